@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One creditor the user owes money to.
+struct CreditorRecord {
+    std::u16string creditorName;
+    std::u16string accountNumber;
+    std::u16string mailingAddresses;
+    std::uint32_t amountOwed = 0;
+
+    friend bool operator==(const CreditorRecord&, const CreditorRecord&) = default;
+};
+
+using CreditorCollection = std::vector<CreditorRecord>;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/SystemTime.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One reading of a credit score from one bureau.
+struct ScoreRecord {
+    std::int32_t bureau = 0;
+    SystemTime date; // wYear == 0: a new entry whose date was not chosen yet
+    std::u16string name;
+    std::int32_t score = 0;
+    std::int32_t progress = 0; // derived, but stored in the file all the same
+    std::u16string notes;
+
+    friend bool operator==(const ScoreRecord&, const ScoreRecord&) = default;
+};
+
+using ScoreCollection = std::vector<ScoreRecord>;
