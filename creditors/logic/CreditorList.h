@@ -1,0 +1,26 @@
+#pragma once
+
+#include "creditors/logic/CreditorRecord.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The texts of one list row, one per column.
+using CreditorRowTexts = std::vector<std::u16string>;
+
+// An amount as unsigned decimal digits: no sign, separators or leading zeros.
+std::u16string AmountText(std::uint64_t amount);
+
+// The four column texts of a record: name, account number, addresses, amount.
+CreditorRowTexts CreditorRecordTexts(const CreditorRecord& record);
+
+// The list's rows, one per record in collection order.
+std::vector<CreditorRowTexts> FillCreditorList(const CreditorCollection& creditors);
+
+// The sum of all amounts owed. Summed in 64 bits, so it never wraps: 4294967296
+// records of the greatest amount would still fit.
+std::uint64_t CreditorTotal(const CreditorCollection& creditors);
+
+// The Total box's text: the total in full, "0" for an empty log.
+std::u16string UpdateTotal(const CreditorCollection& creditors);

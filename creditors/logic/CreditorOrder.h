@@ -1,0 +1,8 @@
+#pragma once
+
+#include "creditors/logic/CreditorRecord.h"
+
+// Orders the records by creditor name, ascending, comparing UTF-16 code units
+// as unsigned numbers (a prefix first, capitals before small letters). Records
+// with equal names keep their order.
+void SortCreditors(CreditorCollection& creditors);

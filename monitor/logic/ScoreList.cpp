@@ -1,0 +1,93 @@
+#include "monitor/logic/ScoreList.h"
+
+#include "monitor/logic/Bureau.h"
+
+#include <cstddef>
+#include <string>
+
+namespace {
+
+std::u16string Widen(const std::string& ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
+std::u16string Decimal(long long value) {
+    return Widen(std::to_string(value));
+}
+
+// "0%d/" below 10, "%d/" otherwise.
+std::u16string TwoDigitsAndSlash(unsigned value) {
+    return (value < 10 ? u"0" : u"") + Decimal(value) + u"/";
+}
+
+} // namespace
+
+std::vector<std::u16string> BureauFilterTexts() {
+    std::vector<std::u16string> texts{u"All"};
+    for (std::int32_t bureau = 0; bureau < kBureauCount; ++bureau) {
+        texts.push_back(BureauText(bureau));
+    }
+    return texts;
+}
+
+bool PassesBureauFilter(const ScoreRecord& record, int filterSelection) {
+    if (filterSelection == kAllBureausFilter) {
+        return true;
+    }
+    return IsKnownBureau(record.bureau) && filterSelection == record.bureau + 1;
+}
+
+std::u16string ScoreDateText(const SystemTime& date) {
+    return TwoDigitsAndSlash(date.wDay) + TwoDigitsAndSlash(date.wMonth) + Decimal(date.wYear);
+}
+
+// Replacements never bring in a CR, so one pass from the start finds the same
+// CRs as searching again from the start after each replacement.
+std::u16string ScoreNotesText(const std::u16string& notes) {
+    std::u16string text;
+    text.reserve(notes.size());
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (notes[i] == u'\r') {
+            text.push_back(u' ');
+            ++i; // the character after the CR goes with it
+        } else {
+            text.push_back(notes[i]);
+        }
+    }
+    return text;
+}
+
+ScoreRowTexts ScoreRecordTexts(const ScoreRecord& record) {
+    return {ScoreDateText(record.date), record.name,
+            BureauText(record.bureau),  Decimal(record.score),
+            Decimal(record.progress),   ScoreNotesText(record.notes)};
+}
+
+std::vector<ScoreRowTexts> FillScoreList(const ScoreCollection& scores, int filterSelection) {
+    std::vector<ScoreRowTexts> rows;
+    for (const ScoreRecord& record : scores) {
+        if (PassesBureauFilter(record, filterSelection)) {
+            rows.push_back(ScoreRecordTexts(record));
+        }
+    }
+    return rows;
+}
+
+int RecordIndexFromRow(const ScoreCollection& scores, int filterSelection, int row) {
+    if (row < 0) {
+        return -1;
+    }
+    if (filterSelection == kAllBureausFilter) {
+        return static_cast<std::size_t>(row) < scores.size() ? row : -1;
+    }
+    int matches = 0;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        if (PassesBureauFilter(scores[i], filterSelection)) {
+            if (matches == row) {
+                return static_cast<int>(i);
+            }
+            ++matches;
+        }
+    }
+    return -1;
+}

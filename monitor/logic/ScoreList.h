@@ -1,0 +1,36 @@
+#pragma once
+
+#include "monitor/logic/ScoreRecord.h"
+
+#include <string>
+#include <vector>
+
+// The texts of one list row, one per column.
+using ScoreRowTexts = std::vector<std::u16string>;
+
+// Selections of the bureau filter: 0 shows every bureau, 1 to 4 bureau 0 to 3.
+inline constexpr int kAllBureausFilter = 0;
+
+// The filter's items in order: "All", then the four bureau names.
+std::vector<std::u16string> BureauFilterTexts();
+
+// Whether a record shows under a filter selection. A record of an unknown
+// bureau shows only under "All"; an unknown selection shows nothing.
+bool PassesBureauFilter(const ScoreRecord& record, int filterSelection);
+
+// A date as day/month/year, day and month with two digits: 05/03/2008.
+std::u16string ScoreDateText(const SystemTime& date);
+
+// Notes on one line: each CR and the character after it become one space, a
+// CR at the very end a space alone.
+std::u16string ScoreNotesText(const std::u16string& notes);
+
+// The six column texts of a record: date, name, bureau, score, progress, notes.
+ScoreRowTexts ScoreRecordTexts(const ScoreRecord& record);
+
+// The list's rows: the records that pass the filter, in collection order.
+std::vector<ScoreRowTexts> FillScoreList(const ScoreCollection& scores, int filterSelection);
+
+// The index in `scores` of the record shown in list row `row` under the
+// filter, or -1 when no row `row` exists.
+int RecordIndexFromRow(const ScoreCollection& scores, int filterSelection, int row);

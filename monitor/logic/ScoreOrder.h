@@ -1,0 +1,26 @@
+#pragma once
+
+#include "monitor/logic/ScoreRecord.h"
+
+// The columns of the score list, which are also the sort columns.
+inline constexpr int kScoreDateColumn = 0;
+inline constexpr int kScoreNameColumn = 1;
+inline constexpr int kScoreBureauColumn = 2;
+inline constexpr int kScoreScoreColumn = 3;
+inline constexpr int kScoreProgressColumn = 4;
+inline constexpr int kScoreNotesColumn = 5;
+inline constexpr int kScoreColumnCount = 6;
+
+// Sets every record's progress to its score minus the score of the previous
+// reading from the same bureau: the record whose date has the greatest time
+// value that is above 0 and below the record's own, the first in collection
+// order among equal time values; 0 when there is none. Records of an unknown
+// bureau keep the progress they have. Differences wrap in 32 bits.
+void UpdateProgress(ScoreCollection& scores);
+
+// Orders the whole collection stably by one column: 0 date (time value),
+// 1 name and 5 notes (UTF-16 code units as unsigned numbers), 2 bureau
+// (Equifax, Experian, Trans Union, FICO, then unknown numbers in numeric
+// order), 3 score, 4 progress. Equal keys keep their order, also when
+// descending. Any other column moves nothing.
+void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending);
