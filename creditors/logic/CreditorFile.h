@@ -1,0 +1,28 @@
+#pragma once
+
+#include "creditors/logic/CreditorRecord.h"
+#include "platform/core/FileLoadResult.h"
+#include "platform/core/FileSaveResult.h"
+#include "platform/core/LogFile.h"
+
+#include <string>
+
+// creditor.sav, the Creditor Log on disk. The page loads it once at start and
+// saves after every change; each call tells the page what to show.
+class CreditorFile {
+public:
+    static constexpr const char* kFileName = "creditor.sav";
+
+    // directory empty: the current working directory.
+    explicit CreditorFile(std::string directory = {}, FileSystem& fs = PosixFileSystem::Instance());
+
+    // Appends the file's records to creditors (called on an empty collection).
+    FileLoadResult LoadCreditorFile(CreditorCollection& creditors);
+    // Writes creditors in collection order; on failure the file keeps its old content.
+    FileSaveResult SaveCreditorFile(const CreditorCollection& creditors);
+
+    const LogFile& File() const { return file; }
+
+private:
+    LogFile file;
+};

@@ -1,0 +1,56 @@
+#include "creditors/logic/CreditorFileFormat.h"
+
+#include <algorithm>
+
+namespace {
+
+// Three one-byte empty strings and the amount.
+constexpr std::size_t kSmallestRecord = 3 + 4;
+
+} // namespace
+
+CreditorRecord ReadCreditorRecord(ArchiveReader& reader) {
+    CreditorRecord record;
+    record.creditorName = reader.ReadString();
+    record.accountNumber = reader.ReadString();
+    record.mailingAddresses = reader.ReadString();
+    record.amountOwed = reader.ReadU32();
+    return record;
+}
+
+void ReadCreditors(ArchiveReader& reader, CreditorCollection& creditors) {
+    const std::uint32_t count = reader.ReadU32();
+    // The count is not trusted: room only for as many records as the bytes could hold.
+    creditors.reserve(creditors.size() +
+                      std::min<std::size_t>(count, reader.Remaining() / kSmallestRecord));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        creditors.push_back(ReadCreditorRecord(reader));
+    }
+}
+
+void WriteCreditorRecord(ArchiveWriter& writer, const CreditorRecord& record) {
+    writer.WriteString(record.creditorName);
+    writer.WriteString(record.accountNumber);
+    writer.WriteString(record.mailingAddresses);
+    writer.WriteU32(record.amountOwed);
+}
+
+void WriteCreditors(ArchiveWriter& writer, const CreditorCollection& creditors) {
+    writer.WriteU32(static_cast<std::uint32_t>(creditors.size()));
+    for (const CreditorRecord& record : creditors) {
+        WriteCreditorRecord(writer, record);
+    }
+}
+
+std::vector<std::uint8_t> CreditorFileBytes(const CreditorCollection& creditors) {
+    std::size_t size = 4;
+    for (const CreditorRecord& record : creditors) {
+        size += 4 + 3 * 12 +
+                2 * (record.creditorName.size() + record.accountNumber.size() +
+                     record.mailingAddresses.size());
+    }
+    ArchiveWriter writer;
+    writer.Reserve(size);
+    WriteCreditors(writer, creditors);
+    return writer.TakeBytes();
+}

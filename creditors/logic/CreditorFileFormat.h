@@ -1,0 +1,21 @@
+#pragma once
+
+#include "creditors/logic/CreditorRecord.h"
+#include "platform/core/ArchiveReader.h"
+#include "platform/core/ArchiveWriter.h"
+
+#include <cstdint>
+#include <vector>
+
+// The bytes of creditor.sav: a 32-bit count, then each record's name, account
+// number and mailing addresses as archived strings and its amount owed.
+
+// Appends each record to creditors as soon as it is complete; throws FileError
+// when the bytes end early, leaving the complete records in place. Bytes after
+// the last record are not read.
+void ReadCreditors(ArchiveReader& reader, CreditorCollection& creditors);
+CreditorRecord ReadCreditorRecord(ArchiveReader& reader);
+
+void WriteCreditors(ArchiveWriter& writer, const CreditorCollection& creditors);
+void WriteCreditorRecord(ArchiveWriter& writer, const CreditorRecord& record);
+std::vector<std::uint8_t> CreditorFileBytes(const CreditorCollection& creditors);

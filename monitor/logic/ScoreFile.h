@@ -1,0 +1,28 @@
+#pragma once
+
+#include "monitor/logic/ScoreRecord.h"
+#include "platform/core/FileLoadResult.h"
+#include "platform/core/FileSaveResult.h"
+#include "platform/core/LogFile.h"
+
+#include <string>
+
+// monitor.sav, the Credit Monitor's log on disk. The page loads it once at start
+// and saves after every change; each call tells the page what to show.
+class ScoreFile {
+public:
+    static constexpr const char* kFileName = "monitor.sav";
+
+    // directory empty: the current working directory.
+    explicit ScoreFile(std::string directory = {}, FileSystem& fs = PosixFileSystem::Instance());
+
+    // Appends the file's entries to scores (called on an empty collection).
+    FileLoadResult LoadScoreFile(ScoreCollection& scores);
+    // Writes scores in collection order; on failure the file keeps its old content.
+    FileSaveResult SaveScoreFile(const ScoreCollection& scores);
+
+    const LogFile& File() const { return file; }
+
+private:
+    LogFile file;
+};

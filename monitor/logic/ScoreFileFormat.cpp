@@ -1,0 +1,58 @@
+#include "monitor/logic/ScoreFileFormat.h"
+
+#include <algorithm>
+
+namespace {
+
+// Date, two one-byte empty strings and three integers.
+constexpr std::size_t kSmallestEntry = 16 + 1 + 12 + 1;
+
+} // namespace
+
+ScoreRecord ReadScoreRecord(ArchiveReader& reader) {
+    ScoreRecord record;
+    record.date = reader.ReadSystemTime();
+    record.name = reader.ReadString();
+    record.bureau = reader.ReadI32();
+    record.score = reader.ReadI32();
+    record.progress = reader.ReadI32();
+    record.notes = reader.ReadString();
+    return record;
+}
+
+void ReadScores(ArchiveReader& reader, ScoreCollection& scores) {
+    const std::uint32_t count = reader.ReadU32();
+    // The count is not trusted: room only for as many entries as the bytes could hold.
+    scores.reserve(scores.size() +
+                   std::min<std::size_t>(count, reader.Remaining() / kSmallestEntry));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        scores.push_back(ReadScoreRecord(reader));
+    }
+}
+
+void WriteScoreRecord(ArchiveWriter& writer, const ScoreRecord& record) {
+    writer.WriteSystemTime(record.date);
+    writer.WriteString(record.name);
+    writer.WriteI32(record.bureau);
+    writer.WriteI32(record.score);
+    writer.WriteI32(record.progress);
+    writer.WriteString(record.notes);
+}
+
+void WriteScores(ArchiveWriter& writer, const ScoreCollection& scores) {
+    writer.WriteU32(static_cast<std::uint32_t>(scores.size()));
+    for (const ScoreRecord& record : scores) {
+        WriteScoreRecord(writer, record);
+    }
+}
+
+std::vector<std::uint8_t> ScoreFileBytes(const ScoreCollection& scores) {
+    std::size_t size = 4;
+    for (const ScoreRecord& record : scores) {
+        size += 16 + 12 + 2 * 12 + 2 * (record.name.size() + record.notes.size());
+    }
+    ArchiveWriter writer;
+    writer.Reserve(size);
+    WriteScores(writer, scores);
+    return writer.TakeBytes();
+}

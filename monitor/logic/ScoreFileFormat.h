@@ -1,0 +1,21 @@
+#pragma once
+
+#include "monitor/logic/ScoreRecord.h"
+#include "platform/core/ArchiveReader.h"
+#include "platform/core/ArchiveWriter.h"
+
+#include <cstdint>
+#include <vector>
+
+// The bytes of monitor.sav: a 32-bit count, then each entry's date (in the
+// file's field order), name, bureau, score, progress and notes.
+
+// Appends each entry to scores as soon as all of its fields are read; throws
+// FileError when the bytes end early, leaving the complete entries in place.
+// Bytes after the last entry are not read.
+void ReadScores(ArchiveReader& reader, ScoreCollection& scores);
+ScoreRecord ReadScoreRecord(ArchiveReader& reader);
+
+void WriteScores(ArchiveWriter& writer, const ScoreCollection& scores);
+void WriteScoreRecord(ArchiveWriter& writer, const ScoreRecord& record);
+std::vector<std::uint8_t> ScoreFileBytes(const ScoreCollection& scores);

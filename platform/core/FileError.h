@@ -1,0 +1,45 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+// A failure while opening, reading or writing a data file, carrying the text the
+// user sees. Errors found while decoding a file's bytes name no file ("an
+// unnamed file"); errors of the file system name the file they happened on.
+class FileError : public std::exception {
+public:
+    enum class Cause {
+        Generic,
+        EndOfFile,
+        InvalidArgument,
+        NotFound,
+        BadPath,
+        TooManyOpenFiles,
+        AccessDenied,
+        SharingViolation,
+        LockViolation,
+        DiskFull,
+        HardIO,
+    };
+
+    // fileName empty: the error belongs to no named file.
+    FileError(Cause cause, std::string fileName = {}, int osError = 0);
+
+    // Picks the cause that fits an errno value.
+    static FileError FromErrno(int osError, std::string fileName);
+
+    Cause GetCause() const { return cause; }
+    const std::string& FileName() const { return fileName; }
+    int OsError() const { return osError; }
+
+    // The message box text, e.g. "Access to monitor.sav was denied."
+    const std::u16string& Message() const { return message; }
+    const char* what() const noexcept override { return utf8Message.c_str(); }
+
+private:
+    Cause cause;
+    std::string fileName;
+    int osError;
+    std::u16string message;
+    std::string utf8Message;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// What saving a data file gave. saved false: error is the text for a stop-icon
+// box and the file on disk is as it was before. note, when not empty, tells the
+// user where an earlier file that could not be read was kept; it may come with
+// either outcome.
+struct FileSaveResult {
+    bool saved = false;
+    std::u16string error;
+    std::u16string note;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Conversions between the UTF-8 of file names and the UTF-16 of the program's text.
+// Malformed UTF-8 becomes U+FFFD; lone surrogates become U+FFFD in UTF-8.
+std::u16string Utf8ToUtf16(std::string_view text);
+std::string Utf16ToUtf8(std::u16string_view text);
