@@ -1,0 +1,193 @@
+#include "platform/core/LocalTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace {
+
+SystemTime Date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    SystemTime date;
+    date.wYear = static_cast<std::uint16_t>(year);
+    date.wMonth = static_cast<std::uint16_t>(month);
+    date.wDay = static_cast<std::uint16_t>(day);
+    date.wHour = static_cast<std::uint16_t>(hour);
+    date.wMinute = static_cast<std::uint16_t>(minute);
+    date.wSecond = static_cast<std::uint16_t>(second);
+    return date;
+}
+
+// Every test names its zone; the machine's own never shows.
+class LocalTimeTest : public ::testing::Test {
+protected:
+    void UseZone(const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    void SetUp() override {
+        if (const char* old = std::getenv("TZ")) {
+            previous_ = old;
+        }
+    }
+    void TearDown() override {
+        if (previous_) {
+            setenv("TZ", previous_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+struct Case {
+    const char* zone;
+    SystemTime date;
+    std::int64_t expected;
+    const char* what;
+};
+
+TEST_F(LocalTimeTest, KnownValues) {
+    const Case cases[] = {
+        {"UTC", Date(1970, 1, 1), 0, "the epoch"},
+        {"UTC", Date(2008, 3, 5), 1204675200, "a plain date"},
+        {"UTC", Date(0, 0, 0), 0, "a new entry with no date"},
+        {"UTC", Date(1, 6, 15, 12), 0, "year 1"},
+        {"UTC", Date(1899, 12, 31, 23, 59, 59), 0, "the last second before 1900"},
+        {"UTC", Date(1900, 1, 1), -2208988800, "1900 counts, before 1970"},
+        {"UTC", Date(1950, 1, 1), -631152000, "before 1970"},
+        {"UTC", Date(3001, 1, 1), 32535216000, "after 3000"},
+        {"UTC", Date(9999, 12, 31, 23, 59, 59), 253402300799, "far future"},
+        {"America/New_York", Date(2008, 7, 1, 12), 1214928000, "daylight saving time"},
+        {"America/New_York", Date(2008, 1, 1, 12), 1199206800, "standard time"},
+        {"America/New_York", Date(1950, 6, 1, 12), -618048000, "summer 1950"},
+        {"America/New_York", Date(3001, 7, 1, 12), 32550912000, "summer 3001"},
+        {"America/New_York", Date(2008, 11, 2, 1, 30), 1225603800,
+         "repeated hour: the earlier instant"},
+        {"America/New_York", Date(2008, 3, 9, 2, 30), 1205047800,
+         "skipped hour: read with the offset before the skip"},
+        {"Europe/London", Date(2008, 10, 26, 1, 30), 1224981000, "repeated hour in London"},
+        {"Europe/Moscow", Date(2014, 10, 26, 1, 30), 1414272600,
+         "repeated hour with no daylight saving either side"},
+        {"Europe/Moscow", Date(2011, 3, 27, 2, 30), 1301182200, "skipped hour in Moscow"},
+        {"Australia/Lord_Howe", Date(2008, 4, 6, 1, 45), 1207406700, "half-hour shift"},
+        {"Pacific/Apia", Date(2011, 12, 30, 12), 1325282400, "a skipped day"},
+        {"America/New_York", Date(2008, 13, 5), 1231131600, "month 13 is next January"},
+        {"America/New_York", Date(2008, 1, 0), 1199077200, "day 0 is the day before the 1st"},
+    };
+    for (const Case& c : cases) {
+        UseZone(c.zone);
+        EXPECT_EQ(TimeValueOfDate(c.date), c.expected) << c.zone << ": " << c.what;
+    }
+}
+
+TEST_F(LocalTimeTest, DayOfWeekAndMillisecondsPlayNoPart) {
+    UseZone("America/New_York");
+    SystemTime date = Date(2008, 3, 5, 9, 15, 30);
+    const std::int64_t plain = TimeValueOfDate(date);
+    date.wDayOfWeek = 6;
+    date.wMilliseconds = 999;
+    EXPECT_EQ(TimeValueOfDate(date), plain);
+}
+
+// glibc's mktime answers a repeated or skipped reading from a guess left by
+// its previous call; our value must not depend on what was converted before.
+TEST_F(LocalTimeTest, SameValueWhateverWasConvertedBefore) {
+    struct Tricky {
+        const char* zone;
+        SystemTime date;
+    };
+    const Tricky tricky[] = {
+        {"America/New_York", Date(2008, 11, 2, 1, 30)},
+        {"America/New_York", Date(2008, 3, 9, 2, 30)},
+        {"Europe/Moscow", Date(2011, 3, 27, 2, 30)},
+        {"Europe/Moscow", Date(2014, 10, 26, 1, 30)},
+        {"Pacific/Apia", Date(2011, 12, 30, 12)},
+        {"Antarctica/Troll", Date(2008, 10, 26, 1, 30)},
+    };
+    const SystemTime primers[] = {Date(2008, 7, 1, 12), Date(2008, 1, 1, 12), Date(1950, 1, 1),
+                                  Date(3500, 7, 1), Date(2014, 10, 26, 0, 30)};
+    for (const Tricky& t : tricky) {
+        UseZone(t.zone);
+        const std::int64_t first = TimeValueOfDate(t.date);
+        for (const SystemTime& primer : primers) {
+            TimeValueOfDate(primer);
+            std::tm fields{};
+            fields.tm_year = primer.wYear - 1900;
+            fields.tm_mon = primer.wMonth - 1;
+            fields.tm_mday = primer.wDay;
+            fields.tm_hour = primer.wHour;
+            fields.tm_isdst = -1;
+            std::mktime(&fields);
+            EXPECT_EQ(TimeValueOfDate(t.date), first) << t.zone;
+        }
+    }
+}
+
+// Out-of-range fields from a damaged file carry over exactly as the C
+// library's own normalisation does; in UTC timegm is that normalisation.
+TEST_F(LocalTimeTest, FieldsOutOfRangeCarryOverLikeTheCLibrary) {
+    UseZone("UTC");
+    const SystemTime dates[] = {Date(2008, 0, 15), Date(2008, 14, 40, 25, 61, 61),
+                                Date(1900, 0, 0),  Date(65535, 65535, 65535, 65535, 65535, 65535),
+                                Date(1999, 2, 29), Date(3000, 12, 31, 23, 59, 60)};
+    for (const SystemTime& date : dates) {
+        std::tm fields{};
+        fields.tm_year = date.wYear - 1900;
+        fields.tm_mon = date.wMonth - 1;
+        fields.tm_mday = date.wDay;
+        fields.tm_hour = date.wHour;
+        fields.tm_min = date.wMinute;
+        fields.tm_sec = date.wSecond;
+        EXPECT_EQ(TimeValueOfDate(date), static_cast<std::int64_t>(timegm(&fields)))
+            << date.wYear << "-" << date.wMonth << "-" << date.wDay;
+    }
+}
+
+// Across the whole range of years, the value shows the same local reading
+// again, except for readings the clock skipped.
+TEST_F(LocalTimeTest, ValueShowsTheSameLocalReading) {
+    std::mt19937 random(20080305);
+    for (const char* zone : {"America/New_York", "Europe/London", "Australia/Lord_Howe"}) {
+        UseZone(zone);
+        for (int i = 0; i < 3000; ++i) {
+            const int year = std::uniform_int_distribution<int>(1900, 4000)(random);
+            const SystemTime date = Date(year, std::uniform_int_distribution<int>(1, 12)(random),
+                                         std::uniform_int_distribution<int>(1, 28)(random),
+                                         std::uniform_int_distribution<int>(0, 23)(random),
+                                         std::uniform_int_distribution<int>(0, 59)(random),
+                                         std::uniform_int_distribution<int>(0, 59)(random));
+            const std::time_t value = static_cast<std::time_t>(TimeValueOfDate(date));
+            std::tm shown{};
+            ASSERT_NE(localtime_r(&value, &shown), nullptr);
+            const bool same = shown.tm_year + 1900 == date.wYear &&
+                              shown.tm_mon + 1 == date.wMonth && shown.tm_mday == date.wDay &&
+                              shown.tm_hour == date.wHour && shown.tm_min == date.wMinute &&
+                              shown.tm_sec == date.wSecond;
+            if (!same) {
+                // Only a skipped reading may show differently: then no
+                // instant shows it, so mktime also lands elsewhere.
+                std::tm fields{};
+                fields.tm_year = date.wYear - 1900;
+                fields.tm_mon = date.wMonth - 1;
+                fields.tm_mday = date.wDay;
+                fields.tm_hour = date.wHour;
+                fields.tm_min = date.wMinute;
+                fields.tm_sec = date.wSecond;
+                fields.tm_isdst = -1;
+                std::mktime(&fields);
+                EXPECT_NE(fields.tm_hour * 60 + fields.tm_min, date.wHour * 60 + date.wMinute)
+                    << zone << " " << date.wYear << "-" << date.wMonth << "-" << date.wDay << " "
+                    << date.wHour << ":" << date.wMinute;
+            }
+        }
+    }
+}
+
+} // namespace
