@@ -1,0 +1,200 @@
+#include "platform/core/AtomicSave.h"
+#include "platform/core/FileError.h"
+#include "tests/core/FaultyFileSystem.h"
+#include "tests/core/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Step = FaultyFileSystem::Step;
+
+const Bytes kOld = {'o', 'l', 'd', ' ', 'l', 'o', 'g'};
+const Bytes kNew(10000, 'n');
+
+std::u16string SaveError(FileSystem& fs, const std::string& path, const Bytes& bytes) {
+    try {
+        SaveFileAtomically(fs, path, "monitor.sav", bytes.data(), bytes.size());
+    } catch (const FileError& error) {
+        return error.Message();
+    }
+    return {};
+}
+
+int OpenDescriptors() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                          std::filesystem::directory_iterator()));
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+TEST(AtomicSaveTest, ReplacesTheFileAndLeavesNothingElse) {
+    TempDirectory dir;
+    dir.Write("monitor.sav", kOld);
+    EXPECT_EQ(SaveError(PosixFileSystem::Instance(), dir.File("monitor.sav"), kNew), u"");
+    EXPECT_EQ(dir.Read("monitor.sav"), kNew);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+}
+
+struct FaultCase {
+    Step step;
+    int error;
+    std::u16string text;
+};
+
+// Every step before the rename: the old file stays byte for byte, the temporary
+// file is gone and no descriptor leaks.
+TEST(AtomicSaveTest, AFailureAtAnyStepLeavesTheOldFileWhole) {
+    const std::vector<FaultCase> cases = {
+        {Step::StatTarget, EIO, u"A hardware I/O error was reported while accessing monitor.sav."},
+        {Step::OpenForReading, EACCES, u"Access to monitor.sav was denied."},
+        {Step::Lock, EWOULDBLOCK, u"A sharing violation occurred while accessing monitor.sav."},
+        {Step::CreateTemporary, EACCES, u"Access to monitor.sav was denied."},
+        {Step::CreateTemporary, EROFS, u"Access to monitor.sav was denied."},
+        {Step::CreateTemporary, ENOSPC, u"Disk full while accessing monitor.sav."},
+        {Step::CreateTemporary, EMFILE,
+         u"Could not open monitor.sav because there are too many open files."},
+        {Step::ChangeMode, EPERM, u"Access to monitor.sav was denied."},
+        {Step::Write, ENOSPC, u"Disk full while accessing monitor.sav."},
+        {Step::Write, EFBIG, u"Disk full while accessing monitor.sav."},
+        {Step::Write, EIO, u"A hardware I/O error was reported while accessing monitor.sav."},
+        {Step::SyncFile, EIO, u"A hardware I/O error was reported while accessing monitor.sav."},
+        {Step::CloseFile, EIO, u"A hardware I/O error was reported while accessing monitor.sav."},
+        {Step::Rename, EACCES, u"Access to monitor.sav was denied."},
+        {Step::Rename, EXDEV, u"An unknown error occurred while accessing monitor.sav."},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "step " << static_cast<int>(c.step) << " errno " << c.error);
+        TempDirectory dir;
+        dir.Write("monitor.sav", kOld);
+        FaultyFileSystem fs(c.step, c.error);
+        fs.AllowBytesBeforeWriteFails(4096); // a disk that fills part-way through
+        const int descriptors = OpenDescriptors();
+        EXPECT_EQ(SaveError(fs, dir.File("monitor.sav"), kNew), c.text);
+        EXPECT_EQ(fs.Failures(), 1);
+        EXPECT_EQ(dir.Read("monitor.sav"), kOld);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+        EXPECT_EQ(OpenDescriptors(), descriptors);
+    }
+}
+
+TEST(AtomicSaveTest, AFailedFirstSaveCreatesNoFile) {
+    for (const Step step : {Step::CreateTemporary, Step::Write, Step::SyncFile, Step::Rename}) {
+        TempDirectory dir;
+        FaultyFileSystem fs(step, ENOSPC);
+        EXPECT_EQ(SaveError(fs, dir.File("monitor.sav"), kNew),
+                  u"Disk full while accessing monitor.sav.");
+        EXPECT_TRUE(dir.Names().empty());
+    }
+}
+
+// After the rename the new content is in place; a failed directory sync is
+// still reported, because the save may not survive a power cut.
+TEST(AtomicSaveTest, AFailedDirectorySyncIsReportedWithTheNewContentInPlace) {
+    TempDirectory dir;
+    dir.Write("monitor.sav", kOld);
+    FaultyFileSystem fs(Step::SyncDirectory, EIO);
+    EXPECT_EQ(SaveError(fs, dir.File("monitor.sav"), kNew),
+              u"A hardware I/O error was reported while accessing monitor.sav.");
+    EXPECT_EQ(dir.Read("monitor.sav"), kNew);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+
+    FaultyFileSystem unsupported(Step::SyncDirectory, EINVAL);
+    EXPECT_EQ(SaveError(unsupported, dir.File("monitor.sav"), kOld), u"");
+}
+
+TEST(AtomicSaveTest, ARealFileSizeLimitIsADiskFullError) {
+    TempDirectory dir;
+    dir.Write("monitor.sav", kOld);
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::u16string text =
+            SaveError(PosixFileSystem::Instance(), dir.File("monitor.sav"), kNew);
+        const std::string ascii(text.begin(), text.end());
+        const ssize_t ignored = ::write(pipeFds[1], ascii.data(), ascii.size());
+        (void)ignored;
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string received;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+        received.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(received, "Disk full while accessing monitor.sav.");
+    EXPECT_EQ(dir.Read("monitor.sav"), kOld);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+}
+
+TEST(AtomicSaveTest, NewFilesAreOwnerOnlyAndRewrittenFilesKeepTheirMode) {
+    TempDirectory dir;
+    const mode_t oldMask = ::umask(0);
+    EXPECT_EQ(SaveError(PosixFileSystem::Instance(), dir.File("monitor.sav"), kNew), u"");
+    EXPECT_EQ(ModeOf(dir.File("monitor.sav")), 0600u);
+
+    ::chmod(dir.File("monitor.sav").c_str(), 0640);
+    EXPECT_EQ(SaveError(PosixFileSystem::Instance(), dir.File("monitor.sav"), kOld), u"");
+    EXPECT_EQ(ModeOf(dir.File("monitor.sav")), 0640u);
+    EXPECT_EQ(dir.Read("monitor.sav"), kOld);
+    ::umask(oldMask);
+}
+
+TEST(AtomicSaveTest, AReadOnlyFileIsRefusedEvenWithPrivileges) {
+    TempDirectory dir;
+    dir.Write("monitor.sav", kOld);
+    ::chmod(dir.File("monitor.sav").c_str(), 0444);
+    EXPECT_EQ(SaveError(PosixFileSystem::Instance(), dir.File("monitor.sav"), kNew),
+              u"Access to monitor.sav was denied.");
+    EXPECT_EQ(dir.Read("monitor.sav"), kOld);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+}
+
+TEST(AtomicSaveTest, AFileLockedByAnotherProgramIsASharingViolation) {
+    TempDirectory dir;
+    dir.Write("monitor.sav", kOld);
+    const int other = ::open(dir.File("monitor.sav").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    EXPECT_EQ(SaveError(PosixFileSystem::Instance(), dir.File("monitor.sav"), kNew),
+              u"A sharing violation occurred while accessing monitor.sav.");
+    EXPECT_EQ(dir.Read("monitor.sav"), kOld);
+    ::close(other);
+    EXPECT_EQ(SaveError(PosixFileSystem::Instance(), dir.File("monitor.sav"), kNew), u"");
+}
+
+TEST(AtomicSaveTest, ADirectoryInTheFilesPlaceIsRefused) {
+    TempDirectory dir;
+    std::filesystem::create_directory(dir.File("monitor.sav"));
+    EXPECT_EQ(SaveError(PosixFileSystem::Instance(), dir.File("monitor.sav"), kNew),
+              u"Access to monitor.sav was denied.");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+}
+
+} // namespace
