@@ -84,7 +84,7 @@ void UpdateProgress(ScoreCollection& scores) {
         });
         // Walking up the time values, the pick for a group of equal values is
         // the first record (in collection order) of the nearest lower group
-        // above 0.
+        // above 0. Groups at or below 0 come first, while there is no pick.
         bool havePrevious = false;
         std::int32_t previousScore = 0;
         std::size_t group = 0;
@@ -93,8 +93,8 @@ void UpdateProgress(ScoreCollection& scores) {
             std::size_t end = group;
             while (end < readings.size() && readings[end].timeValue == timeValue) {
                 ScoreRecord& record = scores[readings[end].index];
-                const bool counts = havePrevious && timeValue > 0;
-                record.progress = counts ? WrappingDifference(record.score, previousScore) : 0;
+                record.progress =
+                    havePrevious ? WrappingDifference(record.score, previousScore) : 0;
                 ++end;
             }
             if (timeValue > 0) {
