@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Writes small seed files for the two file-reader fuzz targets.
+
+Usage: make_corpus.py OUTDIR   (creates OUTDIR/score and OUTDIR/creditor)
+The files are built byte by byte here, independent of the program's writer.
+"""
+import os
+import struct
+import sys
+
+
+def u16_string(text):
+    units = text.encode("utf-16-le")
+    n = len(units) // 2
+    if n < 0xFF:
+        prefix = bytes([n])
+    elif n < 0xFFFE:
+        prefix = b"\xff" + struct.pack("<H", n)
+    else:
+        prefix = b"\xff\xff\xff" + struct.pack("<I", n)
+    return b"\xff\xfe\xff" + prefix + units
+
+
+def byte_string(raw):
+    n = len(raw)
+    if n < 0xFF:
+        return bytes([n]) + raw
+    if n < 0xFFFE:
+        return b"\xff" + struct.pack("<H", n) + raw
+    return b"\xff\xff\xff" + struct.pack("<I", n) + raw
+
+
+def date(year, month, dow, day, hour, minute, second, ms):
+    # The file's order: day, day of week, hour, ms, minute, month, second, year.
+    return struct.pack("<8H", day, dow, hour, ms, minute, month, second, year)
+
+
+def score_entry(bureau, when, name, score, progress, notes, encode=u16_string):
+    return (date(*when) + encode(name) + struct.pack("<iii", bureau, score, progress)
+            + encode(notes))
+
+
+def creditor_record(name, account, address, amount, encode=u16_string):
+    return encode(name) + encode(account) + encode(address) + struct.pack("<I", amount)
+
+
+def score_files():
+    march = (2008, 3, 3, 5, 14, 30, 15, 0)
+    example = struct.pack("<I", 1) + score_entry(0, march, "Bank", 650, 0, "")
+    assert len(example) == 48
+    two = struct.pack("<I", 2) + score_entry(1, march, "A", 700, 0, "a\r\nb") + score_entry(
+        3, (2009, 1, 4, 1, 0, 0, 0, 999), "x" * 300, 720, 20, "")
+    one_byte = struct.pack("<I", 1) + score_entry(
+        2, march, b"caf\xe9 \x80", 600, -5, b"n\x81", encode=byte_string)
+    return {
+        "empty": struct.pack("<I", 0),
+        "example": example,
+        "two": two,
+        "one_byte": one_byte,
+        "trailing": example + b"\x00\x01\x02",
+        "short": example[:30],
+        "count_too_big": struct.pack("<I", 5) + example[4:],
+        "huge_count": b"\xff\xff\xff\xff" + example[4:],
+        "length_64": struct.pack("<I", 1) + date(*march) + b"\xff\xff\xff\xff\xff\xff\xff"
+        + struct.pack("<Q", 3) + b"abc" + struct.pack("<iii", 0, 0, 0) + b"\x00",
+        "length_64_bad": struct.pack("<I", 1) + date(*march) + b"\xff\xff\xff\xff\xff\xff\xff"
+        + struct.pack("<Q", 0x80000000),
+        "utf16_2g": struct.pack("<I", 1) + date(*march) + b"\xff\xfe\xff\xff\xff\xff"
+        + struct.pack("<I", 0x80000000),
+    }
+
+
+def creditor_files():
+    example = struct.pack("<I", 1) + creditor_record("abc", "", "", 5)
+    assert len(example) == 26
+    return {
+        "empty": struct.pack("<I", 0),
+        "example": example,
+        "two_same": struct.pack("<I", 2) + creditor_record("B", "1", "x", 0xFFFFFFFF) * 2,
+        "long": struct.pack("<I", 1) + creditor_record("n" * 255, "a" * 65534, "", 1),
+        "one_byte": struct.pack("<I", 1) + creditor_record(b"\x80\xe9", b"", b"\x00", 7,
+                                                         encode=byte_string),
+        "trailing": example + b"junk",
+        "short": example[:20],
+        "count_too_big": struct.pack("<I", 3) + example[4:],
+        "huge_count": b"\xff\xff\xff\xff",
+        "length_64_bad": struct.pack("<I", 1) + b"\xff\xff\xff\xff\xff\xff\xff"
+        + struct.pack("<Q", 0xFFFFFFFFFFFFFFFF),
+    }
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    for kind, files in (("score", score_files()), ("creditor", creditor_files())):
+        folder = os.path.join(sys.argv[1], kind)
+        os.makedirs(folder, exist_ok=True)
+        for name, data in files.items():
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(data)
+
+
+if __name__ == "__main__":
+    main()

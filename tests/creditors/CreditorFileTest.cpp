@@ -1,0 +1,211 @@
+#include "creditors/logic/CreditorFile.h"
+#include "creditors/logic/CreditorFileFormat.h"
+#include "platform/core/FileError.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Name abc, empty account number and addresses, amount 5.
+const Bytes kExample = {0x01, 0x00, 0x00, 0x00, 0xFF, 0xFE, 0xFF, 0x03, 0x61,
+                        0x00, 0x62, 0x00, 0x63, 0x00, 0xFF, 0xFE, 0xFF, 0x00,
+                        0xFF, 0xFE, 0xFF, 0x00, 0x05, 0x00, 0x00, 0x00};
+
+const CreditorRecord kAbc = {u"abc", u"", u"", 5};
+
+struct Parsed {
+    CreditorCollection creditors;
+    std::u16string error;
+};
+
+Parsed Parse(const Bytes& bytes) {
+    Parsed parsed;
+    ArchiveReader reader(bytes.data(), bytes.size());
+    try {
+        ReadCreditors(reader, parsed.creditors);
+    } catch (const FileError& error) {
+        parsed.error = error.Message();
+    }
+    return parsed;
+}
+
+Bytes Cat(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(CreditorFileFormatTest, TheOneRecordExampleMatchesByteForByte) {
+    EXPECT_EQ(CreditorFileBytes({kAbc}), kExample);
+    const Parsed parsed = Parse(kExample);
+    EXPECT_EQ(parsed.error, u"");
+    EXPECT_EQ(parsed.creditors, CreditorCollection{kAbc});
+}
+
+TEST(CreditorFileFormatTest, EmptyLogsTextsAndTheLargestAmount) {
+    EXPECT_EQ(CreditorFileBytes({}), (Bytes{0, 0, 0, 0}));
+    EXPECT_TRUE(Parse({0, 0, 0, 0}).creditors.empty());
+
+    const CreditorRecord largest = {u"", u"", u"", 4294967295u};
+    EXPECT_EQ(CreditorFileBytes({largest}),
+              (Bytes{0x01, 0x00, 0x00, 0x00, 0xFF, 0xFE, 0xFF, 0x00, 0xFF, 0xFE,
+                     0xFF, 0x00, 0xFF, 0xFE, 0xFF, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}));
+}
+
+TEST(CreditorFileFormatTest, RecordsRoundTripInOrderIncludingTwins) {
+    const CreditorRecord longOne = {std::u16string(255, u'n'), std::u16string(65534, u'7'),
+                                    std::u16string(u"a\0b", 3), 4294967295u};
+    const CreditorCollection creditors = {longOne, kAbc, kAbc, {u"\u00E9", u"x", u"y", 0}};
+    const Bytes bytes = CreditorFileBytes(creditors);
+    EXPECT_EQ(Parse(bytes).creditors, creditors);
+    // 255 units take the 16-bit prefix, 65534 the 32-bit one.
+    const Bytes name255 = {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0x00};
+    EXPECT_TRUE(std::equal(name255.begin(), name255.end(), bytes.begin() + 4));
+    const Bytes account65534 = {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00};
+    EXPECT_TRUE(std::equal(account65534.begin(), account65534.end(), bytes.begin() + 4 + 6 + 510));
+}
+
+TEST(CreditorFileFormatTest, OneByteStringsAndTrailingBytes) {
+    const Bytes oneByte = {0x01, 0x00, 0x00, 0x00, 0x02, 0x80, 0xE9, 0x00,
+                           0x01, 'x',  0x07, 0x00, 0x00, 0x00, 0xAA, 0xBB};
+    const Parsed parsed = Parse(oneByte);
+    EXPECT_EQ(parsed.error, u"");
+    EXPECT_EQ(parsed.creditors, (CreditorCollection{{u"\u20AC\u00E9", u"", u"x", 7}}));
+}
+
+TEST(CreditorFileFormatTest, ShortAndHostileFilesKeepCompleteRecords) {
+    const std::u16string endOfFile = u"An attempt was made to access an unnamed file past its end.";
+    const Bytes record(kExample.begin() + 4, kExample.end());
+    const struct {
+        const char* what;
+        Bytes bytes;
+        std::size_t records;
+        std::u16string error;
+    } cases[] = {
+        {"count cut", {0x02}, 0, endOfFile},
+        {"amount cut", Bytes(kExample.begin(), kExample.end() - 2), 0, endOfFile},
+        {"count 3, two records", Cat(Cat({3, 0, 0, 0}, record), record), 2, endOfFile},
+        {"count 0xFFFFFFFF", Cat({0xFF, 0xFF, 0xFF, 0xFF}, record), 1, endOfFile},
+        {"name length beyond the file",
+         Cat(Cat({2, 0, 0, 0}, record),
+             {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}),
+         1, endOfFile},
+        {"64-bit length too large",
+         Cat(Cat({2, 0, 0, 0}, record), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
+         1, u"An unknown error occurred while accessing an unnamed file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Parsed parsed = Parse(c.bytes);
+        EXPECT_EQ(parsed.error, c.error);
+        EXPECT_EQ(parsed.creditors, CreditorCollection(c.records, kAbc));
+    }
+}
+
+class CreditorFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tallivant-creditor-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string PathOf(const std::string& name) const { return dir + "/" + name; }
+    void Write(const std::string& name, const Bytes& bytes) const {
+        std::ofstream(PathOf(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    Bytes Read(const std::string& name) const {
+        std::ifstream in(PathOf(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::size_t EntriesInDirectory() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir),
+                                                      std::filesystem::directory_iterator()));
+    }
+
+    std::string dir;
+};
+
+TEST_F(CreditorFileTest, LoadsSavesAndTruncatesALargerFile) {
+    CreditorFile file(dir);
+    CreditorCollection creditors;
+    const FileLoadResult missing = file.LoadCreditorFile(creditors);
+    EXPECT_FALSE(missing.loaded);
+    EXPECT_EQ(missing.error, u"");
+
+    Write("creditor.sav", Cat(kExample, Bytes(1000, 0x55)));
+    CreditorFile existing(dir);
+    EXPECT_TRUE(existing.LoadCreditorFile(creditors).loaded);
+    EXPECT_EQ(creditors, CreditorCollection{kAbc});
+
+    EXPECT_TRUE(existing.SaveCreditorFile({}).saved);
+    EXPECT_EQ(Read("creditor.sav"), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(EntriesInDirectory(), 1u);
+}
+
+TEST_F(CreditorFileTest, AFileHeldByAnotherProgramIsASharingViolation) {
+    Write("creditor.sav", kExample);
+    const int other = ::open(PathOf("creditor.sav").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    CreditorFile file(dir);
+    const FileSaveResult saved = file.SaveCreditorFile({kAbc, kAbc});
+    EXPECT_FALSE(saved.saved);
+    EXPECT_EQ(saved.error, u"A sharing violation occurred while accessing creditor.sav.");
+    EXPECT_EQ(Read("creditor.sav"), kExample);
+    EXPECT_EQ(EntriesInDirectory(), 1u);
+    ::close(other);
+}
+
+TEST_F(CreditorFileTest, ARewrittenFileKeepsItsPermissions) {
+    Write("creditor.sav", kExample);
+    ::chmod(PathOf("creditor.sav").c_str(), 0664);
+    CreditorFile file(dir);
+    EXPECT_TRUE(file.SaveCreditorFile({kAbc, kAbc}).saved);
+    struct stat info {};
+    ASSERT_EQ(::stat(PathOf("creditor.sav").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0664u);
+}
+
+TEST_F(CreditorFileTest, TwoDamagedStartsKeepTwoCopies) {
+    const Bytes first = Cat({2, 0, 0, 0}, Bytes(kExample.begin() + 4, kExample.end()));
+    const Bytes second = {9, 0, 0, 0};
+    Write("creditor.sav", first);
+    {
+        CreditorFile file(dir);
+        CreditorCollection creditors;
+        EXPECT_FALSE(file.LoadCreditorFile(creditors).loaded);
+        EXPECT_EQ(creditors, CreditorCollection{kAbc});
+        EXPECT_NE(file.SaveCreditorFile(creditors).note.find(u"creditor.sav.damaged-1"),
+                  std::u16string::npos);
+    }
+    Write("creditor.sav", second);
+    {
+        CreditorFile file(dir);
+        CreditorCollection creditors;
+        EXPECT_FALSE(file.LoadCreditorFile(creditors).loaded);
+        EXPECT_NE(file.SaveCreditorFile(creditors).note.find(u"creditor.sav.damaged-2"),
+                  std::u16string::npos);
+    }
+    EXPECT_EQ(Read("creditor.sav.damaged-1"), first);
+    EXPECT_EQ(Read("creditor.sav.damaged-2"), second);
+    EXPECT_EQ(Read("creditor.sav"), (Bytes{0, 0, 0, 0}));
+}
+
+} // namespace
