@@ -1,0 +1,102 @@
+#include "app/CTallivantDlg.h"
+
+#include "platform/core/DialogUnits.h"
+
+#include <QKeyEvent>
+
+namespace {
+QIcon applicationIcon() {
+    QIcon icon(QStringLiteral(":/pictures/app_icon.svg"));
+    for (int size : {16, 32, 48, 256}) {
+        icon.addFile(QStringLiteral(":/pictures/app_icon_%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+} // namespace
+
+CTallivantDlg::CTallivantDlg()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      icon_(applicationIcon()), pages_{&mainPage_,     &credCalcPage_,    &debtCalcPage_,
+                                       &loanCalcPage_, &credMonPage_,     &bureausPage_,
+                                       &infoPage_,     &creditorLogPage_, &disputesPage_,
+                                       &helpPage_} {
+    setWindowTitle(QStringLiteral("Tallivant"));
+    setFixedSize(DialogUnits::toPixelsX(330), DialogUnits::toPixelsY(250));
+}
+
+int CTallivantDlg::DoModal() {
+    OnInitDialog();
+    return exec();
+}
+
+void CTallivantDlg::OnInitDialog() {
+    if (initialised_) {
+        return;
+    }
+    initialised_ = true;
+    // Pages initialise in page order: the score log is read before the
+    // creditor log, and both before anything is shown.
+    for (ChildPage* page : pages_) {
+        page->observer = this;
+        page->setParent(this);
+        page->move(0, 0);
+        page->hide();
+        page->Create();
+    }
+    mainPage_.show();
+    setWindowIcon(icon_);
+}
+
+void CTallivantDlg::SwitchPage(int page) {
+    for (ChildPage* each : pages_) {
+        each->hide();
+    }
+    switch (page) {
+    case 1:
+        credCalcPage_.ResetInputs();
+        break;
+    case 2:
+        debtCalcPage_.ResetInputs();
+        break;
+    case 3:
+        loanCalcPage_.ResetInputs();
+        break;
+    default:
+        if (page < 0 || page >= kPageCount) {
+            return;
+        }
+    }
+    ChildPage* shown = pages_[static_cast<std::size_t>(page)];
+    shown->show();
+    shown->focusFirstOrLast();
+}
+
+ChildPage& CTallivantDlg::page(int number) const {
+    return *pages_.at(static_cast<std::size_t>(number));
+}
+
+int CTallivantDlg::visiblePage() const {
+    for (int i = 0; i < kPageCount; ++i) {
+        if (pages_[static_cast<std::size_t>(i)]->isVisibleTo(this)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void CTallivantDlg::keyPressEvent(QKeyEvent* event) {
+    // Only keys that no page took arrive here: with the focus on the host
+    // itself, Enter and Escape end the program like closing the window.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        accept();
+        return;
+    case Qt::Key_Escape:
+        reject();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}

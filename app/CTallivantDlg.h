@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/CDialogObserver.h"
+#include "app/CMainDialog.h"
+#include "calculators/CCredCalcDialog.h"
+#include "calculators/CDebtCalcDialog.h"
+#include "calculators/CLoanCalcDialog.h"
+#include "creditors/CCreditorLogDialog.h"
+#include "info/CBureausDialog.h"
+#include "info/CCreditDisputesDialog.h"
+#include "info/CHelpDialog.h"
+#include "info/CInfoDialog.h"
+#include "monitor/CCredMonDialog.h"
+
+#include <QDialog>
+#include <QIcon>
+
+#include <array>
+
+// The program's one window: it owns the ten pages and shows one at a time.
+class CTallivantDlg : public QDialog, public CDialogObserver {
+    Q_OBJECT
+public:
+    static constexpr int kPageCount = 10;
+
+    CTallivantDlg();
+
+    // Creates the page windows and shows the menu; then runs the window until
+    // it closes.
+    int DoModal();
+    // Creates the page windows and shows the menu, once.
+    void OnInitDialog();
+
+    void SwitchPage(int page) override;
+
+    ChildPage& page(int number) const;
+    // The page that is visible, or -1.
+    int visiblePage() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QIcon icon_;
+    CMainDialog mainPage_;
+    CCredCalcDialog credCalcPage_;
+    CDebtCalcDialog debtCalcPage_;
+    CLoanCalcDialog loanCalcPage_;
+    CCredMonDialog credMonPage_;
+    CBureausDialog bureausPage_;
+    CInfoDialog infoPage_;
+    CCreditorLogDialog creditorLogPage_;
+    CCreditDisputesDialog disputesPage_;
+    CHelpDialog helpPage_;
+    std::array<ChildPage*, kPageCount> pages_;
+    bool initialised_ = false;
+};

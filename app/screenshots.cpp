@@ -1,0 +1,49 @@
+// Renders every page of the program to PNG files, for review and for the
+// README. Usage: tallivant_screenshots <output folder> [scale]
+#include "app/CTallivantDlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+const char* const kNames[CTallivantDlg::kPageCount] = {"0-menu",
+                                                       "1-credit-grade",
+                                                       "2-debt-payoff",
+                                                       "3-loan-affordability",
+                                                       "4-credit-monitor",
+                                                       "5-credit-bureaus",
+                                                       "6-credit-info",
+                                                       "7-creditor-log",
+                                                       "8-credit-disputes",
+                                                       "9-help"};
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs("usage: tallivant_screenshots <output folder> [scale]\n", stderr);
+        return 2;
+    }
+    if (argc > 2) {
+        qputenv("QT_SCALE_FACTOR", argv[2]);
+    }
+    QApplication application(argc, argv);
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+    CTallivantDlg host;
+    host.OnInitDialog();
+    host.show();
+    for (int page = 0; page < CTallivantDlg::kPageCount; ++page) {
+        host.SwitchPage(page);
+        QApplication::processEvents();
+        const QString file =
+            out.filePath(QString::fromLatin1(kNames[page]) + QStringLiteral(".png"));
+        if (!host.grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "common/ChildPage.h"
+
+#include "app/CDialogObserver.h"
+#include "platform/FontMapper.h"
+#include "platform/core/FontDescription.h"
+
+namespace {
+// Layouts are designed at 96 pixels per inch; the toolkit scales whole windows
+// for denser screens, so the heading font is sized for the reference resolution.
+constexpr int kReferencePixelsPerInch = 96;
+} // namespace
+
+ChildPage::ChildPage(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : Dialog(dialogTemplate, parent) {}
+
+void ChildPage::bindStandardCommands(int backId) {
+    on(IDOK, Notification::Clicked, &ChildPage::OnNothing);
+    on(IDCANCEL, Notification::Clicked, &ChildPage::OnNothing);
+    if (backId >= 0) {
+        on(backId, Notification::Clicked, &ChildPage::OnBack);
+    }
+}
+
+void ChildPage::OnBack() {
+    if (observer != nullptr) {
+        observer->SwitchPage(0);
+    }
+}
+
+const QFont& ChildPage::MakeHeadingFont(int points) {
+    if (!hasHeadingFont_) {
+        headingFont_ = FontMapper::toQFont(HeadingFont(points, kReferencePixelsPerInch));
+        hasHeadingFont_ = true;
+    }
+    return headingFont_;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Dialog.h"
+
+#include <QFont>
+
+class CDialogObserver;
+
+// What every page of the host has in common: the pointer back to the host, the
+// Back button that returns to the menu, Enter and Escape that do nothing, and a
+// heading font of the page's own.
+class ChildPage : public Dialog {
+    Q_OBJECT
+public:
+    explicit ChildPage(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
+
+    // Set by the host before it creates the page; never null while the page exists.
+    CDialogObserver* observer = nullptr;
+
+protected:
+    // Binds Enter and Escape to the empty handler and, where the page has one,
+    // the Back button to OnBack.
+    void bindStandardCommands(int backId = -1);
+    virtual void OnBack();
+    void OnNothing() {}
+
+    // Makes the page's heading font (once) at the given size and sets it on each
+    // control before any text is set on it.
+    const QFont& MakeHeadingFont(int points);
+    const QFont& headingFont() const { return headingFont_; }
+
+private:
+    QFont headingFont_;
+    bool hasHeadingFont_ = false;
+};

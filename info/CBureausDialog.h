@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/ChildPage.h"
+
+// Page 5: how to reach the three credit bureaus.
+class CBureausDialog : public ChildPage {
+    Q_OBJECT
+public:
+    explicit CBureausDialog(QWidget* parent = nullptr);
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void OnPrint();
+};

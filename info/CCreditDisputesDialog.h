@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/ChildPage.h"
+
+// Page 8: advice on disputing errors.
+class CCreditDisputesDialog : public ChildPage {
+    Q_OBJECT
+public:
+    explicit CCreditDisputesDialog(QWidget* parent = nullptr);
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void OnPrint();
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/ChildPage.h"
+
+// Page 9: how to reach the program's support.
+class CHelpDialog : public ChildPage {
+    Q_OBJECT
+public:
+    explicit CHelpDialog(QWidget* parent = nullptr);
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void OnPrint();
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/ChildPage.h"
+
+// Page 6: general facts about credit reports.
+class CInfoDialog : public ChildPage {
+    Q_OBJECT
+public:
+    explicit CInfoDialog(QWidget* parent = nullptr);
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void OnPrint();
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class Dialog;
+
+// Reads values out of a dialog's boxes the way the framework's data exchange
+// does: a box whose text cannot be read shows the framework's message, gets the
+// focus with its whole text selected, and stops the exchange there: every later
+// read does nothing and reports failure.
+class DataExchange {
+public:
+    explicit DataExchange(Dialog& dialog);
+
+    bool readFloat(int id, float& value);
+    bool readInt(int id, std::int32_t& value);
+    bool readUnsigned(int id, std::uint32_t& value);
+    bool readText(int id, std::u16string& value);
+
+    bool ok() const { return ok_; }
+
+private:
+    template <class T>
+    bool read(int id, T& value, bool (*scan)(std::u16string_view, T&),
+              const std::u16string& failure);
+
+    Dialog& dialog_;
+    bool ok_ = true;
+};

@@ -1,0 +1,360 @@
+#include "platform/Dialog.h"
+
+#include "platform/DatePicker.h"
+#include "platform/EditValidator.h"
+#include "platform/FontMapper.h"
+#include "platform/ReportList.h"
+#include "platform/StaticText.h"
+#include "platform/SvgPicture.h"
+#include "platform/core/DialogUnits.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+bool has(const ControlTemplate& control, std::uint32_t flag) {
+    return (control.flags & flag) != 0;
+}
+
+QString pictureResource(const std::u16string& name) {
+    return QStringLiteral(":/pictures/") + QString::fromStdU16String(name) + QStringLiteral(".svg");
+}
+
+QRect pixelRect(const ControlTemplate& control) {
+    return QRect(DialogUnits::toPixelsX(control.x), DialogUnits::toPixelsY(control.y),
+                 DialogUnits::toPixelsX(control.cx), DialogUnits::toPixelsY(control.cy));
+}
+
+// A label's text as a screen reader should say it: no mnemonic marker, no colon.
+QString spokenLabel(QString text) {
+    text.remove(QLatin1Char('&'));
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(':'))) {
+        text.chop(1);
+    }
+    return text.trimmed();
+}
+} // namespace
+
+Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QWidget(parent), template_(dialogTemplate) {}
+
+Dialog::~Dialog() = default;
+
+void Dialog::Create() {
+    if (created_) {
+        return;
+    }
+    created_ = true;
+    setFont(FontMapper::dialogFont());
+    setFixedSize(DialogUnits::toPixelsX(template_.cx), DialogUnits::toPixelsY(template_.cy));
+    if (!template_.caption.empty()) {
+        setWindowTitle(QString::fromStdU16String(template_.caption));
+    }
+    for (const ControlTemplate& control : template_.controls) {
+        QWidget* widget = createControl(control);
+        widget->setGeometry(pixelRect(control));
+        widget->setObjectName(QStringLiteral("control%1").arg(control.id));
+        if (has(control, ControlFlag::Disabled)) {
+            widget->setEnabled(false);
+        }
+        if (has(control, ControlFlag::Hidden)) {
+            widget->hide();
+        }
+        if (control.id >= 0) {
+            items_[control.id] = widget;
+        }
+        wireControl(widget, control);
+    }
+    nameForAccessibility();
+    OnInitDialog();
+}
+
+QWidget* Dialog::createControl(const ControlTemplate& control) {
+    const QString text = QString::fromStdU16String(control.text);
+    const Qt::FocusPolicy tabFocus =
+        has(control, ControlFlag::TabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+    switch (control.kind) {
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(text, this);
+        // Enter belongs to the dialog, never to the focused button.
+        button->setAutoDefault(false);
+        button->setFocusPolicy(has(control, ControlFlag::TabStop) ? Qt::StrongFocus : Qt::NoFocus);
+        if (!control.picture.empty()) {
+            const QString resource = pictureResource(control.picture);
+            button->setIcon(QIcon(resource));
+            SvgPicture probe(resource);
+            button->setIconSize(probe.sizeHint());
+        }
+        return button;
+    }
+    case ControlKind::GroupBox: {
+        auto* box = new QGroupBox(text, this);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return box;
+    }
+    case ControlKind::StaticText: {
+        auto* label = new StaticText(this);
+        label->setText(text);
+        label->setTextFormat(Qt::PlainText);
+        label->setNotify(has(control, ControlFlag::Notify));
+        Qt::Alignment horizontal = Qt::AlignLeft;
+        if (has(control, ControlFlag::AlignCenter)) {
+            horizontal = Qt::AlignHCenter;
+        } else if (has(control, ControlFlag::AlignRight)) {
+            horizontal = Qt::AlignRight;
+        }
+        const bool singleLine =
+            has(control, ControlFlag::CenterVertically) || has(control, ControlFlag::NoWordWrap);
+        label->setWordWrap(!singleLine);
+        label->setAlignment(
+            horizontal |
+            (has(control, ControlFlag::CenterVertically) ? Qt::AlignVCenter : Qt::AlignTop));
+        if (has(control, ControlFlag::Sunken)) {
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        } else if (has(control, ControlFlag::Border)) {
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        }
+        label->setFocusPolicy(Qt::NoFocus);
+        return label;
+    }
+    case ControlKind::Picture:
+        return new SvgPicture(pictureResource(control.picture), this);
+    case ControlKind::Edit: {
+        if (has(control, ControlFlag::MultiLine)) {
+            auto* edit = new QPlainTextEdit(text, this);
+            edit->setReadOnly(has(control, ControlFlag::ReadOnly));
+            edit->setTabChangesFocus(true);
+            edit->setFocusPolicy(tabFocus);
+            edit->setVerticalScrollBarPolicy(has(control, ControlFlag::VScroll)
+                                                 ? Qt::ScrollBarAlwaysOn
+                                                 : Qt::ScrollBarAlwaysOff);
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            if (!has(control, ControlFlag::Border)) {
+                edit->setFrameStyle(QFrame::NoFrame);
+            }
+            return edit;
+        }
+        auto* edit = new QLineEdit(text, this);
+        edit->setFrame(has(control, ControlFlag::Border));
+        edit->setReadOnly(has(control, ControlFlag::ReadOnly));
+        edit->setFocusPolicy(tabFocus);
+        if (has(control, ControlFlag::EditCenter)) {
+            edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        } else if (has(control, ControlFlag::EditRight)) {
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        if (edit->isReadOnly()) {
+            // Read-only boxes show the dialog's face colour behind their text.
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+            edit->setPalette(palette);
+        }
+        const bool digitsOnly = has(control, ControlFlag::DigitsOnly);
+        const bool widthLimited = !has(control, ControlFlag::AutoHScroll);
+        if (digitsOnly || widthLimited) {
+            edit->setValidator(new EditValidator(edit, digitsOnly, widthLimited));
+        }
+        return edit;
+    }
+    case ControlKind::DropDownList: {
+        auto* combo = new QComboBox(this);
+        combo->setEditable(false);
+        combo->setFocusPolicy(tabFocus);
+        combo->setMaxVisibleItems(std::max(1, DialogUnits::toPixelsY(control.cy) / 16));
+        return combo;
+    }
+    case ControlKind::ReportList: {
+        auto* list = new ReportList(has(control, ControlFlag::SingleSelection), this);
+        list->setFocusPolicy(tabFocus);
+        return list;
+    }
+    case ControlKind::DatePicker: {
+        auto* picker = new DatePicker(this);
+        picker->setFocusPolicy(tabFocus);
+        return picker;
+    }
+    }
+    return new QWidget(this);
+}
+
+void Dialog::wireControl(QWidget* widget, const ControlTemplate& control) {
+    const int id = control.id;
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        connect(button, &QPushButton::clicked, this,
+                [this, id] { sendCommand(id, Notification::Clicked); });
+        // The drop-down list's box is as high as its font; the template height
+        // includes the opened list.
+    } else if (auto* label = qobject_cast<StaticText*>(widget)) {
+        connect(label, &StaticText::clicked, this,
+                [this, id] { sendCommand(id, Notification::Clicked); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        widget->setFixedHeight(std::min(widget->height(), combo->sizeHint().height()));
+        connect(combo, &QComboBox::activated, this,
+                [this, id] { sendCommand(id, Notification::SelChange); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, id] { sendCommand(id, Notification::EditChange); });
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        connect(plain, &QPlainTextEdit::textChanged, this,
+                [this, id] { sendCommand(id, Notification::EditChange); });
+    } else if (auto* list = qobject_cast<ReportList*>(widget)) {
+        connect(list, &ReportList::columnClicked, this,
+                [this, id](int column) { sendCommand(id, Notification::ColumnClick, column); });
+        connect(list, &ReportList::rowDoubleClicked, this,
+                [this, id](int row) { sendCommand(id, Notification::DoubleClick, row); });
+        connect(list, &ReportList::selectionChanged, this,
+                [this, id] { sendCommand(id, Notification::ItemChanged); });
+    } else if (auto* picker = qobject_cast<DatePicker*>(widget)) {
+        connect(picker, &QDateTimeEdit::dateTimeChanged, this,
+                [this, id] { sendCommand(id, Notification::DateChange); });
+    }
+}
+
+void Dialog::nameForAccessibility() {
+    // A control is named by its own text, else by the static text that precedes
+    // it in tab order, as a screen reader finds the label of an input.
+    QString lastLabel;
+    for (const ControlTemplate& control : template_.controls) {
+        QWidget* widget = items_.count(control.id) != 0 ? items_[control.id] : nullptr;
+        if (widget == nullptr) {
+            continue;
+        }
+        const QString text = spokenLabel(QString::fromStdU16String(control.text));
+        switch (control.kind) {
+        case ControlKind::StaticText:
+            widget->setAccessibleName(text);
+            if (!text.isEmpty()) {
+                lastLabel = text;
+            }
+            break;
+        case ControlKind::PushButton:
+        case ControlKind::GroupBox:
+            widget->setAccessibleName(text);
+            break;
+        default:
+            widget->setAccessibleName(lastLabel);
+            break;
+        }
+    }
+}
+
+QWidget* Dialog::item(int id) const {
+    const auto found = items_.find(id);
+    return found == items_.end() ? nullptr : found->second;
+}
+
+std::u16string Dialog::itemText(int id) const {
+    QWidget* widget = item(id);
+    QString text;
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        text = button->text();
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        text = label->text();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        text = edit->text();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        // A multi-line box reports its line breaks as CR LF.
+        text = plain->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        text = combo->currentText();
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        text = box->title();
+    }
+    return text.toStdU16String();
+}
+
+void Dialog::setItemText(int id, const std::u16string& value) {
+    QWidget* widget = item(id);
+    const QString text = QString::fromStdU16String(value);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(text);
+        if (label->accessibleName().isEmpty() ||
+            label->accessibleName() == QStringLiteral("Static")) {
+            label->setAccessibleName(spokenLabel(text));
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        plain->setPlainText(shown);
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        box->setTitle(text);
+    }
+}
+
+void Dialog::setItemFont(int id, const QFont& font) {
+    if (QWidget* widget = item(id)) {
+        widget->setFont(font);
+    }
+}
+
+void Dialog::on(int id, Notification code, Handler handler) {
+    commands_[{id, code}] = std::move(handler);
+}
+
+void Dialog::sendCommand(int id, Notification code, int argument) {
+    const auto found = commands_.find({id, code});
+    if (found != commands_.end()) {
+        // Copy: a handler may rebind commands while it runs.
+        Handler handler = found->second;
+        handler(argument);
+    }
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        sendCommand(IDOK, Notification::Clicked);
+        return;
+    case Qt::Key_Escape:
+        event->accept();
+        sendCommand(IDCANCEL, Notification::Clicked);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void Dialog::focusFirstOrLast() {
+    QWidget* last = focusWidget();
+    if (last != nullptr && last != this && isAncestorOf(last) && last->isEnabled() &&
+        last->isVisibleTo(this)) {
+        last->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (const ControlTemplate& control : template_.controls) {
+        QWidget* widget = item(control.id);
+        if (widget != nullptr && has(control, ControlFlag::TabStop) && widget->isEnabled() &&
+            widget->isVisibleTo(this)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void Dialog::SelectAllAndFocus(int id) {
+    QWidget* widget = item(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        plain->setFocus(Qt::OtherFocusReason);
+        plain->selectAll();
+    } else if (widget != nullptr) {
+        widget->setFocus(Qt::OtherFocusReason);
+    }
+}

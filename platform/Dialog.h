@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/Notification.h"
+#include "platform/core/DialogTemplate.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A window built from a dialog template: its controls are created in template
+// (tab) order at their dialog-unit positions, and what they report arrives as
+// commands (control id, notification) bound to handlers in a command table.
+// Enter and Escape inside the dialog arrive as the IDOK and IDCANCEL commands.
+class Dialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit Dialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
+    ~Dialog() override;
+
+    // Creates the controls and runs OnInitDialog once; later calls do nothing.
+    void Create();
+    bool isCreated() const { return created_; }
+
+    const DialogTemplate& dialogTemplate() const { return template_; }
+    int templateId() const { return template_.id; }
+
+    QWidget* item(int id) const;
+    template <class T> T* itemAs(int id) const { return qobject_cast<T*>(item(id)); }
+
+    // The text a control shows, as the windowing system would report it.
+    std::u16string itemText(int id) const;
+    void setItemText(int id, const std::u16string& text);
+    void setItemFont(int id, const QFont& font);
+
+    // Delivers a command as if the control had reported it.
+    void sendCommand(int id, Notification code, int argument = 0);
+
+    // Gives the focus to the control that last had it, else the first tab stop.
+    void focusFirstOrLast();
+    // Selects the whole text of an edit box and gives it the focus.
+    void SelectAllAndFocus(int id);
+
+protected:
+    virtual void OnInitDialog() {}
+
+    using Handler = std::function<void(int argument)>;
+    void on(int id, Notification code, Handler handler);
+    template <class Page> void on(int id, Notification code, void (Page::*member)()) {
+        Page* page = static_cast<Page*>(this);
+        on(id, code, [page, member](int) { (page->*member)(); });
+    }
+    template <class Page> void on(int id, Notification code, void (Page::*member)(int)) {
+        Page* page = static_cast<Page*>(this);
+        on(id, code, [page, member](int argument) { (page->*member)(argument); });
+    }
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* createControl(const ControlTemplate& control);
+    void wireControl(QWidget* widget, const ControlTemplate& control);
+    void nameForAccessibility();
+
+    DialogTemplate template_;
+    bool created_ = false;
+    std::map<int, QWidget*> items_;
+    std::map<std::pair<int, Notification>, Handler> commands_;
+};

@@ -1,0 +1,32 @@
+#include "platform/EditValidator.h"
+
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+EditValidator::EditValidator(QLineEdit* edit, bool digitsOnly, bool widthLimited)
+    : QValidator(edit), edit_(edit), digitsOnly_(digitsOnly), widthLimited_(widthLimited) {}
+
+QValidator::State EditValidator::validate(QString& input, int&) const {
+    if (digitsOnly_) {
+        for (QChar c : input) {
+            if (c < u'0' || c > u'9') {
+                return Invalid;
+            }
+        }
+    }
+    if (widthLimited_) {
+        QStyleOptionFrame option;
+        option.initFrom(edit_);
+        option.lineWidth = edit_->hasFrame() ? 1 : 0;
+        const QRect area =
+            edit_->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit_);
+        const QMargins margins = edit_->textMargins();
+        // The line edit keeps a two-pixel margin on each side of its text.
+        const int room = area.width() - margins.left() - margins.right() - 4;
+        if (edit_->fontMetrics().horizontalAdvance(input) > room) {
+            return Invalid;
+        }
+    }
+    return Acceptable;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/ReportListModel.h"
+
+#include <QTreeView>
+
+#include <vector>
+
+// A report-style list: columns with clickable headings, grid lines, full-row
+// selection (single or multiple), a selection mark, and double-click.
+class ReportList : public QTreeView {
+    Q_OBJECT
+public:
+    explicit ReportList(bool singleSelection, QWidget* parent = nullptr);
+
+    // Headings with their widths in pixels.
+    void setColumns(const std::vector<std::u16string>& headings, const std::vector<int>& widths);
+    void setRows(std::vector<ReportListModel::Row> rows);
+    int rowCountShown() const;
+
+    std::vector<int> selectedRows() const;
+    // The row that last received the selection, or -1.
+    int selectionMark() const;
+    void selectRow(int row);
+    const ReportListModel& model() const { return model_; }
+
+signals:
+    void columnClicked(int column);
+    void rowDoubleClicked(int row);
+    void selectionChanged();
+
+protected:
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override;
+
+private:
+    ReportListModel model_;
+};

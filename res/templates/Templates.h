@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/DialogTemplate.h"
+
+// The dialog templates of the program, by their numbers.
+const DialogTemplate& Template129(); // main menu
+const DialogTemplate& Template130(); // credit grade calculator
+const DialogTemplate& Template139(); // debt pay-off calculator
+const DialogTemplate& Template146(); // loan affordability calculator
+const DialogTemplate& Template148(); // credit monitor
+const DialogTemplate& Template151(); // credit bureaus
+const DialogTemplate& Template152(); // credit information
+const DialogTemplate& Template170(); // creditor log
+const DialogTemplate& Template171(); // credit disputes
+const DialogTemplate& Template172(); // help
