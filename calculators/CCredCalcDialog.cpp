@@ -1,10 +1,44 @@
 #include "calculators/CCredCalcDialog.h"
 
+#include "calculators/logic/CreditGrade.h"
+#include "platform/SvgPicture.h"
 #include "res/templates/Templates.h"
+
+#include <QComboBox>
+
+#include <array>
 
 namespace {
 constexpr int kBack = 1006;
 constexpr int kPrint = 1000;
+constexpr int kReset = 1001;
+constexpr int kGradeBox = 1023;
+constexpr int kDisclaimer = 1042;
+constexpr int kGradeFontPoints = 15;
+
+// Each list's label, and the group it belongs to, as a screen reader should
+// announce them: several lists share a label text and their labels do not all
+// come right before them in tab order. Same order as kCreditGradeLists.
+struct ListName {
+    const char16_t* label;
+    const char16_t* group;
+};
+constexpr std::array<ListName, kCreditGradeListCount> kListNames = {{
+    {u"30 Days Late", u"Real Estate Loans"},
+    {u"60 Days Late", u"Real Estate Loans"},
+    {u"90 Days Late", u"Real Estate Loans"},
+    {u"90+ Days Late", u"Real Estate Loans"},
+    {u"30 Days Late", u"Other Loans"},
+    {u"60 Days Late", u"Other Loans"},
+    {u"90 Days Late", u"Other Loans"},
+    {u"90+ Days Late", u"Other Loans"},
+    {u"Real Estate Foreclosure", u"Judgements Collections"},
+    {u"Creditor Judgements", u"Judgements Collections"},
+    {u"Creditor Chargeoffs", u"Judgements Collections"},
+    {u"Personal Bankruptcy", u"Judgements Collections"},
+    {u"Collections", u"Judgements Collections"},
+    {u"Tax Liens", u"Judgements Collections"},
+}};
 } // namespace
 
 CCredCalcDialog::CCredCalcDialog(QWidget* parent) : ChildPage(Template130(), parent) {}
@@ -12,8 +46,58 @@ CCredCalcDialog::CCredCalcDialog(QWidget* parent) : ChildPage(Template130(), par
 void CCredCalcDialog::OnInitDialog() {
     bindStandardCommands(kBack);
     on(kPrint, Notification::Clicked, &CCredCalcDialog::OnPrint);
+    on(kReset, Notification::Clicked, &CCredCalcDialog::OnReset);
+
+    for (std::size_t i = 0; i < kCreditGradeLists.size(); ++i) {
+        const CreditGradeList& list = kCreditGradeLists[i];
+        auto* combo = itemAs<QComboBox>(list.controlId);
+        for (std::u16string_view choice : ChoicesOf(list.kind)) {
+            combo->addItem(
+                QString::fromUtf16(choice.data(), static_cast<qsizetype>(choice.size())));
+        }
+        combo->setCurrentIndex(kCreditGradeResetSelection);
+        combo->setAccessibleName(QString::fromUtf16(kListNames[i].label));
+        combo->setAccessibleDescription(QString::fromUtf16(kListNames[i].group));
+        on(list.controlId, Notification::SelChange, &CCredCalcDialog::OnSelchangeCombo);
+    }
+    ShowGrade(ComputeScore());
+
+    setItemFont(kGradeBox, MakeHeadingFont(kGradeFontPoints));
+    setItemText(kDisclaimer, std::u16string(kCreditGradeDisclaimer));
+
+    if (auto* scale = findChild<SvgPicture*>()) {
+        scale->setAccessibleName(QStringLiteral("Credit Rating System"));
+        scale->setAccessibleDescription(
+            QStringLiteral("Grade scale from Good to Poor: A+, A, A-, B+, B, B-, C+, C-, F"));
+    }
 }
 
-void CCredCalcDialog::ResetInputs() {}
+void CCredCalcDialog::ResetInputs() {
+    for (const CreditGradeList& list : kCreditGradeLists) {
+        itemAs<QComboBox>(list.controlId)->setCurrentIndex(kCreditGradeResetSelection);
+    }
+    ShowGrade(ComputeScore());
+}
+
+int CCredCalcDialog::ComputeScore() const {
+    std::array<int, kCreditGradeListCount> selections{};
+    for (std::size_t i = 0; i < kCreditGradeLists.size(); ++i) {
+        selections[i] = itemAs<QComboBox>(kCreditGradeLists[i].controlId)->currentIndex();
+    }
+    return ::ComputeScore(selections);
+}
+
+void CCredCalcDialog::ShowGrade(int score) {
+    gradeText = std::u16string(GradeOfScore(score));
+    setItemText(kGradeBox, gradeText);
+}
+
+void CCredCalcDialog::OnSelchangeCombo() {
+    ShowGrade(ComputeScore());
+}
+
+void CCredCalcDialog::OnReset() {
+    ResetInputs();
+}
 
 void CCredCalcDialog::OnPrint() {}

@@ -2,18 +2,30 @@
 
 #include "common/ChildPage.h"
 
-// Page 1: the credit grade calculator.
+#include <string>
+
+// Page 1: the credit grade calculator. Every change of a list shows the grade
+// of the current selections at once; there is no Compute button.
 class CCredCalcDialog : public ChildPage {
     Q_OBJECT
 public:
     explicit CCredCalcDialog(QWidget* parent = nullptr);
 
-    // Puts every input and result back to its start value.
+    // Puts every list back to "None" and shows the grade of that.
     void ResetInputs();
 
 protected:
     void OnInitDialog() override;
 
 private:
+    void OnSelchangeCombo();
+    void OnReset();
     void OnPrint();
+
+    // The score of the fourteen lists' current selections.
+    int ComputeScore() const;
+    void ShowGrade(int score);
+
+    // The grade text last shown.
+    std::u16string gradeText;
 };

@@ -1,19 +1,117 @@
 #include "calculators/CDebtCalcDialog.h"
 
+#include "platform/DataExchange.h"
+#include "platform/MessageBoxes.h"
 #include "res/templates/Templates.h"
+
+#include <QComboBox>
 
 namespace {
 constexpr int kBack = 1000;
+constexpr int kCompute = 1001;
 constexpr int kPrint = 1002;
+constexpr int kReset = 1003;
+constexpr int kPaymentBox = 1027;
+constexpr int kRateBox = 1028;
+constexpr int kBalanceBox = 1029;
+constexpr int kTypeList = 1011;
+constexpr int kInterestBox = 1030;
+constexpr int kMonthsBox = 1031;
+constexpr int kHeading = 1041;
+constexpr int kHeadingFontPoints = 14;
+
+int boxOf(DebtInput input) {
+    switch (input) {
+    case DebtInput::Payment:
+        return kPaymentBox;
+    case DebtInput::Rate:
+        return kRateBox;
+    case DebtInput::Balance:
+        return kBalanceBox;
+    }
+    return kPaymentBox;
+}
+
+std::u16string text(std::u16string_view view) {
+    return std::u16string(view);
+}
 } // namespace
 
 CDebtCalcDialog::CDebtCalcDialog(QWidget* parent) : ChildPage(Template139(), parent) {}
 
 void CDebtCalcDialog::OnInitDialog() {
     bindStandardCommands(kBack);
+    on(kCompute, Notification::Clicked, &CDebtCalcDialog::OnCompute);
     on(kPrint, Notification::Clicked, &CDebtCalcDialog::OnPrint);
+    on(kReset, Notification::Clicked, &CDebtCalcDialog::OnReset);
+
+    for (int box : {kPaymentBox, kRateBox, kBalanceBox}) {
+        setItemText(box, text(kDebtResetInputText));
+    }
+    setItemFont(kHeading, MakeHeadingFont(kHeadingFontPoints));
+    setItemText(kHeading, text(kDebtHeadingText));
+
+    auto* type = itemAs<QComboBox>(kTypeList);
+    for (std::u16string_view choice : kPaymentTypeChoices) {
+        type->addItem(QString::fromUtf16(choice.data(), static_cast<qsizetype>(choice.size())));
+    }
+    type->setCurrentIndex(kDebtResetPaymentType);
+    ShowUndefinedResults();
+
+    // The labels all come before the boxes in tab order, so each box is named
+    // after its own label here.
+    item(kPaymentBox)->setAccessibleName(QStringLiteral("Monthly Payment"));
+    item(kRateBox)->setAccessibleName(QStringLiteral("Interest Percentage"));
+    item(kBalanceBox)->setAccessibleName(QStringLiteral("Remained Prin Bal"));
+    item(kTypeList)->setAccessibleName(QStringLiteral("Type of Payment"));
+    item(kInterestBox)->setAccessibleName(QStringLiteral("Interest Paid per Month"));
+    item(kMonthsBox)->setAccessibleName(QStringLiteral("Months Left"));
 }
 
-void CDebtCalcDialog::ResetInputs() {}
+void CDebtCalcDialog::ResetInputs() {
+    for (int box : {kPaymentBox, kRateBox, kBalanceBox}) {
+        setItemText(box, text(kDebtResetInputText));
+    }
+    itemAs<QComboBox>(kTypeList)->setCurrentIndex(kDebtResetPaymentType);
+    ShowUndefinedResults();
+}
+
+void CDebtCalcDialog::OnCompute() {
+    DataExchange dx(*this);
+    float payment = 0;
+    float rate = 0;
+    float balance = 0;
+    dx.readFloat(kPaymentBox, payment);
+    dx.readFloat(kRateBox, rate);
+    dx.readFloat(kBalanceBox, balance);
+    if (!dx.ok()) {
+        ShowUndefinedResults();
+        return;
+    }
+    const int type = itemAs<QComboBox>(kTypeList)->currentIndex();
+    if (const auto rejected = calculator.ValidateInputs(payment, rate, balance, type)) {
+        // A zero is pointed at, not explained: no message.
+        SelectAllAndFocus(boxOf(*rejected));
+        ShowUndefinedResults();
+        return;
+    }
+    if (!calculator.ComputePayoff()) {
+        MessageBoxes::show(this, MessageRequest{text(kDebtLimitMessage), text(kDebtLimitCaption),
+                                                MessageIcon::Warning, MessageButtons::Ok});
+        ShowUndefinedResults();
+        return;
+    }
+    setItemText(kInterestBox, calculator.InterestText());
+    setItemText(kMonthsBox, calculator.MonthsText());
+}
+
+void CDebtCalcDialog::ShowUndefinedResults() {
+    setItemText(kInterestBox, text(kDebtUndefinedText));
+    setItemText(kMonthsBox, text(kDebtUndefinedText));
+}
+
+void CDebtCalcDialog::OnReset() {
+    ResetInputs();
+}
 
 void CDebtCalcDialog::OnPrint() {}

@@ -1,19 +1,98 @@
 #include "calculators/CLoanCalcDialog.h"
 
+#include "platform/DataExchange.h"
+#include "platform/MessageBoxes.h"
 #include "res/templates/Templates.h"
 
 namespace {
 constexpr int kBack = 1000;
+constexpr int kCompute = 1001;
 constexpr int kPrint = 1002;
+constexpr int kReset = 1003;
+constexpr int kFirstInputBox = 1031; // the eight inputs are 1031 to 1038
+constexpr int kMaxPaymentBox = 1039;
+constexpr int kMaxLoanAmountBox = 1040;
+constexpr int kHeading = 1041;
+constexpr int kHeadingFontPoints = 14;
+
+// The labels all come before the boxes in tab order, so each box is named
+// after its own label here; inputs first, in box order, then the results.
+constexpr const char16_t* kBoxNames[] = {
+    u"Salary / Wages",   u"Other Income",      u"Property Taxes",
+    u"Hazard Insurance", u"Auto Payment",      u"Credit Cards and Other Payments",
+    u"Loan Term (Yrs)",  u"Interest Rate (%)", u"Max. Payment",
+    u"Max. Loan Amount",
+};
+
+int inputBox(std::size_t index) {
+    return kFirstInputBox + static_cast<int>(index);
+}
+
+std::u16string text(std::u16string_view view) {
+    return std::u16string(view);
+}
 } // namespace
 
 CLoanCalcDialog::CLoanCalcDialog(QWidget* parent) : ChildPage(Template146(), parent) {}
 
 void CLoanCalcDialog::OnInitDialog() {
     bindStandardCommands(kBack);
+    on(kCompute, Notification::Clicked, &CLoanCalcDialog::OnCompute);
     on(kPrint, Notification::Clicked, &CLoanCalcDialog::OnPrint);
+    on(kReset, Notification::Clicked, &CLoanCalcDialog::OnReset);
+
+    for (std::size_t i = 0; i < kLoanInputCount; ++i) {
+        setItemText(inputBox(i), text(kLoanResetInputText));
+    }
+    setItemFont(kHeading, MakeHeadingFont(kHeadingFontPoints));
+    setItemText(kHeading, text(kLoanHeadingText));
+
+    for (int i = 0; i < static_cast<int>(std::size(kBoxNames)); ++i) {
+        item(kFirstInputBox + i)->setAccessibleName(QString::fromUtf16(kBoxNames[i]));
+    }
 }
 
-void CLoanCalcDialog::ResetInputs() {}
+void CLoanCalcDialog::ResetInputs() {
+    for (std::size_t i = 0; i < kLoanInputCount; ++i) {
+        setItemText(inputBox(i), text(kLoanResetInputText));
+    }
+    ShowResultTexts(text(kLoanResetResultText), text(kLoanResetResultText));
+}
+
+void CLoanCalcDialog::OnCompute() {
+    const std::u16string failed = text(kLoanFailedResultText);
+    DataExchange dx(*this);
+    std::array<float, kLoanInputCount> inputs{};
+    for (std::size_t i = 0; i < kLoanInputCount; ++i) {
+        dx.readFloat(inputBox(i), inputs[i]);
+    }
+    if (!dx.ok()) {
+        ShowResultTexts(failed, failed);
+        return;
+    }
+    if (const auto rejected = calculator.ValidateInputs(inputs)) {
+        // A zero is pointed at, not explained: no message.
+        SelectAllAndFocus(inputBox(*rejected));
+        ShowResultTexts(failed, failed);
+        return;
+    }
+    if (!calculator.ComputeLimits()) {
+        MessageBoxes::show(this,
+                           MessageRequest{text(kLoanWarningMessage), text(kLoanWarningCaption),
+                                          MessageIcon::Warning, MessageButtons::Ok});
+        ShowResultTexts(failed, failed);
+        return;
+    }
+    ShowResultTexts(calculator.MaxPaymentText(), calculator.MaxLoanAmountText());
+}
+
+void CLoanCalcDialog::ShowResultTexts(const std::u16string& payment, const std::u16string& amount) {
+    setItemText(kMaxPaymentBox, payment);
+    setItemText(kMaxLoanAmountBox, amount);
+}
+
+void CLoanCalcDialog::OnReset() {
+    ResetInputs();
+}
 
 void CLoanCalcDialog::OnPrint() {}

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "calculators/logic/LoanAffordabilityCalculator.h"
 #include "common/ChildPage.h"
 
-// Page 3: the loan affordability calculator.
+// Page 3: the loan affordability calculator. Only Compute reads the boxes.
 class CLoanCalcDialog : public ChildPage {
     Q_OBJECT
 public:
@@ -15,5 +16,11 @@ protected:
     void OnInitDialog() override;
 
 private:
+    void OnCompute();
+    void OnReset();
     void OnPrint();
+
+    void ShowResultTexts(const std::u16string& payment, const std::u16string& amount);
+
+    LoanAffordabilityCalculator calculator;
 };
