@@ -2,10 +2,12 @@
 
 #include "monitor/logic/Bureau.h"
 #include "platform/core/LocalTime.h"
+#include "platform/core/StableOrder.h"
 
-#include <algorithm>
+#include <array>
 #include <cstddef>
-#include <numeric>
+#include <ctime>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,121 +17,130 @@ std::int32_t WrappingDifference(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
-// Unknown bureaus after FICO, among themselves by number.
-std::pair<int, std::int32_t> BureauKey(std::int32_t bureau) {
-    return {IsKnownBureau(bureau) ? 0 : 1, bureau};
+// Known bureaus in number order, then unknown numbers, among themselves in
+// number order.
+std::uint64_t BureauOrderKey(std::int32_t bureau) {
+    const std::uint64_t unknown = IsKnownBureau(bureau) ? 0 : 1;
+    return unknown << 32 | (static_cast<std::uint32_t>(bureau) ^ 0x80000000u);
 }
 
+// Moves the records into the given order. The records lie far apart in
+// memory, so later ones are fetched while earlier ones move.
 void ApplyOrder(ScoreCollection& scores, const std::vector<std::size_t>& order) {
+    constexpr std::size_t kAhead = 8;
     ScoreCollection sorted;
     sorted.reserve(scores.size());
-    for (std::size_t index : order) {
-        sorted.push_back(std::move(scores[index]));
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k + kAhead < order.size()) {
+            __builtin_prefetch(&scores[order[k + kAhead]]);
+        }
+        sorted.push_back(std::move(scores[order[k]]));
     }
-    scores = std::move(sorted);
+    scores.swap(sorted);
 }
 
-// A stable sort by key gives exactly the order of repeated passes of adjacent
-// swaps of strictly out-of-order pairs: both end sorted, and neither ever
-// moves one record past another with an equal key.
-template <typename KeyOf> void SortByKey(ScoreCollection& scores, bool descending, KeyOf keyOf) {
-    using Key = decltype(keyOf(scores.front()));
-    std::vector<Key> keys;
-    keys.reserve(scores.size());
-    for (const ScoreRecord& record : scores) {
-        keys.push_back(keyOf(record));
+template <typename KeyOf>
+std::vector<std::uint64_t> NumberKeys(const ScoreCollection& scores, bool descending, KeyOf keyOf) {
+    std::vector<std::uint64_t> keys(scores.size());
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        keys[i] = descending ? ~keyOf(scores[i]) : keyOf(scores[i]);
     }
-    std::vector<std::size_t> order(scores.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    if (descending) {
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return keys[b] < keys[a]; });
-    } else {
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-    }
-    ApplyOrder(scores, order);
+    return keys;
 }
 
-// Texts are compared in place rather than copied into a key table.
 template <typename TextOf>
-void SortByText(ScoreCollection& scores, bool descending, TextOf textOf) {
-    auto less = [&](const ScoreRecord& a, const ScoreRecord& b) { return textOf(a) < textOf(b); };
-    if (descending) {
-        std::stable_sort(scores.begin(), scores.end(),
-                         [&](const ScoreRecord& a, const ScoreRecord& b) { return less(b, a); });
-    } else {
-        std::stable_sort(scores.begin(), scores.end(), less);
+std::vector<std::u16string_view> TextKeys(const ScoreCollection& scores, TextOf textOf) {
+    std::vector<std::u16string_view> texts(scores.size());
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        texts[i] = textOf(scores[i]);
     }
+    return texts;
 }
 
 } // namespace
 
 void UpdateProgress(ScoreCollection& scores) {
-    struct Reading {
-        std::int64_t timeValue;
-        std::size_t index;
-    };
-    std::vector<std::vector<Reading>> byBureau(kBureauCount);
+    tzset(); // the rules in force now, as mktime would take them
+    std::vector<std::size_t> known;
+    std::vector<std::int64_t> timeValues;
+    std::vector<std::uint64_t> keys;
     for (std::size_t i = 0; i < scores.size(); ++i) {
-        const std::int32_t bureau = scores[i].bureau;
-        if (IsKnownBureau(bureau)) {
-            byBureau[static_cast<std::size_t>(bureau)].push_back(
-                {TimeValueOfDate(scores[i].date), i});
+        if (IsKnownBureau(scores[i].bureau)) {
+            known.push_back(i);
+            timeValues.push_back(TimeValueOfDate(scores[i].date));
+            keys.push_back(OrderKeyOfSigned(timeValues.back()));
         }
     }
-    for (std::vector<Reading>& readings : byBureau) {
-        std::sort(readings.begin(), readings.end(), [](const Reading& a, const Reading& b) {
-            return a.timeValue != b.timeValue ? a.timeValue < b.timeValue : a.index < b.index;
-        });
-        // Walking up the time values, the pick for a group of equal values is
-        // the first record (in collection order) of the nearest lower group
-        // above 0. Groups at or below 0 come first, while there is no pick.
-        bool havePrevious = false;
-        std::int32_t previousScore = 0;
-        std::size_t group = 0;
-        while (group < readings.size()) {
-            const std::int64_t timeValue = readings[group].timeValue;
-            std::size_t end = group;
-            while (end < readings.size() && readings[end].timeValue == timeValue) {
-                ScoreRecord& record = scores[readings[end].index];
-                record.progress =
-                    havePrevious ? WrappingDifference(record.score, previousScore) : 0;
-                ++end;
-            }
-            if (timeValue > 0) {
-                havePrevious = true;
-                previousScore = scores[readings[group].index].score;
-            }
-            group = end;
+    // Walking up the time values, equal values in collection order, the pick
+    // for a record is the first record of its bureau in the nearest lower
+    // group of equal values above 0. Groups at or below 0 come first, while
+    // there is no pick.
+    const std::vector<std::size_t> order = StableOrderByNumber(keys);
+    std::array<const ScoreRecord*, kBureauCount> previous{};
+    std::size_t group = 0;
+    while (group < order.size()) {
+        const std::int64_t timeValue = timeValues[order[group]];
+        std::size_t end = group;
+        while (end < order.size() && timeValues[order[end]] == timeValue) {
+            ScoreRecord& record = scores[known[order[end]]];
+            const ScoreRecord* pick = previous[static_cast<std::size_t>(record.bureau)];
+            record.progress = pick != nullptr ? WrappingDifference(record.score, pick->score) : 0;
+            ++end;
         }
+        if (timeValue > 0) {
+            std::array<bool, kBureauCount> taken{};
+            for (std::size_t k = group; k < end; ++k) {
+                const ScoreRecord& record = scores[known[order[k]]];
+                const auto bureau = static_cast<std::size_t>(record.bureau);
+                if (!taken[bureau]) {
+                    taken[bureau] = true;
+                    previous[bureau] = &record;
+                }
+            }
+        }
+        group = end;
     }
 }
 
+// Ordering by key with equal keys in collection order gives exactly the order
+// of repeated passes of adjacent swaps of strictly out-of-order pairs: both
+// end sorted by key, and neither ever moves one record past another with an
+// equal key.
 void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending) {
+    std::vector<std::size_t> order;
     switch (sortColumn) {
     case kScoreDateColumn:
-        SortByKey(scores, sortDescending,
-                  [](const ScoreRecord& r) { return TimeValueOfDate(r.date); });
+        tzset();
+        order = StableOrderByNumber(NumberKeys(scores, sortDescending, [](const ScoreRecord& r) {
+            return OrderKeyOfSigned(TimeValueOfDate(r.date));
+        }));
         break;
     case kScoreNameColumn:
-        SortByText(scores, sortDescending,
-                   [](const ScoreRecord& r) -> const std::u16string& { return r.name; });
+        order = StableOrderByText(
+            TextKeys(scores, [](const ScoreRecord& r) { return std::u16string_view(r.name); }),
+            sortDescending);
         break;
     case kScoreBureauColumn:
-        SortByKey(scores, sortDescending, [](const ScoreRecord& r) { return BureauKey(r.bureau); });
+        order = StableOrderByNumber(NumberKeys(
+            scores, sortDescending, [](const ScoreRecord& r) { return BureauOrderKey(r.bureau); }));
         break;
     case kScoreScoreColumn:
-        SortByKey(scores, sortDescending, [](const ScoreRecord& r) { return r.score; });
+        order = StableOrderByNumber(NumberKeys(scores, sortDescending, [](const ScoreRecord& r) {
+            return OrderKeyOfSigned(r.score);
+        }));
         break;
     case kScoreProgressColumn:
-        SortByKey(scores, sortDescending, [](const ScoreRecord& r) { return r.progress; });
+        order = StableOrderByNumber(NumberKeys(scores, sortDescending, [](const ScoreRecord& r) {
+            return OrderKeyOfSigned(r.progress);
+        }));
         break;
     case kScoreNotesColumn:
-        SortByText(scores, sortDescending,
-                   [](const ScoreRecord& r) -> const std::u16string& { return r.notes; });
+        order = StableOrderByText(
+            TextKeys(scores, [](const ScoreRecord& r) { return std::u16string_view(r.notes); }),
+            sortDescending);
         break;
     default:
-        break;
+        return; // no key: nothing moves
     }
+    ApplyOrder(scores, order);
 }

@@ -54,18 +54,17 @@ std::int64_t TimeValueOfDate(const SystemTime& date) {
     if (date.wYear < 1900) {
         return 0;
     }
-    tzset();
     const std::int64_t civil = CivilSeconds(date);
     // Every instant whose local reading is `civil` lies within a day of it, as
     // no zone is that far from UTC.
     const std::int64_t offsetBefore = OffsetAt(civil - kSecondsPerDay);
-    const std::int64_t offsetAfter = OffsetAt(civil + kSecondsPerDay);
     const std::int64_t underBefore = civil - offsetBefore;
     if (OffsetAt(underBefore) == offsetBefore) {
         // Read with the earlier offset and valid: the earliest instant, also
         // when the clock shows the reading a second time later on.
         return underBefore;
     }
+    const std::int64_t offsetAfter = OffsetAt(civil + kSecondsPerDay);
     const std::int64_t underAfter = civil - offsetAfter;
     if (offsetAfter != offsetBefore && OffsetAt(underAfter) == offsetAfter) {
         return underAfter;

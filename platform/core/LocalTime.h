@@ -20,5 +20,7 @@
 //   instant the clock shows as 03:30.
 //
 // The result depends only on the date and the time-zone rules, never on
-// earlier conversions.
+// earlier conversions. The rules are the ones the C library holds: it reads
+// them on first use; after changing TZ, call tzset() before converting (the
+// log operations do so themselves).
 std::int64_t TimeValueOfDate(const SystemTime& date);

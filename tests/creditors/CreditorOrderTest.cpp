@@ -68,11 +68,23 @@ void PassWiseSwapSort(CreditorCollection& creditors) {
 }
 
 TEST(CreditorOrderTest, SameOrderAsPassWiseSwaps) {
-    const std::u16string names[] = {
-        u"", u"a", u"A", u"ab", u"b", u"Z", std::u16string(u"a\0b", 3), u"\xD83D\xDE00", u"\xFF21"};
+    const std::u16string names[] = {u"",
+                                    u"a",
+                                    u"A",
+                                    u"ab",
+                                    u"b",
+                                    u"Z",
+                                    std::u16string(u"a\0b", 3),
+                                    std::u16string(u"a\0", 2),
+                                    u"abcdX",
+                                    u"abcdY",
+                                    std::u16string(u"abcd\0", 5),
+                                    u"\xD83D\xDE00",
+                                    u"\xFF21"};
     std::mt19937 random(5150);
     for (int round = 0; round < 3000; ++round) {
-        CreditorCollection creditors(std::uniform_int_distribution<std::size_t>(0, 14)(random));
+        CreditorCollection creditors(
+            std::uniform_int_distribution<std::size_t>(0, round % 50 == 0 ? 100 : 14)(random));
         std::uint32_t serial = 0;
         for (CreditorRecord& record : creditors) {
             record.creditorName =

@@ -333,7 +333,7 @@ void PickEachPreviousReading(ScoreCollection& scores) {
 
 // Small logs drawn from small pools, so that equal dates, names, scores and
 // progress values are common, with every kind of odd date and bureau.
-ScoreCollection RandomLog(std::mt19937& random) {
+ScoreCollection RandomLog(std::mt19937& random, std::size_t maxSize) {
     const std::int32_t bureaus[] = {0, 1, 2, 3, 0, 1, 2, 3, -1, 4, 7, INT_MIN};
     const int years[] = {0,    1,    1899, 1900, 1950, 1969, 1970,
                          2008, 2008, 2008, 2009, 3000, 3001, 65535};
@@ -341,13 +341,23 @@ ScoreCollection RandomLog(std::mt19937& random) {
     const int days[] = {0, 1, 2, 9, 31};
     const int hours[] = {0, 1, 2, 12};
     const int minutes[] = {0, 30};
-    const std::u16string texts[] = {u"",      u"a", u"A", u"ab", u"Z", u"a\r\nb", u"\xD83D\xDE00",
-                                    u"\xFF21"};
+    const std::u16string texts[] = {u"",
+                                    u"a",
+                                    u"A",
+                                    u"ab",
+                                    u"Z",
+                                    u"a\r\nb",
+                                    u"\xD83D\xDE00",
+                                    u"\xFF21",
+                                    std::u16string(u"a\0", 2),
+                                    u"abcdX",
+                                    u"abcdY",
+                                    std::u16string(u"abcd\0", 5)};
     const std::int32_t numbers[] = {300, 600, 600, 900, 0, -20, INT_MIN, INT_MAX};
     auto pick = [&random](const auto& pool) {
         return pool[std::uniform_int_distribution<std::size_t>(0, std::size(pool) - 1)(random)];
     };
-    ScoreCollection scores(std::uniform_int_distribution<std::size_t>(0, 14)(random));
+    ScoreCollection scores(std::uniform_int_distribution<std::size_t>(0, maxSize)(random));
     for (ScoreRecord& record : scores) {
         record.bureau = pick(bureaus);
         record.date = Date(pick(years), pick(months), pick(days), pick(hours), pick(minutes));
@@ -364,8 +374,9 @@ TEST_F(ScoreOrderTest, SameResultsAsThePlainAlgorithms) {
     std::mt19937 random(4242);
     for (const char* zone : {"America/New_York", "UTC", "Europe/Moscow"}) {
         UseZone(zone);
+        // Mostly small logs, where ties are likely; now and then a longer one.
         for (int round = 0; round < 1500; ++round) {
-            const ScoreCollection log = RandomLog(random);
+            const ScoreCollection log = RandomLog(random, round % 50 == 0 ? 100 : 14);
 
             ScoreCollection fast = log;
             ScoreCollection plain = log;
