@@ -1,0 +1,21 @@
+#include "common/logic/PrintFonts.h"
+
+namespace {
+// Everything but height, weight and face is zero, as the fonts were designed.
+FontDescription printFont(int height, int weight, const char16_t* face) {
+    FontDescription font;
+    font.height = height;
+    font.weight = weight;
+    font.charSet = 0;
+    font.face = face;
+    return font;
+}
+} // namespace
+
+FontDescription BodyPrintFont(int weight) {
+    return printFont(35, weight, u"Arial");
+}
+
+FontDescription TitlePrintFont() {
+    return printFont(45, 700, u"ArialTitle");
+}

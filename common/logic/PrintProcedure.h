@@ -1,0 +1,15 @@
+#pragma once
+
+#include "common/logic/PrintLayout.h"
+
+class PrintDevice;
+class PrintJobHost;
+
+// The one print job every Print... button runs: the page's data exchange, its
+// check, the choice of printer, then the document with its pages on the chosen
+// device. A failing spooler step shows "Error StartDoc", "Error EndPage" or
+// "Error EndDoc" and the job goes on; a cancelled choice prints and shows nothing.
+void RunPrintProcedure(const PrintLayout& layout, PrintJobHost& host);
+
+// The drawing part on a device already chosen: fonts, document, pages.
+void PrintOnDevice(const PrintLayout& layout, PrintDevice& device, PrintJobHost& host);
