@@ -59,6 +59,11 @@ void Dialog::Create() {
     for (const ControlTemplate& control : template_.controls) {
         QWidget* widget = createControl(control);
         widget->setGeometry(pixelRect(control));
+        if (control.kind == ControlKind::Picture) {
+            // A static picture control takes the size of its picture, whatever
+            // the template says.
+            widget->resize(widget->sizeHint());
+        }
         widget->setObjectName(QStringLiteral("control%1").arg(control.id));
         if (has(control, ControlFlag::Disabled)) {
             widget->setEnabled(false);
@@ -222,11 +227,15 @@ void Dialog::nameForAccessibility() {
     // it in tab order, as a screen reader finds the label of an input.
     QString lastLabel;
     for (const ControlTemplate& control : template_.controls) {
+        const QString text = spokenLabel(QString::fromStdU16String(control.text));
         QWidget* widget = items_.count(control.id) != 0 ? items_[control.id] : nullptr;
         if (widget == nullptr) {
+            // Most labels have no id of their own, yet they still name what follows.
+            if (control.kind == ControlKind::StaticText && !text.isEmpty()) {
+                lastLabel = text;
+            }
             continue;
         }
-        const QString text = spokenLabel(QString::fromStdU16String(control.text));
         switch (control.kind) {
         case ControlKind::StaticText:
             widget->setAccessibleName(text);
