@@ -22,7 +22,9 @@ const DialogTemplate& Template139() {
             {ControlKind::PushButton, 1000, u"Back", 260, 220, 60, 20, TabStop, u""},
             {ControlKind::GroupBox, -1, u"", 20, 75, 130, 110, 0, u""},
             {ControlKind::StaticText, -1, u"Monthly Payment:", 25, 90, 65, 12, kLabel, u""},
-            {ControlKind::StaticText, -1, u"Interest Percentage:", 25, 115, 65, 12, kLabel, u""},
+            // Widened to the left, right edge kept, so that the whole text fits
+            // the dialog font.
+            {ControlKind::StaticText, -1, u"Interest Percentage:", 23, 115, 67, 12, kLabel, u""},
             {ControlKind::StaticText, -1, u"Remained Prin Bal:", 25, 140, 65, 12, kLabel, u""},
             {ControlKind::StaticText, -1, u"Type of Payment:", 25, 165, 65, 12, kLabel, u""},
             {ControlKind::Edit, 1027, u"", 95, 90, 35, 12, kInput, u""},
@@ -30,7 +32,9 @@ const DialogTemplate& Template139() {
             {ControlKind::Edit, 1029, u"", 95, 140, 35, 12, kInput, u""},
             {ControlKind::DropDownList, 1011, u"", 95, 165, 50, 12, TabStop | VScroll, u""},
             {ControlKind::GroupBox, -1, u"", 170, 75, 135, 90, 0, u""},
-            {ControlKind::StaticText, -1, u"Interest Paid per Month:", 175, 90, 75, 12, kLabel,
+            // Widened to the left, right edge kept, so that the whole text fits
+            // the dialog font.
+            {ControlKind::StaticText, -1, u"Interest Paid per Month:", 172, 90, 78, 12, kLabel,
              u""},
             {ControlKind::StaticText, -1, u"Months Left:", 175, 115, 75, 12, AlignRight, u""},
             {ControlKind::Edit, 1030, u"", 255, 90, 40, 12, kResult, u""},

@@ -35,7 +35,9 @@ const DialogTemplate& Template146() {
             {ControlKind::StaticText, -1, u"Loan Term (Yrs)", 175, 115, 60, 12, kLabel, u""},
             {ControlKind::StaticText, -1, u"Interest Rate (%)", 175, 130, 60, 12, kLabel, u""},
             {ControlKind::StaticText, -1, u"Max. Payment", 95, 165, 60, 12, kLabel, u""},
-            {ControlKind::StaticText, -1, u"Max. Loan Amount", 96, 180, 60, 12, kLabel, u""},
+            // Widened to the left, right edge kept, so that the whole text fits
+            // the dialog font.
+            {ControlKind::StaticText, -1, u"Max. Loan Amount", 94, 180, 62, 12, kLabel, u""},
             {ControlKind::Edit, 1031, u"", 100, 60, 40, 12, kInput, u""},
             {ControlKind::Edit, 1032, u"", 100, 75, 40, 12, kInput, u""},
             {ControlKind::Edit, 1033, u"", 100, 115, 40, 12, kInput, u""},
