@@ -12,5 +12,8 @@ protected:
     void OnInitDialog() override;
 
 private:
+    void OnEquifax();
+    void OnExperian();
+    void OnTransUnion();
     void OnPrint();
 };

@@ -12,5 +12,7 @@ protected:
     void OnInitDialog() override;
 
 private:
+    void OnFreeReport();
+    void OnDisputeGuide();
     void OnPrint();
 };

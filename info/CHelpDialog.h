@@ -12,5 +12,6 @@ protected:
     void OnInitDialog() override;
 
 private:
+    void OnProductSite();
     void OnPrint();
 };

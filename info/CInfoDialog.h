@@ -12,5 +12,6 @@ protected:
     void OnInitDialog() override;
 
 private:
+    void OnFreeReport();
     void OnPrint();
 };

@@ -1,8 +1,11 @@
 #include "res/templates/Templates.h"
 
+#include "info/logic/Addresses.h"
+
 using namespace ControlFlag;
 
 const DialogTemplate& Template151() {
+    constexpr std::uint32_t kCentred = Group | AlignCenter;
     static const DialogTemplate dialog{
         151,
         330,
@@ -12,8 +15,26 @@ const DialogTemplate& Template151() {
         8,
         u"MS Shell Dlg",
         {
-            {ControlKind::PushButton, 1001, u"Print...", 50, 220, 60, 20, TabStop, u""},
             {ControlKind::PushButton, 1000, u"Back", 260, 220, 60, 20, TabStop, u""},
+            {ControlKind::Picture, -1, u"", 30, 80, 67, 62, 0, u"bureau_equifax"},
+            {ControlKind::Picture, -1, u"", 130, 80, 67, 62, 0, u"bureau_experian"},
+            {ControlKind::Picture, -1, u"", 230, 80, 67, 62, 0, u"bureau_transunion"},
+            {ControlKind::StaticText, 1035, Addresses::kEquifaxSite, 35, 165, 60, 10, kCentred,
+             u""},
+            {ControlKind::StaticText, -1, u"Equifax", 30, 150, 70, 10, kCentred, u""},
+            {ControlKind::StaticText, -1, u"Experian", 130, 150, 70, 10, kCentred, u""},
+            {ControlKind::StaticText, -1, u"Phone: 1-800-685-1111", 25, 180, 80, 10, kCentred, u""},
+            {ControlKind::StaticText, 1036, Addresses::kExperianSite, 132, 165, 66, 10, kCentred,
+             u""},
+            {ControlKind::StaticText, -1, u"Phone: 1-888-397-3742", 125, 180, 80, 10, kCentred,
+             u""},
+            {ControlKind::StaticText, -1, u"Trans Union", 230, 150, 70, 10, kCentred, u""},
+            {ControlKind::StaticText, 1037, Addresses::kTransUnionSite, 230, 164, 70, 10, kCentred,
+             u""},
+            {ControlKind::StaticText, -1, u"Phone: 1-800-888-4213", 225, 180, 80, 10, kCentred,
+             u""},
+            {ControlKind::StaticText, 1041, u"Static", 45, 15, 240, 50, kCentred, u""},
+            {ControlKind::PushButton, 1001, u"Print...", 50, 220, 60, 20, TabStop, u""},
         },
     };
     return dialog;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+
+class QLabel;
+
+// The behaviour that makes a static text a link: dark blue text, a hand
+// cursor, and an underline while the pointer is over it. It lives as a child of
+// its label and goes with it. A click reaches the page as the label's command.
+class HyperlinkLabel : public QObject {
+    Q_OBJECT
+public:
+    explicit HyperlinkLabel(QLabel* label);
+
+    bool isHovered() const { return hovered_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setHovered(bool hovered);
+
+    QLabel* label_;
+    // The font the label had when it became a link, and an underlined copy.
+    QFont originalFont_;
+    QFont underlineFont_;
+    bool hovered_ = false;
+};
+
+// Turns a static text into a link; call it after any font has been set on the
+// label, since the underline is derived from that font. Converting a label that
+// is already a link changes nothing. Returns true, as there is nothing that can fail.
+bool MakeHyperlinkFromStatic(QWidget* control);

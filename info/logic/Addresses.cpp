@@ -1,0 +1,11 @@
+#include "info/logic/Addresses.h"
+
+namespace Addresses {
+
+std::u16string HttpAddressOf(std::u16string_view host) {
+    std::u16string address = u"http://";
+    address += host;
+    return address;
+}
+
+} // namespace Addresses

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The web and e-mail addresses of the information pages. Each is held here once;
+// the templates show them, the print-outs print them and the links open them.
+namespace Addresses {
+
+// The bureaus' sites, shown and printed as host names.
+inline constexpr char16_t kEquifaxSite[] = u"www.equifax.com";
+inline constexpr char16_t kExperianSite[] = u"www.experian.com";
+inline constexpr char16_t kTransUnionSite[] = u"www.transunion.com";
+
+// Shown, printed and opened as the same text.
+inline constexpr char16_t kFreeReportSite[] = u"http://www.annualcreditreport.com";
+inline constexpr char16_t kDisputeGuide[] =
+    u"http://www.ftc.gov/bcp/edu/pubs/consumer/credit/cre21.htm";
+
+// The product's own site and support address, under the reserved example domain
+// until real ones exist.
+inline constexpr char16_t kProductSite[] = u"www.tallivant.example";
+inline constexpr char16_t kSupportEmail[] = u"support@tallivant.example";
+
+// A host name as a browser address: the http scheme in front.
+std::u16string HttpAddressOf(std::u16string_view host);
+
+} // namespace Addresses
