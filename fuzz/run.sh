@@ -32,7 +32,10 @@ flags="-std=c++20 -O1 -g -fno-omit-frame-pointer -ffp-contract=off -Wall -Wextra
 
 python3 "$root/fuzz/make_corpus.py" "$build/seeds"
 
+# Inputs stay small by default: long strings cost time linear in their length
+# and find nothing new, while every length escape fits in a few bytes. A later
+# -max_len=... on the command line overrides this.
 echo "running $fuzzer for $seconds s"
-"$binary" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=512 \
+"$binary" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=512 -max_len=4096 \
     -malloc_limit_mb=256 -artifact_prefix="$build/crashes/$target/" "$@" \
     "$build/corpus/$target" "$build/seeds/$target"
