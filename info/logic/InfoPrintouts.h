@@ -1,0 +1,11 @@
+#pragma once
+
+#include "common/logic/PrintLayout.h"
+
+// The one-page print-outs of the four information pages: fixed lines in the body
+// font, not read from the pages' controls.
+PrintLayout BureausPrintout();
+PrintLayout InfoPrintout();
+PrintLayout DisputesPrintout();
+// Bold throughout, unlike the other three.
+PrintLayout HelpPrintout();
