@@ -101,6 +101,13 @@ QWidget* Dialog::createControl(const ControlTemplate& control) {
     case ControlKind::GroupBox: {
         auto* box = new QGroupBox(text, this);
         box->setFocusPolicy(Qt::NoFocus);
+        // The frame runs through the middle of the caption, as a group box
+        // frame does, so controls placed just below the caption stay inside it.
+        box->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); "
+                                          "border-radius: 2px; margin-top: %1px; }"
+                                          "QGroupBox::title { subcontrol-origin: margin; "
+                                          "left: 6px; padding: 0px 2px; }")
+                               .arg(box->fontMetrics().height() / 2));
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         return box;
     }
@@ -172,7 +179,9 @@ QWidget* Dialog::createControl(const ControlTemplate& control) {
         auto* combo = new QComboBox(this);
         combo->setEditable(false);
         combo->setFocusPolicy(tabFocus);
-        combo->setMaxVisibleItems(std::max(1, DialogUnits::toPixelsY(control.cy) / 16));
+        // A dropped list shows at least 30 items however small the template
+        // made it, as themed drop-down lists do.
+        combo->setMaxVisibleItems(std::max(30, DialogUnits::toPixelsY(control.cy) / 16));
         return combo;
     }
     case ControlKind::ReportList: {
@@ -194,13 +203,13 @@ void Dialog::wireControl(QWidget* widget, const ControlTemplate& control) {
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         connect(button, &QPushButton::clicked, this,
                 [this, id] { sendCommand(id, Notification::Clicked); });
-        // The drop-down list's box is as high as its font; the template height
-        // includes the opened list.
     } else if (auto* label = qobject_cast<StaticText*>(widget)) {
         connect(label, &StaticText::clicked, this,
                 [this, id] { sendCommand(id, Notification::Clicked); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        widget->setFixedHeight(std::min(widget->height(), combo->sizeHint().height()));
+        // The drop-down list's box is as high as its font; the template height
+        // includes the opened list.
+        widget->setFixedHeight(combo->sizeHint().height());
         connect(combo, &QComboBox::activated, this,
                 [this, id] { sendCommand(id, Notification::SelChange); });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {

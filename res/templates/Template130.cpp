@@ -37,9 +37,9 @@ const DialogTemplate& Template130() {
             {ControlKind::DropDownList, 1015, u"", 80, 125, 50, 13, kList, u""},
             {ControlKind::DropDownList, 1016, u"", 80, 140, 50, 12, kList, u""},
             {ControlKind::GroupBox, -1, u"Judgements Collections", 170, 2, 140, 105, 0, u""},
-            // Wider than drawn at first (the combo box beside it still clear) so
+            // Wider than drawn at first (clear of the combo box beside it) so
             // that the whole text fits the dialog font.
-            {ControlKind::StaticText, -1, u"Real Estate Foreclosure", 174, 12, 80, 12, kLabel, u""},
+            {ControlKind::StaticText, -1, u"Real Estate Foreclosure", 175, 12, 79, 12, kLabel, u""},
             {ControlKind::DropDownList, 1017, u"", 255, 12, 50, 13, kList, u""},
             {ControlKind::StaticText, -1, u"Creditor Judgements", 175, 27, 75, 12, kLabel, u""},
             {ControlKind::DropDownList, 1018, u"", 255, 27, 50, 14, kList, u""},

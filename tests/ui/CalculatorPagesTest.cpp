@@ -392,3 +392,18 @@ TEST_F(CalculatorPagesTest, EveryLabelShowsItsWholeText) {
         }
     }
 }
+
+TEST_F(CalculatorPagesTest, ListsAreOfOneHeightAndDropDownWithEveryItem) {
+    std::vector<QComboBox*> lists;
+    for (int id : kCreditLists) {
+        lists.push_back(host().page(kCreditPage).itemAs<QComboBox>(id));
+    }
+    lists.push_back(host().page(kDebtPage).itemAs<QComboBox>(kType));
+    for (QComboBox* list : lists) {
+        // However small the template's drop-down height, the closed box is as
+        // high as its text needs and the opened list needs no scrolling.
+        EXPECT_EQ(list->height(), lists.front()->height()) << list->accessibleName().toStdString();
+        EXPECT_GE(list->height(), list->sizeHint().height());
+        EXPECT_GE(list->maxVisibleItems(), list->count());
+    }
+}
