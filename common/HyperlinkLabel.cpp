@@ -27,10 +27,8 @@ bool HyperlinkLabel::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Enter:
             setHovered(true);
             break;
+        // Also sent when the page is hidden under the pointer.
         case QEvent::Leave:
-        // A page hidden under the pointer gets no leave; it must not come back
-        // underlined.
-        case QEvent::Hide:
             setHovered(false);
             break;
         default:
