@@ -21,7 +21,7 @@ std::int32_t WrappingDifference(std::int32_t a, std::int32_t b) {
 // number order.
 std::uint64_t BureauOrderKey(std::int32_t bureau) {
     const std::uint64_t unknown = IsKnownBureau(bureau) ? 0 : 1;
-    return unknown << 32 | (static_cast<std::uint32_t>(bureau) ^ 0x80000000u);
+    return (unknown << 32) | (static_cast<std::uint32_t>(bureau) ^ 0x80000000u);
 }
 
 // Moves the records into the given order. The records lie far apart in
