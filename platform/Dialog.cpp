@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 bool has(const ControlTemplate& control, std::uint32_t flag) {
@@ -28,6 +29,28 @@ QString pictureResource(const std::u16string& name) {
 QRect pixelRect(const ControlTemplate& control) {
     return QRect(DialogUnits::toPixelsX(control.x), DialogUnits::toPixelsY(control.y),
                  DialogUnits::toPixelsX(control.cx), DialogUnits::toPixelsY(control.cy));
+}
+
+// A control inside the window edges its template asks for: the sunken client
+// edge next to it, the raised frame of a dialog outside that.
+QWidget* withEdges(QWidget* control, const ControlTemplate& description, QWidget* parent) {
+    const std::pair<std::uint32_t, QFrame::Shadow> edges[] = {
+        {ControlFlag::ClientEdge, QFrame::Sunken}, {ControlFlag::ModalFrame, QFrame::Raised}};
+    QWidget* outer = control;
+    for (const auto& [flag, shadow] : edges) {
+        if (!has(description, flag)) {
+            continue;
+        }
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::WinPanel | shadow);
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* layout = new QVBoxLayout(frame);
+        layout->setContentsMargins(frame->frameWidth(), frame->frameWidth(), frame->frameWidth(),
+                                   frame->frameWidth());
+        layout->addWidget(outer);
+        outer = frame;
+    }
+    return outer;
 }
 
 // A label's text as a screen reader should say it: no mnemonic marker, no colon.
@@ -109,7 +132,7 @@ QWidget* Dialog::createControl(const ControlTemplate& control) {
                                           "left: 6px; padding: 0px 2px; }")
                                .arg(box->fontMetrics().height() / 2));
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return box;
+        return withEdges(box, control, this);
     }
     case ControlKind::StaticText: {
         auto* label = new StaticText(this);

@@ -51,6 +51,9 @@ enum : std::uint32_t {
     // edit text alignment
     EditCenter = 1u << 23,
     EditRight = 1u << 24,
+    // extended window edges (any kind): a dialog's raised frame, a sunken client edge
+    ModalFrame = 1u << 25,
+    ClientEdge = 1u << 26,
 };
 } // namespace ControlFlag
 

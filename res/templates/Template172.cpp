@@ -16,7 +16,7 @@ const DialogTemplate& Template172() {
         u"MS Shell Dlg",
         {
             {ControlKind::PushButton, 1000, u"Back", 260, 220, 60, 20, TabStop, u""},
-            {ControlKind::GroupBox, -1, u"", 25, 30, 280, 160, 0, u""},
+            {ControlKind::GroupBox, -1, u"", 25, 30, 280, 160, ModalFrame | ClientEdge, u""},
             {ControlKind::StaticText, 1045, u"For Questions about using Tallivant,", 55, 60, 220,
              14, kCentredLine, u""},
             {ControlKind::StaticText, 1046, u"email us at", 55, 80, 220, 14, kCentredLine, u""},
