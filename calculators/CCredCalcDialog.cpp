@@ -1,6 +1,8 @@
 #include "calculators/CCredCalcDialog.h"
 
+#include "calculators/logic/CalculatorPrintouts.h"
 #include "calculators/logic/CreditGrade.h"
+#include "common/PrintJob.h"
 #include "platform/SvgPicture.h"
 #include "res/templates/Templates.h"
 
@@ -100,4 +102,6 @@ void CCredCalcDialog::OnReset() {
     ResetInputs();
 }
 
-void CCredCalcDialog::OnPrint() {}
+void CCredCalcDialog::OnPrint() {
+    RunPrintJob(this, CredCalcPrintout([this](int id) { return itemText(id); }));
+}

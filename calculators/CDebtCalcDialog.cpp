@@ -1,5 +1,7 @@
 #include "calculators/CDebtCalcDialog.h"
 
+#include "calculators/logic/CalculatorPrintouts.h"
+#include "common/PrintJob.h"
 #include "platform/DataExchange.h"
 #include "platform/MessageBoxes.h"
 #include "res/templates/Templates.h"
@@ -114,4 +116,16 @@ void CDebtCalcDialog::OnReset() {
     ResetInputs();
 }
 
-void CDebtCalcDialog::OnPrint() {}
+void CDebtCalcDialog::OnPrint() {
+    PrintSteps steps;
+    // The boxes print as typed; reading them only tells the user about a box
+    // without a number, and the print-out goes on regardless.
+    steps.exchangeData = [this] {
+        DataExchange dx(*this);
+        float value = 0;
+        for (int box : {kPaymentBox, kRateBox, kBalanceBox}) {
+            dx.readFloat(box, value);
+        }
+    };
+    RunPrintJob(this, DebtCalcPrintout([this](int id) { return itemText(id); }), steps);
+}

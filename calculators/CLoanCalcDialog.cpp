@@ -1,5 +1,7 @@
 #include "calculators/CLoanCalcDialog.h"
 
+#include "calculators/logic/CalculatorPrintouts.h"
+#include "common/PrintJob.h"
 #include "platform/DataExchange.h"
 #include "platform/MessageBoxes.h"
 #include "res/templates/Templates.h"
@@ -95,4 +97,16 @@ void CLoanCalcDialog::OnReset() {
     ResetInputs();
 }
 
-void CLoanCalcDialog::OnPrint() {}
+void CLoanCalcDialog::OnPrint() {
+    PrintSteps steps;
+    // The boxes print as typed; reading them only tells the user about a box
+    // without a number, and the print-out goes on regardless.
+    steps.exchangeData = [this] {
+        DataExchange dx(*this);
+        float value = 0;
+        for (std::size_t i = 0; i < kLoanInputCount; ++i) {
+            dx.readFloat(inputBox(i), value);
+        }
+    };
+    RunPrintJob(this, LoanCalcPrintout([this](int id) { return itemText(id); }), steps);
+}

@@ -1,0 +1,32 @@
+#include "common/PrintJob.h"
+
+#include "common/logic/PrintJobHost.h"
+#include "common/logic/PrintProcedure.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PrintDialog.h"
+#include "platform/core/PrintDevice.h"
+
+namespace {
+class PageJobHost : public PrintJobHost {
+public:
+    PageJobHost(QWidget* page, const PrintSteps& steps) : page_(page), steps_(steps) {}
+
+    void ExchangeData() override {
+        if (steps_.exchangeData) {
+            steps_.exchangeData();
+        }
+    }
+    bool CheckBeforePrinting() override { return !steps_.check || steps_.check(); }
+    std::shared_ptr<PrintDevice> ChoosePrinter() override { return PrintDialog::run(page_); }
+    void ShowMessage(const std::u16string& text) override { MessageBoxes::framework(page_, text); }
+
+private:
+    QWidget* page_;
+    const PrintSteps& steps_;
+};
+} // namespace
+
+void RunPrintJob(QWidget* page, const PrintLayout& layout, const PrintSteps& steps) {
+    PageJobHost host(page, steps);
+    RunPrintProcedure(layout, host);
+}

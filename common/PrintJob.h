@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/logic/PrintLayout.h"
+
+#include <functional>
+
+class QWidget;
+
+// The page-specific steps around a print-out, where a page has them.
+struct PrintSteps {
+    // The page's data exchange into its values; what it finds does not stop printing.
+    std::function<void()> exchangeData;
+    // The page's own check (showing its own message); false prints nothing.
+    std::function<bool()> check;
+};
+
+// Runs the print job of a Print... button: data exchange, check, the print
+// dialog, then the layout's pages on the chosen printer, with the framework's
+// box for a failing spooler step.
+void RunPrintJob(QWidget* page, const PrintLayout& layout, const PrintSteps& steps = {});

@@ -1,0 +1,66 @@
+#include "platform/PrintDialog.h"
+
+#include "platform/QtPrintDevice.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+PrintDialog::Script& script() {
+    static PrintDialog::Script installed;
+    return installed;
+}
+} // namespace
+
+PrintDialogChoice PrintDialogChoice::pdfFile(const QString& path) {
+    PrintDialogChoice choice;
+    choice.kind = Kind::PdfFile;
+    choice.path = path;
+    return choice;
+}
+
+PrintDialogChoice PrintDialogChoice::device(std::shared_ptr<PrintDevice> device) {
+    PrintDialogChoice choice;
+    choice.kind = Kind::Device;
+    choice.chosen = std::move(device);
+    return choice;
+}
+
+std::shared_ptr<PrintDevice> PrintDialog::run(QWidget* parent) {
+    if (script()) {
+        const PrintDialogChoice choice = script()();
+        switch (choice.kind) {
+        case PrintDialogChoice::Kind::Cancel:
+            return nullptr;
+        case PrintDialogChoice::Kind::Device:
+            return choice.chosen;
+        case PrintDialogChoice::Kind::PdfFile: {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(choice.path);
+            return std::make_shared<QtPrintDevice>(std::move(printer));
+        }
+        }
+        return nullptr;
+    }
+
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), parent != nullptr ? parent->window() : nullptr);
+    // "Print to File (PDF)" joins the installed printers, so a machine without
+    // a printer can still print; the pages are always printed whole.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintCollateCopies);
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    if (dialog.exec() != QDialog::Accepted) {
+        return nullptr;
+    }
+    return std::make_shared<QtPrintDevice>(std::move(printer));
+}
+
+void PrintDialog::setScript(Script installed) {
+    script() = std::move(installed);
+}
+
+void PrintDialog::clearScript() {
+    script() = nullptr;
+}

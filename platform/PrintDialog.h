@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class PrintDevice;
+class QWidget;
+
+// What a test answers in place of the user at the print dialog.
+struct PrintDialogChoice {
+    enum class Kind { Cancel, PdfFile, Device };
+
+    static PrintDialogChoice cancel() { return {}; }
+    // Qt's PDF printer writing into this file: the real printing backend.
+    static PrintDialogChoice pdfFile(const QString& path);
+    // Any device, a recording one for instance.
+    static PrintDialogChoice device(std::shared_ptr<PrintDevice> device);
+
+    Kind kind = Kind::Cancel;
+    QString path;
+    std::shared_ptr<PrintDevice> chosen;
+};
+
+// The print dialog: every installed printer and the PDF printer, the number of
+// copies (left to the printer), no page range and no selection. It opens on the
+// system's default printer every time. The answer is a device ready for a
+// document, or null when the user cancelled.
+class PrintDialog {
+public:
+    using Script = std::function<PrintDialogChoice()>;
+
+    static std::shared_ptr<PrintDevice> run(QWidget* parent);
+
+    // While a script is installed no dialog is shown; the script answers.
+    static void setScript(Script script);
+    static void clearScript();
+};

@@ -1,0 +1,99 @@
+#include "HostFixture.h"
+
+#include "platform/PrintDialog.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+constexpr double kMillimetresPerPoint = 25.4 / 72.0;
+
+// One printed line as pdftotext sees it: the words at one height, in points
+// from the top-left corner of the paper.
+struct PdfLine {
+    QString text;
+    double left = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
+std::vector<PdfLine> readLines(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000));
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression word(QString::fromLatin1(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::map<double, PdfLine> byTop;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        const double top = m.captured(2).toDouble();
+        PdfLine& line = byTop[top];
+        if (line.text.isEmpty()) {
+            line = {m.captured(4), m.captured(1).toDouble(), top, m.captured(3).toDouble()};
+        } else {
+            line.text += QLatin1Char(' ') + m.captured(4);
+        }
+    }
+    std::vector<PdfLine> lines;
+    for (const auto& [top, line] : byTop) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+} // namespace
+
+class PrintPdfTest : public HostFixture {};
+
+// The credit grade page printed by its own Print... button through Qt's PDF
+// printer, then read back: positions are tenths of a millimetre from the
+// printable area's corner, whatever the printer's resolution.
+TEST_F(PrintPdfTest, CreditGradePrintsAtItsMillimetrePositions) {
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
+    const QString pdf = folder.filePath(QStringLiteral("CredCalc.pdf"));
+    PrintDialog::setScript([&] { return PrintDialogChoice::pdfFile(pdf); });
+    host().SwitchPage(1);
+    host().page(1).itemAs<QPushButton>(1000)->click();
+    QApplication::processEvents();
+    PrintDialog::clearScript();
+    EXPECT_TRUE(messages.empty());
+
+    // Where Qt's PDF printer puts the printable area on the paper.
+    QPrinter reference(QPrinter::HighResolution);
+    reference.setOutputFormat(QPrinter::PdfFormat);
+    const QRectF printable = reference.pageLayout().paintRectPoints().toRectF();
+
+    const std::vector<PdfLine> lines = readLines(pdf);
+    ASSERT_EQ(lines.size(), 18u);
+    const PdfLine& grade = lines.back();
+    EXPECT_EQ(grade.text, QStringLiteral("Credit Grade: A+"));
+    EXPECT_NEAR((grade.left - printable.left()) * kMillimetresPerPoint, 10.0, 0.3);
+    EXPECT_NEAR((grade.top - printable.top()) * kMillimetresPerPoint, 112.0, 0.3);
+
+    const PdfLine& first = lines.front();
+    EXPECT_EQ(first.text, QStringLiteral("Real Estate Loans"));
+    EXPECT_NEAR((first.left - printable.left()) * kMillimetresPerPoint, 10.0, 0.3);
+    EXPECT_NEAR((first.top - printable.top()) * kMillimetresPerPoint, 10.0, 0.3);
+    EXPECT_EQ(lines[1].text, QStringLiteral("30 Days Late: None"));
+    EXPECT_NEAR((lines[1].left - printable.left()) * kMillimetresPerPoint, 15.0, 0.3);
+
+    // A 4.5 mm cell for the result against 3.5 mm for every body line.
+    const double gradeHeight = (grade.bottom - grade.top) * kMillimetresPerPoint;
+    EXPECT_NEAR(gradeHeight, 4.5, 0.3);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const double height = (lines[i].bottom - lines[i].top) * kMillimetresPerPoint;
+        EXPECT_NEAR(height, 3.5, 0.3) << lines[i].text.toStdString();
+        EXPECT_GT(gradeHeight, height + 0.5) << lines[i].text.toStdString();
+    }
+}
