@@ -1,7 +1,9 @@
 #include "info/CBureausDialog.h"
 
 #include "common/HyperlinkLabel.h"
+#include "common/PrintJob.h"
 #include "info/logic/Addresses.h"
+#include "info/logic/InfoPrintouts.h"
 #include "info/logic/PageTexts.h"
 #include "platform/Browser.h"
 #include "res/templates/Templates.h"
@@ -45,4 +47,6 @@ void CBureausDialog::OnTransUnion() {
     Browser::Open(Addresses::HttpAddressOf(Addresses::kTransUnionSite));
 }
 
-void CBureausDialog::OnPrint() {}
+void CBureausDialog::OnPrint() {
+    RunPrintJob(this, BureausPrintout());
+}

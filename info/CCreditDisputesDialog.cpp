@@ -1,8 +1,10 @@
 #include "info/CCreditDisputesDialog.h"
 
 #include "common/HyperlinkLabel.h"
+#include "common/PrintJob.h"
 #include "info/LabelFitting.h"
 #include "info/logic/Addresses.h"
+#include "info/logic/InfoPrintouts.h"
 #include "platform/Browser.h"
 #include "res/templates/Templates.h"
 
@@ -34,4 +36,6 @@ void CCreditDisputesDialog::OnDisputeGuide() {
     Browser::Open(Addresses::kDisputeGuide);
 }
 
-void CCreditDisputesDialog::OnPrint() {}
+void CCreditDisputesDialog::OnPrint() {
+    RunPrintJob(this, DisputesPrintout());
+}

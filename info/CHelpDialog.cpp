@@ -1,7 +1,9 @@
 #include "info/CHelpDialog.h"
 
 #include "common/HyperlinkLabel.h"
+#include "common/PrintJob.h"
 #include "info/logic/Addresses.h"
+#include "info/logic/InfoPrintouts.h"
 #include "platform/Browser.h"
 #include "res/templates/Templates.h"
 
@@ -38,4 +40,6 @@ void CHelpDialog::OnProductSite() {
     Browser::Open(Addresses::kProductSite);
 }
 
-void CHelpDialog::OnPrint() {}
+void CHelpDialog::OnPrint() {
+    RunPrintJob(this, HelpPrintout());
+}

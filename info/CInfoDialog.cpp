@@ -1,8 +1,10 @@
 #include "info/CInfoDialog.h"
 
 #include "common/HyperlinkLabel.h"
+#include "common/PrintJob.h"
 #include "info/LabelFitting.h"
 #include "info/logic/Addresses.h"
+#include "info/logic/InfoPrintouts.h"
 #include "info/logic/PageTexts.h"
 #include "platform/Browser.h"
 #include "res/templates/Templates.h"
@@ -30,4 +32,6 @@ void CInfoDialog::OnFreeReport() {
     Browser::Open(Addresses::kFreeReportSite);
 }
 
-void CInfoDialog::OnPrint() {}
+void CInfoDialog::OnPrint() {
+    RunPrintJob(this, InfoPrintout());
+}

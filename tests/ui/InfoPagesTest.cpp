@@ -1,9 +1,12 @@
 #include "HostFixture.h"
 
 #include "common/HyperlinkLabel.h"
+#include "platform/PrintDialog.h"
 #include "platform/StaticText.h"
+#include "platform/core/PrintRecorder.h"
 
 #include <QDesktopServices>
+#include <QPushButton>
 #include <QTest>
 #include <QUrl>
 
@@ -195,6 +198,58 @@ TEST_F(InfoPages, ALinkLeftUnderTheHiddenPageComesBackPlain) {
     QTest::mouseMove(&host(), QPoint(5, 5));
     host().SwitchPage(5);
     EXPECT_FALSE(text->font().underline());
+}
+
+TEST_F(InfoPages, PrintSendsEachPagesFixedLinesToTheChosenPrinter) {
+    const struct {
+        int page;
+        const char16_t* documentName;
+        std::size_t lines;
+        int weight;
+        const char16_t* last;
+    } printouts[] = {
+        {5, u"Bureaus", 12, 500, u"Phone: 1-800-888-4213"},
+        {6, u"Info", 19, 500,
+         u"Visit http://www.annualcreditreport.com to access your credit report for free."},
+        {8, u"Disputes", 18, 500, u"http://www.ftc.gov/bcp/edu/pubs/consumer/credit/cre21.htm"},
+        {9, u"Help", 5, 700, u"www.tallivant.example"},
+    };
+    for (const auto& p : printouts) {
+        SCOPED_TRACE(testing::Message() << "page " << p.page);
+        host().SwitchPage(p.page);
+        auto printer = std::make_shared<PrintRecorder>();
+        PrintDialog::setScript([printer] { return PrintDialogChoice::device(printer); });
+        host().page(p.page).itemAs<QPushButton>(1001)->click();
+        PrintDialog::clearScript();
+
+        const auto docs = printer->callsOf(PrintCallKind::StartDoc);
+        ASSERT_EQ(docs.size(), 1u);
+        EXPECT_EQ(docs[0].text, p.documentName);
+        const auto texts = printer->callsOf(PrintCallKind::TextOut);
+        ASSERT_EQ(texts.size(), p.lines);
+        EXPECT_EQ(texts.back().text, p.last);
+        for (const PrintCall& call : texts) {
+            EXPECT_EQ(call.font.weight, p.weight);
+        }
+        EXPECT_EQ(printer->callsOf(PrintCallKind::EndDoc).size(), 1u);
+        EXPECT_EQ(host().visiblePage(), p.page);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(InfoPages, CancellingThePrintDialogPrintsNothing) {
+    int asked = 0;
+    PrintDialog::setScript([&asked] {
+        ++asked;
+        return PrintDialogChoice::cancel();
+    });
+    for (int page : {5, 6, 8, 9}) {
+        host().SwitchPage(page);
+        host().page(page).itemAs<QPushButton>(1001)->click();
+    }
+    PrintDialog::clearScript();
+    EXPECT_EQ(asked, 4);
+    EXPECT_TRUE(messages.empty());
 }
 
 #include "InfoPagesTest.moc"
