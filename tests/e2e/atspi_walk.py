@@ -66,7 +66,9 @@ def wait_for(app, predicate, what, timeout=5.0):
 
 def main():
     binary = sys.argv[1]
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    # The accessibility bridge lives in the X11 platform, never the offscreen one.
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_ACCESSIBILITY="1")
     with tempfile.TemporaryDirectory() as folder:
         program = subprocess.Popen([binary], cwd=folder, env=env)
         try:
