@@ -10,6 +10,22 @@ PrintDialog::Script& script() {
     static PrintDialog::Script installed;
     return installed;
 }
+// The toolkit's dialog, with every way of choosing only some pages taken out:
+// with CUPS it offers a server-side page range even when the program asks for
+// none. The pages are always printed whole.
+class WholePagesPrintDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        for (const char* name : {"gbPrintRange", "pageSetLabel", "pageSetCombo"}) {
+            if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name))) {
+                widget->hide();
+            }
+        }
+    }
+};
 } // namespace
 
 PrintDialogChoice PrintDialogChoice::pdfFile(const QString& path) {
@@ -45,7 +61,7 @@ std::shared_ptr<PrintDevice> PrintDialog::run(QWidget* parent) {
     }
 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), parent != nullptr ? parent->window() : nullptr);
+    WholePagesPrintDialog dialog(printer.get(), parent != nullptr ? parent->window() : nullptr);
     // "Print to File (PDF)" joins the installed printers, so a machine without
     // a printer can still print; the pages are always printed whole.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
