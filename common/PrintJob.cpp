@@ -9,7 +9,9 @@
 namespace {
 class PageJobHost : public PrintJobHost {
 public:
-    PageJobHost(QWidget* page, const PrintSteps& steps) : page_(page), steps_(steps) {}
+    PageJobHost(QWidget* page, const PrintLayout& layout, const PrintSteps& steps)
+        : page_(page), documentName_(QString::fromStdU16String(layout.documentName)),
+          steps_(steps) {}
 
     void ExchangeData() override {
         if (steps_.exchangeData) {
@@ -17,16 +19,19 @@ public:
         }
     }
     bool CheckBeforePrinting() override { return !steps_.check || steps_.check(); }
-    std::shared_ptr<PrintDevice> ChoosePrinter() override { return PrintDialog::run(page_); }
+    std::shared_ptr<PrintDevice> ChoosePrinter() override {
+        return PrintDialog::run(page_, documentName_);
+    }
     void ShowMessage(const std::u16string& text) override { MessageBoxes::framework(page_, text); }
 
 private:
     QWidget* page_;
+    QString documentName_;
     const PrintSteps& steps_;
 };
 } // namespace
 
 void RunPrintJob(QWidget* page, const PrintLayout& layout, const PrintSteps& steps) {
-    PageJobHost host(page, steps);
+    PageJobHost host(page, layout, steps);
     RunPrintProcedure(layout, host);
 }

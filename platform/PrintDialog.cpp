@@ -2,8 +2,11 @@
 
 #include "platform/QtPrintDevice.h"
 
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace {
 PrintDialog::Script& script() {
@@ -42,7 +45,7 @@ PrintDialogChoice PrintDialogChoice::device(std::shared_ptr<PrintDevice> device)
     return choice;
 }
 
-std::shared_ptr<PrintDevice> PrintDialog::run(QWidget* parent) {
+std::shared_ptr<PrintDevice> PrintDialog::run(QWidget* parent, const QString& documentName) {
     if (script()) {
         const PrintDialogChoice choice = script()();
         switch (choice.kind) {
@@ -54,6 +57,7 @@ std::shared_ptr<PrintDevice> PrintDialog::run(QWidget* parent) {
             auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(choice.path);
+            printer->setDocName(documentName);
             return std::make_shared<QtPrintDevice>(std::move(printer));
         }
         }
@@ -61,6 +65,14 @@ std::shared_ptr<PrintDevice> PrintDialog::run(QWidget* parent) {
     }
 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        // With no printer installed the PDF printer is the only choice: offer a
+        // file named after the document rather than an empty name.
+        printer->setOutputFileName(
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath(documentName + QStringLiteral(".pdf")));
+    }
     WholePagesPrintDialog dialog(printer.get(), parent != nullptr ? parent->window() : nullptr);
     // "Print to File (PDF)" joins the installed printers, so a machine without
     // a printer can still print; the pages are always printed whole.

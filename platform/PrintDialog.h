@@ -31,7 +31,9 @@ class PrintDialog {
 public:
     using Script = std::function<PrintDialogChoice()>;
 
-    static std::shared_ptr<PrintDevice> run(QWidget* parent);
+    // The document name is the job's name in the printer's queue and, on a
+    // machine without printers, the default PDF file's name.
+    static std::shared_ptr<PrintDevice> run(QWidget* parent, const QString& documentName);
 
     // While a script is installed no dialog is shown; the script answers.
     static void setScript(Script script);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSpinBox>
 #include <QTimer>
 #include <QWidget>
@@ -59,7 +60,7 @@ void answerWhenOpen(Offered& offered, bool accept) {
 TEST(PrintDialogTest, OffersThePdfPrinterAndCopiesWithoutRangeOrSelection) {
     Offered offered;
     answerWhenOpen(offered, false);
-    EXPECT_EQ(PrintDialog::run(nullptr), nullptr);
+    EXPECT_EQ(PrintDialog::run(nullptr, QStringLiteral("CredCalc")), nullptr);
     EXPECT_TRUE(offered.printers.contains(QStringLiteral("Print to File (PDF)")))
         << offered.printers.join(u',').toStdString();
     EXPECT_TRUE(offered.copies);
@@ -70,15 +71,22 @@ TEST(PrintDialogTest, OffersThePdfPrinterAndCopiesWithoutRangeOrSelection) {
 TEST(PrintDialogTest, ChoosingThePdfPrinterGivesADeviceOnIt) {
     Offered offered;
     answerWhenOpen(offered, true);
-    const std::shared_ptr<PrintDevice> device = PrintDialog::run(nullptr);
+    const std::shared_ptr<PrintDevice> device =
+        PrintDialog::run(nullptr, QStringLiteral("CredCalc"));
     ASSERT_NE(device, nullptr);
     auto* qt = dynamic_cast<QtPrintDevice*>(device.get());
     ASSERT_NE(qt, nullptr);
     EXPECT_EQ(qt->printer().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(qt->printer().docName(), QStringLiteral("CredCalc"));
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        // Without printers the file offered is named after the document.
+        EXPECT_TRUE(qt->printer().outputFileName().endsWith(QStringLiteral("/CredCalc.pdf")))
+            << qt->printer().outputFileName().toStdString();
+    }
 }
 
 TEST(PrintDialogTest, AScriptAnswersWithoutADialog) {
     PrintDialog::setScript([] { return PrintDialogChoice::cancel(); });
-    EXPECT_EQ(PrintDialog::run(nullptr), nullptr);
+    EXPECT_EQ(PrintDialog::run(nullptr, QStringLiteral("CredCalc")), nullptr);
     PrintDialog::clearScript();
 }
