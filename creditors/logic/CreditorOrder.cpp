@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // Ordering by name with equal names in collection order gives exactly the
@@ -17,16 +16,5 @@ void SortCreditors(CreditorCollection& creditors) {
         names[i] = creditors[i].creditorName;
     }
     const std::vector<std::size_t> order = StableOrderByText(names, false);
-    // The records lie far apart in memory, so later ones are fetched while
-    // earlier ones move.
-    constexpr std::size_t kAhead = 8;
-    CreditorCollection sorted;
-    sorted.reserve(creditors.size());
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        if (k + kAhead < order.size()) {
-            __builtin_prefetch(&creditors[order[k + kAhead]]);
-        }
-        sorted.push_back(std::move(creditors[order[k]]));
-    }
-    creditors.swap(sorted);
+    ApplyOrder(creditors, order);
 }

@@ -24,21 +24,6 @@ std::uint64_t BureauOrderKey(std::int32_t bureau) {
     return (unknown << 32) | (static_cast<std::uint32_t>(bureau) ^ 0x80000000u);
 }
 
-// Moves the records into the given order. The records lie far apart in
-// memory, so later ones are fetched while earlier ones move.
-void ApplyOrder(ScoreCollection& scores, const std::vector<std::size_t>& order) {
-    constexpr std::size_t kAhead = 8;
-    ScoreCollection sorted;
-    sorted.reserve(scores.size());
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        if (k + kAhead < order.size()) {
-            __builtin_prefetch(&scores[order[k + kAhead]]);
-        }
-        sorted.push_back(std::move(scores[order[k]]));
-    }
-    scores.swap(sorted);
-}
-
 template <typename KeyOf>
 std::vector<std::uint64_t> NumberKeys(const ScoreCollection& scores, bool descending, KeyOf keyOf) {
     std::vector<std::uint64_t> keys(scores.size());
