@@ -1,8 +1,9 @@
 #include "creditors/logic/CreditorList.h"
 
+#include "platform/core/NumberFormat.h"
+
 std::u16string AmountText(std::uint64_t amount) {
-    const std::string digits = std::to_string(amount);
-    return std::u16string(digits.begin(), digits.end());
+    return FormatUnsigned64(amount);
 }
 
 CreditorRowTexts CreditorRecordTexts(const CreditorRecord& record) {

@@ -1,5 +1,7 @@
 #include "monitor/logic/Bureau.h"
 
+#include "platform/core/NumberFormat.h"
+
 #include <array>
 #include <string>
 
@@ -18,6 +20,5 @@ std::u16string BureauText(std::int32_t bureau) {
     if (IsKnownBureau(bureau)) {
         return kBureauNames[static_cast<std::size_t>(bureau)];
     }
-    const std::string digits = std::to_string(bureau);
-    return std::u16string(digits.begin(), digits.end());
+    return FormatInt(bureau);
 }

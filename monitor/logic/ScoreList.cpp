@@ -1,23 +1,16 @@
 #include "monitor/logic/ScoreList.h"
 
 #include "monitor/logic/Bureau.h"
+#include "platform/core/NumberFormat.h"
 
 #include <cstddef>
 #include <string>
 
 namespace {
 
-std::u16string Widen(const std::string& ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
-}
-
-std::u16string Decimal(long long value) {
-    return Widen(std::to_string(value));
-}
-
 // "0%d/" below 10, "%d/" otherwise.
 std::u16string TwoDigitsAndSlash(unsigned value) {
-    return (value < 10 ? u"0" : u"") + Decimal(value) + u"/";
+    return (value < 10 ? u"0" : u"") + FormatUnsigned(value) + u"/";
 }
 
 } // namespace
@@ -38,7 +31,8 @@ bool PassesBureauFilter(const ScoreRecord& record, int filterSelection) {
 }
 
 std::u16string ScoreDateText(const SystemTime& date) {
-    return TwoDigitsAndSlash(date.wDay) + TwoDigitsAndSlash(date.wMonth) + Decimal(date.wYear);
+    return TwoDigitsAndSlash(date.wDay) + TwoDigitsAndSlash(date.wMonth) +
+           FormatUnsigned(date.wYear);
 }
 
 // Replacements never bring in a CR, so one pass from the start finds the same
@@ -59,8 +53,8 @@ std::u16string ScoreNotesText(const std::u16string& notes) {
 
 ScoreRowTexts ScoreRecordTexts(const ScoreRecord& record) {
     return {ScoreDateText(record.date), record.name,
-            BureauText(record.bureau),  Decimal(record.score),
-            Decimal(record.progress),   ScoreNotesText(record.notes)};
+            BureauText(record.bureau),  FormatInt(record.score),
+            FormatInt(record.progress), ScoreNotesText(record.notes)};
 }
 
 std::vector<ScoreRowTexts> FillScoreList(const ScoreCollection& scores, int filterSelection) {

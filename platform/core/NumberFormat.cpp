@@ -62,3 +62,9 @@ std::u16string FormatUnsigned(std::uint32_t value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return Widen(std::string_view(buffer, result.ptr - buffer));
 }
+
+std::u16string FormatUnsigned64(std::uint64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return Widen(std::string_view(buffer, result.ptr - buffer));
+}

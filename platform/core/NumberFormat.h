@@ -25,3 +25,6 @@ std::u16string FormatInt(std::int32_t value);
 
 // "%u" and "%lu" with a 32-bit unsigned long.
 std::u16string FormatUnsigned(std::uint32_t value);
+
+// "%llu": a 64-bit unsigned number, such as a sum of 32-bit amounts.
+std::u16string FormatUnsigned64(std::uint64_t value);

@@ -53,6 +53,8 @@ TEST(FormatInt, PlainDecimal) {
     EXPECT_EQ(FormatInt(std::numeric_limits<std::int32_t>::min()), u"-2147483648");
     EXPECT_EQ(FormatUnsigned(0), u"0");
     EXPECT_EQ(FormatUnsigned(4294967295u), u"4294967295");
+    EXPECT_EQ(FormatUnsigned64(0), u"0");
+    EXPECT_EQ(FormatUnsigned64(18446744073709551615u), u"18446744073709551615");
 }
 
 // Digit for digit what the C library writes, over floats of every magnitude.
