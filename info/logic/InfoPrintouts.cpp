@@ -2,6 +2,7 @@
 
 #include "common/logic/PrintFonts.h"
 #include "info/logic/Addresses.h"
+#include "info/logic/PageLines.h"
 
 #include <initializer_list>
 
@@ -24,12 +25,17 @@ PrintLayout onePage(const char16_t* documentName, int bodyWeight,
     return layout;
 }
 
-std::u16string concat(std::u16string_view a, std::u16string_view b, std::u16string_view c = {}) {
+std::u16string concat(std::u16string_view a, std::u16string_view b, std::u16string_view c = {},
+                      std::u16string_view d = {}) {
     std::u16string text(a);
     text += b;
     text += c;
+    text += d;
     return text;
 }
+
+// The print-out's indent of the disputes page's numbered steps.
+constexpr std::u16string_view kStepIndent = u"    ";
 
 constexpr int kMedium = 500;
 constexpr int kBold = 700;
@@ -41,15 +47,15 @@ PrintLayout BureausPrintout() {
                        {300, -100, u"The following information can be used to"},
                        {300, -160, u"request a copy of your credit report from"},
                        {300, -220, u"each of the three major credit bureaus:"},
-                       {100, -340, u"Equifax"},
+                       {100, -340, PageLines::kEquifaxName},
                        {100, -400, Addresses::kEquifaxSite},
-                       {100, -460, u"Phone: 1-800-685-1111"},
-                       {600, -340, u"Experian"},
+                       {100, -460, PageLines::kEquifaxPhone},
+                       {600, -340, PageLines::kExperianName},
                        {600, -400, Addresses::kExperianSite},
-                       {600, -460, u"Phone: 1-888-397-3742"},
-                       {1100, -340, u"Trans Union"},
+                       {600, -460, PageLines::kExperianPhone},
+                       {1100, -340, PageLines::kTransUnionName},
                        {1100, -400, Addresses::kTransUnionSite},
-                       {1100, -460, u"Phone: 1-800-888-4213"},
+                       {1100, -460, PageLines::kTransUnionPhone},
                    });
 }
 
@@ -79,12 +85,10 @@ PrintLayout InfoPrintout() {
             {50, -700, u"and you request a copy within 60 day so of being denied credit."},
             {50, -750, u"    *  You are unemployed and intend to apply for a job within 60 days"},
             {50, -800, u"following your request for your credit file"},
-            {50, -850, u"    *  You receive public assistance"},
-            {50, -900, u"    *  You believe your credit report contains errors due to fraud."},
-            {50, -1000,
-             u"    Each Credit bureau has affordable rates to access your credit report."},
-            {50, -1050,
-             u"    You can receive a free credit report from each credit bureau every year."},
+            {50, -850, PageLines::kPublicAssistance},
+            {50, -900, PageLines::kErrorsDueToFraud},
+            {50, -1000, PageLines::kAffordableRates},
+            {50, -1050, PageLines::kFreeReportEveryYear},
             {50, -1100,
              concat(u"Visit ", Addresses::kFreeReportSite,
                     u" to access your credit report for free.")},
@@ -95,32 +99,24 @@ PrintLayout DisputesPrintout() {
     return onePage(
         u"Disputes", kMedium,
         {
-            {50, -100, u"So you have your credit report, now What?"},
-            {50, -150,
-             u"Here are some recommendations for making corrections to your credit report:"},
-            {50, -200, u"\u2022   Check your credit report every three months"},
-            {50, -250, concat(u"    1.  Visit ", Addresses::kFreeReportSite)},
-            {50, -300, u"    2.   Choose one of the three credit bureaus"},
-            {50, -350, u"    3.   Access your credit report"},
-            {50, -400, u"    4. In three months, access the same website and choose another"},
-            {50, -450, u"       credit bureau"},
-            {50, -500,
-             u"\u2022   Dispute any incorrect information using the credit bureau websites.   "
-             u"Each"},
-            {50, -550,
-             u"     bureau has a process for correcting incorrect information.  Bureaus also"},
-            {50, -600, u"     organize information that has a negative effect on your credit."},
-            {50, -650,
-             u"        o   Dispute accounts that you did not create or do not recall creating"},
-            {50, -700, u"        o   Dispute accounts that have been closed or paid in full"},
-            {50, -750,
-             u"        o   Credit Bureaus have additional reasons for disputing information."},
-            {50, -800,
-             u"             Each bureau may have its own specifications for disputing "
-             u"information"},
-            {50, -850, u"        o   If necessary, submit letters to the credit bureaus"},
-            {50, -900,
-             u"Detailed information on disputing credit report information is available at "},
+            {50, -100, PageLines::kDisputesHeading},
+            {50, -150, PageLines::kDisputesRecommendations},
+            {50, -200, PageLines::kCheckEveryThreeMonths},
+            {50, -250,
+             concat(kStepIndent, PageLines::kStepVisit, u" ", Addresses::kFreeReportSite)},
+            {50, -300, concat(kStepIndent, PageLines::kStepChooseBureau)},
+            {50, -350, concat(kStepIndent, PageLines::kStepAccessReport)},
+            {50, -400, concat(kStepIndent, PageLines::kStepInThreeMonths)},
+            {50, -450, concat(kStepIndent, u"   ", PageLines::kStepInThreeMonthsEnd)},
+            {50, -500, PageLines::kDisputeIncorrect},
+            {50, -550, PageLines::kBureauProcess},
+            {50, -600, PageLines::kNegativeEffect},
+            {50, -650, PageLines::kDisputeNotCreated},
+            {50, -700, PageLines::kDisputeClosed},
+            {50, -750, PageLines::kAdditionalReasons},
+            {50, -800, PageLines::kOwnSpecifications},
+            {50, -850, PageLines::kSubmitLetters},
+            {50, -900, PageLines::kDetailedInformation},
             {50, -950, Addresses::kDisputeGuide},
         });
 }

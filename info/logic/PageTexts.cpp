@@ -1,5 +1,7 @@
 #include "info/logic/PageTexts.h"
 
+#include "info/logic/PageLines.h"
+
 #include <array>
 
 namespace PageTexts {
@@ -30,11 +32,11 @@ const std::u16string& CreditInformation() {
             u"    *  You are unemployed and intend to apply for a job within 60 days following "
             u"your "
             u"request for your credit file",
-            u"    *  You receive public assistance",
-            u"    *  You believe your credit report contains errors due to fraud.",
+            PageLines::kPublicAssistance,
+            PageLines::kErrorsDueToFraud,
             u"",
-            u"    Each Credit bureau has affordable rates to access your credit report.",
-            u"    You can receive a free credit report from each credit bureau every year.",
+            PageLines::kAffordableRates,
+            PageLines::kFreeReportEveryYear,
         };
         std::u16string joined;
         for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "res/templates/Templates.h"
 
 #include "info/logic/Addresses.h"
+#include "info/logic/PageLines.h"
 
 using namespace ControlFlag;
 
@@ -21,17 +22,19 @@ const DialogTemplate& Template151() {
             {ControlKind::Picture, -1, u"", 230, 80, 67, 62, 0, u"bureau_transunion"},
             {ControlKind::StaticText, 1035, Addresses::kEquifaxSite, 35, 165, 60, 10, kCentred,
              u""},
-            {ControlKind::StaticText, -1, u"Equifax", 30, 150, 70, 10, kCentred, u""},
-            {ControlKind::StaticText, -1, u"Experian", 130, 150, 70, 10, kCentred, u""},
-            {ControlKind::StaticText, -1, u"Phone: 1-800-685-1111", 25, 180, 80, 10, kCentred, u""},
+            {ControlKind::StaticText, -1, PageLines::kEquifaxName, 30, 150, 70, 10, kCentred, u""},
+            {ControlKind::StaticText, -1, PageLines::kExperianName, 130, 150, 70, 10, kCentred,
+             u""},
+            {ControlKind::StaticText, -1, PageLines::kEquifaxPhone, 25, 180, 80, 10, kCentred, u""},
             {ControlKind::StaticText, 1036, Addresses::kExperianSite, 132, 165, 66, 10, kCentred,
              u""},
-            {ControlKind::StaticText, -1, u"Phone: 1-888-397-3742", 125, 180, 80, 10, kCentred,
+            {ControlKind::StaticText, -1, PageLines::kExperianPhone, 125, 180, 80, 10, kCentred,
              u""},
-            {ControlKind::StaticText, -1, u"Trans Union", 230, 150, 70, 10, kCentred, u""},
+            {ControlKind::StaticText, -1, PageLines::kTransUnionName, 230, 150, 70, 10, kCentred,
+             u""},
             {ControlKind::StaticText, 1037, Addresses::kTransUnionSite, 230, 164, 70, 10, kCentred,
              u""},
-            {ControlKind::StaticText, -1, u"Phone: 1-800-888-4213", 225, 180, 80, 10, kCentred,
+            {ControlKind::StaticText, -1, PageLines::kTransUnionPhone, 225, 180, 80, 10, kCentred,
              u""},
             {ControlKind::StaticText, 1041, u"Static", 45, 15, 240, 50, kCentred, u""},
             {ControlKind::PushButton, 1001, u"Print...", 50, 220, 60, 20, TabStop, u""},
