@@ -59,20 +59,32 @@ bool QtPrintDevice::StartPage() {
     // Opening the painter opened the first page; each later one follows a new-page.
     const bool started = pagesStarted_ == 0 || printer_->newPage();
     ++pagesStarted_;
+    if (!started) {
+        // The caller goes on drawing regardless; the failure must still reach
+        // the ends of the page and of the document.
+        pageFailed_ = true;
+    }
     return started;
+}
+
+bool QtPrintDevice::printerFailed() const {
+    return pageFailed_ || printer_->printerState() == QPrinter::Error;
 }
 
 bool QtPrintDevice::EndPage() {
     // The toolkit sends a page to the printer when the next one begins or the
-    // document ends; what can be known here is whether the job is still open.
-    return painter_.isActive();
+    // document ends; what can be known here is whether the job is still open
+    // and nothing has gone wrong on the way.
+    return painter_.isActive() && !printerFailed();
 }
 
 bool QtPrintDevice::EndDoc() {
     if (!painter_.isActive()) {
         return false;
     }
-    return painter_.end();
+    // Closing the painter does not see write errors; the printer's state does.
+    const bool ended = painter_.end();
+    return ended && !printerFailed();
 }
 
 FontDescription QtPrintDevice::SelectFont(const FontDescription& font) {

@@ -37,6 +37,7 @@ public:
 
 private:
     QPointF toDevice(int x, int y) const;
+    bool printerFailed() const;
 
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
@@ -45,4 +46,5 @@ private:
     QFont qfont_;
     QPointF position_;
     int pagesStarted_ = 0;
+    bool pageFailed_ = false;
 };
