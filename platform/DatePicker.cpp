@@ -1,5 +1,7 @@
 #include "platform/DatePicker.h"
 
+#include <QSignalBlocker>
+
 DatePicker::DatePicker(QWidget* parent) : QDateTimeEdit(QDateTime::currentDateTime(), parent) {
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("M/d/yyyy"));
@@ -28,6 +30,8 @@ void DatePicker::setTime(const SystemTime& value) {
     const QDate date(value.wYear, value.wMonth, value.wDay);
     const QTime clock(value.wHour, value.wMinute, value.wSecond, value.wMilliseconds);
     if (date.isValid()) {
+        // Only the user's changes are reported; the program knows what it set.
+        const QSignalBlocker quiet(this);
         setDateTime(QDateTime(date, clock.isValid() ? clock : QTime(0, 0)));
     }
 }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -328,6 +329,8 @@ void Dialog::setItemText(int id, const std::u16string& value) {
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
         QString shown = text;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        // As with a one-line box, only the user's typing reports a change.
+        const QSignalBlocker quiet(plain);
         plain->setPlainText(shown);
     } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
         box->setTitle(text);
