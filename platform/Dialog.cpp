@@ -82,7 +82,11 @@ void Dialog::Create() {
     }
     for (const ControlTemplate& control : template_.controls) {
         QWidget* widget = createControl(control);
-        widget->setGeometry(pixelRect(control));
+        // The edges are placed and shown; the control inside them is what the
+        // dialog hands out by id.
+        QWidget* outer =
+            control.kind == ControlKind::GroupBox ? withEdges(widget, control, this) : widget;
+        outer->setGeometry(pixelRect(control));
         if (control.kind == ControlKind::Picture) {
             // A static picture control takes the size of its picture, whatever
             // the template says.
@@ -90,10 +94,10 @@ void Dialog::Create() {
         }
         widget->setObjectName(QStringLiteral("control%1").arg(control.id));
         if (has(control, ControlFlag::Disabled)) {
-            widget->setEnabled(false);
+            outer->setEnabled(false);
         }
         if (has(control, ControlFlag::Hidden)) {
-            widget->hide();
+            outer->hide();
         }
         if (control.id >= 0) {
             items_[control.id] = widget;
@@ -111,7 +115,8 @@ QWidget* Dialog::createControl(const ControlTemplate& control) {
     switch (control.kind) {
     case ControlKind::PushButton: {
         auto* button = new QPushButton(text, this);
-        // Enter belongs to the dialog, never to the focused button.
+        // Enter belongs to the dialog, never to the focused button, so
+        // DefaultButton changes nothing here: Enter is always IDOK.
         button->setAutoDefault(false);
         button->setFocusPolicy(has(control, ControlFlag::TabStop) ? Qt::StrongFocus : Qt::NoFocus);
         if (!control.picture.empty()) {
@@ -133,7 +138,7 @@ QWidget* Dialog::createControl(const ControlTemplate& control) {
                                           "left: 6px; padding: 0px 2px; }")
                                .arg(box->fontMetrics().height() / 2));
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return withEdges(box, control, this);
+        return box;
     }
     case ControlKind::StaticText: {
         auto* label = new StaticText(this);
@@ -172,6 +177,11 @@ QWidget* Dialog::createControl(const ControlTemplate& control) {
                                                  ? Qt::ScrollBarAlwaysOn
                                                  : Qt::ScrollBarAlwaysOff);
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            if (!has(control, ControlFlag::WantReturn)) {
+                // Without WantReturn, Enter belongs to the dialog.
+                edit->installEventFilter(this);
+            }
+            // AutoVScroll needs nothing: the box always scrolls to the caret.
             if (!has(control, ControlFlag::Border)) {
                 edit->setFrameStyle(QFrame::NoFrame);
             }
@@ -200,6 +210,7 @@ QWidget* Dialog::createControl(const ControlTemplate& control) {
         return edit;
     }
     case ControlKind::DropDownList: {
+        // Sort is not honoured: every list is filled in an order its page chose.
         auto* combo = new QComboBox(this);
         combo->setEditable(false);
         combo->setFocusPolicy(tabFocus);
@@ -211,6 +222,15 @@ QWidget* Dialog::createControl(const ControlTemplate& control) {
     case ControlKind::ReportList: {
         auto* list = new ReportList(has(control, ControlFlag::SingleSelection), this);
         list->setFocusPolicy(tabFocus);
+        if (has(control, ControlFlag::ShowSelectionAlways)) {
+            // The selection stays as visible when the list loses the focus.
+            QPalette palette = list->palette();
+            palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                             palette.color(QPalette::Active, QPalette::Highlight));
+            palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                             palette.color(QPalette::Active, QPalette::HighlightedText));
+            list->setPalette(palette);
+        }
         return list;
     }
     case ControlKind::DatePicker: {
@@ -370,6 +390,19 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+bool Dialog::eventFilter(QObject* watched, QEvent* event) {
+    // Only multi-line boxes without WantReturn are watched: they hand Enter on.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            qobject_cast<QPlainTextEdit*>(watched) != nullptr) {
+            sendCommand(IDOK, Notification::Clicked);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Dialog::focusFirstOrLast() {

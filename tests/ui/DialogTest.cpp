@@ -1,7 +1,9 @@
 #include "platform/Dialog.h"
 #include "platform/DatePicker.h"
 
+#include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -57,4 +59,57 @@ TEST(DialogTest, OnlyTheUsersChangesAreReported) {
     const std::vector<std::pair<int, Notification>> expected = {{11, Notification::EditChange},
                                                                 {12, Notification::DateChange}};
     EXPECT_EQ(dialog.reported, expected);
+}
+
+namespace {
+DialogTemplate framedBoxAndNotes() {
+    using namespace ControlFlag;
+    DialogTemplate dialog;
+    dialog.id = 2;
+    dialog.cx = 200;
+    dialog.cy = 120;
+    dialog.style = DialogStyle::Popup;
+    dialog.controls = {
+        {ControlKind::GroupBox, 10, u"Framed", 5, 5, 190, 110, ClientEdge | ModalFrame, u""},
+        {ControlKind::Edit, 11, u"", 10, 20, 100, 30, TabStop | Border | MultiLine, u""},
+        {ControlKind::Edit, 12, u"", 10, 60, 100, 30, TabStop | Border | MultiLine | WantReturn,
+         u""},
+    };
+    return dialog;
+}
+
+class EnterCountingDialog : public Dialog {
+public:
+    EnterCountingDialog() : Dialog(framedBoxAndNotes()) {}
+    int okCommands = 0;
+
+protected:
+    void OnInitDialog() override {
+        on(IDOK, Notification::Clicked, [this](int) { ++okCommands; });
+    }
+};
+} // namespace
+
+TEST(DialogTest, AFramedGroupBoxIsReachedByItsId) {
+    EnterCountingDialog dialog;
+    dialog.Create();
+    ASSERT_NE(dialog.itemAs<QGroupBox>(10), nullptr);
+    EXPECT_EQ(dialog.itemText(10), u"Framed");
+    dialog.setItemText(10, u"Renamed");
+    EXPECT_EQ(dialog.itemAs<QGroupBox>(10)->title(), QStringLiteral("Renamed"));
+}
+
+TEST(DialogTest, EnterMakesANewLineOnlyInABoxThatWantsReturn) {
+    EnterCountingDialog dialog;
+    dialog.Create();
+    dialog.show();
+    QTest::keyClicks(dialog.item(11), QStringLiteral("a"));
+    QTest::keyClick(dialog.item(11), Qt::Key_Return);
+    EXPECT_EQ(dialog.itemText(11), u"a");
+    EXPECT_EQ(dialog.okCommands, 1);
+
+    QTest::keyClicks(dialog.item(12), QStringLiteral("b"));
+    QTest::keyClick(dialog.item(12), Qt::Key_Return);
+    EXPECT_EQ(dialog.itemText(12), u"b\r\n");
+    EXPECT_EQ(dialog.okCommands, 1);
 }
