@@ -40,7 +40,7 @@ void CMainDialog::OnInitDialog() {
         setItemText(caption.control, caption.text);
         // The picture carries its words only as an image: the button is named
         // by its caption.
-        item(caption.button)->setAccessibleName(QString::fromStdU16String(caption.text));
+        setItemAccessibleName(caption.button, caption.text);
     }
 }
 

@@ -6,8 +6,6 @@
 #include "platform/SvgPicture.h"
 #include "res/templates/Templates.h"
 
-#include <QComboBox>
-
 #include <array>
 
 namespace {
@@ -52,14 +50,10 @@ void CCredCalcDialog::OnInitDialog() {
 
     for (std::size_t i = 0; i < kCreditGradeLists.size(); ++i) {
         const CreditGradeList& list = kCreditGradeLists[i];
-        auto* combo = itemAs<QComboBox>(list.controlId);
-        for (std::u16string_view choice : ChoicesOf(list.kind)) {
-            combo->addItem(
-                QString::fromUtf16(choice.data(), static_cast<qsizetype>(choice.size())));
-        }
-        combo->setCurrentIndex(kCreditGradeResetSelection);
-        combo->setAccessibleName(QString::fromUtf16(kListNames[i].label));
-        combo->setAccessibleDescription(QString::fromUtf16(kListNames[i].group));
+        addListItems(list.controlId, ChoicesOf(list.kind));
+        setListSelection(list.controlId, kCreditGradeResetSelection);
+        setItemAccessibleName(list.controlId, kListNames[i].label);
+        setItemAccessibleDescription(list.controlId, kListNames[i].group);
         on(list.controlId, Notification::SelChange, &CCredCalcDialog::OnSelchangeCombo);
     }
     ShowGrade(ComputeScore());
@@ -76,7 +70,7 @@ void CCredCalcDialog::OnInitDialog() {
 
 void CCredCalcDialog::ResetInputs() {
     for (const CreditGradeList& list : kCreditGradeLists) {
-        itemAs<QComboBox>(list.controlId)->setCurrentIndex(kCreditGradeResetSelection);
+        setListSelection(list.controlId, kCreditGradeResetSelection);
     }
     ShowGrade(ComputeScore());
 }
@@ -84,7 +78,7 @@ void CCredCalcDialog::ResetInputs() {
 int CCredCalcDialog::ComputeScore() const {
     std::array<int, kCreditGradeListCount> selections{};
     for (std::size_t i = 0; i < kCreditGradeLists.size(); ++i) {
-        selections[i] = itemAs<QComboBox>(kCreditGradeLists[i].controlId)->currentIndex();
+        selections[i] = listSelection(kCreditGradeLists[i].controlId);
     }
     return ::ComputeScore(selections);
 }

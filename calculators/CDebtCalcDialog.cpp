@@ -6,8 +6,6 @@
 #include "platform/MessageBoxes.h"
 #include "res/templates/Templates.h"
 
-#include <QComboBox>
-
 namespace {
 constexpr int kBack = 1000;
 constexpr int kCompute = 1001;
@@ -53,28 +51,25 @@ void CDebtCalcDialog::OnInitDialog() {
     setItemFont(kHeading, MakeHeadingFont(kHeadingFontPoints));
     setItemText(kHeading, text(kDebtHeadingText));
 
-    auto* type = itemAs<QComboBox>(kTypeList);
-    for (std::u16string_view choice : kPaymentTypeChoices) {
-        type->addItem(QString::fromUtf16(choice.data(), static_cast<qsizetype>(choice.size())));
-    }
-    type->setCurrentIndex(kDebtResetPaymentType);
+    addListItems(kTypeList, kPaymentTypeChoices);
+    setListSelection(kTypeList, kDebtResetPaymentType);
     ShowUndefinedResults();
 
     // The labels all come before the boxes in tab order, so each box is named
     // after its own label here.
-    item(kPaymentBox)->setAccessibleName(QStringLiteral("Monthly Payment"));
-    item(kRateBox)->setAccessibleName(QStringLiteral("Interest Percentage"));
-    item(kBalanceBox)->setAccessibleName(QStringLiteral("Remained Prin Bal"));
-    item(kTypeList)->setAccessibleName(QStringLiteral("Type of Payment"));
-    item(kInterestBox)->setAccessibleName(QStringLiteral("Interest Paid per Month"));
-    item(kMonthsBox)->setAccessibleName(QStringLiteral("Months Left"));
+    setItemAccessibleName(kPaymentBox, u"Monthly Payment");
+    setItemAccessibleName(kRateBox, u"Interest Percentage");
+    setItemAccessibleName(kBalanceBox, u"Remained Prin Bal");
+    setItemAccessibleName(kTypeList, u"Type of Payment");
+    setItemAccessibleName(kInterestBox, u"Interest Paid per Month");
+    setItemAccessibleName(kMonthsBox, u"Months Left");
 }
 
 void CDebtCalcDialog::ResetInputs() {
     for (int box : {kPaymentBox, kRateBox, kBalanceBox}) {
         setItemText(box, text(kDebtResetInputText));
     }
-    itemAs<QComboBox>(kTypeList)->setCurrentIndex(kDebtResetPaymentType);
+    setListSelection(kTypeList, kDebtResetPaymentType);
     ShowUndefinedResults();
 }
 
@@ -90,7 +85,7 @@ void CDebtCalcDialog::OnCompute() {
         ShowUndefinedResults();
         return;
     }
-    const int type = itemAs<QComboBox>(kTypeList)->currentIndex();
+    const int type = listSelection(kTypeList);
     if (const auto rejected = calculator.ValidateInputs(payment, rate, balance, type)) {
         // A zero is pointed at, not explained: no message.
         SelectAllAndFocus(boxOf(*rejected));

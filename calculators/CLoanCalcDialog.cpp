@@ -50,7 +50,7 @@ void CLoanCalcDialog::OnInitDialog() {
     setItemText(kHeading, text(kLoanHeadingText));
 
     for (int i = 0; i < static_cast<int>(std::size(kBoxNames)); ++i) {
-        item(kFirstInputBox + i)->setAccessibleName(QString::fromUtf16(kBoxNames[i]));
+        setItemAccessibleName(kFirstInputBox + i, kBoxNames[i]);
     }
 }
 

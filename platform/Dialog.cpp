@@ -363,6 +363,43 @@ void Dialog::setItemFont(int id, const QFont& font) {
     }
 }
 
+namespace {
+QString toQString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
+
+void Dialog::addListItems(int id, std::span<const std::u16string_view> items) {
+    if (auto* combo = itemAs<QComboBox>(id)) {
+        for (std::u16string_view text : items) {
+            combo->addItem(toQString(text));
+        }
+    }
+}
+
+int Dialog::listSelection(int id) const {
+    const auto* combo = itemAs<QComboBox>(id);
+    return combo == nullptr ? -1 : combo->currentIndex();
+}
+
+void Dialog::setListSelection(int id, int index) {
+    if (auto* combo = itemAs<QComboBox>(id)) {
+        combo->setCurrentIndex(index);
+    }
+}
+
+void Dialog::setItemAccessibleName(int id, std::u16string_view name) {
+    if (QWidget* widget = item(id)) {
+        widget->setAccessibleName(toQString(name));
+    }
+}
+
+void Dialog::setItemAccessibleDescription(int id, std::u16string_view description) {
+    if (QWidget* widget = item(id)) {
+        widget->setAccessibleDescription(toQString(description));
+    }
+}
+
 void Dialog::on(int id, Notification code, Handler handler) {
     commands_[{id, code}] = std::move(handler);
 }

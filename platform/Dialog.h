@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class QComboBox;
@@ -39,6 +41,16 @@ public:
     std::u16string itemText(int id) const;
     void setItemText(int id, const std::u16string& text);
     void setItemFont(int id, const QFont& font);
+
+    // Drop-down lists: items appended in order, the selected index (-1: none).
+    void addListItems(int id, std::span<const std::u16string_view> items);
+    int listSelection(int id) const;
+    void setListSelection(int id, int index);
+
+    // What a screen reader says for a control, where the template's own
+    // labelling does not fit.
+    void setItemAccessibleName(int id, std::u16string_view name);
+    void setItemAccessibleDescription(int id, std::u16string_view description);
 
     // Delivers a command as if the control had reported it.
     void sendCommand(int id, Notification code, int argument = 0);
