@@ -2,10 +2,10 @@
 
 #include "common/HyperlinkLabel.h"
 #include "common/PrintJob.h"
-#include "info/LabelFitting.h"
 #include "info/logic/Addresses.h"
 #include "info/logic/InfoPrintouts.h"
 #include "platform/Browser.h"
+#include "platform/LabelFitting.h"
 #include "res/templates/Templates.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "info/LabelFitting.h"
+#include "platform/LabelFitting.h"
 
 #include <QLabel>
 
@@ -19,7 +19,9 @@ void KeepTextInsideItsBox(QLabel* label) {
     if (label == nullptr || label->text().isEmpty() || fits(*label)) {
         return;
     }
-    QFont font = label->font();
+    const bool ownFont = label->testAttribute(Qt::WA_SetFont);
+    const QFont original = label->font();
+    QFont font = original;
     for (double spacing = 100.0 - kStep; spacing >= kTightestSpacing; spacing -= kStep) {
         font.setLetterSpacing(QFont::PercentageSpacing, spacing);
         label->setFont(font);
@@ -27,6 +29,9 @@ void KeepTextInsideItsBox(QLabel* label) {
             return;
         }
     }
+    // Squeezing did not help: the label goes back to the font it had, its own
+    // or the one it inherits.
+    label->setFont(ownFont ? original : QFont());
 }
 
 void KeepTextsInsideTheirBoxes(QWidget* page) {
