@@ -6,6 +6,8 @@
 #include "platform/MessageBoxes.h"
 #include "res/templates/Templates.h"
 
+#include <array>
+
 namespace {
 constexpr int kBack = 1000;
 constexpr int kCompute = 1001;
@@ -19,6 +21,7 @@ constexpr int kInterestBox = 1030;
 constexpr int kMonthsBox = 1031;
 constexpr int kHeading = 1041;
 constexpr int kHeadingFontPoints = 14;
+constexpr std::array<int, 3> kInputBoxes = {kPaymentBox, kRateBox, kBalanceBox};
 
 int boxOf(DebtInput input) {
     switch (input) {
@@ -32,9 +35,6 @@ int boxOf(DebtInput input) {
     return kPaymentBox;
 }
 
-std::u16string text(std::u16string_view view) {
-    return std::u16string(view);
-}
 } // namespace
 
 CDebtCalcDialog::CDebtCalcDialog(QWidget* parent) : ChildPage(Template139(), parent) {}
@@ -45,11 +45,11 @@ void CDebtCalcDialog::OnInitDialog() {
     on(kPrint, Notification::Clicked, &CDebtCalcDialog::OnPrint);
     on(kReset, Notification::Clicked, &CDebtCalcDialog::OnReset);
 
-    for (int box : {kPaymentBox, kRateBox, kBalanceBox}) {
-        setItemText(box, text(kDebtResetInputText));
+    for (int box : kInputBoxes) {
+        setItemText(box, kDebtResetInputText);
     }
     setItemFont(kHeading, MakeHeadingFont(kHeadingFontPoints));
-    setItemText(kHeading, text(kDebtHeadingText));
+    setItemText(kHeading, kDebtHeadingText);
 
     addListItems(kTypeList, kPaymentTypeChoices);
     setListSelection(kTypeList, kDebtResetPaymentType);
@@ -66,8 +66,8 @@ void CDebtCalcDialog::OnInitDialog() {
 }
 
 void CDebtCalcDialog::ResetInputs() {
-    for (int box : {kPaymentBox, kRateBox, kBalanceBox}) {
-        setItemText(box, text(kDebtResetInputText));
+    for (int box : kInputBoxes) {
+        setItemText(box, kDebtResetInputText);
     }
     setListSelection(kTypeList, kDebtResetPaymentType);
     ShowUndefinedResults();
@@ -93,7 +93,8 @@ void CDebtCalcDialog::OnCompute() {
         return;
     }
     if (!calculator.ComputePayoff()) {
-        MessageBoxes::show(this, MessageRequest{text(kDebtLimitMessage), text(kDebtLimitCaption),
+        MessageBoxes::show(this, MessageRequest{std::u16string(kDebtLimitMessage),
+                                                std::u16string(kDebtLimitCaption),
                                                 MessageIcon::Warning, MessageButtons::Ok});
         ShowUndefinedResults();
         return;
@@ -103,8 +104,8 @@ void CDebtCalcDialog::OnCompute() {
 }
 
 void CDebtCalcDialog::ShowUndefinedResults() {
-    setItemText(kInterestBox, text(kDebtUndefinedText));
-    setItemText(kMonthsBox, text(kDebtUndefinedText));
+    setItemText(kInterestBox, kDebtUndefinedText);
+    setItemText(kMonthsBox, kDebtUndefinedText);
 }
 
 void CDebtCalcDialog::OnReset() {
@@ -115,12 +116,6 @@ void CDebtCalcDialog::OnPrint() {
     PrintSteps steps;
     // The boxes print as typed; reading them only tells the user about a box
     // without a number, and the print-out goes on regardless.
-    steps.exchangeData = [this] {
-        DataExchange dx(*this);
-        float value = 0;
-        for (int box : {kPaymentBox, kRateBox, kBalanceBox}) {
-            dx.readFloat(box, value);
-        }
-    };
+    steps.exchangeData = [this] { DataExchange(*this).readFloats(kInputBoxes); };
     RunPrintJob(this, DebtCalcPrintout([this](int id) { return itemText(id); }), steps);
 }

@@ -6,6 +6,8 @@
 #include "platform/MessageBoxes.h"
 #include "res/templates/Templates.h"
 
+#include <array>
+
 namespace {
 constexpr int kBack = 1000;
 constexpr int kCompute = 1001;
@@ -30,9 +32,14 @@ int inputBox(std::size_t index) {
     return kFirstInputBox + static_cast<int>(index);
 }
 
-std::u16string text(std::u16string_view view) {
-    return std::u16string(view);
-}
+constexpr std::array<int, kLoanInputCount> kInputBoxes = [] {
+    std::array<int, kLoanInputCount> boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i] = kFirstInputBox + static_cast<int>(i);
+    }
+    return boxes;
+}();
+
 } // namespace
 
 CLoanCalcDialog::CLoanCalcDialog(QWidget* parent) : ChildPage(Template146(), parent) {}
@@ -44,10 +51,10 @@ void CLoanCalcDialog::OnInitDialog() {
     on(kReset, Notification::Clicked, &CLoanCalcDialog::OnReset);
 
     for (std::size_t i = 0; i < kLoanInputCount; ++i) {
-        setItemText(inputBox(i), text(kLoanResetInputText));
+        setItemText(inputBox(i), kLoanResetInputText);
     }
     setItemFont(kHeading, MakeHeadingFont(kHeadingFontPoints));
-    setItemText(kHeading, text(kLoanHeadingText));
+    setItemText(kHeading, kLoanHeadingText);
 
     for (int i = 0; i < static_cast<int>(std::size(kBoxNames)); ++i) {
         setItemAccessibleName(kFirstInputBox + i, kBoxNames[i]);
@@ -56,13 +63,13 @@ void CLoanCalcDialog::OnInitDialog() {
 
 void CLoanCalcDialog::ResetInputs() {
     for (std::size_t i = 0; i < kLoanInputCount; ++i) {
-        setItemText(inputBox(i), text(kLoanResetInputText));
+        setItemText(inputBox(i), kLoanResetInputText);
     }
-    ShowResultTexts(text(kLoanResetResultText), text(kLoanResetResultText));
+    ShowResultTexts(kLoanResetResultText, kLoanResetResultText);
 }
 
 void CLoanCalcDialog::OnCompute() {
-    const std::u16string failed = text(kLoanFailedResultText);
+    const std::u16string_view failed = kLoanFailedResultText;
     DataExchange dx(*this);
     std::array<float, kLoanInputCount> inputs{};
     for (std::size_t i = 0; i < kLoanInputCount; ++i) {
@@ -79,16 +86,16 @@ void CLoanCalcDialog::OnCompute() {
         return;
     }
     if (!calculator.ComputeLimits()) {
-        MessageBoxes::show(this,
-                           MessageRequest{text(kLoanWarningMessage), text(kLoanWarningCaption),
-                                          MessageIcon::Warning, MessageButtons::Ok});
+        MessageBoxes::show(this, MessageRequest{std::u16string(kLoanWarningMessage),
+                                                std::u16string(kLoanWarningCaption),
+                                                MessageIcon::Warning, MessageButtons::Ok});
         ShowResultTexts(failed, failed);
         return;
     }
     ShowResultTexts(calculator.MaxPaymentText(), calculator.MaxLoanAmountText());
 }
 
-void CLoanCalcDialog::ShowResultTexts(const std::u16string& payment, const std::u16string& amount) {
+void CLoanCalcDialog::ShowResultTexts(std::u16string_view payment, std::u16string_view amount) {
     setItemText(kMaxPaymentBox, payment);
     setItemText(kMaxLoanAmountBox, amount);
 }
@@ -101,12 +108,6 @@ void CLoanCalcDialog::OnPrint() {
     PrintSteps steps;
     // The boxes print as typed; reading them only tells the user about a box
     // without a number, and the print-out goes on regardless.
-    steps.exchangeData = [this] {
-        DataExchange dx(*this);
-        float value = 0;
-        for (std::size_t i = 0; i < kLoanInputCount; ++i) {
-            dx.readFloat(inputBox(i), value);
-        }
-    };
+    steps.exchangeData = [this] { DataExchange(*this).readFloats(kInputBoxes); };
     RunPrintJob(this, LoanCalcPrintout([this](int id) { return itemText(id); }), steps);
 }

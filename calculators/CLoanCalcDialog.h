@@ -20,7 +20,7 @@ private:
     void OnReset();
     void OnPrint();
 
-    void ShowResultTexts(const std::u16string& payment, const std::u16string& amount);
+    void ShowResultTexts(std::u16string_view payment, std::u16string_view amount);
 
     LoanAffordabilityCalculator calculator;
 };

@@ -33,6 +33,14 @@ bool DataExchange::readUnsigned(int id, std::uint32_t& value) {
     return read(id, value, &ScanUnsigned, kEnterPositiveIntegerMessage);
 }
 
+bool DataExchange::readFloats(std::span<const int> ids) {
+    float value = 0;
+    for (int id : ids) {
+        readFloat(id, value);
+    }
+    return ok_;
+}
+
 bool DataExchange::readText(int id, std::u16string& value) {
     if (!ok_) {
         return false;

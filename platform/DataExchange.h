@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ public:
     bool readInt(int id, std::int32_t& value);
     bool readUnsigned(int id, std::uint32_t& value);
     bool readText(int id, std::u16string& value);
+    // Reads each box as a number and drops the values: only the check counts.
+    bool readFloats(std::span<const int> ids);
 
     bool ok() const { return ok_; }
 

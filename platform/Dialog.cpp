@@ -332,9 +332,9 @@ std::u16string Dialog::itemText(int id) const {
     return text.toStdU16String();
 }
 
-void Dialog::setItemText(int id, const std::u16string& value) {
+void Dialog::setItemText(int id, std::u16string_view value) {
     QWidget* widget = item(id);
-    const QString text = QString::fromStdU16String(value);
+    const QString text = QString::fromUtf16(value.data(), static_cast<qsizetype>(value.size()));
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         button->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {

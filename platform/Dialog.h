@@ -39,7 +39,7 @@ public:
 
     // The text a control shows, as the windowing system would report it.
     std::u16string itemText(int id) const;
-    void setItemText(int id, const std::u16string& text);
+    void setItemText(int id, std::u16string_view text);
     void setItemFont(int id, const QFont& font);
 
     // Drop-down lists: items appended in order, the selected index (-1: none).
