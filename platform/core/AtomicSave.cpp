@@ -53,7 +53,32 @@ bool IgnorableDirectorySyncError(int error) {
     return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == EBADF;
 }
 
+// Linux gives up on a chain of symbolic links after this many.
+constexpr int kMaxLinksFollowed = 40;
+
 } // namespace
+
+int FinalTargetOf(FileSystem& fs, const std::string& path, std::string& target) {
+    target = path;
+    for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+        std::string text;
+        const int r = fs.ReadLink(target, text);
+        // Not a link, or nothing there yet: the file goes here.
+        if (r == -EINVAL || r == -ENOENT) {
+            return 0;
+        }
+        if (r < 0) {
+            return r;
+        }
+        if (text.empty() || text.front() == '/') {
+            target = text;
+        } else {
+            const std::string directory = DirectoryOf(target);
+            target = (directory == "/" ? directory : directory + "/") + text;
+        }
+    }
+    return -ELOOP;
+}
 
 std::string DirectoryOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -63,10 +88,18 @@ std::string DirectoryOf(const std::string& path) {
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-void SaveFileAtomically(FileSystem& fs, const std::string& path, const std::string& displayName,
-                        const std::uint8_t* bytes, std::size_t size) {
+void SaveFileAtomically(FileSystem& fs, const std::string& requestedPath,
+                        const std::string& displayName, const std::uint8_t* bytes,
+                        std::size_t size) {
     auto fail = [&](int negatedErrno) { throw FileError::FromErrno(-negatedErrno, displayName); };
     SaveCleanup cleanup(fs);
+
+    // A rename over a symbolic link would put a plain file in its place and
+    // leave the file it names unchanged, so the save goes to that file.
+    std::string path;
+    if (const int r = FinalTargetOf(fs, requestedPath, path); r < 0) {
+        fail(r);
+    }
 
     struct stat old {};
     const int statResult = fs.Stat(path, old);

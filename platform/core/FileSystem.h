@@ -23,6 +23,10 @@ public:
     virtual int Fchown(int fd, uid_t owner, gid_t group) = 0;
     virtual int Flock(int fd, int operation) = 0;
     virtual int Rename(const std::string& from, const std::string& to) = 0;
+    // A second name for the file that from names, following from if it is a
+    // symbolic link, so that the new name never shares a link's later fate.
     virtual int Link(const std::string& from, const std::string& to) = 0;
+    // The text of the symbolic link at path; -EINVAL when path is no link.
+    virtual int ReadLink(const std::string& path, std::string& target) = 0;
     virtual int Unlink(const std::string& path) = 0;
 };

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -76,7 +77,27 @@ int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
 }
 
 int PosixFileSystem::Link(const std::string& from, const std::string& to) {
-    return Retry([&] { return ::link(from.c_str(), to.c_str()); });
+    // Plain link would name the symbolic link itself on this system.
+    return Retry(
+        [&] { return ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW); });
+}
+
+int PosixFileSystem::ReadLink(const std::string& path, std::string& target) {
+    // readlink gives no length up front; a text that fills the buffer may have
+    // been cut, so the buffer grows until one is left over.
+    std::string buffer(256, '\0');
+    for (;;) {
+        const ssize_t n =
+            Retry([&] { return ::readlink(path.c_str(), buffer.data(), buffer.size()); });
+        if (n < 0) {
+            return static_cast<int>(n);
+        }
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            target.assign(buffer.data(), static_cast<std::size_t>(n));
+            return 0;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 int PosixFileSystem::Unlink(const std::string& path) {

@@ -19,5 +19,6 @@ public:
     int Flock(int fd, int operation) override;
     int Rename(const std::string& from, const std::string& to) override;
     int Link(const std::string& from, const std::string& to) override;
+    int ReadLink(const std::string& path, std::string& target) override;
     int Unlink(const std::string& path) override;
 };

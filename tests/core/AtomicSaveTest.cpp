@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -63,6 +64,7 @@ struct FaultCase {
 // file is gone and no descriptor leaks.
 TEST(AtomicSaveTest, AFailureAtAnyStepLeavesTheOldFileWhole) {
     const std::vector<FaultCase> cases = {
+        {Step::ReadLink, EIO, u"A hardware I/O error was reported while accessing monitor.sav."},
         {Step::StatTarget, EIO, u"A hardware I/O error was reported while accessing monitor.sav."},
         {Step::OpenForReading, EACCES, u"Access to monitor.sav was denied."},
         {Step::Lock, EWOULDBLOCK, u"A sharing violation occurred while accessing monitor.sav."},
@@ -195,6 +197,66 @@ TEST(AtomicSaveTest, ADirectoryInTheFilesPlaceIsRefused) {
     EXPECT_EQ(SaveError(PosixFileSystem::Instance(), dir.File("monitor.sav"), kNew),
               u"Access to monitor.sav was denied.");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+}
+
+// A data file kept elsewhere through a symbolic link: the save must update the
+// file the link names and leave the link in place, whether the link is relative
+// to its own folder, absolute, or one of a chain.
+TEST(AtomicSaveTest, ASymbolicLinkStaysAndTheFileItNamesGetsTheNewContent) {
+    struct LinkCase {
+        const char* name;
+        bool absolute;
+        bool chained;
+    };
+    for (const LinkCase& c : {LinkCase{"relative", false, false}, LinkCase{"absolute", true, false},
+                              LinkCase{"chain", false, true}}) {
+        SCOPED_TRACE(c.name);
+        TempDirectory dir;
+        std::filesystem::create_directory(dir.File("data"));
+        dir.Write("data/monitor.sav", kOld);
+        ::chmod(dir.File("data/monitor.sav").c_str(), 0640);
+        const std::string target = c.absolute ? dir.File("data/monitor.sav") : "data/monitor.sav";
+        if (c.chained) {
+            std::filesystem::create_symlink("monitor.sav", dir.File("data/current.sav"));
+            std::filesystem::create_symlink("data/current.sav", dir.File("monitor.sav"));
+        } else {
+            std::filesystem::create_symlink(target, dir.File("monitor.sav"));
+        }
+
+        EXPECT_EQ(SaveError(PosixFileSystem::Instance(), dir.File("monitor.sav"), kNew), u"");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File("monitor.sav")));
+        EXPECT_EQ(dir.Read("data/monitor.sav"), kNew);
+        EXPECT_EQ(ModeOf(dir.File("data/monitor.sav")), 0640u);
+        EXPECT_EQ(dir.Names(), (std::vector<std::string>{"data", "monitor.sav"}));
+        std::vector<std::string> inData;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.File("data"))) {
+            inData.push_back(entry.path().filename().string());
+        }
+        std::sort(inData.begin(), inData.end());
+        const std::vector<std::string> expectedInData =
+            c.chained ? std::vector<std::string>{"current.sav", "monitor.sav"}
+                      : std::vector<std::string>{"monitor.sav"};
+        EXPECT_EQ(inData, expectedInData);
+        if (c.chained) {
+            EXPECT_TRUE(std::filesystem::is_symlink(dir.File("data/current.sav")));
+        }
+    }
+}
+
+TEST(AtomicSaveTest, ALinkToNoFileCreatesTheFileItNamesAndALoopIsRefused) {
+    TempDirectory dir;
+    std::filesystem::create_directory(dir.File("data"));
+    std::filesystem::create_symlink("data/monitor.sav", dir.File("monitor.sav"));
+    EXPECT_EQ(SaveError(PosixFileSystem::Instance(), dir.File("monitor.sav"), kNew), u"");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("monitor.sav")));
+    EXPECT_EQ(dir.Read("data/monitor.sav"), kNew);
+
+    std::filesystem::create_symlink("loop-b", dir.File("loop-a"));
+    std::filesystem::create_symlink("loop-a", dir.File("loop-b"));
+    EXPECT_EQ(SaveError(PosixFileSystem::Instance(), dir.File("loop-a"), kNew),
+              u"monitor.sav contains an invalid path.");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("loop-a")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("loop-b")));
 }
 
 } // namespace

@@ -89,3 +89,10 @@ int FaultyFileSystem::Link(const std::string& from, const std::string& to) {
     }
     return PosixFileSystem::Link(from, to);
 }
+
+int FaultyFileSystem::ReadLink(const std::string& path, std::string& target) {
+    if (Fails(Step::ReadLink)) {
+        return -error;
+    }
+    return PosixFileSystem::ReadLink(path, target);
+}

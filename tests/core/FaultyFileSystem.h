@@ -23,6 +23,7 @@ public:
         OpenDirectory,
         SyncDirectory,
         Link,
+        ReadLink,
     };
 
     FaultyFileSystem() = default;
@@ -43,6 +44,7 @@ public:
     int Flock(int fd, int operation) override;
     int Rename(const std::string& from, const std::string& to) override;
     int Link(const std::string& from, const std::string& to) override;
+    int ReadLink(const std::string& path, std::string& target) override;
 
 private:
     bool Fails(Step step);

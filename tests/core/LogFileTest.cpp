@@ -175,4 +175,22 @@ TEST(LogFileTest, AReadErrorIsReportedWithTheFileName) {
     EXPECT_EQ(loaded.error, u"Access to monitor.sav was denied.");
 }
 
+// The kept copy of a damaged log reached through a symbolic link must hold the
+// damaged bytes even after the save has replaced the file the link names.
+TEST(LogFileTest, ADamagedFileBehindASymbolicLinkIsKeptWithItsOwnBytes) {
+    TempDirectory dir;
+    std::filesystem::create_directory(dir.File("data"));
+    dir.Write("data/monitor.sav", kTwoOfThree);
+    std::filesystem::create_symlink("data/monitor.sav", dir.File("monitor.sav"));
+    LogFile file("monitor.sav", dir.Path());
+    NumberLog log;
+    log.Load(file);
+    const FileSaveResult saved = file.Save(kEmptyLog);
+    EXPECT_TRUE(saved.saved);
+    EXPECT_EQ(dir.Read("monitor.sav.damaged-1"), kTwoOfThree);
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.File("monitor.sav.damaged-1")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("monitor.sav")));
+    EXPECT_EQ(dir.Read("data/monitor.sav"), kEmptyLog);
+}
+
 } // namespace
