@@ -1,5 +1,6 @@
 #include "app/CTallivantDlg.h"
 
+#include "platform/MessageBoxes.h"
 #include "platform/core/DialogUnits.h"
 
 #include <QKeyEvent>
@@ -21,7 +22,7 @@ CTallivantDlg::CTallivantDlg()
                                        &loanCalcPage_, &credMonPage_,     &bureausPage_,
                                        &infoPage_,     &creditorLogPage_, &disputesPage_,
                                        &helpPage_} {
-    setWindowTitle(QStringLiteral("Tallivant"));
+    setWindowTitle(QString::fromStdU16String(MessageBoxes::applicationName()));
     setFixedSize(DialogUnits::toPixelsX(330), DialogUnits::toPixelsY(250));
 }
 

@@ -1,4 +1,5 @@
 #include "app/CTallivantApp.h"
+#include "platform/MessageBoxes.h"
 
 #include <QApplication>
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tallivant"));
+    QApplication::setApplicationName(QString::fromStdU16String(MessageBoxes::applicationName()));
     QApplication::setDesktopFileName(QStringLiteral("tallivant"));
     CTallivantApp app;
     app.InitInstance();

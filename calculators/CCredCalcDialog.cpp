@@ -84,8 +84,7 @@ int CCredCalcDialog::ComputeScore() const {
 }
 
 void CCredCalcDialog::ShowGrade(int score) {
-    gradeText = std::u16string(GradeOfScore(score));
-    setItemText(kGradeBox, gradeText);
+    setItemText(kGradeBox, GradeOfScore(score));
 }
 
 void CCredCalcDialog::OnSelchangeCombo() {

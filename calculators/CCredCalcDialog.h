@@ -2,8 +2,6 @@
 
 #include "common/ChildPage.h"
 
-#include <string>
-
 // Page 1: the credit grade calculator. Every change of a list shows the grade
 // of the current selections at once; there is no Compute button.
 class CCredCalcDialog : public ChildPage {
@@ -25,7 +23,4 @@ private:
     // The score of the fourteen lists' current selections.
     int ComputeScore() const;
     void ShowGrade(int score);
-
-    // The grade text last shown.
-    std::u16string gradeText;
 };

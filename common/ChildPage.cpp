@@ -28,9 +28,8 @@ void ChildPage::OnBack() {
 }
 
 const QFont& ChildPage::MakeHeadingFont(int points) {
-    if (!hasHeadingFont_) {
+    if (!headingFont_) {
         headingFont_ = FontMapper::toQFont(HeadingFont(points, kReferencePixelsPerInch));
-        hasHeadingFont_ = true;
     }
-    return headingFont_;
+    return *headingFont_;
 }

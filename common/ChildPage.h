@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+#include <optional>
+
 class CDialogObserver;
 
 // What every page of the host has in common: the pointer back to the host, the
@@ -27,9 +29,7 @@ protected:
     // Makes the page's heading font (once) at the given size and sets it on each
     // control before any text is set on it.
     const QFont& MakeHeadingFont(int points);
-    const QFont& headingFont() const { return headingFont_; }
 
 private:
-    QFont headingFont_;
-    bool hasHeadingFont_ = false;
+    std::optional<QFont> headingFont_;
 };

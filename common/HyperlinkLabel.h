@@ -13,8 +13,6 @@ class HyperlinkLabel : public QObject {
 public:
     explicit HyperlinkLabel(QLabel* label);
 
-    bool isHovered() const { return hovered_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -29,10 +29,6 @@ public:
 
     // Creates the controls and runs OnInitDialog once; later calls do nothing.
     void Create();
-    bool isCreated() const { return created_; }
-
-    const DialogTemplate& dialogTemplate() const { return template_; }
-    int templateId() const { return template_.id; }
 
     QWidget* item(int id) const;
     template <class T> T* itemAs(int id) const { return qobject_cast<T*>(item(id)); }

@@ -5,14 +5,18 @@
 namespace {
 const char* const kSans = "Liberation Sans";
 
-QFont baseFont(const FontDescription& description) {
-    QFont font(FontMapper::familyFor(description.face));
-    font.setStyleHint(QFont::SansSerif, QFont::PreferOutline);
+void applyStyle(QFont& font, const FontDescription& description) {
     // Weights run 100..900 in both systems; 0 means the default, normal.
     const int weight = description.weight <= 0 ? 400 : description.weight;
     font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
     font.setItalic(description.italic);
     font.setUnderline(description.underline);
+}
+
+QFont baseFont(const FontDescription& description) {
+    QFont font(FontMapper::familyFor(description.face));
+    font.setStyleHint(QFont::SansSerif, QFont::PreferOutline);
+    applyStyle(font, description);
     font.setKerning(false);
     return font;
 }
@@ -36,10 +40,7 @@ QFont FontMapper::dialogFont() {
 QFont FontMapper::toQFont(const FontDescription& description) {
     if (description.height == 0) {
         QFont font = dialogFont();
-        font.setWeight(
-            static_cast<QFont::Weight>(description.weight <= 0 ? 400 : description.weight));
-        font.setItalic(description.italic);
-        font.setUnderline(description.underline);
+        applyStyle(font, description);
         return font;
     }
     if (description.height > 0) {

@@ -32,8 +32,6 @@ public:
     QPrinter& printer() { return *printer_; }
     // Device pixels per tenth of a millimetre.
     double scale() const { return scale_; }
-    // The toolkit font the current description maps to on this printer.
-    const QFont& currentQFont() const { return qfont_; }
 
 private:
     QPointF toDevice(int x, int y) const;
