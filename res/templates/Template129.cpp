@@ -3,14 +3,8 @@
 using namespace ControlFlag;
 
 const DialogTemplate& Template129() {
-    static const DialogTemplate dialog{
+    static const DialogTemplate dialog = ChildPageTemplate(
         129,
-        330,
-        250,
-        u"",
-        DialogStyle::ChildPage,
-        8,
-        u"MS Shell Dlg",
         {
             {ControlKind::PushButton, 1000, u"", 22, 3, 78, 65, TabStop | Bitmap,
              u"menu_credit_calculator"},
@@ -39,6 +33,6 @@ const DialogTemplate& Template129() {
             {ControlKind::StaticText, 1047, u"Static", 115, 232, 100, 14, Group | AlignCenter, u""},
             {ControlKind::StaticText, 1048, u"Static", 220, 232, 100, 14, Group | AlignCenter, u""},
         },
-    };
+        u"MS Shell Dlg");
     return dialog;
 }

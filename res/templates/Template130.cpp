@@ -8,14 +8,8 @@ constexpr std::uint32_t kLabel = CenterVertically;
 } // namespace
 
 const DialogTemplate& Template130() {
-    static const DialogTemplate dialog{
+    static const DialogTemplate dialog = ChildPageTemplate(
         130,
-        330,
-        250,
-        u"",
-        DialogStyle::ChildPage,
-        8,
-        u"MS Shell Dlg",
         {
             {ControlKind::PushButton, 1006, u"Back", 260, 220, 60, 20, TabStop, u""},
             {ControlKind::GroupBox, -1, u"Real Estate Loans", 10, 2, 130, 75, 0, u""},
@@ -62,6 +56,6 @@ const DialogTemplate& Template130() {
              AlignCenter | CenterVertically, u""},
             {ControlKind::PushButton, 1001, u"Reset", 150, 220, 60, 20, TabStop, u""},
         },
-    };
+        u"MS Shell Dlg");
     return dialog;
 }

@@ -10,14 +10,8 @@ constexpr std::uint32_t kResult = Border | ReadOnly | AutoHScroll;
 } // namespace
 
 const DialogTemplate& Template139() {
-    static const DialogTemplate dialog{
+    static const DialogTemplate dialog = ChildPageTemplate(
         139,
-        330,
-        250,
-        u"",
-        DialogStyle::ChildPage,
-        8,
-        u"Microsoft Sans Serif",
         {
             {ControlKind::PushButton, 1000, u"Back", 260, 220, 60, 20, TabStop, u""},
             {ControlKind::GroupBox, -1, u"", 20, 75, 130, 110, 0, u""},
@@ -44,6 +38,6 @@ const DialogTemplate& Template139() {
             {ControlKind::PushButton, 1002, u"Print...", 50, 220, 60, 20, TabStop, u""},
             {ControlKind::PushButton, 1003, u"Reset", 150, 220, 60, 20, TabStop, u""},
         },
-    };
+        u"Microsoft Sans Serif");
     return dialog;
 }

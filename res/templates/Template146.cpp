@@ -10,14 +10,8 @@ constexpr std::uint32_t kResult = Border | ReadOnly | AutoHScroll;
 } // namespace
 
 const DialogTemplate& Template146() {
-    static const DialogTemplate dialog{
+    static const DialogTemplate dialog = ChildPageTemplate(
         146,
-        330,
-        250,
-        u"",
-        DialogStyle::ChildPage,
-        8,
-        u"MS Shell Dlg",
         {
             {ControlKind::PushButton, 1000, u"Back", 260, 220, 60, 20, TabStop, u""},
             {ControlKind::GroupBox, -1, u"Monthly Income", 20, 45, 130, 50, 0, u""},
@@ -53,6 +47,6 @@ const DialogTemplate& Template146() {
             {ControlKind::PushButton, 1002, u"Print...", 50, 220, 60, 20, TabStop, u""},
             {ControlKind::PushButton, 1003, u"Reset", 150, 220, 60, 20, TabStop, u""},
         },
-    };
+        u"MS Shell Dlg");
     return dialog;
 }

@@ -7,14 +7,8 @@ using namespace ControlFlag;
 
 const DialogTemplate& Template151() {
     constexpr std::uint32_t kCentred = Group | AlignCenter;
-    static const DialogTemplate dialog{
+    static const DialogTemplate dialog = ChildPageTemplate(
         151,
-        330,
-        250,
-        u"",
-        DialogStyle::ChildPage,
-        8,
-        u"MS Shell Dlg",
         {
             {ControlKind::PushButton, 1000, u"Back", 260, 220, 60, 20, TabStop, u""},
             {ControlKind::Picture, -1, u"", 30, 80, 67, 62, 0, u"bureau_equifax"},
@@ -39,6 +33,6 @@ const DialogTemplate& Template151() {
             {ControlKind::StaticText, 1041, u"Static", 45, 15, 240, 50, kCentred, u""},
             {ControlKind::PushButton, 1001, u"Print...", 50, 220, 60, 20, TabStop, u""},
         },
-    };
+        u"MS Shell Dlg");
     return dialog;
 }

@@ -5,14 +5,8 @@
 using namespace ControlFlag;
 
 const DialogTemplate& Template152() {
-    static const DialogTemplate dialog{
+    static const DialogTemplate dialog = ChildPageTemplate(
         152,
-        330,
-        250,
-        u"",
-        DialogStyle::ChildPage,
-        8,
-        u"MS Shell Dlg",
         {
             {ControlKind::PushButton, 1000, u"Back", 260, 220, 60, 20, TabStop, u""},
             {ControlKind::GroupBox, -1, u"", 25, 15, 280, 190, 0, u""},
@@ -24,6 +18,6 @@ const DialogTemplate& Template152() {
              10, Group, u""},
             {ControlKind::PushButton, 1001, u"Print...", 50, 220, 60, 20, TabStop, u""},
         },
-    };
+        u"MS Shell Dlg");
     return dialog;
 }

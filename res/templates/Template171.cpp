@@ -8,14 +8,8 @@ using namespace ControlFlag;
 const DialogTemplate& Template171() {
     constexpr std::uint32_t kLine = Group;
     constexpr std::uint32_t kCentredLine = Group | CenterVertically;
-    static const DialogTemplate dialog{
+    static const DialogTemplate dialog = ChildPageTemplate(
         171,
-        330,
-        250,
-        u"",
-        DialogStyle::ChildPage,
-        8,
-        u"MS Shell Dlg",
         {
             {ControlKind::PushButton, 1000, u"Back", 260, 220, 60, 20, TabStop, u""},
             {ControlKind::GroupBox, -1, u"", 25, 10, 280, 205, 0, u""},
@@ -51,6 +45,6 @@ const DialogTemplate& Template171() {
             {ControlKind::StaticText, 1044, Addresses::kDisputeGuide, 40, 190, 200, 8, kLine, u""},
             {ControlKind::PushButton, 1001, u"Print...", 50, 220, 60, 20, TabStop, u""},
         },
-    };
+        u"MS Shell Dlg");
     return dialog;
 }

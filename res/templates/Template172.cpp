@@ -6,14 +6,8 @@ using namespace ControlFlag;
 
 const DialogTemplate& Template172() {
     constexpr std::uint32_t kCentredLine = Group | AlignCenter | CenterVertically;
-    static const DialogTemplate dialog{
+    static const DialogTemplate dialog = ChildPageTemplate(
         172,
-        330,
-        250,
-        u"",
-        DialogStyle::ChildPage,
-        8,
-        u"MS Shell Dlg",
         {
             {ControlKind::PushButton, 1000, u"Back", 260, 220, 60, 20, TabStop, u""},
             {ControlKind::GroupBox, -1, u"", 25, 30, 280, 160, ModalFrame | ClientEdge, u""},
@@ -27,6 +21,6 @@ const DialogTemplate& Template172() {
              kCentredLine, u""},
             {ControlKind::PushButton, 1001, u"Print...", 50, 220, 60, 20, TabStop, u""},
         },
-    };
+        u"MS Shell Dlg");
     return dialog;
 }

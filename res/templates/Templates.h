@@ -2,6 +2,14 @@
 
 #include "platform/core/DialogTemplate.h"
 
+#include <string>
+#include <vector>
+
+// A page of the host: the size of the host's client area, no caption, the
+// 8-point dialog font of the given face; controls in tab order.
+DialogTemplate ChildPageTemplate(int id, std::vector<ControlTemplate> controls,
+                                 std::u16string fontFace);
+
 // The dialog templates of the program, by their numbers.
 const DialogTemplate& Template129(); // main menu
 const DialogTemplate& Template130(); // credit grade calculator

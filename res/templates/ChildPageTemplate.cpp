@@ -1,0 +1,8 @@
+#include "res/templates/Templates.h"
+
+DialogTemplate ChildPageTemplate(int id, std::vector<ControlTemplate> controls,
+                                 std::u16string fontFace) {
+    return DialogTemplate{
+        id, 330, 250, u"", DialogStyle::ChildPage, 8, std::move(fontFace), std::move(controls),
+    };
+}
