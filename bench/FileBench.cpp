@@ -65,7 +65,7 @@ void BM_LoadScoreFile(benchmark::State& state) {
         if (!file.LoadScoreFile(scores).loaded) {
             state.SkipWithError("load failed");
         }
-        benchmark::DoNotOptimize(scores.data());
+        benchmark::DoNotOptimize(scores.slots().data());
     }
 }
 
@@ -90,7 +90,7 @@ void BM_LoadCreditorFile(benchmark::State& state) {
         if (!file.LoadCreditorFile(creditors).loaded) {
             state.SkipWithError("load failed");
         }
-        benchmark::DoNotOptimize(creditors.data());
+        benchmark::DoNotOptimize(creditors.slots().data());
     }
 }
 

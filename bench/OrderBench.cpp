@@ -80,7 +80,7 @@ void BM_UpdateProgressAndSortScores(benchmark::State& state) {
         state.ResumeTiming();
         UpdateProgress(scores);
         SortScores(scores, column, false);
-        benchmark::DoNotOptimize(scores.data());
+        benchmark::DoNotOptimize(scores.slots().data());
     }
 }
 BENCHMARK(BM_UpdateProgressAndSortScores)
@@ -106,7 +106,7 @@ void BM_SortCreditors(benchmark::State& state) {
         }
         state.ResumeTiming();
         SortCreditors(creditors);
-        benchmark::DoNotOptimize(creditors.data());
+        benchmark::DoNotOptimize(creditors.slots().data());
     }
 }
 BENCHMARK(BM_SortCreditors)

@@ -11,10 +11,8 @@
 // both end sorted by name, and neither ever moves one record past another with
 // an equal name.
 void SortCreditors(CreditorCollection& creditors) {
-    std::vector<std::u16string_view> names(creditors.size());
-    for (std::size_t i = 0; i < creditors.size(); ++i) {
-        names[i] = creditors[i].creditorName;
-    }
-    const std::vector<std::size_t> order = StableOrderByText(names, false);
-    ApplyOrder(creditors, order);
+    const std::vector<CreditorRecord>& records = creditors.slotRecords();
+    creditors.reorder(StableOrderByText(
+        records.size(), [&](std::size_t s) { return std::u16string_view(records[s].creditorName); },
+        creditors.slots(), false));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/core/OrderedCollection.h"
+
 #include <cstdint>
 #include <string>
-#include <vector>
 
 // One creditor the user owes money to.
 struct CreditorRecord {
@@ -14,4 +15,4 @@ struct CreditorRecord {
     friend bool operator==(const CreditorRecord&, const CreditorRecord&) = default;
 };
 
-using CreditorCollection = std::vector<CreditorRecord>;
+using CreditorCollection = OrderedCollection<CreditorRecord>;

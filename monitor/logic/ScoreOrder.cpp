@@ -24,36 +24,35 @@ std::uint64_t BureauOrderKey(std::int32_t bureau) {
     return (unknown << 32) | (static_cast<std::uint32_t>(bureau) ^ 0x80000000u);
 }
 
+// Keys are taken by slot, walking the records in memory order.
 template <typename KeyOf>
 std::vector<std::uint64_t> NumberKeys(const ScoreCollection& scores, bool descending, KeyOf keyOf) {
-    std::vector<std::uint64_t> keys(scores.size());
-    for (std::size_t i = 0; i < scores.size(); ++i) {
-        keys[i] = descending ? ~keyOf(scores[i]) : keyOf(scores[i]);
+    const std::vector<ScoreRecord>& records = scores.slotRecords();
+    std::vector<std::uint64_t> keys(records.size());
+    for (std::size_t s = 0; s < records.size(); ++s) {
+        keys[s] = descending ? ~keyOf(records[s]) : keyOf(records[s]);
     }
     return keys;
-}
-
-template <typename TextOf>
-std::vector<std::u16string_view> TextKeys(const ScoreCollection& scores, TextOf textOf) {
-    std::vector<std::u16string_view> texts(scores.size());
-    for (std::size_t i = 0; i < scores.size(); ++i) {
-        texts[i] = textOf(scores[i]);
-    }
-    return texts;
 }
 
 } // namespace
 
 void UpdateProgress(ScoreCollection& scores) {
     tzset(); // the rules in force now, as mktime would take them
-    std::vector<std::size_t> known;
-    std::vector<std::int64_t> timeValues;
+    std::vector<ScoreRecord>& records = scores.slotRecords();
+    // What the pick needs of each record, read once in memory order.
+    std::vector<std::int64_t> timeValueOf(records.size());
+    for (std::size_t s = 0; s < records.size(); ++s) {
+        if (IsKnownBureau(records[s].bureau)) {
+            timeValueOf[s] = TimeValueOfDate(records[s].date);
+        }
+    }
+    std::vector<std::uint32_t> known; // slots in collection order
     std::vector<std::uint64_t> keys;
-    for (std::size_t i = 0; i < scores.size(); ++i) {
-        if (IsKnownBureau(scores[i].bureau)) {
-            known.push_back(i);
-            timeValues.push_back(TimeValueOfDate(scores[i].date));
-            keys.push_back(OrderKeyOfSigned(timeValues.back()));
+    for (const std::uint32_t s : scores.slots()) {
+        if (IsKnownBureau(records[s].bureau)) {
+            known.push_back(s);
+            keys.push_back(OrderKeyOfSigned(timeValueOf[s]));
         }
     }
     // Walking up the time values, equal values in collection order, the pick
@@ -61,21 +60,22 @@ void UpdateProgress(ScoreCollection& scores) {
     // group of equal values above 0. Groups at or below 0 come first, while
     // there is no pick.
     const std::vector<std::size_t> order = StableOrderByNumber(keys);
+    std::vector<std::int32_t> progressOf(records.size());
     std::array<const ScoreRecord*, kBureauCount> previous{};
     std::size_t group = 0;
     while (group < order.size()) {
-        const std::int64_t timeValue = timeValues[order[group]];
+        const std::int64_t timeValue = timeValueOf[known[order[group]]];
         std::size_t end = group;
-        while (end < order.size() && timeValues[order[end]] == timeValue) {
-            ScoreRecord& record = scores[known[order[end]]];
-            const ScoreRecord* pick = previous[static_cast<std::size_t>(record.bureau)];
-            record.progress = pick != nullptr ? WrappingDifference(record.score, pick->score) : 0;
+        while (end < order.size() && timeValueOf[known[order[end]]] == timeValue) {
+            const std::uint32_t s = known[order[end]];
+            const ScoreRecord* pick = previous[static_cast<std::size_t>(records[s].bureau)];
+            progressOf[s] = pick != nullptr ? WrappingDifference(records[s].score, pick->score) : 0;
             ++end;
         }
         if (timeValue > 0) {
             std::array<bool, kBureauCount> taken{};
             for (std::size_t k = group; k < end; ++k) {
-                const ScoreRecord& record = scores[known[order[k]]];
+                const ScoreRecord& record = records[known[order[k]]];
                 const auto bureau = static_cast<std::size_t>(record.bureau);
                 if (!taken[bureau]) {
                     taken[bureau] = true;
@@ -85,6 +85,11 @@ void UpdateProgress(ScoreCollection& scores) {
         }
         group = end;
     }
+    for (std::size_t s = 0; s < records.size(); ++s) {
+        if (IsKnownBureau(records[s].bureau)) {
+            records[s].progress = progressOf[s];
+        }
+    }
 }
 
 // Ordering by key with equal keys in collection order gives exactly the order
@@ -92,40 +97,47 @@ void UpdateProgress(ScoreCollection& scores) {
 // end sorted by key, and neither ever moves one record past another with an
 // equal key.
 void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending) {
+    const std::vector<ScoreRecord>& records = scores.slotRecords();
     std::vector<std::size_t> order;
     switch (sortColumn) {
     case kScoreDateColumn:
         tzset();
-        order = StableOrderByNumber(NumberKeys(scores, sortDescending, [](const ScoreRecord& r) {
-            return OrderKeyOfSigned(TimeValueOfDate(r.date));
-        }));
+        order = StableOrderByNumber(NumberKeys(scores, sortDescending,
+                                               [](const ScoreRecord& r) {
+                                                   return OrderKeyOfSigned(TimeValueOfDate(r.date));
+                                               }),
+                                    scores.slots());
         break;
     case kScoreNameColumn:
         order = StableOrderByText(
-            TextKeys(scores, [](const ScoreRecord& r) { return std::u16string_view(r.name); }),
-            sortDescending);
+            records.size(), [&](std::size_t s) { return std::u16string_view(records[s].name); },
+            scores.slots(), sortDescending);
         break;
     case kScoreBureauColumn:
-        order = StableOrderByNumber(NumberKeys(
-            scores, sortDescending, [](const ScoreRecord& r) { return BureauOrderKey(r.bureau); }));
+        order = StableOrderByNumber(
+            NumberKeys(scores, sortDescending,
+                       [](const ScoreRecord& r) { return BureauOrderKey(r.bureau); }),
+            scores.slots());
         break;
     case kScoreScoreColumn:
-        order = StableOrderByNumber(NumberKeys(scores, sortDescending, [](const ScoreRecord& r) {
-            return OrderKeyOfSigned(r.score);
-        }));
+        order = StableOrderByNumber(
+            NumberKeys(scores, sortDescending,
+                       [](const ScoreRecord& r) { return OrderKeyOfSigned(r.score); }),
+            scores.slots());
         break;
     case kScoreProgressColumn:
-        order = StableOrderByNumber(NumberKeys(scores, sortDescending, [](const ScoreRecord& r) {
-            return OrderKeyOfSigned(r.progress);
-        }));
+        order = StableOrderByNumber(
+            NumberKeys(scores, sortDescending,
+                       [](const ScoreRecord& r) { return OrderKeyOfSigned(r.progress); }),
+            scores.slots());
         break;
     case kScoreNotesColumn:
         order = StableOrderByText(
-            TextKeys(scores, [](const ScoreRecord& r) { return std::u16string_view(r.notes); }),
-            sortDescending);
+            records.size(), [&](std::size_t s) { return std::u16string_view(records[s].notes); },
+            scores.slots(), sortDescending);
         break;
     default:
         return; // no key: nothing moves
     }
-    ApplyOrder(scores, order);
+    scores.reorder(order);
 }
