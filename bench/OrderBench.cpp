@@ -85,7 +85,14 @@ void BM_UpdateProgressAndSortScores(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateProgressAndSortScores)
     ->ArgNames({"records", "column", "cold"})
-    ->ArgsProduct({{1000, 10000, 100000}, {kScoreDateColumn, kScoreNameColumn}, {0, 1}})
+    ->ArgsProduct({{1000, 10000, 100000}, {kScoreDateColumn, kScoreNameColumn}, {0}})
+    ->Unit(benchmark::kMillisecond);
+// A fixed count of runs: flushing the caches takes far longer than a small
+// sort, and the library would otherwise run the small ones for minutes.
+BENCHMARK(BM_UpdateProgressAndSortScores)
+    ->ArgNames({"records", "column", "cold"})
+    ->ArgsProduct({{1000, 10000, 100000}, {kScoreDateColumn, kScoreNameColumn}, {1}})
+    ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
 
 void BM_SortCreditors(benchmark::State& state) {
@@ -111,7 +118,12 @@ void BM_SortCreditors(benchmark::State& state) {
 }
 BENCHMARK(BM_SortCreditors)
     ->ArgNames({"records", "cold"})
-    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->ArgsProduct({{1000, 10000, 100000}, {0}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortCreditors)
+    ->ArgNames({"records", "cold"})
+    ->ArgsProduct({{1000, 10000, 100000}, {1}})
+    ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -59,7 +59,7 @@ void UpdateProgress(ScoreCollection& scores) {
     // for a record is the first record of its bureau in the nearest lower
     // group of equal values above 0. Groups at or below 0 come first, while
     // there is no pick.
-    const std::vector<std::size_t> order = StableOrderByNumber(keys);
+    const std::vector<std::size_t>& order = StableOrderByNumber(keys);
     std::vector<std::int32_t> progressOf(records.size());
     std::array<const ScoreRecord*, kBureauCount> previous{};
     std::size_t group = 0;
@@ -98,46 +98,47 @@ void UpdateProgress(ScoreCollection& scores) {
 // equal key.
 void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending) {
     const std::vector<ScoreRecord>& records = scores.slotRecords();
-    std::vector<std::size_t> order;
+    const std::vector<std::size_t>* order = nullptr;
     switch (sortColumn) {
     case kScoreDateColumn:
         tzset();
-        order = StableOrderByNumber(NumberKeys(scores, sortDescending,
-                                               [](const ScoreRecord& r) {
-                                                   return OrderKeyOfSigned(TimeValueOfDate(r.date));
-                                               }),
-                                    scores.slots());
+        order =
+            &StableOrderByNumber(NumberKeys(scores, sortDescending,
+                                            [](const ScoreRecord& r) {
+                                                return OrderKeyOfSigned(TimeValueOfDate(r.date));
+                                            }),
+                                 scores.slots());
         break;
     case kScoreNameColumn:
-        order = StableOrderByText(
+        order = &StableOrderByText(
             records.size(), [&](std::size_t s) { return std::u16string_view(records[s].name); },
             scores.slots(), sortDescending);
         break;
     case kScoreBureauColumn:
-        order = StableOrderByNumber(
+        order = &StableOrderByNumber(
             NumberKeys(scores, sortDescending,
                        [](const ScoreRecord& r) { return BureauOrderKey(r.bureau); }),
             scores.slots());
         break;
     case kScoreScoreColumn:
-        order = StableOrderByNumber(
+        order = &StableOrderByNumber(
             NumberKeys(scores, sortDescending,
                        [](const ScoreRecord& r) { return OrderKeyOfSigned(r.score); }),
             scores.slots());
         break;
     case kScoreProgressColumn:
-        order = StableOrderByNumber(
+        order = &StableOrderByNumber(
             NumberKeys(scores, sortDescending,
                        [](const ScoreRecord& r) { return OrderKeyOfSigned(r.progress); }),
             scores.slots());
         break;
     case kScoreNotesColumn:
-        order = StableOrderByText(
+        order = &StableOrderByText(
             records.size(), [&](std::size_t s) { return std::u16string_view(records[s].notes); },
             scores.slots(), sortDescending);
         break;
     default:
         return; // no key: nothing moves
     }
-    scores.reorder(order);
+    scores.reorder(*order);
 }

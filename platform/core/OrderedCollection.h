@@ -144,6 +144,8 @@ private:
 
     std::vector<T> storage_;
     std::vector<std::uint32_t> slots_;
+    // The previous order, kept so that reordering does not allocate.
+    std::vector<std::uint32_t> spareSlots_;
 };
 
 template <class T> OrderedCollection<T>::OrderedCollection(size_type count) : storage_(count) {
@@ -233,10 +235,10 @@ typename OrderedCollection<T>::iterator OrderedCollection<T>::erase(const_iterat
 }
 
 template <class T> void OrderedCollection<T>::reorder(const std::vector<std::size_t>& order) {
-    std::vector<std::uint32_t> slots;
-    slots.reserve(order.size());
+    spareSlots_.clear();
+    spareSlots_.reserve(order.size());
     for (const std::size_t position : order) {
-        slots.push_back(slots_[position]);
+        spareSlots_.push_back(slots_[position]);
     }
-    slots_.swap(slots);
+    slots_.swap(spareSlots_);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -20,18 +19,48 @@ std::size_t DigitOf(std::uint64_t key, int digit) {
     return static_cast<std::size_t>((key >> (digit * kDigitBits)) & (kRadix - 1));
 }
 
-// Orders the items by key, least significant digit first; each pass is
+// Scratch kept between orderings on a thread. A page sorts after every
+// change; giving the memory back each time would make the next sort fault
+// every page of it in again, which for a long log costs more than the sort.
+struct Scratch {
+    std::vector<Item> table;
+    std::vector<Item> spare;
+    std::vector<std::size_t> order;
+};
+
+Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+// Room for n items; what is there is overwritten before it is read, so the
+// table only ever grows and is never cleared.
+Item* Room(std::vector<Item>& table, std::size_t n) {
+    if (table.size() < n) {
+        table.resize(n);
+    }
+    return table.data();
+}
+
+// Orders the keys by number, least significant digit first; each pass is
 // stable, so after the last one the keys are in order and equal keys in their
-// first order. Returns the positions in that order.
-std::vector<std::size_t>
-OrderItems(std::unique_ptr<Item[]> table, std::size_t n,
-           const std::array<std::array<std::size_t, kRadix>, kDigits>& counts,
-           std::vector<EqualKeys>* equalRuns) {
-    const std::unique_ptr<Item[]> spare(new Item[n]);
-    Item* items = table.get();
-    Item* scattered = spare.get();
+// first order. Gives the positions in that order.
+template <class KeyAt>
+std::vector<std::size_t>& OrderByKey(std::size_t n, KeyAt keyAt,
+                                     std::vector<EqualKeys>* equalRuns) {
+    Scratch& scratch = ThreadScratch();
+    Item* items = Room(scratch.table, n);
+    Item* scattered = Room(scratch.spare, n);
+    std::array<std::array<std::size_t, kRadix>, kDigits> counts{};
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t key = keyAt(i);
+        items[i] = {key, i};
+        for (int digit = 0; digit < kDigits; ++digit) {
+            ++counts[digit][DigitOf(key, digit)];
+        }
+    }
     for (int digit = 0; digit < kDigits && n > 0; ++digit) {
-        std::array<std::size_t, kRadix> count = counts[digit];
+        std::array<std::size_t, kRadix>& count = counts[digit];
         if (count[DigitOf(items[0].key, digit)] == n) {
             continue; // every key has this digit: the pass would move nothing
         }
@@ -44,8 +73,8 @@ OrderItems(std::unique_ptr<Item[]> table, std::size_t n,
         }
         std::swap(items, scattered);
     }
-    std::vector<std::size_t> order;
-    order.reserve(n);
+    std::vector<std::size_t>& order = scratch.order;
+    order.clear();
     for (std::size_t k = 0; k < n; ++k) {
         order.push_back(items[k].position);
     }
@@ -64,32 +93,16 @@ OrderItems(std::unique_ptr<Item[]> table, std::size_t n,
     return order;
 }
 
-// Fills the table (left uninitialised: for a long log, clearing it first
-// would cost as much as a pass of the sort) and orders it.
-template <class KeyAt>
-std::vector<std::size_t> OrderByKey(std::size_t n, KeyAt keyAt, std::vector<EqualKeys>* equalRuns) {
-    std::unique_ptr<Item[]> table(new Item[n]);
-    std::array<std::array<std::size_t, kRadix>, kDigits> counts{};
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint64_t key = keyAt(i);
-        table[i] = {key, i};
-        for (int digit = 0; digit < kDigits; ++digit) {
-            ++counts[digit][DigitOf(key, digit)];
-        }
-    }
-    return OrderItems(std::move(table), n, counts, equalRuns);
-}
-
 } // namespace
 
-std::vector<std::size_t> StableOrderByNumber(const std::vector<std::uint64_t>& keys) {
+std::vector<std::size_t>& StableOrderByNumber(const std::vector<std::uint64_t>& keys) {
     return OrderByKey(
         keys.size(), [&](std::size_t i) { return keys[i]; }, nullptr);
 }
 
-std::vector<std::size_t> StableOrderByNumber(const std::vector<std::uint64_t>& keys,
-                                             const std::vector<std::uint32_t>& slots,
-                                             std::vector<EqualKeys>* equalRuns) {
+std::vector<std::size_t>& StableOrderByNumber(const std::vector<std::uint64_t>& keys,
+                                              const std::vector<std::uint32_t>& slots,
+                                              std::vector<EqualKeys>* equalRuns) {
     return OrderByKey(
         slots.size(), [&](std::size_t k) { return keys[slots[k]]; }, equalRuns);
 }

@@ -8,13 +8,15 @@
 
 // Stable orderings of a table of keys, in time linear in its length (a radix
 // sort), for logs of any size. The result lists positions in the table: entry
-// k is the position of the k-th smallest key. Equal keys keep their positions'
+// k is the position of the k-th smallest key. It is held by the thread for the
+// next ordering (so that long logs do not allocate afresh on every sort) and
+// is valid until then; callers may change it. Equal keys keep their positions'
 // order, which is exactly the order that repeated passes of adjacent swaps of
 // strictly out-of-order pairs would leave.
 
 // Ascending by unsigned number. For descending order pass ~key: equal keys
 // still keep their order.
-std::vector<std::size_t> StableOrderByNumber(const std::vector<std::uint64_t>& keys);
+std::vector<std::size_t>& StableOrderByNumber(const std::vector<std::uint64_t>& keys);
 
 // A stretch [begin, end) of a result whose keys are all equal.
 struct EqualKeys {
@@ -26,9 +28,9 @@ struct EqualKeys {
 // Callers read keys by walking their records in memory order; only the
 // compact key table is then read in position order. When asked, also lists
 // the stretches of two or more equal keys in the result.
-std::vector<std::size_t> StableOrderByNumber(const std::vector<std::uint64_t>& keys,
-                                             const std::vector<std::uint32_t>& slots,
-                                             std::vector<EqualKeys>* equalRuns = nullptr);
+std::vector<std::size_t>& StableOrderByNumber(const std::vector<std::uint64_t>& keys,
+                                              const std::vector<std::uint32_t>& slots,
+                                              std::vector<EqualKeys>* equalRuns = nullptr);
 
 // Keys whose unsigned order is the signed order of the value.
 std::uint64_t OrderKeyOfSigned(std::int64_t value);
@@ -45,12 +47,13 @@ std::uint64_t TextOrderHead(std::u16string_view text);
 // textOf(slots[k]). The heads are read in slot order, the order the records
 // lie in memory, straight from the records.
 template <class TextOf>
-std::vector<std::size_t> StableOrderByText(std::size_t slotCount, TextOf textOf,
-                                           const std::vector<std::uint32_t>& slots,
-                                           bool descending) {
+std::vector<std::size_t>& StableOrderByText(std::size_t slotCount, TextOf textOf,
+                                            const std::vector<std::uint32_t>& slots,
+                                            bool descending) {
     // Longer texts live apart from their records, so they are fetched ahead.
     constexpr std::size_t kAhead = 16;
-    std::vector<std::uint64_t> headsBySlot;
+    thread_local std::vector<std::uint64_t> headsBySlot; // kept, as the result is
+    headsBySlot.clear();
     headsBySlot.reserve(slotCount);
     for (std::size_t s = 0; s < slotCount; ++s) {
         if (s + kAhead < slotCount) {
@@ -60,7 +63,7 @@ std::vector<std::size_t> StableOrderByText(std::size_t slotCount, TextOf textOf,
         headsBySlot.push_back(descending ? ~head : head);
     }
     std::vector<EqualKeys> equalHeads;
-    std::vector<std::size_t> order = StableOrderByNumber(headsBySlot, slots, &equalHeads);
+    std::vector<std::size_t>& order = StableOrderByNumber(headsBySlot, slots, &equalHeads);
     // Runs of equal heads are put in order by the whole texts; being stable,
     // that keeps equal texts in their first order.
     const auto textAt = [&](std::size_t position) { return textOf(slots[position]); };
