@@ -42,16 +42,61 @@ Item* Room(std::vector<Item>& table, std::size_t n) {
     return table.data();
 }
 
-// Orders the keys by number, least significant digit first; each pass is
-// stable, so after the last one the keys are in order and equal keys in their
-// first order. Gives the positions in that order.
+// Two tables of this many items fit in the processor's own cache with room
+// to spare (16 bytes an item, 512 KB in all).
+constexpr std::size_t kCachedItems = 16384;
+
+using DigitCounts = std::array<std::array<std::uint32_t, kRadix>, kDigits>;
+
+// How often each value of the listed digits occurs in items[0, n).
+void CountDigits(const Item* items, std::size_t n, const int* digits, int digitCount,
+                 DigitCounts& counts) {
+    for (int d = 0; d < digitCount; ++d) {
+        counts[static_cast<std::size_t>(digits[d])].fill(0);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        for (int d = 0; d < digitCount; ++d) {
+            ++counts[static_cast<std::size_t>(digits[d])][DigitOf(items[i].key, digits[d])];
+        }
+    }
+}
+
+// Orders items[0, n) stably by the listed digits, least significant first,
+// given their counts: each pass is stable, so after the last one the keys are
+// in order and equal keys in their first order. spare is scratch of the same
+// size; the result ends in items.
+void SortByDigits(Item* items, Item* spare, std::size_t n, const int* digits, int digitCount,
+                  DigitCounts& counts) {
+    Item* from = items;
+    Item* to = spare;
+    for (int d = 0; d < digitCount; ++d) {
+        const int digit = digits[d];
+        std::array<std::uint32_t, kRadix>& count = counts[static_cast<std::size_t>(digit)];
+        if (count[DigitOf(from[0].key, digit)] == n) {
+            continue; // every key here has this digit: the pass would move nothing
+        }
+        std::uint32_t next = 0;
+        for (std::uint32_t& c : count) {
+            next += std::exchange(c, next);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            to[count[DigitOf(from[i].key, digit)]++] = from[i];
+        }
+        std::swap(from, to);
+    }
+    if (from != items) {
+        std::copy(from, from + n, items);
+    }
+}
+
+// Orders the keys by number and gives the positions in that order.
 template <class KeyAt>
 std::vector<std::size_t>& OrderByKey(std::size_t n, KeyAt keyAt,
                                      std::vector<EqualKeys>* equalRuns) {
     Scratch& scratch = ThreadScratch();
     Item* items = Room(scratch.table, n);
     Item* scattered = Room(scratch.spare, n);
-    std::array<std::array<std::size_t, kRadix>, kDigits> counts{};
+    DigitCounts counts{};
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint64_t key = keyAt(i);
         items[i] = {key, i};
@@ -59,19 +104,39 @@ std::vector<std::size_t>& OrderByKey(std::size_t n, KeyAt keyAt,
             ++counts[digit][DigitOf(key, digit)];
         }
     }
+    // Digits every key shares would move nothing.
+    std::array<int, kDigits> varying{};
+    int varyingCount = 0;
     for (int digit = 0; digit < kDigits && n > 0; ++digit) {
-        std::array<std::size_t, kRadix>& count = counts[digit];
-        if (count[DigitOf(items[0].key, digit)] == n) {
-            continue; // every key has this digit: the pass would move nothing
+        if (counts[digit][DigitOf(items[0].key, digit)] != n) {
+            varying[static_cast<std::size_t>(varyingCount++)] = digit;
         }
-        std::size_t next = 0;
-        for (std::size_t& c : count) {
-            next += std::exchange(c, next);
+    }
+    if (n <= kCachedItems || varyingCount < 2) {
+        SortByDigits(items, scattered, n, varying.data(), varyingCount, counts);
+    } else {
+        // Too large to stay in cache while every digit passes over it: split
+        // by the highest varying digit first, then order each part, which
+        // does stay in cache, by the digits below.
+        const int top = varying[static_cast<std::size_t>(--varyingCount)];
+        std::array<std::size_t, kRadix + 1> start{};
+        for (std::size_t d = 0; d < kRadix; ++d) {
+            start[d + 1] = start[d] + counts[top][d];
         }
+        std::array<std::size_t, kRadix> next{};
+        std::copy(start.begin(), start.end() - 1, next.begin());
         for (std::size_t i = 0; i < n; ++i) {
-            scattered[count[DigitOf(items[i].key, digit)]++] = items[i];
+            scattered[next[DigitOf(items[i].key, top)]++] = items[i];
         }
         std::swap(items, scattered);
+        for (std::size_t d = 0; d < kRadix; ++d) {
+            const std::size_t size = start[d + 1] - start[d];
+            if (size > 1) {
+                CountDigits(items + start[d], size, varying.data(), varyingCount, counts);
+                SortByDigits(items + start[d], scattered + start[d], size, varying.data(),
+                             varyingCount, counts);
+            }
+        }
     }
     std::vector<std::size_t>& order = scratch.order;
     order.clear();
