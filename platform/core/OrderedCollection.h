@@ -140,7 +140,7 @@ public:
 private:
     void appendSlot();
     // Slot k at position k, for storage that was just laid out in order.
-    void numberSlotsInOrder();
+    static std::vector<std::uint32_t> SlotsInOrder(size_type count);
 
     std::vector<T> storage_;
     std::vector<std::uint32_t> slots_;
@@ -149,18 +149,18 @@ private:
 };
 
 template <class T> OrderedCollection<T>::OrderedCollection(size_type count) : storage_(count) {
-    numberSlotsInOrder();
+    slots_ = SlotsInOrder(storage_.size());
 }
 
 template <class T>
 OrderedCollection<T>::OrderedCollection(size_type count, const T& record)
     : storage_(count, record) {
-    numberSlotsInOrder();
+    slots_ = SlotsInOrder(storage_.size());
 }
 
 template <class T>
 OrderedCollection<T>::OrderedCollection(std::initializer_list<T> records) : storage_(records) {
-    numberSlotsInOrder();
+    slots_ = SlotsInOrder(storage_.size());
 }
 
 template <class T> OrderedCollection<T>::OrderedCollection(const OrderedCollection& other) {
@@ -177,8 +177,10 @@ OrderedCollection<T>& OrderedCollection<T>::operator=(const OrderedCollection& o
     for (const T& record : other) {
         storage.push_back(record);
     }
+    std::vector<std::uint32_t> slots = SlotsInOrder(storage.size());
+    // Nothing can fail from here on: a failed copy leaves this one as it was.
     storage_.swap(storage);
-    numberSlotsInOrder();
+    slots_.swap(slots);
     return *this;
 }
 
@@ -192,11 +194,12 @@ template <class T> void OrderedCollection<T>::clear() {
     slots_.clear();
 }
 
-template <class T> void OrderedCollection<T>::numberSlotsInOrder() {
-    slots_.resize(storage_.size());
-    for (size_type i = 0; i < slots_.size(); ++i) {
-        slots_[i] = static_cast<std::uint32_t>(i);
+template <class T> std::vector<std::uint32_t> OrderedCollection<T>::SlotsInOrder(size_type count) {
+    std::vector<std::uint32_t> slots(count);
+    for (size_type i = 0; i < count; ++i) {
+        slots[i] = static_cast<std::uint32_t>(i);
     }
+    return slots;
 }
 
 template <class T> void OrderedCollection<T>::appendSlot() {

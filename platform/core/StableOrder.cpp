@@ -42,10 +42,6 @@ Item* Room(std::vector<Item>& table, std::size_t n) {
     return table.data();
 }
 
-// Two tables of this many items fit in the processor's own cache with room
-// to spare (16 bytes an item, 512 KB in all).
-constexpr std::size_t kCachedItems = 16384;
-
 using DigitCounts = std::array<std::array<std::uint32_t, kRadix>, kDigits>;
 
 // How often each value of the listed digits occurs in items[0, n).
@@ -61,10 +57,10 @@ void CountDigits(const Item* items, std::size_t n, const int* digits, int digitC
     }
 }
 
-// Orders items[0, n) stably by the listed digits, least significant first,
-// given their counts: each pass is stable, so after the last one the keys are
-// in order and equal keys in their first order. spare is scratch of the same
-// size; the result ends in items.
+// Orders items[0, n) stably by the listed digits (each of which differs
+// between some of the keys), least significant first, given their counts: each pass is stable, so
+// after the last one the keys are in order and equal keys in their first order. spare is scratch of
+// the same size; the result ends in items.
 void SortByDigits(Item* items, Item* spare, std::size_t n, const int* digits, int digitCount,
                   DigitCounts& counts) {
     Item* from = items;
@@ -72,9 +68,6 @@ void SortByDigits(Item* items, Item* spare, std::size_t n, const int* digits, in
     for (int d = 0; d < digitCount; ++d) {
         const int digit = digits[d];
         std::array<std::uint32_t, kRadix>& count = counts[static_cast<std::size_t>(digit)];
-        if (count[DigitOf(from[0].key, digit)] == n) {
-            continue; // every key here has this digit: the pass would move nothing
-        }
         std::uint32_t next = 0;
         for (std::uint32_t& c : count) {
             next += std::exchange(c, next);
@@ -96,48 +89,27 @@ std::vector<std::size_t>& OrderByKey(std::size_t n, KeyAt keyAt,
     Scratch& scratch = ThreadScratch();
     Item* items = Room(scratch.table, n);
     Item* scattered = Room(scratch.spare, n);
-    DigitCounts counts{};
+    std::uint64_t all = ~std::uint64_t{0};
+    std::uint64_t any = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint64_t key = keyAt(i);
         items[i] = {key, i};
-        for (int digit = 0; digit < kDigits; ++digit) {
-            ++counts[digit][DigitOf(key, digit)];
-        }
+        all &= key;
+        any |= key;
     }
-    // Digits every key shares would move nothing.
+    // Only digits that differ between keys need a pass; one every key shares
+    // would move nothing.
+    const std::uint64_t varyingBits = n == 0 ? 0 : all ^ any;
     std::array<int, kDigits> varying{};
     int varyingCount = 0;
-    for (int digit = 0; digit < kDigits && n > 0; ++digit) {
-        if (counts[digit][DigitOf(items[0].key, digit)] != n) {
+    for (int digit = 0; digit < kDigits; ++digit) {
+        if (DigitOf(varyingBits, digit) != 0) {
             varying[static_cast<std::size_t>(varyingCount++)] = digit;
         }
     }
-    if (n <= kCachedItems || varyingCount < 2) {
-        SortByDigits(items, scattered, n, varying.data(), varyingCount, counts);
-    } else {
-        // Too large to stay in cache while every digit passes over it: split
-        // by the highest varying digit first, then order each part, which
-        // does stay in cache, by the digits below.
-        const int top = varying[static_cast<std::size_t>(--varyingCount)];
-        std::array<std::size_t, kRadix + 1> start{};
-        for (std::size_t d = 0; d < kRadix; ++d) {
-            start[d + 1] = start[d] + counts[top][d];
-        }
-        std::array<std::size_t, kRadix> next{};
-        std::copy(start.begin(), start.end() - 1, next.begin());
-        for (std::size_t i = 0; i < n; ++i) {
-            scattered[next[DigitOf(items[i].key, top)]++] = items[i];
-        }
-        std::swap(items, scattered);
-        for (std::size_t d = 0; d < kRadix; ++d) {
-            const std::size_t size = start[d + 1] - start[d];
-            if (size > 1) {
-                CountDigits(items + start[d], size, varying.data(), varyingCount, counts);
-                SortByDigits(items + start[d], scattered + start[d], size, varying.data(),
-                             varyingCount, counts);
-            }
-        }
-    }
+    DigitCounts counts;
+    CountDigits(items, n, varying.data(), varyingCount, counts);
+    SortByDigits(items, scattered, n, varying.data(), varyingCount, counts);
     std::vector<std::size_t>& order = scratch.order;
     order.clear();
     for (std::size_t k = 0; k < n; ++k) {
