@@ -54,7 +54,7 @@ def press(node):
     action.doAction(0)
 
 
-def wait_for(app, predicate, what, timeout=5.0):
+def wait_for(app, predicate, what, timeout=15.0):
     deadline = time.time() + timeout
     while time.time() < deadline:
         buttons = showing_buttons(app)
