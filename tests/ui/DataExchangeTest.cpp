@@ -1,6 +1,7 @@
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBoxes.h"
+#include "tests/ui/PopupTemplate.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,19 +11,15 @@
 namespace {
 DialogTemplate threeBoxes() {
     using namespace ControlFlag;
-    DialogTemplate dialog;
-    dialog.id = 1;
-    dialog.cx = 200;
-    dialog.cy = 100;
-    dialog.style = DialogStyle::Popup;
-    dialog.controls = {
-        {ControlKind::StaticText, 10, u"Amount:", 5, 5, 40, 10, 0, u""},
-        {ControlKind::Edit, 11, u"", 50, 5, 60, 12, TabStop | Border | AutoHScroll, u""},
-        {ControlKind::StaticText, 20, u"Count:", 5, 25, 40, 10, 0, u""},
-        {ControlKind::Edit, 21, u"", 50, 25, 60, 12, TabStop | Border | AutoHScroll, u""},
-        {ControlKind::Edit, 31, u"", 50, 45, 60, 12, TabStop | Border | AutoHScroll, u""},
-    };
-    return dialog;
+    return PopupTemplate(
+        1, 200, 100,
+        {
+            {ControlKind::StaticText, 10, u"Amount:", 5, 5, 40, 10, 0, u""},
+            {ControlKind::Edit, 11, u"", 50, 5, 60, 12, TabStop | Border | AutoHScroll, u""},
+            {ControlKind::StaticText, 20, u"Count:", 5, 25, 40, 10, 0, u""},
+            {ControlKind::Edit, 21, u"", 50, 25, 60, 12, TabStop | Border | AutoHScroll, u""},
+            {ControlKind::Edit, 31, u"", 50, 45, 60, 12, TabStop | Border | AutoHScroll, u""},
+        });
 }
 
 class DataExchangeTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "platform/Dialog.h"
 #include "platform/DatePicker.h"
+#include "tests/ui/PopupTemplate.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -12,16 +13,12 @@
 namespace {
 DialogTemplate notesAndDate() {
     using namespace ControlFlag;
-    DialogTemplate dialog;
-    dialog.id = 1;
-    dialog.cx = 200;
-    dialog.cy = 100;
-    dialog.style = DialogStyle::Popup;
-    dialog.controls = {
-        {ControlKind::Edit, 11, u"", 5, 5, 100, 40, TabStop | Border | MultiLine, u""},
-        {ControlKind::DatePicker, 12, u"", 5, 50, 60, 12, TabStop, u""},
-    };
-    return dialog;
+    return PopupTemplate(
+        1, 200, 100,
+        {
+            {ControlKind::Edit, 11, u"", 5, 5, 100, 40, TabStop | Border | MultiLine, u""},
+            {ControlKind::DatePicker, 12, u"", 5, 50, 60, 12, TabStop, u""},
+        });
 }
 
 // Records every change its controls report.
@@ -64,18 +61,14 @@ TEST(DialogTest, OnlyTheUsersChangesAreReported) {
 namespace {
 DialogTemplate framedBoxAndNotes() {
     using namespace ControlFlag;
-    DialogTemplate dialog;
-    dialog.id = 2;
-    dialog.cx = 200;
-    dialog.cy = 120;
-    dialog.style = DialogStyle::Popup;
-    dialog.controls = {
-        {ControlKind::GroupBox, 10, u"Framed", 5, 5, 190, 110, ClientEdge | ModalFrame, u""},
-        {ControlKind::Edit, 11, u"", 10, 20, 100, 30, TabStop | Border | MultiLine, u""},
-        {ControlKind::Edit, 12, u"", 10, 60, 100, 30, TabStop | Border | MultiLine | WantReturn,
-         u""},
-    };
-    return dialog;
+    return PopupTemplate(
+        2, 200, 120,
+        {
+            {ControlKind::GroupBox, 10, u"Framed", 5, 5, 190, 110, ClientEdge | ModalFrame, u""},
+            {ControlKind::Edit, 11, u"", 10, 20, 100, 30, TabStop | Border | MultiLine, u""},
+            {ControlKind::Edit, 12, u"", 10, 60, 100, 30, TabStop | Border | MultiLine | WantReturn,
+             u""},
+        });
 }
 
 class EnterCountingDialog : public Dialog {
