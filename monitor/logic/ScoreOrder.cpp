@@ -85,10 +85,8 @@ void UpdateProgress(ScoreCollection& scores) {
         }
         group = end;
     }
-    for (std::size_t s = 0; s < records.size(); ++s) {
-        if (IsKnownBureau(records[s].bureau)) {
-            records[s].progress = progressOf[s];
-        }
+    for (const std::uint32_t s : known) {
+        records[s].progress = progressOf[s];
     }
 }
 
