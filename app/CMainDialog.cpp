@@ -1,6 +1,6 @@
 #include "app/CMainDialog.h"
 
-#include "app/CDialogObserver.h"
+#include "common/CDialogObserver.h"
 #include "res/templates/Templates.h"
 
 namespace {

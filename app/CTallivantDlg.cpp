@@ -1,7 +1,7 @@
 #include "app/CTallivantDlg.h"
 
+#include "core/DialogUnits.h"
 #include "platform/MessageBoxes.h"
-#include "platform/core/DialogUnits.h"
 
 #include <QKeyEvent>
 
@@ -84,6 +84,35 @@ int CTallivantDlg::visiblePage() const {
         }
     }
     return -1;
+}
+
+void CTallivantDlg::done(int result) {
+    if (mayClose()) {
+        QDialog::done(result);
+    }
+}
+
+bool CTallivantDlg::mayClose() {
+    for (ChildPage* each : pages_) {
+        for (std::u16string file = each->UnsavedFile(); !file.empty(); file = each->UnsavedFile()) {
+            const MessageRequest question{
+                u"Your latest changes could not be saved in " + file +
+                    u".\n\nDo you want to try saving them again? Choose No to close without "
+                    u"them, or Cancel to go back to the program.",
+                MessageBoxes::applicationName(), MessageIcon::Warning, MessageButtons::YesNoCancel};
+            const int answer = MessageBoxes::show(this, question);
+            if (answer == MessageBoxes::IDNO) {
+                break;
+            }
+            if (answer != MessageBoxes::IDYES) {
+                return false;
+            }
+            if (each->SaveAgain()) {
+                break;
+            }
+        }
+    }
+    return true;
 }
 
 void CTallivantDlg::keyPressEvent(QKeyEvent* event) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/CDialogObserver.h"
 #include "app/CMainDialog.h"
 #include "calculators/CCredCalcDialog.h"
 #include "calculators/CDebtCalcDialog.h"
 #include "calculators/CLoanCalcDialog.h"
+#include "common/CDialogObserver.h"
 #include "creditors/CCreditorLogDialog.h"
 #include "info/CBureausDialog.h"
 #include "info/CCreditDisputesDialog.h"
@@ -37,10 +37,17 @@ public:
     // The page that is visible, or -1.
     int visiblePage() const;
 
+    // Ends the window unless a page holds changes that could not be saved and
+    // the user chooses to stay.
+    void done(int result) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Asks about every page whose last save failed; false when the user stays.
+    bool mayClose();
+
     QIcon icon_;
     CMainDialog mainPage_;
     CCredCalcDialog credCalcPage_;

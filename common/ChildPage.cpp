@@ -1,8 +1,8 @@
 #include "common/ChildPage.h"
 
-#include "app/CDialogObserver.h"
+#include "common/CDialogObserver.h"
+#include "core/FontDescription.h"
 #include "platform/FontMapper.h"
-#include "platform/core/FontDescription.h"
 
 namespace {
 // Layouts are designed at 96 pixels per inch; the toolkit scales whole windows
@@ -19,6 +19,14 @@ void ChildPage::bindStandardCommands(int backId) {
     if (backId >= 0) {
         on(backId, Notification::Clicked, &ChildPage::OnBack);
     }
+}
+
+std::u16string ChildPage::UnsavedFile() const {
+    return {};
+}
+
+bool ChildPage::SaveAgain() {
+    return true;
 }
 
 void ChildPage::OnBack() {

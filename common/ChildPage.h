@@ -5,6 +5,7 @@
 #include <QFont>
 
 #include <optional>
+#include <string>
 
 class CDialogObserver;
 
@@ -18,6 +19,14 @@ public:
 
     // Set by the host before it creates the page; never null while the page exists.
     CDialogObserver* observer = nullptr;
+
+    // The name of the file whose latest save failed, so that changes exist only
+    // in memory; empty when everything the page holds is on disk. The host asks
+    // before it closes while any page answers a name.
+    virtual std::u16string UnsavedFile() const;
+    // Tries the failed save once more (reporting a failure as any save does);
+    // true when everything is now on disk.
+    virtual bool SaveAgain();
 
 protected:
     // Binds Enter and Escape to the empty handler and, where the page has one,

@@ -2,9 +2,9 @@
 
 #include "common/logic/PrintJobHost.h"
 #include "common/logic/PrintProcedure.h"
+#include "core/PrintDevice.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PrintDialog.h"
-#include "platform/core/PrintDevice.h"
 
 namespace {
 class PageJobHost : public PrintJobHost {

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the creditor.sav reader. Whatever it reads completely
 // must write back and read again to the same records.
+#include "core/FileError.h"
 #include "creditors/logic/CreditorFileFormat.h"
-#include "platform/core/FileError.h"
 
 #include <cstdlib>
 

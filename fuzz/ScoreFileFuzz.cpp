@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the monitor.sav reader. Whatever it reads completely
 // must write back and read again to the same entries.
+#include "core/FileError.h"
 #include "monitor/logic/ScoreFileFormat.h"
-#include "platform/core/FileError.h"
 
 #include <cstdlib>
 

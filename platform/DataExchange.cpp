@@ -1,8 +1,8 @@
 #include "platform/DataExchange.h"
 
+#include "core/NumberScan.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBoxes.h"
-#include "platform/core/NumberScan.h"
 
 DataExchange::DataExchange(Dialog& dialog) : dialog_(dialog) {}
 

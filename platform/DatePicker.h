@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/SystemTime.h"
+#include "core/SystemTime.h"
 
 #include <QDateTimeEdit>
 

@@ -1,12 +1,12 @@
 #include "platform/Dialog.h"
 
+#include "core/DialogUnits.h"
 #include "platform/DatePicker.h"
 #include "platform/EditValidator.h"
 #include "platform/FontMapper.h"
 #include "platform/ReportList.h"
 #include "platform/StaticText.h"
 #include "platform/SvgPicture.h"
-#include "platform/core/DialogUnits.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include <string>
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
-enum class MessageButtons { Ok, YesNo, OkCancel };
+enum class MessageButtons { Ok, YesNo, OkCancel, YesNoCancel };
 
 struct MessageRequest {
     std::u16string text;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/PrintDevice.h"
+#include "core/PrintDevice.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "calculators/logic/DebtPayoffCalculator.h"
 
-#include "platform/core/NumberFormat.h"
+#include "core/NumberFormat.h"
 
 namespace {
 

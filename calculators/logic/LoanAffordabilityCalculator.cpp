@@ -1,6 +1,6 @@
 #include "calculators/logic/LoanAffordabilityCalculator.h"
 
-#include "platform/core/NumberFormat.h"
+#include "core/NumberFormat.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "common/logic/FitTextToWidth.h"
 
-#include "platform/core/PrintDevice.h"
+#include "core/PrintDevice.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/FontDescription.h"
+#include "core/FontDescription.h"
 
 // The print-outs' fonts. Their heights are cell heights in tenths of a
 // millimetre, so the printed size is the same on every printer.

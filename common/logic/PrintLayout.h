@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/FontDescription.h"
+#include "core/FontDescription.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "common/logic/FitTextToWidth.h"
 #include "common/logic/PrintJobHost.h"
-#include "platform/core/PrintDevice.h"
+#include "core/PrintDevice.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "creditors/logic/CreditorList.h"
 
-#include "platform/core/NumberFormat.h"
+#include "core/NumberFormat.h"
 
 std::u16string AmountText(std::uint64_t amount) {
     return FormatUnsigned64(amount);

@@ -1,6 +1,6 @@
 #include "creditors/logic/CreditorOrder.h"
 
-#include "platform/core/StableOrder.h"
+#include "core/StableOrder.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/OrderedCollection.h"
+#include "core/OrderedCollection.h"
 
 #include <cstdint>
 #include <string>

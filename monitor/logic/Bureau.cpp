@@ -1,6 +1,6 @@
 #include "monitor/logic/Bureau.h"
 
-#include "platform/core/NumberFormat.h"
+#include "core/NumberFormat.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/FileLoadResult.h"
+#include "core/FileSaveResult.h"
+#include "core/LogFile.h"
 #include "monitor/logic/ScoreRecord.h"
-#include "platform/core/FileLoadResult.h"
-#include "platform/core/FileSaveResult.h"
-#include "platform/core/LogFile.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/ArchiveReader.h"
+#include "core/ArchiveWriter.h"
 #include "monitor/logic/ScoreRecord.h"
-#include "platform/core/ArchiveReader.h"
-#include "platform/core/ArchiveWriter.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "monitor/logic/ScoreList.h"
 
+#include "core/NumberFormat.h"
 #include "monitor/logic/Bureau.h"
-#include "platform/core/NumberFormat.h"
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,8 @@
 #include "monitor/logic/ScoreOrder.h"
 
+#include "core/LocalTime.h"
+#include "core/StableOrder.h"
 #include "monitor/logic/Bureau.h"
-#include "platform/core/LocalTime.h"
-#include "platform/core/StableOrder.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/OrderedCollection.h"
-#include "platform/core/SystemTime.h"
+#include "core/OrderedCollection.h"
+#include "core/SystemTime.h"
 
 #include <cstdint>
 #include <string>

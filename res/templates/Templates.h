@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/DialogTemplate.h"
+#include "core/DialogTemplate.h"
 
 #include <string>
 #include <vector>

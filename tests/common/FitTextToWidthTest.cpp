@@ -1,5 +1,5 @@
 #include "common/logic/FitTextToWidth.h"
-#include "platform/core/PrintRecorder.h"
+#include "core/PrintRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "common/logic/PrintProcedure.h"
 #include "common/logic/PrintFonts.h"
 #include "common/logic/PrintJobHost.h"
-#include "platform/core/PrintRecorder.h"
+#include "core/PrintRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/core/ArchiveReader.h"
-#include "platform/core/ArchiveWriter.h"
-#include "platform/core/FileError.h"
-#include "platform/core/Windows1252.h"
+#include "core/ArchiveReader.h"
+#include "core/ArchiveWriter.h"
+#include "core/FileError.h"
+#include "core/Windows1252.h"
 
 #include <gtest/gtest.h>
 

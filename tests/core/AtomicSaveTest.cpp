@@ -1,7 +1,7 @@
-#include "platform/core/AtomicSave.h"
-#include "platform/core/FileError.h"
-#include "tests/core/FaultyFileSystem.h"
-#include "tests/core/TempDirectory.h"
+#include "core/AtomicSave.h"
+#include "core/FileError.h"
+#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

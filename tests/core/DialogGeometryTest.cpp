@@ -1,6 +1,6 @@
-#include "platform/core/DialogUnits.h"
-#include "platform/core/FontDescription.h"
-#include "platform/core/MulDiv.h"
+#include "core/DialogUnits.h"
+#include "core/FontDescription.h"
+#include "core/MulDiv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/LocalTime.h"
+#include "core/LocalTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/NumberScan.h"
+#include "core/NumberScan.h"
 
 #include <gtest/gtest.h>
 

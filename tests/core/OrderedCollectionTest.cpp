@@ -1,4 +1,4 @@
-#include "platform/core/OrderedCollection.h"
+#include "core/OrderedCollection.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // claims. What they allocate follows the bytes present: the largest block is the
 // collection itself, at most one record object (about a hundred bytes) for each
 // seven bytes of the smallest possible record.
+#include "core/FileError.h"
 #include "creditors/logic/CreditorFileFormat.h"
 #include "monitor/logic/ScoreFileFormat.h"
-#include "platform/core/FileError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,12 @@
 #include "creditors/logic/CreditorFile.h"
+#include "core/FileError.h"
 #include "creditors/logic/CreditorFileFormat.h"
-#include "platform/core/FileError.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -117,30 +115,13 @@ TEST(CreditorFileFormatTest, ShortAndHostileFilesKeepCompleteRecords) {
 
 class CreditorFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallivant-creditor-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string PathOf(const std::string& name) const { return folder.File(name); }
+    void Write(const std::string& name, const Bytes& bytes) const { folder.Write(name, bytes); }
+    Bytes Read(const std::string& name) const { return folder.Read(name); }
+    std::size_t EntriesInDirectory() const { return folder.Names().size(); }
 
-    std::string PathOf(const std::string& name) const { return dir + "/" + name; }
-    void Write(const std::string& name, const Bytes& bytes) const {
-        std::ofstream(PathOf(name), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-    }
-    Bytes Read(const std::string& name) const {
-        std::ifstream in(PathOf(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::size_t EntriesInDirectory() const {
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir),
-                                                      std::filesystem::directory_iterator()));
-    }
-
-    std::string dir;
+    TempDirectory folder;
+    const std::string dir = folder.Path();
 };
 
 TEST_F(CreditorFileTest, LoadsSavesAndTruncatesALargerFile) {

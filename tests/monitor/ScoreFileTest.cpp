@@ -1,13 +1,11 @@
 #include "monitor/logic/ScoreFile.h"
+#include "core/FileError.h"
 #include "monitor/logic/ScoreFileFormat.h"
-#include "platform/core/FileError.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -164,26 +162,12 @@ TEST(ScoreFileFormatTest, ImpossibleStringLengthsGiveTheirOwnErrors) {
 
 class ScoreFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallivant-monitor-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string PathOf(const std::string& name) const { return folder.File(name); }
+    void Write(const std::string& name, const Bytes& bytes) const { folder.Write(name, bytes); }
+    Bytes Read(const std::string& name) const { return folder.Read(name); }
 
-    std::string PathOf(const std::string& name) const { return dir + "/" + name; }
-    void Write(const std::string& name, const Bytes& bytes) const {
-        std::ofstream(PathOf(name), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-    }
-    Bytes Read(const std::string& name) const {
-        std::ifstream in(PathOf(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    std::string dir;
+    TempDirectory folder;
+    const std::string dir = folder.Path();
 };
 
 TEST_F(ScoreFileTest, AMissingFileLeavesTheLogEmptyWithoutAMessage) {

@@ -1,6 +1,6 @@
 #include "monitor/logic/ScoreOrder.h"
 
-#include "platform/core/LocalTime.h"
+#include "core/LocalTime.h"
 
 #include <gtest/gtest.h>
 

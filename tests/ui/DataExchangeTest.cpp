@@ -1,7 +1,7 @@
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBoxes.h"
-#include "tests/ui/PopupTemplate.h"
+#include "tests/support/PopupTemplate.h"
 
 #include <QApplication>
 #include <QLineEdit>

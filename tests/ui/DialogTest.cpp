@@ -1,6 +1,6 @@
 #include "platform/Dialog.h"
 #include "platform/DatePicker.h"
-#include "tests/ui/PopupTemplate.h"
+#include "tests/support/PopupTemplate.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>

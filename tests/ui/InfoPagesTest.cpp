@@ -1,9 +1,9 @@
 #include "HostFixture.h"
 
 #include "common/HyperlinkLabel.h"
+#include "core/PrintRecorder.h"
 #include "platform/PrintDialog.h"
 #include "platform/StaticText.h"
-#include "platform/core/PrintRecorder.h"
 
 #include <QDesktopServices>
 #include <QPushButton>

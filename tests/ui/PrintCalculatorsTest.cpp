@@ -1,8 +1,8 @@
 #include "HostFixture.h"
 
 #include "common/logic/PrintFonts.h"
+#include "core/PrintRecorder.h"
 #include "platform/PrintDialog.h"
-#include "platform/core/PrintRecorder.h"
 
 #include <QApplication>
 #include <QComboBox>

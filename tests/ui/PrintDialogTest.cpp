@@ -1,6 +1,6 @@
 #include "platform/PrintDialog.h"
+#include "core/PrintDevice.h"
 #include "platform/QtPrintDevice.h"
-#include "platform/core/PrintDevice.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,0 +1,67 @@
+#include "core/ArchiveWriter.h"
+
+void ArchiveWriter::WriteU8(std::uint8_t value) {
+    buffer.push_back(value);
+}
+
+void ArchiveWriter::WriteU16(std::uint16_t value) {
+    const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(value),
+                                   static_cast<std::uint8_t>(value >> 8)};
+    buffer.insert(buffer.end(), bytes, bytes + 2);
+}
+
+void ArchiveWriter::WriteU32(std::uint32_t value) {
+    const std::uint8_t bytes[4] = {
+        static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+        static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+    buffer.insert(buffer.end(), bytes, bytes + 4);
+}
+
+void ArchiveWriter::WriteI32(std::int32_t value) {
+    WriteU32(static_cast<std::uint32_t>(value));
+}
+
+void ArchiveWriter::WriteU64(std::uint64_t value) {
+    WriteU32(static_cast<std::uint32_t>(value));
+    WriteU32(static_cast<std::uint32_t>(value >> 32));
+}
+
+void ArchiveWriter::WriteSystemTime(const SystemTime& time) {
+    WriteU16(time.wDay);
+    WriteU16(time.wDayOfWeek);
+    WriteU16(time.wHour);
+    WriteU16(time.wMilliseconds);
+    WriteU16(time.wMinute);
+    WriteU16(time.wMonth);
+    WriteU16(time.wSecond);
+    WriteU16(time.wYear);
+}
+
+void ArchiveWriter::WriteString(std::u16string_view text) {
+    const std::uint64_t length = text.size();
+    WriteU8(0xFF);
+    WriteU16(0xFFFE);
+    if (length < 0xFF) {
+        WriteU8(static_cast<std::uint8_t>(length));
+    } else {
+        WriteU8(0xFF);
+        if (length < 0xFFFE) {
+            WriteU16(static_cast<std::uint16_t>(length));
+        } else {
+            WriteU16(0xFFFF);
+            if (length < 0xFFFFFFFFu) {
+                WriteU32(static_cast<std::uint32_t>(length));
+            } else {
+                WriteU32(0xFFFFFFFFu);
+                WriteU64(length);
+            }
+        }
+    }
+    const std::size_t start = buffer.size();
+    buffer.resize(start + text.size() * 2);
+    std::uint8_t* p = buffer.data() + start;
+    for (const char16_t unit : text) {
+        *p++ = static_cast<std::uint8_t>(unit);
+        *p++ = static_cast<std::uint8_t>(unit >> 8);
+    }
+}

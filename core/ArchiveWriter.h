@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/SystemTime.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Builds a data file's bytes in memory: little-endian values and archived
+// strings, always in the UTF-16 form. The bytes go to disk in one atomic save.
+class ArchiveWriter {
+public:
+    void Reserve(std::size_t bytes) { buffer.reserve(bytes); }
+
+    void WriteU8(std::uint8_t value);
+    void WriteU16(std::uint16_t value);
+    void WriteU32(std::uint32_t value);
+    void WriteI32(std::int32_t value);
+    void WriteU64(std::uint64_t value);
+
+    // The field order of ArchiveReader::ReadSystemTime.
+    void WriteSystemTime(const SystemTime& time);
+
+    // FF FE FF, the length in code units with its escapes, then the code units.
+    void WriteString(std::u16string_view text);
+
+    const std::vector<std::uint8_t>& Bytes() const { return buffer; }
+    std::vector<std::uint8_t> TakeBytes() { return std::move(buffer); }
+
+private:
+    std::vector<std::uint8_t> buffer;
+};

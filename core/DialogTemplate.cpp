@@ -1,0 +1,10 @@
+#include "core/DialogTemplate.h"
+
+const ControlTemplate* DialogTemplate::find(int controlId) const {
+    for (const ControlTemplate& control : controls) {
+        if (control.id == controlId) {
+            return &control;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,93 @@
+#include "core/FileError.h"
+
+#include "core/TextConversion.h"
+
+#include <cerrno>
+
+namespace {
+
+// The framework's standard texts; %1 is the file name.
+std::u16string Template(FileError::Cause cause) {
+    using C = FileError::Cause;
+    switch (cause) {
+    case C::EndOfFile:
+        return u"An attempt was made to access %1 past its end.";
+    case C::InvalidArgument:
+        return u"Encountered an improper argument.";
+    case C::NotFound:
+        return u"%1 was not found.";
+    case C::BadPath:
+        return u"%1 contains an invalid path.";
+    case C::TooManyOpenFiles:
+        return u"Could not open %1 because there are too many open files.";
+    case C::AccessDenied:
+        return u"Access to %1 was denied.";
+    case C::SharingViolation:
+        return u"A sharing violation occurred while accessing %1.";
+    case C::LockViolation:
+        return u"A locking violation occurred while accessing %1.";
+    case C::DiskFull:
+        return u"Disk full while accessing %1.";
+    case C::HardIO:
+        return u"A hardware I/O error was reported while accessing %1.";
+    case C::Generic:
+        break;
+    }
+    return u"An unknown error occurred while accessing %1.";
+}
+
+} // namespace
+
+FileError::FileError(Cause cause, std::string fileName, int osError)
+    : cause(cause), fileName(std::move(fileName)), osError(osError) {
+    const std::u16string name =
+        this->fileName.empty() ? std::u16string(u"an unnamed file") : Utf8ToUtf16(this->fileName);
+    message = Template(cause);
+    if (const auto at = message.find(u"%1"); at != std::u16string::npos) {
+        message.replace(at, 2, name);
+    }
+    utf8Message = Utf16ToUtf8(message);
+}
+
+FileError FileError::FromErrno(int osError, std::string fileName) {
+    Cause cause = Cause::Generic;
+    switch (osError) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        cause = Cause::AccessDenied;
+        break;
+    case EWOULDBLOCK:
+    case ETXTBSY:
+    case EBUSY:
+        cause = Cause::SharingViolation;
+        break;
+    case ENOLCK:
+        cause = Cause::LockViolation;
+        break;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+        cause = Cause::DiskFull;
+        break;
+    case EIO:
+        cause = Cause::HardIO;
+        break;
+    case ENOENT:
+        cause = Cause::NotFound;
+        break;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        cause = Cause::BadPath;
+        break;
+    case EMFILE:
+    case ENFILE:
+        cause = Cause::TooManyOpenFiles;
+        break;
+    default:
+        break;
+    }
+    return FileError(cause, std::move(fileName), osError);
+}

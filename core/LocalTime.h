@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/SystemTime.h"
+
+#include <cstdint>
+
+// The time value of a logged date: the seconds from 1970-01-01 00:00:00 UTC to
+// the local civil time in `date`, with the process's time-zone rules deciding
+// which UTC offset (daylight saving or not) applies. Dates compare through it.
+//
+// - wYear below 1900 gives 0 ("no date").
+// - wDayOfWeek and wMilliseconds play no part.
+// - Every other input has a value: years 1900 to 1969 give negative values,
+//   years after 3000 their plain 64-bit value, and fields out of range (from a
+//   damaged file) carry over as in the C library (month 13 is January of the
+//   next year, day 0 the last day of the month before).
+// - A reading shown twice by the clock (the hour repeated when daylight saving
+//   ends) is its earlier instant. A reading the clock skipped is taken with the
+//   offset in force before the skip, so 02:30 on a spring-forward night is the
+//   instant the clock shows as 03:30.
+//
+// The result depends only on the date and the time-zone rules, never on
+// earlier conversions. The rules are the ones the C library holds: it reads
+// them on first use; after changing TZ, call tzset() before converting (the
+// log operations do so themselves).
+std::int64_t TimeValueOfDate(const SystemTime& date);
