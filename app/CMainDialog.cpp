@@ -2,6 +2,7 @@
 
 #include "app/MainTemplate.h"
 #include "common/CDialogObserver.h"
+#include "common/Page.h"
 
 namespace {
 struct Tool {

@@ -5,6 +5,7 @@
 #include "calculators/CDebtCalcDialog.h"
 #include "calculators/CLoanCalcDialog.h"
 #include "common/CDialogObserver.h"
+#include "common/Page.h"
 #include "creditors/CCreditorLogDialog.h"
 #include "info/CBureausDialog.h"
 #include "info/CCreditDisputesDialog.h"

@@ -3,6 +3,8 @@
 #include "common/ChildPageTemplate.h"
 #include "core/ControlRows.h"
 
+#include <cstdint>
+
 using namespace ControlFlag;
 
 namespace {

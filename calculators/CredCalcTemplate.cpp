@@ -3,6 +3,8 @@
 #include "common/ChildPageTemplate.h"
 #include "core/ControlRows.h"
 
+#include <cstdint>
+
 using namespace ControlFlag;
 
 namespace {
@@ -33,8 +35,8 @@ const DialogTemplate& CredCalcTemplate() {
                  Rows::DropDown(CredCalcId::OtherLoans90Days, {80, 125, 50, 13}, kList),
                  Rows::DropDown(CredCalcId::OtherLoansOver90Days, {80, 140, 50, 12}, kList),
                  Rows::Group(u"Judgements Collections", {170, 2, 140, 105}),
-                 // Wider than drawn at first (clear of the combo box beside it) so
-                 // that the whole text fits the dialog font.
+                 // Wider than the labels below it (up to the combo box beside
+                 // it) so that the whole text fits the dialog font.
                  Rows::Label(u"Real Estate Foreclosure", {175, 12, 79, 12}, kLabel),
                  Rows::DropDown(CredCalcId::Foreclosure, {255, 12, 50, 13}, kList),
                  Rows::Label(u"Creditor Judgements", {175, 27, 75, 12}, kLabel),

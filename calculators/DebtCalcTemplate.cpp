@@ -3,6 +3,8 @@
 #include "common/ChildPageTemplate.h"
 #include "core/ControlRows.h"
 
+#include <cstdint>
+
 using namespace ControlFlag;
 
 namespace {
@@ -19,8 +21,8 @@ const DialogTemplate& DebtCalcTemplate() {
             Rows::Button(DebtCalcId::Back, u"Back", {260, 220, 60, 20}),
             Rows::Group(u"", {20, 75, 130, 110}),
             Rows::Label(u"Monthly Payment:", {25, 90, 65, 12}, kLabel),
-            // Widened to the left, right edge kept, so that the whole text fits
-            // the dialog font.
+            // Starts left of the labels above and below it, right edges in line,
+            // so that the whole text fits the dialog font.
             Rows::Label(u"Interest Percentage:", {23, 115, 67, 12}, kLabel),
             Rows::Label(u"Remained Prin Bal:", {25, 140, 65, 12}, kLabel),
             Rows::Label(u"Type of Payment:", {25, 165, 65, 12}, kLabel),
@@ -29,8 +31,8 @@ const DialogTemplate& DebtCalcTemplate() {
             Rows::Edit(DebtCalcId::Balance, {95, 140, 35, 12}, kInput),
             Rows::DropDown(DebtCalcId::TypeOfPayment, {95, 165, 50, 12}, TabStop | VScroll),
             Rows::Group(u"", {170, 75, 135, 90}),
-            // Widened to the left, right edge kept, so that the whole text fits
-            // the dialog font.
+            // Starts left of the label below it, right edges in line, so that
+            // the whole text fits the dialog font.
             Rows::Label(u"Interest Paid per Month:", {172, 90, 78, 12}, kLabel),
             Rows::Label(u"Months Left:", {175, 115, 75, 12}, AlignRight),
             Rows::Edit(DebtCalcId::InterestPerMonth, {255, 90, 40, 12}, kResult),

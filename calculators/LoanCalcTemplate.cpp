@@ -3,6 +3,8 @@
 #include "common/ChildPageTemplate.h"
 #include "core/ControlRows.h"
 
+#include <cstdint>
+
 using namespace ControlFlag;
 
 namespace {
@@ -30,8 +32,8 @@ const DialogTemplate& LoanCalcTemplate() {
                  Rows::Label(u"Loan Term (Yrs)", {175, 115, 60, 12}, kLabel),
                  Rows::Label(u"Interest Rate (%)", {175, 130, 60, 12}, kLabel),
                  Rows::Label(u"Max. Payment", {95, 165, 60, 12}, kLabel),
-                 // Widened to the left, right edge kept, so that the whole text
-                 // fits the dialog font.
+                 // Starts left of the label above it, right edges in line, so
+                 // that the whole text fits the dialog font.
                  Rows::Label(u"Max. Loan Amount", {94, 180, 62, 12}, kLabel),
                  Rows::Edit(LoanCalcId::Salary, {100, 60, 40, 12}, kInput),
                  Rows::Edit(LoanCalcId::OtherIncome, {100, 75, 40, 12}, kInput),

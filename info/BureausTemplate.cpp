@@ -5,6 +5,8 @@
 #include "info/logic/Addresses.h"
 #include "info/logic/PageLines.h"
 
+#include <cstdint>
+
 using namespace ControlFlag;
 
 namespace {

@@ -5,6 +5,7 @@
 #include "info/logic/Addresses.h"
 #include "info/logic/PageLines.h"
 
+#include <cstdint>
 #include <string>
 
 using namespace ControlFlag;

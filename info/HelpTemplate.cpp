@@ -4,6 +4,8 @@
 #include "core/ControlRows.h"
 #include "info/logic/Addresses.h"
 
+#include <cstdint>
+
 using namespace ControlFlag;
 
 namespace {

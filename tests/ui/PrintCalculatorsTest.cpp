@@ -244,7 +244,7 @@ TEST_F(PrintCalculatorsTest, CancellingThePrintDialogPrintsAndShowsNothing) {
     EXPECT_TRUE(printer->calls().empty());
 }
 
-TEST_F(PrintCalculatorsTest, SpoolerFailuresShowTheFrameworksBoxAndTheJobGoesOn) {
+TEST_F(PrintCalculatorsTest, PrintStepFailuresShowTheStandardBoxAndTheJobGoesOn) {
     printer->failCall(PrintCallKind::StartDoc);
     printer->failCall(PrintCallKind::EndPage);
     printer->failCall(PrintCallKind::EndDoc);

@@ -151,7 +151,7 @@ TEST_F(PrintPdfTest, PagesFollowOneAnotherAndCellTextsAreCutToTheirColumn) {
     EXPECT_FALSE(cut.contains(QStringLiteral("eighteen"))) << cut.toStdString();
 }
 
-TEST_F(PrintPdfTest, AFileThatCannotBeWrittenShowsEachSpoolerMessage) {
+TEST_F(PrintPdfTest, AFileThatCannotBeWrittenShowsEachPrintStepMessage) {
     const QString pdf = folder.filePath(QStringLiteral("missing/folder/out.pdf"));
     PrintDialog::setScript([&] { return PrintDialogChoice::pdfFile(pdf); });
     RunPrintJob(nullptr, twoRuledPages());
