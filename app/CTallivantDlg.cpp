@@ -18,19 +18,20 @@ QIcon applicationIcon() {
 CTallivantDlg::CTallivantDlg()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      icon_(applicationIcon()), pages_{{
-                                    {&mainPage_, {}},
-                                    // The calculators start afresh each time they are shown.
-                                    {&credCalcPage_, [this] { credCalcPage_.ResetInputs(); }},
-                                    {&debtCalcPage_, [this] { debtCalcPage_.ResetInputs(); }},
-                                    {&loanCalcPage_, [this] { loanCalcPage_.ResetInputs(); }},
-                                    {&credMonPage_, {}},
-                                    {&bureausPage_, {}},
-                                    {&infoPage_, {}},
-                                    {&creditorLogPage_, {}},
-                                    {&disputesPage_, {}},
-                                    {&helpPage_, {}},
-                                }} {
+      icon_(applicationIcon()) {
+    pages_ = {{
+        {&mainPage_, {}},
+        // The calculators start afresh each time they are shown.
+        {&credCalcPage_, [this] { credCalcPage_.ResetInputs(); }},
+        {&debtCalcPage_, [this] { debtCalcPage_.ResetInputs(); }},
+        {&loanCalcPage_, [this] { loanCalcPage_.ResetInputs(); }},
+        {&credMonPage_, {}},
+        {&bureausPage_, {}},
+        {&infoPage_, {}},
+        {&creditorLogPage_, {}},
+        {&disputesPage_, {}},
+        {&helpPage_, {}},
+    }};
     setWindowTitle(QString::fromStdU16String(MessageBoxes::applicationName()));
     setFixedSize(DialogUnits::toPixelsX(330), DialogUnits::toPixelsY(250));
 }
