@@ -18,10 +18,20 @@ QIcon applicationIcon() {
 CTallivantDlg::CTallivantDlg()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      icon_(applicationIcon()), pages_{&mainPage_,     &credCalcPage_,    &debtCalcPage_,
-                                       &loanCalcPage_, &credMonPage_,     &bureausPage_,
-                                       &infoPage_,     &creditorLogPage_, &disputesPage_,
-                                       &helpPage_} {
+      icon_(applicationIcon()) {
+    pages_ = {{
+        {&mainPage_, {}},
+        // The calculators start afresh each time they are shown.
+        {&credCalcPage_, [this] { credCalcPage_.ResetInputs(); }},
+        {&debtCalcPage_, [this] { debtCalcPage_.ResetInputs(); }},
+        {&loanCalcPage_, [this] { loanCalcPage_.ResetInputs(); }},
+        {&credMonPage_, {}},
+        {&bureausPage_, {}},
+        {&infoPage_, {}},
+        {&creditorLogPage_, {}},
+        {&disputesPage_, {}},
+        {&helpPage_, {}},
+    }};
     setWindowTitle(QString::fromStdU16String(MessageBoxes::applicationName()));
     setFixedSize(DialogUnits::toPixelsX(330), DialogUnits::toPixelsY(250));
 }
@@ -38,7 +48,8 @@ void CTallivantDlg::OnInitDialog() {
     initialised_ = true;
     // Pages initialise in page order: the score log is read before the
     // creditor log, and both before anything is shown.
-    for (ChildPage* page : pages_) {
+    for (const HostedPage& hosted : pages_) {
+        ChildPage* page = hosted.page;
         page->observer = this;
         page->setParent(this);
         page->move(0, 0);
@@ -49,41 +60,33 @@ void CTallivantDlg::OnInitDialog() {
     setWindowIcon(icon_);
 }
 
-void CTallivantDlg::SwitchPage(int page) {
-    for (ChildPage* each : pages_) {
-        each->hide();
+void CTallivantDlg::SwitchPage(Page page) {
+    for (const HostedPage& each : pages_) {
+        each.page->hide();
     }
-    switch (page) {
-    case 1:
-        credCalcPage_.ResetInputs();
-        break;
-    case 2:
-        debtCalcPage_.ResetInputs();
-        break;
-    case 3:
-        loanCalcPage_.ResetInputs();
-        break;
-    default:
-        if (page < 0 || page >= kPageCount) {
-            return;
-        }
+    const int number = static_cast<int>(page);
+    if (number < 0 || number >= kPageCount) {
+        return;
     }
-    ChildPage* shown = pages_[static_cast<std::size_t>(page)];
-    shown->show();
-    shown->focusFirstOrLast();
+    const HostedPage& shown = pages_[static_cast<std::size_t>(number)];
+    if (shown.beforeShown) {
+        shown.beforeShown();
+    }
+    shown.page->show();
+    shown.page->focusFirstOrLast();
 }
 
-ChildPage& CTallivantDlg::page(int number) const {
-    return *pages_.at(static_cast<std::size_t>(number));
+ChildPage& CTallivantDlg::page(Page page) const {
+    return *pages_.at(static_cast<std::size_t>(page)).page;
 }
 
-int CTallivantDlg::visiblePage() const {
-    for (int i = 0; i < kPageCount; ++i) {
-        if (pages_[static_cast<std::size_t>(i)]->isVisibleTo(this)) {
-            return i;
+std::optional<Page> CTallivantDlg::visiblePage() const {
+    for (int number = 0; number < kPageCount; ++number) {
+        if (pages_[static_cast<std::size_t>(number)].page->isVisibleTo(this)) {
+            return static_cast<Page>(number);
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 void CTallivantDlg::done(int result) {
@@ -93,7 +96,8 @@ void CTallivantDlg::done(int result) {
 }
 
 bool CTallivantDlg::mayClose() {
-    for (ChildPage* each : pages_) {
+    for (const HostedPage& hosted : pages_) {
+        ChildPage* each = hosted.page;
         for (std::u16string file = each->UnsavedFile(); !file.empty(); file = each->UnsavedFile()) {
             const MessageRequest question{
                 u"Your latest changes could not be saved in " + file +

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The framework's standard texts; %1 is the file name.
+// The standard texts of file errors, one per cause; %1 is the file name.
 std::u16string Template(FileError::Cause cause) {
     using C = FileError::Cause;
     switch (cause) {

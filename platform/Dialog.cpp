@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 bool has(const ControlTemplate& control, std::uint32_t flag) {
     return (control.flags & flag) != 0;

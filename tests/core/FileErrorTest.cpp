@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(FileErrorTest, EachSystemCauseGetsTheFrameworkTextNamingTheFile) {
+TEST(FileErrorTest, EachSystemCauseGetsTheStandardTextNamingTheFile) {
     const std::vector<std::pair<int, std::u16string>> cases = {
         {EACCES, u"Access to monitor.sav was denied."},
         {EPERM, u"Access to monitor.sav was denied."},
