@@ -80,7 +80,7 @@ void BM_UpdateProgressAndSortScores(benchmark::State& state) {
         state.ResumeTiming();
         UpdateProgress(scores);
         SortScores(scores, column, false);
-        benchmark::DoNotOptimize(scores.slots().data());
+        benchmark::DoNotOptimize(scores.data());
     }
 }
 BENCHMARK(BM_UpdateProgressAndSortScores)
@@ -113,7 +113,7 @@ void BM_SortCreditors(benchmark::State& state) {
         }
         state.ResumeTiming();
         SortCreditors(creditors);
-        benchmark::DoNotOptimize(creditors.slots().data());
+        benchmark::DoNotOptimize(creditors.data());
     }
 }
 BENCHMARK(BM_SortCreditors)
