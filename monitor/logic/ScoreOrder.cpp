@@ -56,7 +56,8 @@ struct BureauWalk {
 } // namespace
 
 void UpdateProgress(ScoreCollection& scores) {
-    tzset();                        // the rules in force now, as mktime would take them
+    // The rules in force now, as mktime would take them.
+    tzset();
     std::vector<std::size_t> known; // positions, in collection order
     std::vector<std::int64_t> timeValues;
     for (std::size_t i = 0; i < scores.size(); ++i) {
