@@ -6,7 +6,10 @@ CreditorFile::CreditorFile(std::string directory, FileSystem& fs)
     : file(kFileName, std::move(directory), fs) {}
 
 FileLoadResult CreditorFile::LoadCreditorFile(CreditorCollection& creditors) {
-    return file.Load([&](ArchiveReader& reader) { ReadCreditors(reader, creditors); });
+    // A log refused part-way opens empty; the collection is empty before the
+    // load, and a fresh one gives its memory back.
+    return file.Load([&](ArchiveReader& reader) { ReadCreditors(reader, creditors); },
+                     [&] { creditors = CreditorCollection(); });
 }
 
 FileSaveResult CreditorFile::SaveCreditorFile(const CreditorCollection& creditors) {

@@ -6,7 +6,10 @@ ScoreFile::ScoreFile(std::string directory, FileSystem& fs)
     : file(kFileName, std::move(directory), fs) {}
 
 FileLoadResult ScoreFile::LoadScoreFile(ScoreCollection& scores) {
-    return file.Load([&](ArchiveReader& reader) { ReadScores(reader, scores); });
+    // A log refused part-way opens empty; the collection is empty before the
+    // load, and a fresh one gives its memory back.
+    return file.Load([&](ArchiveReader& reader) { ReadScores(reader, scores); },
+                     [&] { scores = ScoreCollection(); });
 }
 
 FileSaveResult ScoreFile::SaveScoreFile(const ScoreCollection& scores) {
