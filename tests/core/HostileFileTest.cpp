@@ -42,8 +42,13 @@ void WriteHugeCountFile(const std::string& path, off_t size) {
     ::close(fd);
 }
 
-// The address space a child may use beyond what it has mapped already.
+// The address space a child may use beyond what it has mapped already. The
+// address sanitizer maps far more than any such limit allows, so under it the
+// test runs without.
 void LimitAddressSpace(std::size_t extraBytes) {
+    if (AddressSanitizerActive()) {
+        return;
+    }
     std::ifstream status("/proc/self/status");
     std::string key;
     std::size_t kilobytes = 0;
@@ -104,9 +109,6 @@ TEST(HostileFileTest, SpecialFilesAreNeitherReadNorCopiedNorReplaced) {
 // memory than its size; it is kept aside by a second name before the first
 // save, so the disk gains nothing.
 TEST(HostileFileTest, AFileOverTheSizeBoundIsRefusedUnreadAndKeptAside) {
-    if (AddressSanitizerActive()) {
-        GTEST_SKIP() << "the address sanitizer cannot run under a limit on the address space";
-    }
     TempDirectory dir;
     constexpr off_t kTwoGiB = off_t{2} << 30;
     WriteHugeCountFile(dir.File("creditor.sav"), kTwoGiB);
@@ -133,9 +135,6 @@ TEST(HostileFileTest, AFileOverTheSizeBoundIsRefusedUnreadAndKeptAside) {
 // little memory even for the file's bytes, that is said, and the file is left
 // alone as one that may well be whole.
 TEST(HostileFileTest, AHugeCountStaysWithinMemoryAndRunningOutIsReported) {
-    if (AddressSanitizerActive()) {
-        GTEST_SKIP() << "the address sanitizer cannot run under a limit on the address space";
-    }
     struct Case {
         std::size_t memory;
         std::string expected;
@@ -147,6 +146,9 @@ TEST(HostileFileTest, AHugeCountStaysWithinMemoryAndRunningOutIsReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.memory);
+        if (AddressSanitizerActive() && c.memory < (std::size_t{100} << 20)) {
+            continue; // running out needs the limit
+        }
         TempDirectory dir;
         WriteHugeCountFile(dir.File("creditor.sav"), off_t{100} << 20);
         const ChildOutcome child = RunInChild([&] {
