@@ -6,10 +6,12 @@
 #include "core/LogLimits.h"
 #include "creditors/logic/CreditorFile.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -128,6 +130,26 @@ TEST(HostileFileTest, AFileOverTheSizeBoundIsRefusedUnreadAndKeptAside) {
     ASSERT_EQ(::stat(dir.File("creditor.sav.damaged-1").c_str(), &kept), 0);
     EXPECT_EQ(kept.st_size, kTwoGiB);
     EXPECT_EQ(dir.Read("creditor.sav"), kEmptyLog);
+}
+
+// Where the file system cannot give the refused file a second name, it is not
+// doubled by a copy either: the save is refused and the file stays.
+TEST(HostileFileTest, AnOversizedFileThatCouldOnlyBeCopiedIsLeftAsItIs) {
+    TempDirectory dir;
+    WriteHugeCountFile(dir.File("creditor.sav"), off_t{300} << 20);
+    FaultyFileSystem fs(FaultyFileSystem::Step::Link, EXDEV);
+    CreditorFile file(dir.Path(), fs);
+    CreditorCollection creditors;
+    file.LoadCreditorFile(creditors);
+    const FileSaveResult saved = file.SaveCreditorFile(creditors);
+    EXPECT_FALSE(saved.saved);
+    EXPECT_EQ(saved.error,
+              u"creditor.sav is too large to be copied aside, so it was left as it is.");
+    EXPECT_EQ(saved.note, u"");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"creditor.sav"});
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.File("creditor.sav").c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, off_t{300} << 20);
 }
 
 // A count of four thousand million over a file within the size bound: at most
