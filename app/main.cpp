@@ -31,5 +31,5 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("tallivant"));
     CTallivantApp app;
     app.InitInstance();
-    return 0;
+    return app.ExitCode();
 }
