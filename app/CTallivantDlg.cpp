@@ -13,6 +13,18 @@ QIcon applicationIcon() {
     }
     return icon;
 }
+
+// What a screen reader calls each page, in page order: the menu's captions.
+constexpr const char16_t* kPageNames[CTallivantDlg::kPageCount] = {u"Menu",
+                                                                   u"Credit Calculator",
+                                                                   u"Debt Calculator",
+                                                                   u"Loan Calculator",
+                                                                   u"Credit Monitor",
+                                                                   u"Credit Bureaus",
+                                                                   u"Credit Info",
+                                                                   u"Creditor Log",
+                                                                   u"Credit Disputes",
+                                                                   u"Tallivant Help"};
 } // namespace
 
 CTallivantDlg::CTallivantDlg()
@@ -38,7 +50,9 @@ void CTallivantDlg::OnInitDialog() {
     initialised_ = true;
     // Pages initialise in page order: the score log is read before the
     // creditor log, and both before anything is shown.
-    for (ChildPage* page : pages_) {
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        ChildPage* page = pages_[i];
+        page->setAccessibleName(QString::fromUtf16(kPageNames[i]));
         page->observer = this;
         page->setParent(this);
         page->move(0, 0);
