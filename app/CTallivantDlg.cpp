@@ -49,7 +49,9 @@ void CTallivantDlg::OnInitDialog() {
     }
     initialised_ = true;
     // Pages initialise in page order: the score log is read before the
-    // creditor log, and both before anything is shown.
+    // creditor log, and both before anything is shown. The calculators and
+    // the information pages hold nothing from outside and show nothing until
+    // asked for, so they are made when first needed: the menu appears sooner.
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         ChildPage* page = pages_[i];
         page->setAccessibleName(QString::fromUtf16(kPageNames[i]));
@@ -57,7 +59,9 @@ void CTallivantDlg::OnInitDialog() {
         page->setParent(this);
         page->move(0, 0);
         page->hide();
-        page->Create();
+        if (i == 0 || i == 4 || i == 7) {
+            page->Create();
+        }
     }
     mainPage_.show();
     setWindowIcon(icon_);
@@ -67,6 +71,10 @@ void CTallivantDlg::SwitchPage(int page) {
     for (ChildPage* each : pages_) {
         each->hide();
     }
+    if (page < 0 || page >= kPageCount) {
+        return;
+    }
+    ChildPage& shown = this->page(page);
     switch (page) {
     case 1:
         credCalcPage_.ResetInputs();
@@ -78,17 +86,18 @@ void CTallivantDlg::SwitchPage(int page) {
         loanCalcPage_.ResetInputs();
         break;
     default:
-        if (page < 0 || page >= kPageCount) {
-            return;
-        }
+        break;
     }
-    ChildPage* shown = pages_[static_cast<std::size_t>(page)];
-    shown->show();
-    shown->focusFirstOrLast();
+    shown.show();
+    shown.focusFirstOrLast();
 }
 
 ChildPage& CTallivantDlg::page(int number) const {
-    return *pages_.at(static_cast<std::size_t>(number));
+    ChildPage* page = pages_.at(static_cast<std::size_t>(number));
+    if (initialised_) {
+        page->Create();
+    }
+    return *page;
 }
 
 int CTallivantDlg::visiblePage() const {

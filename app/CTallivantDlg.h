@@ -28,11 +28,13 @@ public:
     // Creates the page windows and shows the menu; then runs the window until
     // it closes.
     int DoModal();
-    // Creates the page windows and shows the menu, once.
+    // Creates the menu and the pages that read files at start, and shows the
+    // menu, once. The other pages are made when first asked for.
     void OnInitDialog();
 
     void SwitchPage(int page) override;
 
+    // The page with this number, made first if it was not yet.
     ChildPage& page(int number) const;
     // The page that is visible, or -1.
     int visiblePage() const;

@@ -2,6 +2,7 @@
 #include "app/DataFolder.h"
 #include "app/logic/CommandLine.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ShownProbe.h"
 
 #include <QApplication>
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromStdU16String(MessageBoxes::applicationName()));
     QApplication::setDesktopFileName(QStringLiteral("tallivant"));
+    ShownProbe::installIfAsked();
 
     // The toolkit has taken out the options it knows; the rest must be ours.
     const CommandLine line = parse(argc, argv);
