@@ -13,6 +13,18 @@ QIcon applicationIcon() {
     }
     return icon;
 }
+
+// What a screen reader calls each page, in page order: the menu's captions.
+constexpr const char16_t* kPageNames[kPageCount] = {u"Menu",
+                                                    u"Credit Calculator",
+                                                    u"Debt Calculator",
+                                                    u"Loan Calculator",
+                                                    u"Credit Monitor",
+                                                    u"Credit Bureaus",
+                                                    u"Credit Info",
+                                                    u"Creditor Log",
+                                                    u"Credit Disputes",
+                                                    u"Tallivant Help"};
 } // namespace
 
 CTallivantDlg::CTallivantDlg()
@@ -20,17 +32,18 @@ CTallivantDlg::CTallivantDlg()
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       icon_(applicationIcon()) {
     pages_ = {{
-        {&mainPage_, {}},
+        {&mainPage_, true, {}},
         // The calculators start afresh each time they are shown.
-        {&credCalcPage_, [this] { credCalcPage_.ResetInputs(); }},
-        {&debtCalcPage_, [this] { debtCalcPage_.ResetInputs(); }},
-        {&loanCalcPage_, [this] { loanCalcPage_.ResetInputs(); }},
-        {&credMonPage_, {}},
-        {&bureausPage_, {}},
-        {&infoPage_, {}},
-        {&creditorLogPage_, {}},
-        {&disputesPage_, {}},
-        {&helpPage_, {}},
+        {&credCalcPage_, false, [this] { credCalcPage_.ResetInputs(); }},
+        {&debtCalcPage_, false, [this] { debtCalcPage_.ResetInputs(); }},
+        {&loanCalcPage_, false, [this] { loanCalcPage_.ResetInputs(); }},
+        // The logs read their files at start, before anything is shown.
+        {&credMonPage_, true, {}},
+        {&bureausPage_, false, {}},
+        {&infoPage_, false, {}},
+        {&creditorLogPage_, true, {}},
+        {&disputesPage_, false, {}},
+        {&helpPage_, false, {}},
     }};
     setWindowTitle(QString::fromStdU16String(MessageBoxes::applicationName()));
     setFixedSize(DialogUnits::toPixelsX(330), DialogUnits::toPixelsY(250));
@@ -47,14 +60,20 @@ void CTallivantDlg::OnInitDialog() {
     }
     initialised_ = true;
     // Pages initialise in page order: the score log is read before the
-    // creditor log, and both before anything is shown.
-    for (const HostedPage& hosted : pages_) {
+    // creditor log, and both before anything is shown. The calculators and
+    // the information pages hold nothing from outside and show nothing until
+    // asked for, so they are made when first needed: the menu appears sooner.
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        const HostedPage& hosted = pages_[i];
         ChildPage* page = hosted.page;
+        page->setAccessibleName(QString::fromUtf16(kPageNames[i]));
         page->observer = this;
         page->setParent(this);
         page->move(0, 0);
         page->hide();
-        page->Create();
+        if (hosted.madeAtStart) {
+            page->Create();
+        }
     }
     mainPage_.show();
     setWindowIcon(icon_);
@@ -69,6 +88,7 @@ void CTallivantDlg::SwitchPage(Page page) {
         return;
     }
     const HostedPage& shown = pages_[static_cast<std::size_t>(number)];
+    this->page(page);
     if (shown.beforeShown) {
         shown.beforeShown();
     }
@@ -77,7 +97,11 @@ void CTallivantDlg::SwitchPage(Page page) {
 }
 
 ChildPage& CTallivantDlg::page(Page page) const {
-    return *pages_.at(static_cast<std::size_t>(page)).page;
+    ChildPage* made = pages_.at(static_cast<std::size_t>(page)).page;
+    if (initialised_) {
+        made->Create();
+    }
+    return *made;
 }
 
 std::optional<Page> CTallivantDlg::visiblePage() const {

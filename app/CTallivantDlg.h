@@ -29,11 +29,13 @@ public:
     // Creates the page windows and shows the menu; then runs the window until
     // it closes.
     int DoModal();
-    // Creates the page windows and shows the menu, once.
+    // Creates the menu and the pages that read files at start, and shows the
+    // menu, once. The other pages are made when first asked for.
     void OnInitDialog();
 
     void SwitchPage(Page page) override;
 
+    // The page, made first if it was not yet.
     ChildPage& page(Page page) const;
     // The page that is visible, if any.
     std::optional<Page> visiblePage() const;
@@ -63,6 +65,7 @@ private:
     // The pages in page order, each with what the host does before showing it.
     struct HostedPage {
         ChildPage* page;
+        bool madeAtStart;
         std::function<void()> beforeShown;
     };
     std::array<HostedPage, kPageCount> pages_;

@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include "core/DialogUnits.h"
+#include "core/InputLabels.h"
 #include "platform/DatePicker.h"
 #include "platform/EditValidator.h"
 #include "platform/FontMapper.h"
@@ -105,6 +106,7 @@ void Dialog::Create() {
         if (control.id >= 0) {
             items_[control.id] = widget;
         }
+        controls_.push_back(widget);
         wireControl(widget, control);
     }
     nameForAccessibility();
@@ -354,33 +356,38 @@ void Dialog::wireControl(QWidget* widget, const ControlTemplate& control) {
 }
 
 void Dialog::nameForAccessibility() {
-    // A control is named by its own text, else by the static text that precedes
-    // it in tab order, as a screen reader finds the label of an input.
-    QString lastLabel;
-    for (const ControlTemplate& control : template_.controls) {
-        const QString text = spokenLabel(QString::fromStdU16String(control.text));
-        QWidget* widget = items_.count(control.id) != 0 ? items_[control.id] : nullptr;
-        if (widget == nullptr) {
-            // Most labels have no id of their own, yet they still name what follows.
-            if (control.kind == ControlKind::StaticText && !text.isEmpty()) {
-                lastLabel = text;
-            }
-            continue;
-        }
+    for (std::size_t i = 0; i < template_.controls.size(); ++i) {
+        const ControlTemplate& control = template_.controls[i];
         switch (control.kind) {
         case ControlKind::StaticText:
-            widget->setAccessibleName(text);
-            if (!text.isEmpty()) {
-                lastLabel = text;
-            }
-            break;
         case ControlKind::PushButton:
         case ControlKind::GroupBox:
-            widget->setAccessibleName(text);
+            controls_[i]->setAccessibleName(spokenLabel(QString::fromStdU16String(control.text)));
             break;
         default:
-            widget->setAccessibleName(lastLabel);
             break;
+        }
+    }
+    // An input's label becomes its buddy, which the accessibility layer reports
+    // as a labelled-by relation. On Linux a drop-down list is announced by its
+    // current item, so that relation is the only way its label is heard.
+    const std::vector<InputLabel> labels = FindInputLabels(template_.controls);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        QWidget* input = controls_[i];
+        const InputLabel& found = labels[i];
+        if (found.label >= 0) {
+            auto* label = qobject_cast<QLabel*>(controls_[static_cast<std::size_t>(found.label)]);
+            input->setAccessibleName(spokenLabel(label->text()));
+            namedByLabel_.insert(input);
+            label->setBuddy(input);
+        } else if (TakesInput(template_.controls[i])) {
+            // Nothing on the dialog names it: it stands for the whole dialog.
+            input->setAccessibleName(accessibleName().isEmpty() ? windowTitle() : accessibleName());
+        }
+        if (found.group >= 0) {
+            const auto* group =
+                qobject_cast<QGroupBox*>(controls_[static_cast<std::size_t>(found.group)]);
+            input->setAccessibleDescription(spokenLabel(group->title()));
         }
     }
 }
@@ -417,9 +424,9 @@ void Dialog::setItemText(int id, std::u16string_view value) {
         button->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(text);
-        if (label->accessibleName().isEmpty() ||
-            label->accessibleName() == QStringLiteral("Static")) {
-            label->setAccessibleName(spokenLabel(text));
+        label->setAccessibleName(spokenLabel(text));
+        if (QWidget* input = label->buddy(); input != nullptr && namedByLabel_.contains(input)) {
+            input->setAccessibleName(spokenLabel(text));
         }
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text);
@@ -467,8 +474,43 @@ void Dialog::setListSelection(int id, int index) {
 }
 
 void Dialog::setItemAccessibleName(int id, std::u16string_view name) {
-    if (QWidget* widget = item(id)) {
-        widget->setAccessibleName(toQString(name));
+    QWidget* widget = item(id);
+    if (widget == nullptr) {
+        return;
+    }
+    const QString spoken = toQString(name);
+    widget->setAccessibleName(spoken);
+    namedByLabel_.erase(widget);
+    const auto control = std::find_if(template_.controls.begin(), template_.controls.end(),
+                                      [id](const ControlTemplate& each) { return each.id == id; });
+    if (!TakesInput(*control)) {
+        return;
+    }
+    // Tie the input to a label that says the same, if its own does not: a
+    // drop-down list is heard by that tie alone.
+    QLabel* current = nullptr;
+    QLabel* matching = nullptr;
+    for (QWidget* control : controls_) {
+        auto* label = qobject_cast<QLabel*>(control);
+        if (label == nullptr) {
+            continue;
+        }
+        if (label->buddy() == widget) {
+            current = label;
+        }
+        if (matching == nullptr && label->buddy() == nullptr &&
+            spokenLabel(label->text()) == spoken) {
+            matching = label;
+        }
+    }
+    if (current != nullptr && spokenLabel(current->text()) == spoken) {
+        return;
+    }
+    if (matching != nullptr) {
+        if (current != nullptr) {
+            current->setBuddy(nullptr);
+        }
+        matching->setBuddy(widget);
     }
 }
 

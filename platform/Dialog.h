@@ -7,10 +7,12 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class QDialog;
 
@@ -41,8 +43,9 @@ public:
     int listSelection(int id) const;
     void setListSelection(int id, int index);
 
-    // What a screen reader says for a control, where the template's own
-    // labelling does not fit.
+    // Inputs are named by their labels as a reader of the dialog finds them (by
+    // place, then by tab order); where that does not fit, a page names the
+    // control here.
     void setItemAccessibleName(int id, std::u16string_view name);
     void setItemAccessibleDescription(int id, std::u16string_view description);
 
@@ -96,6 +99,10 @@ private:
     DialogTemplate template_;
     bool created_ = false;
     std::map<int, QWidget*> items_;
+    // Every control in template order, also those without an id.
+    std::vector<QWidget*> controls_;
+    // Inputs whose accessible name follows their label's text.
+    std::set<QWidget*> namedByLabel_;
     std::map<std::pair<int, Notification>, Handler> commands_;
     QDialog* modalWindow_ = nullptr;
     int endResult_ = 0;

@@ -1,12 +1,12 @@
 #include "platform/PrintDialog.h"
 
 #include "platform/QtPrintDevice.h"
+#include "platform/UserFolders.h"
 
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 namespace {
 PrintDialog::Script& script() {
@@ -68,10 +68,10 @@ std::shared_ptr<PrintDevice> PrintDialog::run(QWidget* parent, const QString& do
     printer->setDocName(documentName);
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         // With no printer installed the PDF printer is the only choice: offer a
-        // file named after the document rather than an empty name.
+        // file named after the document rather than an empty name, in a folder
+        // that exists, or the dialog refuses it until the user finds another.
         printer->setOutputFileName(
-            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                .filePath(documentName + QStringLiteral(".pdf")));
+            QDir(UserFolders::documents()).filePath(documentName + QStringLiteral(".pdf")));
     }
     WholePagesPrintDialog dialog(printer.get(), parent != nullptr ? parent->window() : nullptr);
     // "Print to File (PDF)" joins the installed printers, so a machine without

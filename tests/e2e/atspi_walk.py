@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Drives the real program through the desktop accessibility interface, as a
-screen-reader user would: every menu button is found by its name, pressed, and
-the page's Back button returns to the menu. Run inside a session bus with a
-display (see run_atspi.sh)."""
+screen-reader user would: every menu button is found by its name and pressed,
+every input on the page must be announced with a label, and the page's Back
+button returns to the menu. The credit grade page is then worked by keyboard
+alone. Run inside a session bus with a display (see run_atspi.sh)."""
 import os
 import subprocess
 import sys
@@ -45,6 +46,144 @@ def showing_buttons(root):
     return found
 
 
+# What a screen reader calls an input: the labels it is labelled by, else its
+# name. A drop-down list's name is its current item, so it needs the labels.
+INPUT_ROLES = {
+    pyatspi.ROLE_COMBO_BOX: "list",
+    pyatspi.ROLE_TEXT: "edit box",
+    pyatspi.ROLE_ENTRY: "edit box",
+    pyatspi.ROLE_SPIN_BUTTON: "date picker",
+    pyatspi.ROLE_DATE_EDITOR: "date picker",
+    pyatspi.ROLE_TABLE: "table",
+    pyatspi.ROLE_TREE_TABLE: "table",
+    pyatspi.ROLE_TREE: "table",
+}
+
+
+def announced_label(node):
+    labels = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for i in range(relation.getNTargets()):
+                target = relation.getTarget(i)
+                if target is not None and target.name:
+                    labels.append(target.name)
+    if labels or node.getRole() == pyatspi.ROLE_COMBO_BOX:
+        return " ".join(labels)
+    return node.name or ""
+
+
+def showing_inputs(root):
+    found = []
+
+    def walk(node, depth=0):
+        if node is None or depth > 12:
+            return
+        if not node.getState().contains(pyatspi.STATE_SHOWING):
+            return
+        if node.getRole() in INPUT_ROLES:
+            found.append(node)
+            # A list's items and a box's parts are not inputs of their own.
+            return
+        for child in node:
+            walk(child, depth + 1)
+
+    for window in root:
+        walk(window)
+    return found
+
+
+def check_labels(app, page):
+    inputs = showing_inputs(app)
+    unlabelled = [INPUT_ROLES[n.getRole()] for n in inputs if not announced_label(n).strip()]
+    if unlabelled:
+        raise SystemExit(page + ": announced without a label: " + ", ".join(unlabelled))
+    return len(inputs)
+
+
+def focused(app):
+    result = []
+
+    def walk(node, depth=0):
+        if node is None or depth > 12 or result:
+            return
+        states = node.getState()
+        if not states.contains(pyatspi.STATE_SHOWING):
+            return
+        if states.contains(pyatspi.STATE_FOCUSED):
+            result.append(node)
+            return
+        for child in node:
+            walk(child, depth + 1)
+
+    for window in app:
+        walk(window)
+    return result[0] if result else None
+
+
+def key(name):
+    keysym = {"Tab": 0xFF09, "Down": 0xFF54, "Up": 0xFF52}[name]
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def wait_until(predicate, what, timeout=15.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.1)
+    raise SystemExit("timed out waiting for " + what)
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def grade_box(app):
+    for node in showing_inputs(app):
+        if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and \
+                announced_label(node) == "Credit Grade":
+            return node
+    raise SystemExit("the credit grade box is not announced as Credit Grade")
+
+
+def grade_by_keyboard(app):
+    """Tab to the first list, choose with the arrow keys, read the grade back."""
+    buttons = wait_for(app, lambda b: "Credit Calculator" in b, "the menu")
+    press(buttons["Credit Calculator"])
+    wait_for(app, lambda b: "Back" in b and "Credit Calculator" not in b, "the credit grade page")
+    grade = grade_box(app)
+    start = text_of(grade)
+    for _ in range(4):
+        node = focused(app)
+        if node is not None and node.getRole() == pyatspi.ROLE_COMBO_BOX:
+            break
+        key("Tab")
+        time.sleep(0.3)
+    node = wait_until(lambda: (lambda n: n if n is not None and
+                               n.getRole() == pyatspi.ROLE_COMBO_BOX else None)(focused(app)),
+                      "the focus on a list")
+    label = announced_label(node)
+    if label != "30 Days Late" or node.name != "None":
+        raise SystemExit("first list heard as %r, %r" % (label, node.name))
+    heard = []
+    for expected in ("1", "2-3", "4+"):
+        key("Down")
+        wait_until(lambda: node.name == expected, "the list to show " + expected)
+        heard.append(wait_until(lambda: text_of(grade), "a grade"))
+    print("ok: keyboard: grade", start, "->", " -> ".join(heard))
+    # Real estate loans 30 days late: none, once, two or three times, four or more.
+    if [start] + heard != ["A+", "A", "B", "C-"]:
+        raise SystemExit("the grade did not follow the list: %r" % ([start] + heard))
+    key("Up")
+    wait_until(lambda: node.name == "2-3", "the list to go back to 2-3")
+    wait_until(lambda: text_of(grade) == heard[1], "the grade of 2-3 again")
+    buttons = showing_buttons(app)
+    press(buttons["Back"])
+
+
 def press(node):
     action = node.queryAction()
     for i in range(action.nActions):
@@ -78,9 +217,11 @@ def main():
                 press(buttons[caption])
                 buttons = wait_for(app, lambda b: "Back" in b and caption not in b,
                                    "the page of " + caption)
+                inputs = check_labels(app, caption)
                 press(buttons["Back"])
-                print("ok:", caption)
+                print("ok:", caption, "-", inputs, "inputs, each with a label")
             wait_for(app, lambda b: all(c in b for c in MENU), "the menu again")
+            grade_by_keyboard(app)
         finally:
             program.terminate()
             program.wait(timeout=10)

@@ -1,10 +1,16 @@
 #include "platform/PrintDialog.h"
+#include "TemporaryHome.h"
+
 #include "core/PrintDevice.h"
 #include "platform/QtPrintDevice.h"
+#include "platform/UserFolders.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -58,6 +64,7 @@ void answerWhenOpen(Offered& offered, bool accept) {
 } // namespace
 
 TEST(PrintDialogTest, OffersThePdfPrinterAndCopiesWithoutRangeOrSelection) {
+    const TemporaryHome home;
     Offered offered;
     answerWhenOpen(offered, false);
     EXPECT_EQ(PrintDialog::run(nullptr, QStringLiteral("CredCalc")), nullptr);
@@ -69,6 +76,7 @@ TEST(PrintDialogTest, OffersThePdfPrinterAndCopiesWithoutRangeOrSelection) {
 }
 
 TEST(PrintDialogTest, ChoosingThePdfPrinterGivesADeviceOnIt) {
+    const TemporaryHome home;
     Offered offered;
     answerWhenOpen(offered, true);
     const std::shared_ptr<PrintDevice> device =
@@ -89,4 +97,58 @@ TEST(PrintDialogTest, AScriptAnswersWithoutADialog) {
     PrintDialog::setScript([] { return PrintDialogChoice::cancel(); });
     EXPECT_EQ(PrintDialog::run(nullptr, QStringLiteral("CredCalc")), nullptr);
     PrintDialog::clearScript();
+}
+
+TEST(PrintDialogTest, AFreshAccountPrintsToAPdfInItsDocumentsWithoutChoosingAFolder) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) {
+        GTEST_SKIP() << "a printer is installed, so no PDF file is offered";
+    }
+    // A new user: an empty home folder, no documents folder yet.
+    const TemporaryHome home;
+    Offered offered;
+    // A refusal of the file would open a message box over the dialog and leave
+    // it open: close both, and the device is null.
+    QTimer refused;
+    refused.setSingleShot(true);
+    QObject::connect(&refused, &QTimer::timeout, [] {
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    refused.start(3000);
+    answerWhenOpen(offered, true);
+    const std::shared_ptr<PrintDevice> device =
+        PrintDialog::run(nullptr, QStringLiteral("CredCalc"));
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(device->StartDoc(u"CredCalc"));
+    ASSERT_TRUE(device->StartPage());
+    EXPECT_TRUE(device->TextOut(100, -100, u"Credit Grade"));
+    ASSERT_TRUE(device->EndPage());
+    ASSERT_TRUE(device->EndDoc());
+    const QFileInfo pdf(home.filePath(QStringLiteral("Documents/CredCalc.pdf")));
+    EXPECT_TRUE(pdf.isFile());
+    EXPECT_GT(pdf.size(), 0);
+}
+
+TEST(PrintDialogTest, TheDocumentsFolderIsMadeOrElseTheHomeFolderIsUsed) {
+    const struct {
+        const char* userFolders; // empty: no settings
+        const char* expected;    // under the home folder
+    } cases[] = {
+        {"", "Documents"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Papers/Mine\"", "Papers/Mine"},
+        // Under a plain file no folder can be made.
+        {"XDG_DOCUMENTS_DIR=\"$HOME/file/Documents\"", ""},
+    };
+    for (const auto& c : cases) {
+        const TemporaryHome home;
+        QFile(home.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
+        if (*c.userFolders != '\0') {
+            home.setUserFolders(QString::fromUtf8(c.userFolders));
+        }
+        const QString expected = QDir(home.path()).filePath(QString::fromUtf8(c.expected));
+        EXPECT_EQ(QDir::cleanPath(UserFolders::documents()), QDir::cleanPath(expected))
+            << c.userFolders;
+        EXPECT_TRUE(QFileInfo(expected).isDir()) << c.userFolders;
+    }
 }

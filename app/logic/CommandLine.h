@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// What the user asked for on the command line.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    // Where the logs are kept: the folder the program was started from, a
+    // folder the user named, or the program's own folder in the documents
+    // folder (what the desktop menu starts).
+    enum class Folder { Current, Given, Documents };
+
+    Action action = Action::Run;
+    Folder folder = Folder::Current;
+    std::string folderPath; // with Folder::Given
+    std::string error;      // with Action::Error: what was wrong, one line
+};
+
+// Reads the arguments after the program's name. Help and version win wherever
+// they stand, so that they answer even beside options meant for the toolkit;
+// otherwise the first unknown or incomplete argument is an error.
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+
+std::string UsageText(std::string_view program);
+std::string VersionText();
+
+// The name of the program's folder inside the documents folder.
+inline constexpr std::string_view kDocumentsFolderName = "Tallivant";

@@ -1,0 +1,17 @@
+// The yardstick of the start-up benchmark: a bare toolkit window of the host
+// window's size, shown and reported the same way as the program's own.
+#include "core/DialogUnits.h"
+#include "platform/ShownProbe.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ShownProbe::installIfAsked();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Tallivant"));
+    window.setFixedSize(DialogUnits::toPixelsX(330), DialogUnits::toPixelsY(250));
+    window.show();
+    return QApplication::exec();
+}

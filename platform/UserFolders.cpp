@@ -1,0 +1,15 @@
+#include "platform/UserFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QString UserFolders::documents() {
+    const QString home = QDir::homePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QDir().mkpath(documents)) {
+        return home;
+    }
+    const QFileInfo folder(documents);
+    return folder.isDir() && folder.isWritable() ? documents : home;
+}
