@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The texts of one list row, one per column.
@@ -11,6 +12,13 @@ using CreditorRowTexts = std::vector<std::u16string>;
 
 // An amount as unsigned decimal digits: no sign, separators or leading zeros.
 std::u16string AmountText(std::uint64_t amount);
+
+// An amount typed into the entry dialog: one or more digits and nothing else,
+// at most 4294967295. Text with a sign, a space, any other character or a
+// larger number is refused as a whole rather than read in part, so a pasted
+// "-5" or "5000000000" never becomes a different amount. amount is only
+// written on success.
+bool ScanAmountOwed(std::u16string_view text, std::uint32_t& amount);
 
 // The four column texts of a record: name, account number, addresses, amount.
 CreditorRowTexts CreditorRecordTexts(const CreditorRecord& record);
