@@ -89,10 +89,20 @@ def creditor_files():
     }
 
 
+def csv_files():
+    return {
+        "creditors": "\ufeffCreditor Name,Account Number,Mailing Addresses,Amount Owed\r\n"
+        "\"Bank, N.A.\",12,\"1 Main St\r\nTown\",4294967295\r\n".encode(),
+        "scores": "Date;Name;Bureau;Score;Progress;Notes/Goals\n"
+        "2008-03-05 14:30:15;Bank;Trans Union;650;0;\"say \"\"hi\"\"\"\n".encode(),
+    }
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    for kind, files in (("score", score_files()), ("creditor", creditor_files())):
+    for kind, files in (("score", score_files()), ("creditor", creditor_files()),
+                        ("csv", csv_files())):
         folder = os.path.join(sys.argv[1], kind)
         os.makedirs(folder, exist_ok=True)
         for name, data in files.items():

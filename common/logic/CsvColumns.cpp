@@ -1,0 +1,83 @@
+#include "common/logic/CsvColumns.h"
+
+#include "core/TextConversion.h"
+
+namespace {
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    a = Trimmed(a);
+    b = Trimmed(b);
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+std::vector<std::optional<std::size_t>> FindCsvColumns(const CsvRow& header,
+                                                       const std::vector<std::string>& names) {
+    std::vector<std::optional<std::size_t>> columns(names.size());
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            if (SameName(header[i], names[n])) {
+                columns[n] = i;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+std::string CsvField(const CsvRow& row, std::optional<std::size_t> column) {
+    if (!column || *column >= row.size()) {
+        return {};
+    }
+    return row[*column];
+}
+
+std::u16string CsvText(const std::string& field) {
+    const std::u16string text = Utf8ToUtf16(field);
+    std::u16string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) {
+            lines += u'\r';
+        }
+        lines += text[i];
+    }
+    return lines;
+}
+
+std::optional<std::uint64_t> CsvWholeNumber(const std::string& field, std::uint64_t max) {
+    const std::string_view digits = Trimmed(field);
+    if (digits.empty()) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (max - digit) / 10) {
+            return std::nullopt;
+        }
+        value = value * 10 + digit;
+    }
+    return value;
+}

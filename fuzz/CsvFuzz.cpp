@@ -1,0 +1,25 @@
+// Feeds arbitrary text to the table reader and both log imports. Whatever the
+// creditor import accepts must export and import again to the same records.
+#include "creditors/logic/CreditorCsv.h"
+#include "monitor/logic/ScoreCsv.h"
+
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    ImportScoreCsv(text);
+    const CreditorImport imported = ImportCreditorCsv(text);
+    if (imported.error) {
+        return 0;
+    }
+    CreditorCollection creditors;
+    for (const CreditorRecord& record : imported.accepted) {
+        creditors.push_back(record);
+    }
+    const CreditorImport again = ImportCreditorCsv(CreditorCsv(creditors));
+    if (again.error || !again.refused.empty() || again.accepted != imported.accepted) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/logic/CsvColumns.h"
+#include "monitor/logic/ScoreRecord.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The rows the score list shows under a bureau filter, in collection order, as
+// a spreadsheet table: dates as yyyy-mm-dd hh:mm:ss, bureaus by name, scores
+// and progress as plain whole numbers, notes with their line breaks.
+std::string ScoreCsv(const ScoreCollection& scores, int filterSelection);
+
+// "2008-03-05 14:30:15".
+std::u16string ScoreCsvDateText(const SystemTime& date);
+
+// A date typed as yyyy-mm-dd with an optional hh:mm or hh:mm:ss after a space,
+// if it names a real moment of the years 1900 to 9999.
+std::optional<SystemTime> ParseScoreCsvDate(std::string_view text);
+
+struct ScoreImport {
+    std::vector<ScoreRecord> accepted;
+    std::vector<CsvRefusal> refused;
+    // Set when the table as a whole cannot be used; nothing is accepted then.
+    std::optional<std::u16string> error;
+};
+
+// Reads scores from a table: a header row naming at least "Date", "Bureau" and
+// "Score" (any case, any order; "Name" and "Notes/Goals" are taken when there,
+// "Progress" is always worked out anew), then a row a reading. A row with an
+// impossible date, an unknown bureau or a score outside 300 to 900 is refused.
+ScoreImport ImportScoreCsv(std::string_view text);
