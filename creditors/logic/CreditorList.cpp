@@ -31,6 +31,21 @@ CreditorRowTexts CreditorRecordTexts(const CreditorRecord& record) {
             AmountText(record.amountOwed)};
 }
 
+std::u16string CreditorColumnText(const CreditorRecord& record, std::size_t column) {
+    switch (column) {
+    case 0:
+        return record.creditorName;
+    case 1:
+        return record.accountNumber;
+    case 2:
+        return record.mailingAddresses;
+    case 3:
+        return AmountText(record.amountOwed);
+    default:
+        return {};
+    }
+}
+
 std::vector<CreditorRowTexts> FillCreditorList(const CreditorCollection& creditors) {
     std::vector<CreditorRowTexts> rows;
     rows.reserve(creditors.size());

@@ -2,6 +2,7 @@
 
 #include "creditors/logic/CreditorRecord.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ bool ScanAmountOwed(std::u16string_view text, std::uint32_t& amount);
 
 // The four column texts of a record: name, account number, addresses, amount.
 CreditorRowTexts CreditorRecordTexts(const CreditorRecord& record);
+// One of them, by column 0 to 3; empty for any other column.
+std::u16string CreditorColumnText(const CreditorRecord& record, std::size_t column);
 
 // The list's rows, one per record in collection order.
 std::vector<CreditorRowTexts> FillCreditorList(const CreditorCollection& creditors);

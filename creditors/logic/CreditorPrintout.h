@@ -1,14 +1,11 @@
 #pragma once
 
 #include "common/logic/PrintLayout.h"
+#include "common/logic/RuledTablePrintout.h"
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
-
-// The text of the page's list at a row and a column (0 to 3), as the list shows it.
-using CreditorCellText = std::function<std::u16string(std::size_t row, std::size_t column)>;
 
 // The Creditor Log as a ruled table: 26 rows a page under the four column
 // headings, which every page repeats, and the total under the last row of the
@@ -18,6 +15,6 @@ using CreditorCellText = std::function<std::u16string(std::size_t row, std::size
 // area reaches, in tenths of a millimetre. A full last page on short paper would
 // put the total below it; the total then goes on a page of its own, under the
 // headings, where the next row would have been.
-PrintLayout CreditorPrintout(std::size_t rowCount, const CreditorCellText& cell,
+PrintLayout CreditorPrintout(std::size_t rowCount, const RuledCellText& cell,
                              const std::u16string& total,
                              std::optional<int> printableDepth = std::nullopt);
