@@ -18,6 +18,5 @@ const DialogTemplate& Template146(); // loan affordability calculator
 const DialogTemplate& Template148(); // credit monitor
 const DialogTemplate& Template151(); // credit bureaus
 const DialogTemplate& Template152(); // credit information
-const DialogTemplate& Template170(); // creditor log
 const DialogTemplate& Template171(); // credit disputes
 const DialogTemplate& Template172(); // help
