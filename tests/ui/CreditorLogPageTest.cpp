@@ -358,6 +358,10 @@ TEST_F(CreditorLogPageTest, AddAppendsEditChangesInPlaceAndDeleteTakesTheSelecti
     EXPECT_EQ(file(), fileOf({creditor(u"Bank", 10), creditor(u"Zeta Card", 2147483648u, u"0042"),
                               creditor(u"Agency", 0, u"77-1", u"1 Main St")}));
     EXPECT_TRUE(messages.empty());
+
+    // The next start puts the added creditor in its sorted place.
+    start(std::nullopt);
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"Agency", u"Bank", u"Zeta Card"}));
 }
 
 TEST_F(CreditorLogPageTest, EditAndDeleteActOnlyOnARowTheUserChose) {
