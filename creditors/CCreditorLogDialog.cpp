@@ -1,17 +1,207 @@
 #include "creditors/CCreditorLogDialog.h"
 
-#include "res/templates/Templates.h"
+#include "common/logic/PrintJobHost.h"
+#include "common/logic/PrintProcedure.h"
+#include "core/TextConversion.h"
+#include "creditors/CAddCreditorDialog.h"
+#include "creditors/CreditorLogTemplate.h"
+#include "creditors/logic/CreditorList.h"
+#include "creditors/logic/CreditorOrder.h"
+#include "creditors/logic/CreditorPrintout.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PrintDialog.h"
+#include "platform/QtPrintDevice.h"
+#include "platform/ReportList.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
-constexpr int kBack = 1000;
-constexpr int kPrint = 1004;
-} // namespace
+constexpr int kHeadingFontPoints = 12;
 
-CCreditorLogDialog::CCreditorLogDialog(QWidget* parent) : ChildPage(Template170(), parent) {}
+// The shares of the list's width that the four columns take, fixed at start.
+constexpr double kColumnShares[] = {0.25, 0.25, 0.28, 0.22};
+const std::vector<std::u16string> kColumnHeadings = {u"Creditor Name", u"Account Number",
+                                                     u"Mailing Addresses", u"Amount Owed"};
 
-void CCreditorLogDialog::OnInitDialog() {
-    bindStandardCommands(kBack);
-    on(kPrint, Notification::Clicked, &CCreditorLogDialog::OnPrint);
+// How far down the chosen paper's printable area reaches, in tenths of a
+// millimetre, where the printer tells it.
+std::optional<int> printableDepth(PrintDevice& device) {
+    auto* printer = dynamic_cast<QtPrintDevice*>(&device);
+    if (printer == nullptr) {
+        return std::nullopt;
+    }
+    const double millimetres =
+        printer->printer().pageLayout().paintRect(QPageLayout::Millimeter).height();
+    return static_cast<int>(std::floor(millimetres * 10.0));
 }
 
-void CCreditorLogDialog::OnPrint() {}
+// The print procedure's questions once the printer is chosen: only its
+// messages remain to be answered.
+class ChosenPrinterHost : public PrintJobHost {
+public:
+    explicit ChosenPrinterHost(QWidget* page) : page_(page) {}
+    void ExchangeData() override {}
+    bool CheckBeforePrinting() override { return true; }
+    std::shared_ptr<PrintDevice> ChoosePrinter() override { return nullptr; }
+    void ShowMessage(const std::u16string& text) override { MessageBoxes::framework(page_, text); }
+
+private:
+    QWidget* page_;
+};
+} // namespace
+
+CCreditorLogDialog::CCreditorLogDialog(QWidget* parent)
+    : CCreditorLogDialog(CreditorFile(), parent) {}
+
+CCreditorLogDialog::CCreditorLogDialog(CreditorFile file, QWidget* parent)
+    : LogPage(CreditorLogTemplate(), parent), file_(std::move(file)) {}
+
+void CCreditorLogDialog::OnInitDialog() {
+    bindStandardCommands(CreditorLogId::Back);
+    on(CreditorLogId::Add, Notification::Clicked, &CCreditorLogDialog::OnAdd);
+    on(CreditorLogId::Edit, Notification::Clicked, &CCreditorLogDialog::OnEdit);
+    on(CreditorLogId::Delete, Notification::Clicked, &CCreditorLogDialog::OnDelete);
+    on(CreditorLogId::Print, Notification::Clicked, &CCreditorLogDialog::OnPrint);
+    on(CreditorLogId::List, Notification::DoubleClick, &CCreditorLogDialog::OnDblclkList);
+    on(CreditorLogId::List, Notification::ItemChanged, &CCreditorLogDialog::OnListItemChanged);
+
+    const QFont& headingFont = MakeHeadingFont(kHeadingFontPoints);
+    setItemFont(CreditorLogId::Heading, headingFont);
+    setItemFont(CreditorLogId::Total, headingFont);
+    // The total's label comes after its box and nothing comes before the list.
+    setItemAccessibleName(CreditorLogId::Total, u"Total");
+    setItemAccessibleName(CreditorLogId::List, u"Creditors");
+
+    SetUpColumns();
+    const FileLoadResult loaded = file_.LoadCreditorFile(creditors);
+    ReportLoad(loaded);
+    if (loaded.loaded) {
+        SortCreditors();
+        FillCreditorList();
+        UpdateTotal();
+    }
+}
+
+ReportList& CCreditorLogDialog::list() const {
+    return *itemAs<ReportList>(CreditorLogId::List);
+}
+
+void CCreditorLogDialog::SetUpColumns() {
+    ReportList& shown = list();
+    shown.setRows({});
+    const int width = shown.contentsRect().width();
+    std::vector<int> widths;
+    for (double share : kColumnShares) {
+        widths.push_back(static_cast<int>(share * width));
+    }
+    shown.setColumns(kColumnHeadings, widths);
+}
+
+void CCreditorLogDialog::SortCreditors() {
+    ::SortCreditors(creditors);
+}
+
+void CCreditorLogDialog::FillCreditorList() {
+    // The rows read the records as they are drawn or printed, so a refill of a
+    // long log copies nothing; every change to creditors is followed by a refill.
+    list().setRowSource(creditors.size(), [this](std::size_t row, std::size_t column) {
+        return row < creditors.size() ? CreditorColumnText(creditors[row], column)
+                                      : std::u16string();
+    });
+    markSet_ = false;
+}
+
+void CCreditorLogDialog::UpdateTotal() {
+    setItemText(CreditorLogId::Total, ::UpdateTotal(creditors));
+}
+
+int CCreditorLogDialog::selectionMark() const {
+    const int mark = markSet_ ? list().selectionMark() : -1;
+    return mark >= 0 && static_cast<std::size_t>(mark) < creditors.size() ? mark : -1;
+}
+
+void CCreditorLogDialog::OnListItemChanged() {
+    markSet_ = true;
+}
+
+void CCreditorLogDialog::OnAdd() {
+    CreditorRecord record;
+    CAddCreditorDialog dialog(&record);
+    if (dialog.DoModal(this) != IDOK) {
+        return;
+    }
+    creditors.push_back(std::move(record));
+    FillCreditorList();
+    UpdateTotal();
+    SaveCreditorFile();
+}
+
+void CCreditorLogDialog::OnEdit() {
+    const int row = selectionMark();
+    if (row < 0) {
+        return;
+    }
+    const auto r = static_cast<std::size_t>(row);
+    CreditorRecord copy = creditors[r];
+    CAddCreditorDialog dialog(&copy);
+    if (dialog.DoModal(this) != IDOK) {
+        return;
+    }
+    creditors[r] = std::move(copy);
+    FillCreditorList();
+    UpdateTotal();
+    SaveCreditorFile();
+}
+
+void CCreditorLogDialog::OnDelete() {
+    const int row = selectionMark();
+    if (row < 0) {
+        return;
+    }
+    creditors.erase(creditors.begin() + row);
+    FillCreditorList();
+    UpdateTotal();
+    SaveCreditorFile();
+}
+
+void CCreditorLogDialog::OnDblclkList() {
+    OnEdit();
+}
+
+void CCreditorLogDialog::SaveCreditorFile() {
+    SaveLog();
+}
+
+FileSaveResult CCreditorLogDialog::WriteLogFile() {
+    return file_.SaveCreditorFile(creditors);
+}
+
+std::u16string CCreditorLogDialog::LogFileName() const {
+    return Utf8ToUtf16(file_.File().FileName());
+}
+
+void CCreditorLogDialog::OnPrint() {
+    const ReportList& shown = list();
+    const int rows = shown.rowCountShown();
+    if (!HasItemsToPrint(rows)) {
+        return;
+    }
+    const std::shared_ptr<PrintDevice> device = PrintDialog::run(this, QStringLiteral("Creditor"));
+    if (device == nullptr) {
+        return;
+    }
+    // The print-out shows what the list and the Total box show.
+    const ReportListModel& cells = shown.model();
+    const PrintLayout layout = CreditorPrintout(
+        static_cast<std::size_t>(rows),
+        [&cells](std::size_t row, std::size_t column) { return cells.cellText(row, column); },
+        itemText(CreditorLogId::Total), printableDepth(*device));
+    ChosenPrinterHost host(this);
+    PrintOnDevice(layout, *device, host);
+}

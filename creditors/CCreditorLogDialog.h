@@ -1,16 +1,48 @@
 #pragma once
 
-#include "common/ChildPage.h"
+#include "common/LogPage.h"
 
-// Page 7: the log of creditors and what is owed.
-class CCreditorLogDialog : public ChildPage {
+#include "creditors/logic/CreditorFile.h"
+#include "creditors/logic/CreditorRecord.h"
+
+class ReportList;
+
+// Page 7: the log of creditors and what is owed to each. The list is a view of
+// creditors, rebuilt after every change; every change is saved at once.
+class CCreditorLogDialog : public LogPage {
     Q_OBJECT
 public:
     explicit CCreditorLogDialog(QWidget* parent = nullptr);
+    // The log kept in another file than creditor.sav in the working folder.
+    explicit CCreditorLogDialog(CreditorFile file, QWidget* parent = nullptr);
 
 protected:
     void OnInitDialog() override;
+    FileSaveResult WriteLogFile() override;
+    std::u16string LogFileName() const override;
 
 private:
+    void OnAdd();
+    void OnEdit();
+    void OnDelete();
+    void OnDblclkList();
+    void OnListItemChanged();
     void OnPrint();
+
+    void SaveCreditorFile();
+    void SetUpColumns();
+    void SortCreditors();
+    void FillCreditorList();
+    void UpdateTotal();
+
+    // The row Edit and Delete act on, or -1.
+    int selectionMark() const;
+    ReportList& list() const;
+
+    CreditorCollection creditors;
+    CreditorFile file_;
+    // Set once the user selects in the list after the latest refill: only then
+    // is there a row to act on. A list that merely takes the focus names one
+    // row current, yet nothing was chosen.
+    bool markSet_ = false;
 };

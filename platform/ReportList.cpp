@@ -38,6 +38,10 @@ void ReportList::setRows(std::vector<ReportListModel::Row> rows) {
     model_.setRows(std::move(rows));
 }
 
+void ReportList::setRowSource(std::size_t count, ReportListModel::CellText text) {
+    model_.setRowSource(count, std::move(text));
+}
+
 int ReportList::rowCountShown() const {
     return model_.rowCount();
 }

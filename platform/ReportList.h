@@ -16,6 +16,7 @@ public:
     // Headings with their widths in pixels.
     void setColumns(const std::vector<std::u16string>& headings, const std::vector<int>& widths);
     void setRows(std::vector<ReportListModel::Row> rows);
+    void setRowSource(std::size_t count, ReportListModel::CellText text);
     int rowCountShown() const;
 
     std::vector<int> selectedRows() const;

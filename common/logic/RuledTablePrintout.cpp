@@ -17,6 +17,27 @@ int RuledRowTextY(std::size_t rowOnPage) {
     return kFirstRowY - kRowPitch * static_cast<int>(rowOnPage);
 }
 
+PrintPage RuledTableFrame(const RuledTable& table, std::size_t rowCount) {
+    PrintPage page;
+    if (table.ruleXs.empty()) {
+        return page;
+    }
+    const int left = table.ruleXs.front();
+    const int right = table.ruleXs.back();
+    const int bottom = kHeadingRuleY - kRowPitch * static_cast<int>(rowCount);
+    page.rules.reserve(table.ruleXs.size() + 2 + rowCount);
+    page.rules.push_back({left, kTopRuleY, right, kTopRuleY});
+    for (const int x : table.ruleXs) {
+        page.rules.push_back({x, kTopRuleY, x, bottom});
+    }
+    page.rules.push_back({left, kHeadingRuleY, right, kHeadingRuleY});
+    page.texts.reserve(table.columns.size() * (rowCount + 1));
+    for (const RuledColumn& column : table.columns) {
+        page.texts.push_back({column.x, kHeadingY, PrintFont::Title, column.heading, {}});
+    }
+    return page;
+}
+
 PrintLayout RuledTablePrintout(const RuledTable& table, std::size_t rowCount,
                                const RuledCellText& cell) {
     PrintLayout layout;
@@ -29,18 +50,7 @@ PrintLayout RuledTablePrintout(const RuledTable& table, std::size_t rowCount,
     const int left = table.ruleXs.front();
     const int right = table.ruleXs.back();
     for (const PageRows& rows : PageBreaks(rowCount, kRuledRowsPerPage)) {
-        PrintPage& page = layout.pages.emplace_back();
-        const int bottom = kHeadingRuleY - kRowPitch * static_cast<int>(rows.count);
-        page.rules.reserve(table.ruleXs.size() + 2 + rows.count);
-        page.rules.push_back({left, kTopRuleY, right, kTopRuleY});
-        for (const int x : table.ruleXs) {
-            page.rules.push_back({x, kTopRuleY, x, bottom});
-        }
-        page.rules.push_back({left, kHeadingRuleY, right, kHeadingRuleY});
-        page.texts.reserve(table.columns.size() * (rows.count + 1));
-        for (const RuledColumn& column : table.columns) {
-            page.texts.push_back({column.x, kHeadingY, PrintFont::Title, column.heading, {}});
-        }
+        PrintPage& page = layout.pages.emplace_back(RuledTableFrame(table, rows.count));
         for (std::size_t r = 0; r < rows.count; ++r) {
             const int y = RuledRowTextY(r);
             for (std::size_t k = 0; k < table.columns.size(); ++k) {

@@ -34,6 +34,12 @@ using RuledCellText = std::function<std::u16string(std::size_t row, std::size_t 
 PrintLayout RuledTablePrintout(const RuledTable& table, std::size_t rowCount,
                                const RuledCellText& cell);
 
+// A page of the table before its rows: the top rule, the vertical rules down to
+// where the rule under its rowCount-th row goes, the rule under the headings,
+// and the headings. With no rows it is the table's head alone, for a page that
+// carries only what follows the list.
+PrintPage RuledTableFrame(const RuledTable& table, std::size_t rowCount);
+
 // Where the texts of the r-th row of a page stand (r may be 26, just below a
 // full page's last row).
 int RuledRowTextY(std::size_t rowOnPage);

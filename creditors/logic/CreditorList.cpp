@@ -2,13 +2,48 @@
 
 #include "core/NumberFormat.h"
 
+#include <cstdint>
+
 std::u16string AmountText(std::uint64_t amount) {
     return FormatUnsigned64(amount);
+}
+
+bool ScanAmountOwed(std::u16string_view text, std::uint32_t& amount) {
+    if (text.empty()) {
+        return false;
+    }
+    std::uint64_t value = 0;
+    for (char16_t c : text) {
+        if (c < u'0' || c > u'9') {
+            return false;
+        }
+        value = value * 10 + static_cast<std::uint64_t>(c - u'0');
+        if (value > UINT32_MAX) {
+            return false;
+        }
+    }
+    amount = static_cast<std::uint32_t>(value);
+    return true;
 }
 
 CreditorRowTexts CreditorRecordTexts(const CreditorRecord& record) {
     return {record.creditorName, record.accountNumber, record.mailingAddresses,
             AmountText(record.amountOwed)};
+}
+
+std::u16string CreditorColumnText(const CreditorRecord& record, std::size_t column) {
+    switch (column) {
+    case 0:
+        return record.creditorName;
+    case 1:
+        return record.accountNumber;
+    case 2:
+        return record.mailingAddresses;
+    case 3:
+        return AmountText(record.amountOwed);
+    default:
+        return {};
+    }
 }
 
 std::vector<CreditorRowTexts> FillCreditorList(const CreditorCollection& creditors) {

@@ -2,8 +2,10 @@
 
 #include "creditors/logic/CreditorRecord.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The texts of one list row, one per column.
@@ -12,8 +14,17 @@ using CreditorRowTexts = std::vector<std::u16string>;
 // An amount as unsigned decimal digits: no sign, separators or leading zeros.
 std::u16string AmountText(std::uint64_t amount);
 
+// An amount typed into the entry dialog: one or more digits and nothing else,
+// at most 4294967295. Text with a sign, a space, any other character or a
+// larger number is refused as a whole rather than read in part, so a pasted
+// "-5" or "5000000000" never becomes a different amount. amount is only
+// written on success.
+bool ScanAmountOwed(std::u16string_view text, std::uint32_t& amount);
+
 // The four column texts of a record: name, account number, addresses, amount.
 CreditorRowTexts CreditorRecordTexts(const CreditorRecord& record);
+// One of them, by column 0 to 3; empty for any other column.
+std::u16string CreditorColumnText(const CreditorRecord& record, std::size_t column);
 
 // The list's rows, one per record in collection order.
 std::vector<CreditorRowTexts> FillCreditorList(const CreditorCollection& creditors);

@@ -4,4 +4,3 @@
 #include "core/DialogTemplate.h"
 
 const DialogTemplate& Template148(); // credit monitor
-const DialogTemplate& Template170(); // creditor log

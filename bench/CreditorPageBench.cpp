@@ -1,0 +1,173 @@
+// The Creditor Log page itself, offscreen: start-up with a long log, and Add,
+// Edit and Delete as a click runs them (refill, total, save, repaint). The
+// entry dialog is answered by a script. Each change is measured with the
+// save's syncs to disk and without them, to tell the page's own work apart.
+#include "creditors/AddCreditorTemplate.h"
+#include "creditors/CCreditorLogDialog.h"
+#include "creditors/CreditorLogTemplate.h"
+#include "platform/ReportList.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+class BenchDirectory {
+public:
+    BenchDirectory() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tallivant-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        path = pattern;
+    }
+    ~BenchDirectory() { std::filesystem::remove_all(path); }
+    std::string path;
+};
+
+// The real file system with the syncs to disk left out.
+class UnsyncedFileSystem : public PosixFileSystem {
+public:
+    int Fsync(int) override { return 0; }
+};
+
+// Names in no order, some alike, with capitals and small letters.
+CreditorCollection MakeCreditors(std::size_t count) {
+    static const char16_t* const kWords[] = {u"Bank",   u"card",   u"Credit", u"union",
+                                             u"Dental", u"Motors", u"Store",  u"loans"};
+    std::mt19937 random(1234);
+    CreditorCollection creditors(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        CreditorRecord& r = creditors[i];
+        r.creditorName = std::u16string(kWords[random() % 8]) + u" " + kWords[random() % 8] + u" " +
+                         std::u16string(1, static_cast<char16_t>(u'A' + random() % 26));
+        r.accountNumber =
+            u"4000-1234-5678-" + std::u16string(4, static_cast<char16_t>(u'0' + i % 10));
+        r.mailingAddresses = u"PO Box 1234, Springfield, ST 00000";
+        r.amountOwed = static_cast<std::uint32_t>(random());
+    }
+    return creditors;
+}
+
+// A log of the given size on disk, and the page that reads it.
+struct Fixture {
+    explicit Fixture(std::size_t records, bool sync) {
+        CreditorFile(dir.path).SaveCreditorFile(MakeCreditors(records));
+        FileSystem& fs = sync ? static_cast<FileSystem&>(PosixFileSystem::Instance()) : unsynced;
+        page = std::make_unique<CCreditorLogDialog>(CreditorFile(dir.path, fs));
+        page->Create();
+        page->show();
+        QApplication::processEvents();
+        Dialog::setModalScript([](Dialog& dialog) {
+            dialog.setItemText(AddCreditorId::Name, u"Zed Finance");
+            dialog.setItemText(AddCreditorId::Amount, u"1234");
+            dialog.sendCommand(IDOK, Notification::Clicked);
+        });
+    }
+    ~Fixture() { Dialog::clearModalScript(); }
+
+    void click(int id) {
+        page->sendCommand(id, Notification::Clicked);
+        QApplication::processEvents();
+    }
+    void selectRow(int row) { page->itemAs<ReportList>(CreditorLogId::List)->selectRow(row); }
+
+    BenchDirectory dir;
+    UnsyncedFileSystem unsynced;
+    std::unique_ptr<CCreditorLogDialog> page;
+};
+
+void BM_PageStart(benchmark::State& state) {
+    BenchDirectory dir;
+    CreditorFile(dir.path).SaveCreditorFile(
+        MakeCreditors(static_cast<std::size_t>(state.range(0))));
+    for (auto _ : state) {
+        CCreditorLogDialog page{CreditorFile(dir.path)};
+        page.Create();
+        page.show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        page.hide();
+        state.ResumeTiming();
+    }
+}
+
+// The read alone, to take from the start-up figure.
+void BM_ReadFile(benchmark::State& state) {
+    BenchDirectory dir;
+    CreditorFile(dir.path).SaveCreditorFile(
+        MakeCreditors(static_cast<std::size_t>(state.range(0))));
+    for (auto _ : state) {
+        CreditorCollection creditors;
+        CreditorFile(dir.path).LoadCreditorFile(creditors);
+        benchmark::DoNotOptimize(creditors.size());
+    }
+}
+
+void BM_Add(benchmark::State& state) {
+    Fixture fixture(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        fixture.click(CreditorLogId::Add);
+    }
+}
+
+void BM_Edit(benchmark::State& state) {
+    Fixture fixture(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    int row = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.selectRow(row);
+        row = (row + 7919) % static_cast<int>(state.range(0));
+        state.ResumeTiming();
+        fixture.click(CreditorLogId::Edit);
+    }
+}
+
+void BM_Delete(benchmark::State& state) {
+    Fixture fixture(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.selectRow(0);
+        state.ResumeTiming();
+        fixture.click(CreditorLogId::Delete);
+    }
+}
+
+void changeArguments(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"records", "sync"});
+    for (int records : {10000, 100000}) {
+        for (int sync : {1, 0}) {
+            bench->Args({records, sync});
+        }
+    }
+    bench->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_PageStart)->ArgName("records")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFile)->ArgName("records")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Add)->Apply(changeArguments);
+BENCHMARK(BM_Edit)->Apply(changeArguments);
+BENCHMARK(BM_Delete)->Apply(changeArguments);
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#include "creditors/CAddCreditorDialog.h"
+
+#include "core/NumberScan.h"
+#include "creditors/AddCreditorTemplate.h"
+#include "creditors/logic/CreditorList.h"
+#include "platform/MessageBoxes.h"
+
+CAddCreditorDialog::CAddCreditorDialog(CreditorRecord* record, QWidget* parent)
+    : Dialog(AddCreditorTemplate(), parent), record(record) {}
+
+void CAddCreditorDialog::OnInitDialog() {
+    setItemText(AddCreditorId::Name, record->creditorName);
+    setItemText(AddCreditorId::Account, record->accountNumber);
+    setItemText(AddCreditorId::Addresses, record->mailingAddresses);
+    setItemText(AddCreditorId::Amount, AmountText(record->amountOwed));
+
+    // All four labels come before the boxes in tab order, so each box is named
+    // after its own label here.
+    setItemAccessibleName(AddCreditorId::Name, u"Creditor Name");
+    setItemAccessibleName(AddCreditorId::Account, u"Account Number");
+    setItemAccessibleName(AddCreditorId::Addresses, u"Mailing Addresses");
+    setItemAccessibleName(AddCreditorId::Amount, u"Amount Owed");
+}
+
+void CAddCreditorDialog::OnOK() {
+    std::uint32_t amount = 0;
+    if (!ScanAmountOwed(itemText(AddCreditorId::Amount), amount)) {
+        MessageBoxes::framework(this, kEnterPositiveIntegerMessage);
+        SelectAllAndFocus(AddCreditorId::Amount);
+        return;
+    }
+    record->creditorName = itemText(AddCreditorId::Name);
+    record->accountNumber = itemText(AddCreditorId::Account);
+    record->mailingAddresses = itemText(AddCreditorId::Addresses);
+    record->amountOwed = amount;
+    EndDialog(IDOK);
+}

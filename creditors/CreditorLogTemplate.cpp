@@ -1,0 +1,27 @@
+#include "creditors/CreditorLogTemplate.h"
+
+#include "core/ControlRows.h"
+#include "res/templates/Templates.h"
+
+using namespace ControlFlag;
+using namespace Rows;
+
+const DialogTemplate& CreditorLogTemplate() {
+    static const DialogTemplate dialog = ChildPageTemplate(
+        170,
+        {
+            Button(CreditorLogId::Back, u"Back", {260, 220, 60, 20}),
+            Report(CreditorLogId::List, {15, 25, 300, 150}, Border | TabStop),
+            Button(CreditorLogId::Add, u"Add", {15, 195, 60, 18}),
+            Button(CreditorLogId::Edit, u"Edit", {95, 195, 60, 18}),
+            Button(CreditorLogId::Delete, u"Delete", {175, 195, 60, 18}),
+            Edit(CreditorLogId::Total, {248, 177, 65, 14}, ReadOnly | Border | AutoHScroll),
+            Label(u"Total:", {227, 179, 20, 11}),
+            Text(CreditorLogId::Heading,
+                 u"Use this tool to record and maintain information about your creditors.",
+                 {35, 0, 260, 25}, AlignCenter),
+            Button(CreditorLogId::Print, u"Print...", {254, 194, 60, 18}),
+        },
+        u"MS Shell Dlg");
+    return dialog;
+}

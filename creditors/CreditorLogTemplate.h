@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/DialogTemplate.h"
+
+namespace CreditorLogId {
+enum : int {
+    Back = 1000,
+    Add = 1001,
+    Edit = 1002,
+    Delete = 1003,
+    Print = 1004,
+    Total = 1023,
+    List = 1032,
+    Heading = 1041,
+};
+} // namespace CreditorLogId
+
+// The Creditor Log page, template 170.
+const DialogTemplate& CreditorLogTemplate();

@@ -1,0 +1,778 @@
+#include "app/CTallivantDlg.h"
+#include "common/logic/PrintFonts.h"
+#include "core/PrintRecorder.h"
+#include "creditors/AddCreditorTemplate.h"
+#include "creditors/CreditorLogTemplate.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PrintDialog.h"
+#include "platform/QtPrintDevice.h"
+#include "platform/ReportList.h"
+
+#include "creditors/logic/CreditorFileFormat.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+using Bytes = std::vector<std::uint8_t>;
+using Rows = std::vector<std::vector<std::u16string>>;
+constexpr Page kPage = Page::CreditorLog;
+
+CreditorRecord creditor(std::u16string name, std::uint32_t amount = 0, std::u16string account = u"",
+                        std::u16string addresses = u"") {
+    return {std::move(name), std::move(account), std::move(addresses), amount};
+}
+
+Bytes fileOf(std::initializer_list<CreditorRecord> records) {
+    return CreditorFileBytes(CreditorCollection(records));
+}
+
+// What the entry dialog showed when it opened, or what a test types into it
+// before pressing a button.
+struct Entry {
+    std::u16string name;
+    std::u16string account;
+    std::u16string addresses;
+    std::u16string amount;
+    int press = IDOK;
+
+    friend bool operator==(const Entry&, const Entry&) = default;
+};
+
+void PrintTo(const Entry& entry, std::ostream* out) {
+    for (const std::u16string* text :
+         {&entry.name, &entry.account, &entry.addresses, &entry.amount}) {
+        *out << '"' << std::string(text->begin(), text->end()) << "\" ";
+    }
+}
+
+// The program started in a folder of its own, with or without a creditor.sav.
+// Message boxes are recorded and answered from a queue (OK when it is empty);
+// each entry dialog is recorded as it opened and then answered with the next
+// queued entry (left without an answer when there is none).
+class CreditorLogPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousFolder_ = QDir::currentPath();
+        ASSERT_TRUE(folder_.isValid());
+        QDir::setCurrent(folder_.path());
+        MessageBoxes::setScript([this](const MessageRequest& request) {
+            messages.push_back(request);
+            if (answers.empty()) {
+                return IDOK;
+            }
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        Dialog::setModalScript([this](Dialog& dialog) {
+            opened.push_back(shown(dialog));
+            if (entries.empty()) {
+                return;
+            }
+            const Entry entry = entries.front();
+            entries.pop_front();
+            dialog.setItemText(AddCreditorId::Name, entry.name);
+            dialog.setItemText(AddCreditorId::Account, entry.account);
+            dialog.setItemText(AddCreditorId::Addresses, entry.addresses);
+            dialog.setItemText(AddCreditorId::Amount, entry.amount);
+            dialog.sendCommand(entry.press, Notification::Clicked);
+        });
+    }
+    void TearDown() override {
+        host_.reset();
+        Dialog::clearModalScript();
+        PrintDialog::clearScript();
+        MessageBoxes::clearScript();
+        QDir::setCurrent(previousFolder_);
+    }
+
+    static Entry shown(const Dialog& dialog) {
+        return {dialog.itemText(AddCreditorId::Name), dialog.itemText(AddCreditorId::Account),
+                dialog.itemText(AddCreditorId::Addresses), dialog.itemText(AddCreditorId::Amount)};
+    }
+
+    void start(const std::optional<Bytes>& bytes) {
+        host_.reset();
+        if (bytes) {
+            writeFile(*bytes);
+        }
+        host_ = std::make_unique<CTallivantDlg>();
+        host_->OnInitDialog();
+        host_->show();
+        QApplication::setActiveWindow(host_.get());
+        host_->SwitchPage(kPage);
+        QApplication::processEvents();
+    }
+
+    CTallivantDlg& host() { return *host_; }
+    ChildPage& page() { return host_->page(kPage); }
+    ReportList& list() { return *page().itemAs<ReportList>(CreditorLogId::List); }
+    Rows rows() {
+        Rows shown;
+        const ReportListModel& model = list().model();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            auto& cells = shown.emplace_back();
+            for (int column = 0; column < model.columnCount(); ++column) {
+                cells.push_back(model.data(model.index(row, column), Qt::DisplayRole)
+                                    .toString()
+                                    .toStdU16String());
+            }
+        }
+        return shown;
+    }
+    std::vector<std::u16string> names() {
+        std::vector<std::u16string> column;
+        for (const auto& row : rows()) {
+            column.push_back(row.at(0));
+        }
+        return column;
+    }
+    std::u16string total() { return page().itemText(CreditorLogId::Total); }
+
+    void click(int id) {
+        page().itemAs<QPushButton>(id)->click();
+        QApplication::processEvents();
+    }
+    // Clicks a row as the user does, with Ctrl to add it to the selection.
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const QRect cell = list().visualRect(list().model().index(row, 0));
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, modifiers, cell.center());
+        QApplication::processEvents();
+    }
+
+    QString filePath() const { return folder_.filePath(QStringLiteral("creditor.sav")); }
+    void writeFile(const Bytes& bytes) {
+        QFile out(filePath());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
+    std::optional<Bytes> file() const {
+        QFile in(filePath());
+        if (!in.open(QIODevice::ReadOnly)) {
+            return std::nullopt;
+        }
+        const QByteArray data = in.readAll();
+        return Bytes(data.begin(), data.end());
+    }
+    void setFileWritable(bool writable) {
+        QFile::setPermissions(filePath(), writable ? QFile::ReadOwner | QFile::WriteOwner
+                                                   : QFile::ReadOwner | QFile::ReadGroup);
+    }
+    std::vector<std::u16string> messageTexts() const {
+        std::vector<std::u16string> texts;
+        for (const MessageRequest& message : messages) {
+            texts.push_back(message.text);
+        }
+        return texts;
+    }
+
+    std::vector<MessageRequest> messages;
+    std::deque<int> answers;
+    std::deque<Entry> entries;
+    std::vector<Entry> opened;
+
+private:
+    QTemporaryDir folder_;
+    QString previousFolder_;
+    std::unique_ptr<CTallivantDlg> host_;
+};
+} // namespace
+
+TEST_F(CreditorLogPageTest, StartShowsTheLogSortedByNameWithItsTotal) {
+    struct Case {
+        const char* what;
+        std::optional<Bytes> file;
+        Rows rows;
+        std::u16string total;
+        std::vector<std::u16string> messages;
+    };
+    const Bytes damaged = [] {
+        // Two records announced, one complete.
+        Bytes bytes = fileOf({creditor(u"Bank", 10), creditor(u"Shop", 20)});
+        bytes.resize(bytes.size() - 2);
+        return bytes;
+    }();
+    const Case cases[] = {
+        {"no file", std::nullopt, {}, u"", {}},
+        {"an empty log", Bytes{0, 0, 0, 0}, {}, u"0", {}},
+        {"capitals before small letters, the empty name first",
+         fileOf({creditor(u"b", 1), creditor(u"B", 2), creditor(u"a", 3), creditor(u"", 4)}),
+         {{u"", u"", u"", u"4"},
+          {u"B", u"", u"", u"2"},
+          {u"a", u"", u"", u"3"},
+          {u"b", u"", u"", u"1"}},
+         u"10",
+         {}},
+        {"equal names in file order",
+         fileOf({creditor(u"Visa", 1, u"first"), creditor(u"Amex", 2, u"", u"PO Box 7"),
+                 creditor(u"Visa", 3, u"second")}),
+         {{u"Amex", u"", u"PO Box 7", u"2"},
+          {u"Visa", u"first", u"", u"1"},
+          {u"Visa", u"second", u"", u"3"}},
+         u"6",
+         {}},
+        {"amounts above 2^31 and a total above 2^32",
+         fileOf({creditor(u"Loan", 4294967295u), creditor(u"Card", 2147483648u)}),
+         {{u"Card", u"", u"", u"2147483648"}, {u"Loan", u"", u"", u"4294967295"}},
+         u"6442450943",
+         {}},
+        {"a damaged file",
+         damaged,
+         {},
+         u"",
+         {u"An attempt was made to access an unnamed file past its end."}},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        start(c.file);
+        EXPECT_EQ(rows(), c.rows) << c.what;
+        EXPECT_EQ(total(), c.total) << c.what;
+        EXPECT_EQ(messageTexts(), c.messages) << c.what;
+        for (const MessageRequest& message : messages) {
+            EXPECT_EQ(message.icon, MessageIcon::Error) << c.what;
+            EXPECT_EQ(message.caption, u"Tallivant") << c.what;
+        }
+        EXPECT_EQ(file(), c.file) << c.what << ": starting writes nothing";
+        QFile::remove(filePath());
+    }
+}
+
+TEST_F(CreditorLogPageTest, HeadingAndTotalInTheHeadingFontAndFourColumnsAcrossTheList) {
+    start(fileOf({creditor(u"Bank", 250)}));
+    const QFont heading = page().item(CreditorLogId::Heading)->font();
+    EXPECT_EQ(heading.pixelSize(), 16);
+    EXPECT_EQ(page().item(CreditorLogId::Total)->font(), heading);
+    EXPECT_EQ(page().itemText(CreditorLogId::Heading),
+              u"Use this tool to record and maintain information about your creditors.");
+    EXPECT_NE(page().item(CreditorLogId::List)->font(), heading);
+
+    QHeaderView* header = list().header();
+    const int width = list().contentsRect().width();
+    const struct {
+        const char* heading;
+        double share;
+    } columns[] = {{"Creditor Name", 0.25},
+                   {"Account Number", 0.25},
+                   {"Mailing Addresses", 0.28},
+                   {"Amount Owed", 0.22}};
+    ASSERT_EQ(header->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(list().model().headerData(i, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  QString::fromLatin1(columns[i].heading));
+        EXPECT_EQ(header->sectionSize(i), static_cast<int>(columns[i].share * width)) << i;
+    }
+    EXPECT_FALSE(page().itemAs<QLineEdit>(CreditorLogId::Total)->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(page().itemAs<QLineEdit>(CreditorLogId::Total)->isReadOnly());
+}
+
+// The file's own example: one record abc with amount 5 is these 26 bytes.
+TEST_F(CreditorLogPageTest, TheFirstAddWritesTheFileAndDeletingTheLastRecordLeavesAnEmptyLog) {
+    start(std::nullopt);
+    entries = {{u"abc", u"", u"", u"5"}};
+    click(CreditorLogId::Add);
+    EXPECT_EQ(rows(), (Rows{{u"abc", u"", u"", u"5"}}));
+    EXPECT_EQ(total(), u"5");
+    EXPECT_EQ(file(), (Bytes{0x01, 0x00, 0x00, 0x00, 0xFF, 0xFE, 0xFF, 0x03, 0x61,
+                             0x00, 0x62, 0x00, 0x63, 0x00, 0xFF, 0xFE, 0xFF, 0x00,
+                             0xFF, 0xFE, 0xFF, 0x00, 0x05, 0x00, 0x00, 0x00}));
+
+    clickRow(0);
+    click(CreditorLogId::Delete);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(total(), u"0");
+    EXPECT_EQ(file(), (Bytes{0, 0, 0, 0}));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(CreditorLogPageTest, AddAppendsEditChangesInPlaceAndDeleteTakesTheSelectionMarkRow) {
+    start(fileOf({creditor(u"Shop", 30), creditor(u"Bank", 10), creditor(u"Card", 20)}));
+    ASSERT_EQ(names(), (std::vector<std::u16string>{u"Bank", u"Card", u"Shop"}));
+
+    // A new creditor goes last, whatever its name.
+    entries = {{u"Agency", u"77-1", u"1 Main St", u"4294967295"}};
+    click(CreditorLogId::Add);
+    EXPECT_EQ(opened.back(), (Entry{u"", u"", u"", u"0"}));
+    EXPECT_EQ(rows().back(),
+              (std::vector<std::u16string>{u"Agency", u"77-1", u"1 Main St", u"4294967295"}));
+    EXPECT_EQ(total(), u"4294967355");
+    EXPECT_EQ(file(), fileOf({creditor(u"Bank", 10), creditor(u"Card", 20), creditor(u"Shop", 30),
+                              creditor(u"Agency", 4294967295u, u"77-1", u"1 Main St")}));
+
+    // Edit opens with the row's record and writes the change back in its place.
+    clickRow(1);
+    entries = {{u"Zeta Card", u"0042", u"", u"2147483648"}};
+    click(CreditorLogId::Edit);
+    EXPECT_EQ(opened.back(), (Entry{u"Card", u"", u"", u"20"}));
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"Bank", u"Zeta Card", u"Shop", u"Agency"}));
+    EXPECT_EQ(rows()[1][3], u"2147483648");
+    EXPECT_EQ(total(), u"6442450983");
+    EXPECT_EQ(file(), fileOf({creditor(u"Bank", 10), creditor(u"Zeta Card", 2147483648u, u"0042"),
+                              creditor(u"Shop", 30),
+                              creditor(u"Agency", 4294967295u, u"77-1", u"1 Main St")}));
+
+    // Three rows selected; the one clicked last is the one deleted.
+    clickRow(0);
+    clickRow(3, Qt::ControlModifier);
+    clickRow(2, Qt::ControlModifier);
+    ASSERT_EQ(list().selectedRows(), (std::vector<int>{0, 2, 3}));
+    click(CreditorLogId::Delete);
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"Bank", u"Zeta Card", u"Agency"}));
+    EXPECT_EQ(total(), u"6442450953");
+    EXPECT_EQ(file(), fileOf({creditor(u"Bank", 10), creditor(u"Zeta Card", 2147483648u, u"0042"),
+                              creditor(u"Agency", 4294967295u, u"77-1", u"1 Main St")}));
+
+    // A double-click edits the row.
+    const QRect cell = list().visualRect(list().model().index(2, 0));
+    entries = {{u"Agency", u"77-1", u"1 Main St", u"0"}};
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+    EXPECT_EQ(opened.back(), (Entry{u"Agency", u"77-1", u"1 Main St", u"4294967295"}));
+    EXPECT_EQ(total(), u"2147483658");
+    EXPECT_EQ(file(), fileOf({creditor(u"Bank", 10), creditor(u"Zeta Card", 2147483648u, u"0042"),
+                              creditor(u"Agency", 0, u"77-1", u"1 Main St")}));
+    EXPECT_TRUE(messages.empty());
+
+    // The next start puts the added creditor in its sorted place.
+    start(std::nullopt);
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"Agency", u"Bank", u"Zeta Card"}));
+}
+
+TEST_F(CreditorLogPageTest, EditAndDeleteActOnlyOnARowTheUserChose) {
+    const Bytes start3 = fileOf({creditor(u"a", 1), creditor(u"b", 2), creditor(u"c", 3)});
+    start(start3);
+    const auto nothingHappens = [&](const char* when) {
+        const Rows before = rows();
+        const std::optional<Bytes> saved = file();
+        const std::size_t dialogs = opened.size();
+        click(CreditorLogId::Edit);
+        click(CreditorLogId::Delete);
+        EXPECT_EQ(opened.size(), dialogs) << when;
+        EXPECT_EQ(rows(), before) << when;
+        EXPECT_EQ(file(), saved) << when;
+    };
+    nothingHappens("at start");
+
+    // The list taking the focus from the keyboard marks no row.
+    list().setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    nothingHappens("after the list took the focus");
+
+    // Clicking a heading neither sorts nor selects.
+    QTest::mouseClick(list().header()->viewport(), Qt::LeftButton, {},
+                      QPoint(list().header()->sectionViewportPosition(2) + 5, 5));
+    QApplication::processEvents();
+    nothingHappens("after a heading was clicked");
+
+    // Every refill clears the mark: after Add, and after Edit.
+    clickRow(1);
+    entries = {{u"d", u"", u"", u"4"}};
+    click(CreditorLogId::Add);
+    nothingHappens("after Add");
+    clickRow(0);
+    entries = {{u"a2", u"", u"", u"1"}};
+    click(CreditorLogId::Edit);
+    nothingHappens("after Edit");
+
+    // Cancel changes nothing, for Add and for Edit.
+    const std::optional<Bytes> saved = file();
+    entries = {{u"x", u"y", u"z", u"9", IDCANCEL}};
+    click(CreditorLogId::Add);
+    clickRow(3);
+    entries = {{u"x", u"y", u"z", u"9", IDCANCEL}};
+    click(CreditorLogId::Edit);
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"a2", u"b", u"c", u"d"}));
+    EXPECT_EQ(file(), saved);
+    EXPECT_EQ(opened.size(), 4u);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CreditorLogPageTest, TheEntryDialogRefusesAnAmountItCannotReadAsAWholeNumber) {
+    start(fileOf({creditor(u"Bank", 1234, u"0042", u"PO Box 1")}));
+    const struct {
+        const char16_t* amount;
+        bool refused;
+    } cases[] = {
+        {u"", true},           {u"-5", true},          {u"+5", true},
+        {u"4294967296", true}, {u"12abc", true},       {u" 7", true},
+        {u"0", false},         {u"4294967295", false}, {u"0042", false},
+    };
+    for (const auto& c : cases) {
+        const std::string label(c.amount, c.amount + std::char_traits<char16_t>::length(c.amount));
+        messages.clear();
+        bool stayedOpen = false;
+        bool focusedAndSelected = false;
+        Dialog::setModalScript([&](Dialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add item"));
+            EXPECT_EQ(shown(dialog), (Entry{u"Bank", u"0042", u"PO Box 1", u"1234"})) << label;
+            dialog.setItemText(AddCreditorId::Name, u"  New name, as typed ");
+            dialog.setItemText(AddCreditorId::Amount, c.amount);
+            dialog.sendCommand(IDOK, Notification::Clicked);
+            if (!messages.empty()) {
+                auto* amount = dialog.itemAs<QLineEdit>(AddCreditorId::Amount);
+                focusedAndSelected =
+                    dialog.focusWidget() == amount && amount->selectedText() == amount->text();
+                // Still open: a second OK with a good amount ends it.
+                dialog.setItemText(AddCreditorId::Amount, u"99");
+                dialog.sendCommand(IDOK, Notification::Clicked);
+                stayedOpen = true;
+            }
+        });
+        clickRow(0);
+        click(CreditorLogId::Edit);
+        EXPECT_EQ(stayedOpen, c.refused) << label;
+        if (c.refused) {
+            ASSERT_EQ(messages.size(), 1u) << label;
+            EXPECT_EQ(messages[0].text, u"Please enter a positive integer.");
+            EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
+            EXPECT_EQ(messages[0].buttons, MessageButtons::Ok);
+            EXPECT_TRUE(focusedAndSelected) << label;
+        } else {
+            EXPECT_TRUE(messages.empty()) << label;
+        }
+        std::u16string expected = c.refused ? u"99" : c.amount;
+        if (expected == u"0042") {
+            expected = u"42";
+        }
+        EXPECT_EQ(rows().at(0), (std::vector<std::u16string>{u"  New name, as typed ", u"0042",
+                                                             u"PO Box 1", expected}))
+            << label;
+        // Put the amount back for the next case.
+        Dialog::setModalScript([](Dialog& dialog) {
+            dialog.setItemText(AddCreditorId::Name, u"Bank");
+            dialog.setItemText(AddCreditorId::Amount, u"1234");
+            dialog.sendCommand(IDOK, Notification::Clicked);
+        });
+        clickRow(0);
+        click(CreditorLogId::Edit);
+    }
+}
+
+TEST_F(CreditorLogPageTest, TheAmountBoxTakesOnlyDigitsAndOKIsTheFirstStop) {
+    start(std::nullopt);
+    Dialog::setModalScript([&](Dialog& dialog) {
+        auto* amount = dialog.itemAs<QLineEdit>(AddCreditorId::Amount);
+        amount->clear();
+        QTest::keyClicks(amount, QStringLiteral("1a2-3 +4.5"));
+        EXPECT_EQ(amount->text(), QStringLiteral("12345"));
+        // A long name is kept whole; it scrolls in its box.
+        auto* name = dialog.itemAs<QLineEdit>(AddCreditorId::Name);
+        const QString longName =
+            QStringLiteral("First National Bank of the Greater Metropolitan Area");
+        QTest::keyClicks(name, longName);
+        EXPECT_EQ(name->text(), longName);
+        EXPECT_EQ(dialog.item(AddCreditorId::Ok)->nextInFocusChain(),
+                  dialog.item(AddCreditorId::Cancel));
+        for (int id : {AddCreditorId::Name, AddCreditorId::Account, AddCreditorId::Addresses,
+                       AddCreditorId::Amount}) {
+            EXPECT_TRUE(dialog.item(id)->focusPolicy() & Qt::TabFocus) << id;
+        }
+        dialog.sendCommand(IDOK, Notification::Clicked);
+    });
+    click(CreditorLogId::Add);
+    EXPECT_EQ(rows(), (Rows{{u"First National Bank of the Greater Metropolitan Area", u"", u"",
+                             u"12345"}}));
+}
+
+TEST_F(CreditorLogPageTest, AFailedSaveKeepsTheChangeOnScreenAndBackStaysUntilItIsSaved) {
+    start(fileOf({creditor(u"Bank", 10)}));
+    const std::optional<Bytes> before = file();
+    setFileWritable(false);
+
+    entries = {{u"Card", u"", u"", u"20"}};
+    click(CreditorLogId::Add);
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"Bank", u"Card"}));
+    EXPECT_EQ(total(), u"30");
+    EXPECT_EQ(file(), before);
+    ASSERT_EQ(messageTexts(), (std::vector<std::u16string>{u"Access to creditor.sav was denied."}));
+    EXPECT_EQ(messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(page().UnsavedFile(), u"creditor.sav");
+
+    click(CreditorLogId::Back);
+    EXPECT_EQ(host().visiblePage(), kPage);
+    EXPECT_EQ(messages.size(), 2u);
+
+    // Closing asks; Cancel stays, a retry that fails asks again, No closes.
+    messages.clear();
+    answers = {IDCANCEL};
+    host().close();
+    EXPECT_TRUE(host().isVisible());
+    // Yes, OK to the error box, then No.
+    answers = {MessageBoxes::IDYES, IDOK, MessageBoxes::IDNO};
+    host().close();
+    EXPECT_FALSE(host().isVisible());
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_NE(messages[0].text.find(u"creditor.sav"), std::u16string::npos);
+    EXPECT_EQ(messages[2].text, u"Access to creditor.sav was denied.");
+    EXPECT_EQ(file(), before);
+
+    // Once the file can be written, Back saves and returns, and nothing is left to ask.
+    setFileWritable(true);
+    QFile::remove(filePath());
+    start(std::nullopt);
+    setFileWritable(true);
+    entries = {{u"Card", u"", u"", u"20"}};
+    click(CreditorLogId::Add);
+    setFileWritable(false);
+    clickRow(0);
+    click(CreditorLogId::Delete);
+    EXPECT_EQ(page().UnsavedFile(), u"creditor.sav");
+    setFileWritable(true);
+    messages.clear();
+    click(CreditorLogId::Back);
+    EXPECT_EQ(host().visiblePage(), Page::Menu);
+    EXPECT_EQ(page().UnsavedFile(), u"");
+    EXPECT_EQ(file(), (Bytes{0, 0, 0, 0}));
+    host().close();
+    EXPECT_FALSE(host().isVisible());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CreditorLogPageTest, ScreenReadersFindTheCellsHeadingsTotalAndTheDialogsLabels) {
+    start(fileOf({creditor(u"Bank", 250, u"0042", u"PO Box 1")}));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&list());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Creditors"));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->rowCount(), 1);
+    ASSERT_EQ(cells->columnCount(), 4);
+    const char* expected[] = {"Bank", "0042", "PO Box 1", "250"};
+    const char* headings[] = {"Creditor Name", "Account Number", "Mailing Addresses",
+                              "Amount Owed"};
+    for (int column = 0; column < 4; ++column) {
+        QAccessibleInterface* cell = cells->cellAt(0, column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromLatin1(expected[column]));
+        EXPECT_EQ(cells->columnDescription(column), QString::fromLatin1(headings[column]));
+    }
+    QAccessibleInterface* totalBox =
+        QAccessible::queryAccessibleInterface(page().item(CreditorLogId::Total));
+    EXPECT_EQ(totalBox->text(QAccessible::Name), QStringLiteral("Total"));
+    EXPECT_EQ(totalBox->text(QAccessible::Value), QStringLiteral("250"));
+
+    std::vector<QString> labels;
+    Dialog::setModalScript([&](Dialog& dialog) {
+        for (int id : {AddCreditorId::Name, AddCreditorId::Account, AddCreditorId::Addresses,
+                       AddCreditorId::Amount}) {
+            labels.push_back(
+                QAccessible::queryAccessibleInterface(dialog.item(id))->text(QAccessible::Name));
+        }
+    });
+    click(CreditorLogId::Add);
+    EXPECT_EQ(labels, (std::vector<QString>{
+                          QStringLiteral("Creditor Name"), QStringLiteral("Account Number"),
+                          QStringLiteral("Mailing Addresses"), QStringLiteral("Amount Owed")}));
+}
+
+namespace {
+// A log of n creditors that sorts in file order; the first name is too wide
+// for its column.
+Bytes numberedLog(int n) {
+    CreditorCollection records;
+    for (int i = 0; i < n; ++i) {
+        const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+        records.push_back(
+            i == 0 ? creditor(u"A creditor whose name is far too long for its column", 4294967295u)
+                   : creditor(u"Creditor " + std::u16string(number.begin(), number.end()),
+                              static_cast<std::uint32_t>(i)));
+    }
+    return CreditorFileBytes(records);
+}
+} // namespace
+
+TEST_F(CreditorLogPageTest, PrintsTheRowsAsShownTwentySixAPageWithTheTotalUnderTheLastRow) {
+    const struct {
+        int rows;
+        int pages;
+        int lastRowY;
+        int totalY;
+    } cases[] = {{1, 1, -230, -325}, {26, 1, -2605, -2700}, {27, 2, -230, -325}};
+    for (const auto& c : cases) {
+        start(numberedLog(c.rows));
+        auto printer = std::make_shared<PrintRecorder>();
+        PrintDialog::setScript([&] { return PrintDialogChoice::device(printer); });
+        click(CreditorLogId::Print);
+
+        const std::string label = std::to_string(c.rows) + " rows";
+        EXPECT_EQ(printer->callsOf(PrintCallKind::StartDoc).at(0).text, u"Creditor") << label;
+        EXPECT_EQ(printer->callsOf(PrintCallKind::StartPage).size(),
+                  static_cast<std::size_t>(c.pages))
+            << label;
+        const std::vector<PrintCall> texts = printer->callsOf(PrintCallKind::TextOut);
+        const std::size_t expectedTexts = 4 * c.pages + 4 * c.rows + 2;
+        ASSERT_EQ(texts.size(), expectedTexts) << label;
+        EXPECT_EQ(texts[0].text, u"Creditor Name");
+        EXPECT_EQ(texts[0].font, TitlePrintFont());
+        // The first name cut to 48 mm in the body font (17 units a letter here).
+        EXPECT_EQ(texts[4].text, u"A creditor whose name is far") << label;
+        EXPECT_EQ(texts[4].font, BodyPrintFont());
+        EXPECT_EQ(texts[7].text, u"4294967295") << label;
+
+        const PrintCall& lastName = texts[texts.size() - 6];
+        EXPECT_EQ(lastName.y, c.lastRowY) << label;
+        EXPECT_EQ(lastName.page, c.pages) << label;
+        EXPECT_EQ(lastName.text.substr(0, 9), rows().back()[0].substr(0, 9)) << label;
+        const PrintCall& totalLabel = texts[texts.size() - 2];
+        const PrintCall& totalText = texts.back();
+        EXPECT_EQ(totalLabel.text, u"Total:");
+        EXPECT_EQ(std::make_pair(totalLabel.x, totalLabel.y), std::make_pair(1390, c.totalY));
+        EXPECT_EQ(totalText.text, total()) << label;
+        EXPECT_EQ(std::make_pair(totalText.x, totalText.y), std::make_pair(1510, c.totalY));
+        EXPECT_EQ(totalText.font, TitlePrintFont());
+        EXPECT_EQ(totalText.page, c.pages);
+
+        // The vertical rules of the last page reach the rule under its last row.
+        const int bottom = c.lastRowY - 60;
+        std::vector<int> verticalsToBottom;
+        const std::vector<PrintCall>& calls = printer->calls();
+        for (std::size_t i = 1; i < calls.size(); ++i) {
+            const PrintCall& from = calls[i - 1];
+            const PrintCall& to = calls[i];
+            if (from.kind == PrintCallKind::MoveTo && to.kind == PrintCallKind::LineTo &&
+                to.page == c.pages && from.x == to.x && from.y == -100 && to.y == bottom) {
+                verticalsToBottom.push_back(to.x);
+            }
+        }
+        EXPECT_EQ(verticalsToBottom, (std::vector<int>{100, 600, 1000, 1500, 1800})) << label;
+        EXPECT_EQ(printer->currentFont(), PrintRecorder::initialFont());
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CreditorLogPageTest, AnEmptyListIsNotPrinted) {
+    for (const std::optional<Bytes>& log :
+         {std::optional<Bytes>(), std::optional(Bytes{0, 0, 0, 0})}) {
+        start(log);
+        messages.clear();
+        int dialogs = 0;
+        PrintDialog::setScript([&] {
+            ++dialogs;
+            return PrintDialogChoice::cancel();
+        });
+        click(CreditorLogId::Print);
+        EXPECT_EQ(dialogs, 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, u"No items to print");
+        EXPECT_EQ(messages[0].caption, u"Tallivant");
+        EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(messages[0].buttons, MessageButtons::Ok);
+    }
+}
+
+namespace {
+constexpr double kMillimetresPerPoint = 25.4 / 72.0;
+
+// A printed word as pdftotext places it, in millimetres from the printable
+// area's top-left corner.
+struct PdfWord {
+    int page;
+    QString text;
+    double left;
+    double top;
+    double bottom;
+};
+
+std::vector<PdfWord> readWords(const QString& pdf, const QRectF& printablePoints) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000));
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression item(QString::fromLatin1(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    int page = 0;
+    for (auto match = item.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        if (m.captured(4).isEmpty() && m.captured(1).isEmpty()) {
+            ++page;
+            continue;
+        }
+        words.push_back(
+            {page, m.captured(4),
+             (m.captured(1).toDouble() - printablePoints.left()) * kMillimetresPerPoint,
+             (m.captured(2).toDouble() - printablePoints.top()) * kMillimetresPerPoint,
+             (m.captured(3).toDouble() - printablePoints.top()) * kMillimetresPerPoint});
+    }
+    return words;
+}
+} // namespace
+
+// A full page printed through the toolkit's PDF printer and read back: on A4
+// the total fits under the 26th row; Letter is too short for it there, so it
+// goes on a second page under the headings.
+TEST_F(CreditorLogPageTest, TheTotalStaysOnThePaperOnA4AndLetter) {
+    start(numberedLog(26));
+    const struct {
+        const char* paper;
+        QPageSize::PageSizeId size;
+        int pages;
+        double totalTop;
+    } cases[] = {{"A4", QPageSize::A4, 1, 270.0}, {"Letter", QPageSize::Letter, 2, 23.0}};
+    for (const auto& c : cases) {
+        const QString pdf = QDir::current().filePath(QString::fromLatin1(c.paper) + ".pdf");
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        printer->setPageSize(QPageSize(c.size));
+        const QRectF printable = printer->pageLayout().paintRectPoints().toRectF();
+        const double depth = printable.height() * kMillimetresPerPoint;
+        auto device = std::make_shared<QtPrintDevice>(std::move(printer));
+        PrintDialog::setScript([&] { return PrintDialogChoice::device(device); });
+        click(CreditorLogId::Print);
+        device.reset();
+
+        const std::vector<PdfWord> words = readWords(pdf, printable);
+        ASSERT_FALSE(words.empty()) << c.paper;
+        const PdfWord& totalLabel = words[words.size() - 2];
+        const PdfWord& totalText = words.back();
+        EXPECT_EQ(totalLabel.text, QStringLiteral("Total:")) << c.paper;
+        EXPECT_EQ(totalText.text.toStdU16String(), total()) << c.paper;
+        EXPECT_EQ(totalText.page, c.pages) << c.paper;
+        EXPECT_NEAR(totalLabel.left, 139.0, 0.3) << c.paper;
+        EXPECT_NEAR(totalText.left, 151.0, 0.3) << c.paper;
+        EXPECT_NEAR(totalText.top, c.totalTop, 0.3) << c.paper;
+        EXPECT_LT(totalText.bottom, depth) << c.paper;
+        for (const PdfWord& word : words) {
+            EXPECT_LT(word.bottom, depth) << c.paper << " " << word.text.toStdString();
+        }
+        // The 26th row closes the first page at 26.05 cm, and a page that carries
+        // only the total repeats the headings above it.
+        const auto lastRow = std::find_if(words.begin(), words.end(), [](const PdfWord& word) {
+            return word.text == QStringLiteral("25");
+        });
+        ASSERT_NE(lastRow, words.end()) << c.paper;
+        EXPECT_EQ(lastRow->page, 1) << c.paper;
+        EXPECT_NEAR(lastRow->top, 260.5, 0.3) << c.paper;
+        const auto headings = std::count_if(words.begin(), words.end(), [](const PdfWord& word) {
+            return word.text == QStringLiteral("Owed");
+        });
+        EXPECT_EQ(headings, c.pages) << c.paper;
+    }
+    EXPECT_TRUE(messages.empty());
+}
