@@ -9,6 +9,7 @@
 #include "platform/SvgPicture.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -105,7 +106,82 @@ void Dialog::Create() {
         wireControl(widget, control);
     }
     nameForAccessibility();
+    if (template_.style == DialogStyle::Popup) {
+        on(IDOK, Notification::Clicked, [this](int) { OnOK(); });
+        on(IDCANCEL, Notification::Clicked, [this](int) { OnCancel(); });
+    }
     OnInitDialog();
+}
+
+namespace {
+Dialog::ModalScript& modalScript() {
+    static Dialog::ModalScript installed;
+    return installed;
+}
+
+// The window around a modal dialog. Closing it is the dialog's Cancel command,
+// which decides whether the dialog ends.
+class ModalWindow : public QDialog {
+public:
+    ModalWindow(QWidget* parent, Dialog& dialog)
+        : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+          dialog_(dialog) {}
+
+    void reject() override { dialog_.sendCommand(IDCANCEL, Notification::Clicked); }
+
+private:
+    Dialog& dialog_;
+};
+} // namespace
+
+int Dialog::DoModal(QWidget* parent) {
+    Create();
+    ended_ = false;
+    endResult_ = IDCANCEL;
+    if (modalScript()) {
+        modalScript()(*this);
+        return ended_ ? endResult_ : IDCANCEL;
+    }
+    ModalWindow window(parent != nullptr ? parent->window() : nullptr, *this);
+    window.setWindowTitle(windowTitle());
+    window.setFixedSize(size());
+    // The window only frames this dialog; it is handed back before the window
+    // goes, so the caller still owns it and can read its controls afterwards.
+    setParent(&window);
+    move(0, 0);
+    show();
+    focusFirstOrLast();
+    modalWindow_ = &window;
+    window.exec();
+    modalWindow_ = nullptr;
+    hide();
+    setParent(nullptr);
+    return ended_ ? endResult_ : IDCANCEL;
+}
+
+void Dialog::EndDialog(int result) {
+    ended_ = true;
+    endResult_ = result;
+    if (modalWindow_ != nullptr) {
+        modalWindow_->done(result);
+    }
+}
+
+void Dialog::setModalScript(ModalScript script) {
+    modalScript() = std::move(script);
+}
+
+void Dialog::clearModalScript() {
+    modalScript() = nullptr;
+}
+
+void Dialog::OnOK() {
+    EndDialog(IDOK);
+}
+
+void Dialog::OnCancel() {
+    EndDialog(IDCANCEL);
 }
 
 QWidget* Dialog::createControl(const ControlTemplate& control) {

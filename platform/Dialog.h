@@ -13,6 +13,7 @@
 #include <utility>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -48,6 +49,19 @@ public:
     void setItemAccessibleName(int id, std::u16string_view name);
     void setItemAccessibleDescription(int id, std::u16string_view description);
 
+    // Runs the dialog (a pop-up template) modally over the parent's window until
+    // EndDialog; returns the value given to EndDialog. Closing the window, or a
+    // scripted run that ends nothing, gives IDCANCEL.
+    int DoModal(QWidget* parent);
+    void EndDialog(int result);
+
+    // Tests: with a script installed, DoModal creates the dialog and hands it to
+    // the script instead of showing it; the script types into its controls and
+    // sends it commands as a user would.
+    using ModalScript = std::function<void(Dialog&)>;
+    static void setModalScript(ModalScript script);
+    static void clearModalScript();
+
     // Delivers a command as if the control had reported it.
     void sendCommand(int id, Notification code, int argument = 0);
 
@@ -58,6 +72,10 @@ public:
 
 protected:
     virtual void OnInitDialog() {}
+    // A pop-up's OK and Cancel commands, bound before OnInitDialog runs (which
+    // may bind others); by default they end the dialog with IDOK or IDCANCEL.
+    virtual void OnOK();
+    virtual void OnCancel();
 
     using Handler = std::function<void(int argument)>;
     void on(int id, Notification code, Handler handler);
@@ -82,4 +100,7 @@ private:
     bool created_ = false;
     std::map<int, QWidget*> items_;
     std::map<std::pair<int, Notification>, Handler> commands_;
+    QDialog* modalWindow_ = nullptr;
+    int endResult_ = 0;
+    bool ended_ = false;
 };

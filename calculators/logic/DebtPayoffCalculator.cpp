@@ -6,11 +6,12 @@ namespace {
 
 constexpr float kMinimumDecliningPayment = 15.0f;
 
-// The month loop shared by both simulations; paymentOf gives the payment of a
-// month from the balance at its start. Every step is one rounding to float.
-template <class PaymentOf>
-float Simulate(float startBalance, float rate, bool wantTotal, bool& limitHit,
-               PaymentOf paymentOf) {
+// The month loop shared by both simulations and the schedule; paymentOf gives
+// the payment of a month from the balance at its start, and each month is shown
+// to onMonth. Every step is one rounding to float.
+template <class PaymentOf, class OnMonth>
+float Simulate(float startBalance, float rate, bool wantTotal, bool& limitHit, PaymentOf paymentOf,
+               OnMonth onMonth) {
     limitHit = false;
     int month = 0;
     float bal = startBalance;
@@ -22,8 +23,10 @@ float Simulate(float startBalance, float rate, bool wantTotal, bool& limitHit,
         const float pay = paymentOf(bal);
         const float interest = rate * bal;
         const float principalPart = pay - interest;
+        const float before = bal;
         bal = bal - principalPart;
         total = interest + total;
+        onMonth(month, before, pay, interest, principalPart, bal);
         // Tested before the balance, so a debt that the 601st month would pay
         // off still reaches the limit.
         if (month > kDebtMonthLimit) {
@@ -33,6 +36,13 @@ float Simulate(float startBalance, float rate, bool wantTotal, bool& limitHit,
         }
     }
     return wantTotal ? total : static_cast<float>(month);
+}
+
+void NoMonth(int, float, float, float, float, float) {}
+
+float DecliningPayment(float ratio, float bal) {
+    const float pay = ratio * bal;
+    return pay < kMinimumDecliningPayment ? kMinimumDecliningPayment : pay;
 }
 
 } // namespace
@@ -87,14 +97,50 @@ float DebtPayoffCalculator::MonthlyRateOf(float rateInput) {
 
 float DebtPayoffCalculator::SimulateFixed(float startBalance, float rate, float payment,
                                           bool wantTotal, bool& limitHit) {
-    return Simulate(startBalance, rate, wantTotal, limitHit, [payment](float) { return payment; });
+    return Simulate(
+        startBalance, rate, wantTotal, limitHit, [payment](float) { return payment; }, NoMonth);
 }
 
 float DebtPayoffCalculator::SimulateDeclining(float startBalance, float rate, float payment,
                                               bool wantTotal, bool& limitHit) {
     const float ratio = payment / startBalance;
-    return Simulate(startBalance, rate, wantTotal, limitHit, [ratio](float bal) {
-        const float pay = ratio * bal;
-        return pay < kMinimumDecliningPayment ? kMinimumDecliningPayment : pay;
-    });
+    return Simulate(
+        startBalance, rate, wantTotal, limitHit,
+        [ratio](float bal) { return DecliningPayment(ratio, bal); }, NoMonth);
+}
+
+PayoffSchedule DebtPayoffCalculator::Schedule() const {
+    PayoffSchedule schedule;
+    const auto onMonth = [&schedule](int month, float before, float pay, float interest,
+                                     float principalPart, float after) {
+        PayoffMonth row{month, pay, interest, principalPart, after};
+        // The computation lets the last payment overshoot what was owed; the
+        // schedule shows what actually had to be paid that month.
+        if (after < 0.0f) {
+            row.principal = before;
+            row.payment = before + interest;
+            row.balance = 0.0f;
+        }
+        schedule.months.push_back(row);
+        schedule.totalPayment = schedule.totalPayment + row.payment;
+        schedule.totalPrincipal = schedule.totalPrincipal + row.principal;
+    };
+    bool limitHit = false;
+    const float ratio = payment_ / balance_;
+    if (paymentType_ == 0) {
+        schedule.totalInterest = Simulate(
+            balance_, monthlyRate_, true, limitHit, [this](float) { return payment_; }, onMonth);
+    } else {
+        schedule.totalInterest = Simulate(
+            balance_, monthlyRate_, true, limitHit,
+            [ratio](float bal) { return DecliningPayment(ratio, bal); }, onMonth);
+    }
+    if (limitHit) {
+        return {};
+    }
+    schedule.averageInterest =
+        schedule.months.empty()
+            ? 0.0f
+            : schedule.totalInterest / static_cast<float>(schedule.months.size());
+    return schedule;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The debt pay-off calculator: months to pay off a balance at a monthly rate
 // and the average interest per month, simulated month by month in single
@@ -29,6 +30,26 @@ inline constexpr std::u16string_view kDebtLimitCaption = u"Debt calc";
 
 inline constexpr int kDebtMonthLimit = 600;
 
+// One month of a pay-off: what was paid, how much of it was interest and how
+// much paid down the debt, and the balance after it.
+struct PayoffMonth {
+    int month = 0;
+    float payment = 0;
+    float interest = 0;
+    float principal = 0;
+    float balance = 0;
+};
+
+// Every month of a pay-off with the column totals. The interest total and the
+// average are the very values the calculator's own result comes from.
+struct PayoffSchedule {
+    std::vector<PayoffMonth> months;
+    float totalPayment = 0;
+    float totalInterest = 0;
+    float totalPrincipal = 0;
+    float averageInterest = 0;
+};
+
 // The input boxes in the order the page checks them.
 enum class DebtInput { Payment, Rate, Balance };
 
@@ -44,6 +65,10 @@ public:
     // False when the month limit was reached: the page then shows the limit
     // message and the results are unchanged.
     bool ComputePayoff();
+
+    // The months of the computation ComputePayoff ran on the accepted inputs;
+    // no months when it reached the month limit.
+    PayoffSchedule Schedule() const;
 
     // The texts of the interest box ("$%f") and the months box ("%d").
     std::u16string InterestText() const;

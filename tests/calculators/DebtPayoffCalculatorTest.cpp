@@ -39,6 +39,34 @@ TEST_P(Payoff, ShowsSinglePrecisionDigitsOrReachesTheLimit) {
     EXPECT_EQ(calculator.MonthsText(), c.months);
 }
 
+TEST_P(Payoff, ScheduleHasAMonthARowAndTheShownAverage) {
+    const PayoffCase& c = GetParam();
+    DebtPayoffCalculator calculator;
+    ASSERT_EQ(calculator.ValidateInputs(c.payment, c.rate, c.balance, c.type), std::nullopt);
+    if (!calculator.ComputePayoff()) {
+        EXPECT_TRUE(calculator.Schedule().months.empty());
+        return;
+    }
+    const PayoffSchedule schedule = calculator.Schedule();
+    ASSERT_EQ(static_cast<int>(schedule.months.size()), calculator.months());
+    EXPECT_EQ(schedule.averageInterest, calculator.averageInterest());
+    float interest = 0.0f;
+    float balance = c.balance;
+    for (const PayoffMonth& row : schedule.months) {
+        SCOPED_TRACE(row.month);
+        interest = row.interest + interest;
+        EXPECT_EQ(row.principal, row.payment - row.interest);
+        EXPECT_FLOAT_EQ(row.balance, balance - row.principal);
+        balance = row.balance;
+    }
+    EXPECT_EQ(interest, schedule.totalInterest);
+    if (!schedule.months.empty()) {
+        // The last payment is what was left, never more.
+        EXPECT_EQ(schedule.months.back().balance, 0.0f);
+        EXPECT_LE(schedule.months.back().payment, c.type == kFixed ? c.payment : c.balance);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Examples, Payoff,
     testing::Values(PayoffCase{100, 18, 1000, kFixed, u"$8.329335", u"11"},

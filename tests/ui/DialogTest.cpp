@@ -4,7 +4,9 @@
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -105,4 +107,78 @@ TEST(DialogTest, EnterMakesANewLineOnlyInABoxThatWantsReturn) {
     QTest::keyClick(dialog.item(12), Qt::Key_Return);
     EXPECT_EQ(dialog.itemText(12), u"b\r\n");
     EXPECT_EQ(dialog.okCommands, 1);
+}
+
+namespace {
+DialogTemplate nameAndButtons() {
+    using namespace ControlFlag;
+    DialogTemplate dialog = PopupTemplate(
+        3, 150, 60,
+        {
+            {ControlKind::PushButton, IDOK, u"OK", 10, 40, 50, 14, TabStop | DefaultButton, u""},
+            {ControlKind::PushButton, IDCANCEL, u"Cancel", 90, 40, 50, 14, TabStop, u""},
+            {ControlKind::Edit, 11, u"", 10, 10, 130, 14, TabStop | Border, u""},
+        });
+    dialog.caption = u"Name";
+    return dialog;
+}
+
+// Ends with OK only when the name box holds something.
+class NameDialog : public Dialog {
+public:
+    NameDialog() : Dialog(nameAndButtons()) {}
+    std::u16string name;
+
+protected:
+    void OnOK() override {
+        name = itemText(11);
+        if (!name.empty()) {
+            EndDialog(IDOK);
+        }
+    }
+};
+
+struct ModalScriptGuard {
+    ~ModalScriptGuard() { Dialog::clearModalScript(); }
+};
+} // namespace
+
+TEST(DialogTest, AScriptedModalRunEndsAsTheDialogDecides) {
+    ModalScriptGuard guard;
+    struct Case {
+        const char* what;
+        std::u16string typed;
+        int command;
+        int result;
+    };
+    const Case cases[] = {
+        {"OK with a name", u"Ann", IDOK, IDOK},
+        {"OK refused while empty, nothing else ends it", u"", IDOK, IDCANCEL},
+        {"Cancel", u"Ann", IDCANCEL, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialog::setModalScript([&](Dialog& dialog) {
+            dialog.setItemText(11, c.typed);
+            dialog.sendCommand(c.command, Notification::Clicked);
+        });
+        NameDialog dialog;
+        EXPECT_EQ(dialog.DoModal(nullptr), c.result);
+    }
+}
+
+TEST(DialogTest, AModalWindowEndsByItsButtonsAndByClosing) {
+    NameDialog typed;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClicks(typed.item(11), QStringLiteral("Bo"));
+        QTest::mouseClick(typed.itemAs<QPushButton>(IDOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(typed.DoModal(nullptr), IDOK);
+    EXPECT_EQ(typed.name, u"Bo");
+    EXPECT_EQ(typed.itemText(11), u"Bo");
+    EXPECT_EQ(typed.parentWidget(), nullptr);
+
+    NameDialog closed;
+    QTimer::singleShot(0, [&] { closed.window()->close(); });
+    EXPECT_EQ(closed.DoModal(nullptr), IDCANCEL);
 }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Paying off several debts from one monthly budget, in whole cents.
+//
+// Each month every unpaid balance first grows by its interest (balance x yearly
+// rate / 1200, rounded half away from zero to the cent); then every debt gets
+// its minimum payment (never more than it owes); what is left of the budget goes
+// to the first unpaid debt in the strategy's order (never more than it owes),
+// and any rest to the next, in the same month. A debt that is paid off thus
+// hands its minimum on to the others at once.
+
+// One debt as the plan sees it.
+struct PlanDebt {
+    std::u16string name;
+    std::u16string accountNumber;
+    std::int64_t balanceCents = 0;
+    // The yearly interest rate in hundredths of a percent: 1999 is 19.99 %.
+    std::int64_t rateHundredths = 0;
+    std::int64_t minimumCents = 0;
+};
+
+enum class PlanStrategy {
+    Avalanche,    // highest rate first
+    Snowball,     // smallest amount owed first
+    MinimumsOnly, // every debt gets its minimum and nothing more
+};
+
+// The most months a plan is followed before it counts as never finishing.
+inline constexpr int kPlanMonthLimit = 1200;
+
+inline constexpr std::u16string_view kPlanNeverPaidOff =
+    u"At this budget the debts are never paid off.";
+
+struct PlanOutcome {
+    // False when the month limit came first.
+    bool finished = false;
+    // The month the last debt was paid off (0 when nothing was owed).
+    int months = 0;
+    std::int64_t interestCents = 0;
+    // The debts by index, in the order extra money goes to them.
+    std::vector<std::size_t> order;
+    // Per debt (in the given order): the month it was paid off, 0 when it owed
+    // nothing, -1 when it was still owed at the limit.
+    std::vector<int> paidOffMonth;
+    // The total still owed at the start and after each month.
+    std::vector<std::int64_t> totalOwed;
+};
+
+// One month's interest on a balance.
+std::int64_t MonthlyInterestCents(std::int64_t balanceCents, std::int64_t rateHundredths);
+
+// The order in which a strategy pays extra: ties keep the debts' own order.
+std::vector<std::size_t> PlanOrder(const std::vector<PlanDebt>& debts, PlanStrategy strategy);
+
+// Why a plan cannot start, as a sentence for the user; nothing when it can.
+// The budget must cover the minimums, and each minimum its debt's first
+// month of interest.
+std::optional<std::u16string> PlanProblem(const std::vector<PlanDebt>& debts,
+                                          std::int64_t budgetCents);
+
+// Follows a strategy month by month until every debt is paid or the limit.
+PlanOutcome RunPlan(const std::vector<PlanDebt>& debts, std::int64_t budgetCents,
+                    PlanStrategy strategy);
+
+// An amount of cents as dollars: "$1,234.05", "-$0.50".
+std::u16string CentsText(std::int64_t cents);

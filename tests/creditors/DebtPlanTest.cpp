@@ -1,0 +1,116 @@
+#include "creditors/logic/DebtPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+PlanDebt Debt(std::u16string name, std::int64_t cents, std::int64_t rate, std::int64_t minimum) {
+    return PlanDebt{std::move(name), u"", cents, rate, minimum};
+}
+
+TEST(DebtPlanTest, InterestRoundsHalfAwayFromZeroToTheCent) {
+    struct Case {
+        std::int64_t balance;
+        std::int64_t rate;
+        std::int64_t interest;
+    };
+    const Case cases[] = {
+        {10000, 1200, 100}, {151, 1200, 2},
+        {149, 1200, 1},     {4050, 1200, 41},
+        {50, 1200, 1},      {49, 1200, 0},
+        {-50, 1200, -1},    {1, 5999, 0},
+        {0, 2400, 0},       {429496729500, 100000, 357913941250},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MonthlyInterestCents(c.balance, c.rate), c.interest)
+            << c.balance << " " << c.rate;
+    }
+}
+
+TEST(DebtPlanTest, OneDebtIsPaidDownMonthByMonth) {
+    const std::vector<PlanDebt> debts = {Debt(u"Card", 10000, 1200, 5000)};
+    for (PlanStrategy strategy :
+         {PlanStrategy::Avalanche, PlanStrategy::Snowball, PlanStrategy::MinimumsOnly}) {
+        const PlanOutcome outcome = RunPlan(debts, 5000, strategy);
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.months, 3);
+        EXPECT_EQ(outcome.interestCents, 100 + 51 + 2);
+        EXPECT_EQ(outcome.totalOwed, (std::vector<std::int64_t>{10000, 5100, 151, 0}));
+        EXPECT_EQ(outcome.paidOffMonth, std::vector<int>{3});
+    }
+}
+
+TEST(DebtPlanTest, TheStrategiesOrderTwoDebtsDifferentlyAndRollPaymentsOn) {
+    // A: $100 at 24 %; B: $50 at 12 %; $10 minimums and a $60 budget.
+    const std::vector<PlanDebt> debts = {Debt(u"A", 10000, 2400, 1000),
+                                         Debt(u"B", 5000, 1200, 1000)};
+
+    const PlanOutcome avalanche = RunPlan(debts, 6000, PlanStrategy::Avalanche);
+    EXPECT_EQ(avalanche.order, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(avalanche.totalOwed, (std::vector<std::int64_t>{15000, 9250, 3395, 0}));
+    EXPECT_EQ(avalanche.paidOffMonth, (std::vector<int>{3, 3}));
+    EXPECT_EQ(avalanche.interestCents, 200 + 50 + 104 + 41 + 6 + 31);
+
+    // B ends in month 2 on 51 cents; the rest of its share goes to A that month.
+    const PlanOutcome snowball = RunPlan(debts, 6000, PlanStrategy::Snowball);
+    EXPECT_EQ(snowball.order, (std::vector<std::size_t>{1, 0}));
+    EXPECT_EQ(snowball.totalOwed, (std::vector<std::int64_t>{15000, 9250, 3435, 0}));
+    EXPECT_EQ(snowball.paidOffMonth, (std::vector<int>{3, 2}));
+    EXPECT_EQ(snowball.interestCents, 200 + 50 + 184 + 1 + 69);
+    EXPECT_EQ(snowball.months, 3);
+}
+
+TEST(DebtPlanTest, TiesKeepTheLogOrder) {
+    const std::vector<PlanDebt> debts = {Debt(u"A", 500, 1000, 100), Debt(u"B", 300, 2000, 100),
+                                         Debt(u"C", 300, 2000, 100), Debt(u"D", 500, 1000, 100)};
+    EXPECT_EQ(PlanOrder(debts, PlanStrategy::Avalanche), (std::vector<std::size_t>{1, 2, 0, 3}));
+    EXPECT_EQ(PlanOrder(debts, PlanStrategy::Snowball), (std::vector<std::size_t>{1, 2, 0, 3}));
+    EXPECT_EQ(PlanOrder(debts, PlanStrategy::MinimumsOnly), (std::vector<std::size_t>{0, 1, 2, 3}));
+}
+
+TEST(DebtPlanTest, APlanThatCannotStartSaysWhy) {
+    EXPECT_EQ(PlanProblem({Debt(u"A", 10000, 1200, 1000), Debt(u"B", 10000, 1200, 1000)}, 1500),
+              u"The monthly budget of $15.00 does not cover the minimum payments, which add up to "
+              u"$20.00.");
+    EXPECT_EQ(PlanProblem({Debt(u"Card", 100000, 2400, 1500)}, 5000),
+              u"The minimum payment to Card ($15.00) does not cover its first month's interest of "
+              u"$20.00. It needs a minimum of at least $20.00.");
+    // A minimum above a small balance counts only what is owed; paid debts count nothing.
+    EXPECT_EQ(PlanProblem({Debt(u"A", 500, 1200, 1000), Debt(u"B", 0, 1200, 1000)}, 500),
+              std::nullopt);
+    EXPECT_EQ(PlanProblem({}, 0), std::nullopt);
+}
+
+TEST(DebtPlanTest, APlanThatNeverEndsStopsAtTheLimit) {
+    // The minimum pays exactly the interest: the balance never moves.
+    const std::vector<PlanDebt> debts = {Debt(u"Card", 100000, 1200, 1000)};
+    ASSERT_EQ(PlanProblem(debts, 1000), std::nullopt);
+    const PlanOutcome outcome = RunPlan(debts, 1000, PlanStrategy::Avalanche);
+    EXPECT_FALSE(outcome.finished);
+    EXPECT_EQ(outcome.months, kPlanMonthLimit);
+    EXPECT_EQ(outcome.paidOffMonth, std::vector<int>{-1});
+    EXPECT_EQ(outcome.totalOwed.size(), static_cast<std::size_t>(kPlanMonthLimit + 1));
+    EXPECT_EQ(outcome.totalOwed.back(), 100000);
+}
+
+TEST(DebtPlanTest, NothingOwedIsDoneAtOnce) {
+    const PlanOutcome outcome = RunPlan({Debt(u"Paid", 0, 1200, 1000)}, 0, PlanStrategy::Snowball);
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.months, 0);
+    EXPECT_EQ(outcome.paidOffMonth, std::vector<int>{0});
+}
+
+TEST(DebtPlanTest, CentsAreShownAsDollars) {
+    EXPECT_EQ(CentsText(0), u"$0.00");
+    EXPECT_EQ(CentsText(5), u"$0.05");
+    EXPECT_EQ(CentsText(100000), u"$1,000.00");
+    EXPECT_EQ(CentsText(123456789), u"$1,234,567.89");
+    EXPECT_EQ(CentsText(-50), u"-$0.50");
+    EXPECT_EQ(CentsText(std::numeric_limits<std::int64_t>::min()), u"-$92,233,720,368,547,758.08");
+}
+
+} // namespace
