@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -312,6 +313,7 @@ QWidget* Dialog::createControl(const ControlTemplate& control) {
     case ControlKind::DatePicker: {
         auto* picker = new DatePicker(this);
         picker->setFocusPolicy(tabFocus);
+        picker->setDropDownRight(has(control, ControlFlag::DropDownRight));
         return picker;
     }
     }
@@ -398,8 +400,12 @@ std::u16string Dialog::itemText(int id) const {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         text = edit->text();
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-        // A multi-line box reports its line breaks as CR LF.
-        text = plain->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        // A multi-line box reports its line breaks as CR LF, and every other
+        // character as typed (the plain-text form would turn no-break spaces
+        // into spaces).
+        text = plain->document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+        text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         text = combo->currentText();
     } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
@@ -465,8 +471,19 @@ void Dialog::setListSelection(int id, int index) {
 }
 
 void Dialog::setItemAccessibleName(int id, std::u16string_view name) {
-    if (QWidget* widget = item(id)) {
-        widget->setAccessibleName(toQString(name));
+    QWidget* widget = item(id);
+    if (widget == nullptr) {
+        return;
+    }
+    widget->setAccessibleName(toQString(name));
+    // Some controls (drop-down lists on Linux) are announced by their value,
+    // not their name: there the label that carries the name is what a screen
+    // reader says, through its labelled-by relation.
+    for (auto* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == nullptr && spokenLabel(label->text()) == toQString(name)) {
+            label->setBuddy(widget);
+            break;
+        }
     }
 }
 

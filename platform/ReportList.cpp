@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QScrollBar>
 
 ReportList::ReportList(bool singleSelection, QWidget* parent) : QTreeView(parent) {
     setModel(&model_);
@@ -40,6 +41,16 @@ int ReportList::rowCountShown() const {
     return model_.rowCount();
 }
 
+int ReportList::clientWidth() const {
+    // The viewport takes its size only when the list is first shown; the frame
+    // is known from the start.
+    int width = contentsRect().width();
+    if (verticalScrollBar()->isVisibleTo(this)) {
+        width -= verticalScrollBar()->width();
+    }
+    return width;
+}
+
 std::vector<int> ReportList::selectedRows() const {
     std::vector<int> rows;
     for (const QModelIndex& index : selectionModel()->selectedRows()) {
@@ -51,7 +62,7 @@ std::vector<int> ReportList::selectedRows() const {
 
 int ReportList::selectionMark() const {
     const QModelIndex current = selectionModel()->currentIndex();
-    return current.isValid() ? current.row() : -1;
+    return current.isValid() && selectionModel()->isRowSelected(current.row()) ? current.row() : -1;
 }
 
 void ReportList::selectRow(int row) {

@@ -57,6 +57,19 @@ ScoreRowTexts ScoreRecordTexts(const ScoreRecord& record) {
             FormatInt(record.progress), ScoreNotesText(record.notes)};
 }
 
+std::vector<std::u16string> ScoreColumnHeadings() {
+    return {u"Date", u"Name", u"Bureau", u"Score", u"Progress", u"Notes/Goals"};
+}
+
+std::vector<int> ScoreColumnWidths(int clientWidth) {
+    static constexpr double kFractions[] = {0.15, 0.175, 0.175, 0.1, 0.15, 0.25};
+    std::vector<int> widths;
+    for (const double fraction : kFractions) {
+        widths.push_back(static_cast<int>(clientWidth * fraction));
+    }
+    return widths;
+}
+
 std::vector<ScoreRowTexts> FillScoreList(const ScoreCollection& scores, int filterSelection) {
     std::vector<ScoreRowTexts> rows;
     for (const ScoreRecord& record : scores) {

@@ -28,6 +28,13 @@ std::u16string ScoreNotesText(const std::u16string& notes);
 // The six column texts of a record: date, name, bureau, score, progress, notes.
 ScoreRowTexts ScoreRecordTexts(const ScoreRecord& record);
 
+// The list's column headings: Date, Name, Bureau, Score, Progress, Notes/Goals.
+std::vector<std::u16string> ScoreColumnHeadings();
+
+// The columns' widths in pixels for a list whose client area is clientWidth
+// wide: fixed fractions of it, each cut to a whole pixel.
+std::vector<int> ScoreColumnWidths(int clientWidth);
+
 // The list's rows: the records that pass the filter, in collection order.
 std::vector<ScoreRowTexts> FillScoreList(const ScoreCollection& scores, int filterSelection);
 

@@ -15,7 +15,6 @@ const DialogTemplate& Template129(); // main menu
 const DialogTemplate& Template130(); // credit grade calculator
 const DialogTemplate& Template139(); // debt pay-off calculator
 const DialogTemplate& Template146(); // loan affordability calculator
-const DialogTemplate& Template148(); // credit monitor
 const DialogTemplate& Template151(); // credit bureaus
 const DialogTemplate& Template152(); // credit information
 const DialogTemplate& Template170(); // creditor log
