@@ -6,6 +6,7 @@
 #include "platform/DatePicker.h"
 #include "platform/ReportList.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -525,4 +526,53 @@ TEST_F(CreditMonitorPageTest, ADamagedFileIsReportedShowsNothingAndIsKeptBeforeT
     EXPECT_EQ(fileBytes("monitor.sav.damaged-1"), bytes);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MessageIcon::Information);
+}
+
+namespace {
+// What a screen reader says for an input: its labelled-by relation where it
+// has one (a drop-down list is named by its value), else its name.
+QString announcedLabel(QWidget* widget) {
+    QAccessibleInterface* input = QAccessible::queryAccessibleInterface(widget);
+    const auto labels = input->relations(QAccessible::Label);
+    if (!labels.isEmpty()) {
+        return labels.front().first->text(QAccessible::Name);
+    }
+    return input->text(QAccessible::Name);
+}
+} // namespace
+
+TEST_F(CreditMonitorPageTest, ScreenReadersHearTheLabelsAndReadTheTable) {
+    start(kExampleFile);
+    EXPECT_EQ(announcedLabel(page().item(CredMonId::BureauFilter)), QStringLiteral("Bureau"));
+
+    // The table: its cells, its column headings and which rows are selected.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&list());
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->text(QAccessible::Name).isEmpty());
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 4);
+    EXPECT_EQ(cells->columnCount(), 6);
+    QAccessibleInterface* cell = cells->cellAt(3, 5);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("goal 700"));
+    const auto headings = cell->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(headings.size(), 1);
+    EXPECT_EQ(headings[0]->text(QAccessible::Name), QStringLiteral("Notes/Goals"));
+    clickRow(1);
+    EXPECT_EQ(cells->selectedRows(), QList<int>{1});
+    EXPECT_TRUE(cells->cellAt(1, 0)->state().selected);
+
+    // Every input of the entry dialog, whose labels all come before the inputs.
+    std::vector<QString> heard;
+    Dialog::setModalScript([&](Dialog& dialog) {
+        for (int id : {AddItemId::Bureau, AddItemId::Date, AddItemId::Name, AddItemId::Score,
+                       AddItemId::Notes}) {
+            heard.push_back(announcedLabel(dialog.item(id)));
+        }
+    });
+    click(CredMonId::Add);
+    EXPECT_EQ(heard, (std::vector<QString>{QStringLiteral("Bureau:"), QStringLiteral("Date:"),
+                                           QStringLiteral("Name:"), QStringLiteral("Score"),
+                                           QStringLiteral("Notes/Goals:")}));
 }
