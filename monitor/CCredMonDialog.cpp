@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-CCredMonDialog::CCredMonDialog(QWidget* parent, std::string directory)
-    : LogPage(CredMonTemplate(), parent), file_(std::move(directory)) {}
+CCredMonDialog::CCredMonDialog(QWidget* parent, std::string directory, FileSystem& fs)
+    : LogPage(CredMonTemplate(), parent), file_(std::move(directory), fs) {}
 
 void CCredMonDialog::OnInitDialog() {
     bindStandardCommands(CredMonId::Back);
@@ -70,7 +70,13 @@ void CCredMonDialog::SetUpColumns() {
 }
 
 void CCredMonDialog::FillScoreList() {
-    List().setRows(::FillScoreList(scores_, listSelection(CredMonId::BureauFilter)));
+    shown_ = ShownRecords(scores_, listSelection(CredMonId::BureauFilter));
+    // Texts are made for the rows on screen only; every change of the log is
+    // followed by a new fill before the list can ask again.
+    List().setRowSource(static_cast<int>(shown_.size()), [this](int row, int column) {
+        const std::size_t index = shown_[static_cast<std::size_t>(row)];
+        return index < scores_.size() ? ScoreCellText(scores_[index], column) : std::u16string();
+    });
 }
 
 int CCredMonDialog::RecordIndexFromRow(int row) const {
@@ -146,8 +152,10 @@ void CCredMonDialog::OnPrint() {
         return;
     }
     // The rows print as the list shows them: filtered, sorted, the same texts.
-    const std::vector<ReportListModel::Row>& rows = list.model().rows();
-    RunPrintJob(this, CredMonPrintout(rows.size(), [&rows](std::size_t row, std::size_t column) {
-                    return rows[row][column];
-                }));
+    const ReportListModel& shown = list.model();
+    RunPrintJob(this, CredMonPrintout(static_cast<std::size_t>(list.rowCountShown()),
+                                      [&shown](std::size_t row, std::size_t column) {
+                                          return shown.text(static_cast<int>(row),
+                                                            static_cast<int>(column));
+                                      }));
 }

@@ -10,6 +10,9 @@
 #include "monitor/logic/ScoreRecord.h"
 #pragma pop_macro("slots")
 
+#include <cstddef>
+#include <vector>
+
 class ReportList;
 
 // Page 4: the log of credit scores. The list shows the log through the bureau
@@ -19,7 +22,8 @@ class CCredMonDialog : public LogPage {
     Q_OBJECT
 public:
     // directory empty: the log lies in the current working directory.
-    explicit CCredMonDialog(QWidget* parent = nullptr, std::string directory = {});
+    explicit CCredMonDialog(QWidget* parent = nullptr, std::string directory = {},
+                            FileSystem& fs = PosixFileSystem::Instance());
 
     const ScoreCollection& Scores() const { return scores_; }
 
@@ -51,4 +55,6 @@ private:
     int sortColumn_ = 0;
     bool sortDescending_ = false;
     ScoreCollection scores_;
+    // The index in scores_ of the record each list row shows.
+    std::vector<std::size_t> shown_;
 };

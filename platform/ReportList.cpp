@@ -37,6 +37,10 @@ void ReportList::setRows(std::vector<ReportListModel::Row> rows) {
     model_.setRows(std::move(rows));
 }
 
+void ReportList::setRowSource(int rowCount, ReportListModel::CellText text) {
+    model_.setRowSource(rowCount, std::move(text));
+}
+
 int ReportList::rowCountShown() const {
     return model_.rowCount();
 }

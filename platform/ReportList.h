@@ -16,6 +16,7 @@ public:
     // Headings with their widths in pixels.
     void setColumns(const std::vector<std::u16string>& headings, const std::vector<int>& widths);
     void setRows(std::vector<ReportListModel::Row> rows);
+    void setRowSource(int rowCount, ReportListModel::CellText text);
     int rowCountShown() const;
     // The width inside the list's border, in pixels.
     int clientWidth() const;

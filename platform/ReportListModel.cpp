@@ -11,11 +11,36 @@ void ReportListModel::setColumns(std::vector<std::u16string> headings) {
 void ReportListModel::setRows(std::vector<Row> rows) {
     beginResetModel();
     rows_ = std::move(rows);
+    sourceRows_ = 0;
+    source_ = nullptr;
     endResetModel();
 }
 
+void ReportListModel::setRowSource(int rowCount, CellText text) {
+    beginResetModel();
+    rows_.clear();
+    sourceRows_ = rowCount;
+    source_ = std::move(text);
+    endResetModel();
+}
+
+std::u16string ReportListModel::text(int row, int column) const {
+    if (row < 0 || row >= rowCount() || column < 0) {
+        return {};
+    }
+    if (source_) {
+        return source_(row, column);
+    }
+    const Row& cells = rows_[static_cast<std::size_t>(row)];
+    const auto at = static_cast<std::size_t>(column);
+    return at < cells.size() ? cells[at] : std::u16string();
+}
+
 int ReportListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    if (parent.isValid()) {
+        return 0;
+    }
+    return source_ ? sourceRows_ : static_cast<int>(rows_.size());
 }
 
 int ReportListModel::columnCount(const QModelIndex& parent) const {
@@ -26,12 +51,7 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) {
         return {};
     }
-    const Row& row = rows_[static_cast<std::size_t>(index.row())];
-    const auto column = static_cast<std::size_t>(index.column());
-    if (column >= row.size()) {
-        return QString();
-    }
-    return QString::fromStdU16String(row[column]);
+    return QString::fromStdU16String(text(index.row(), index.column()));
 }
 
 QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,19 @@ class ReportListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using Row = std::vector<std::u16string>;
+    using CellText = std::function<std::u16string(int row, int column)>;
 
     explicit ReportListModel(QObject* parent = nullptr);
 
     void setColumns(std::vector<std::u16string> headings);
     void setRows(std::vector<Row> rows);
-    const std::vector<Row>& rows() const { return rows_; }
+    // Rows whose texts are made only when they are shown or read, so that
+    // filling takes no longer for a long list than for a short one. The source
+    // answers for every row below rowCount until the next fill.
+    void setRowSource(int rowCount, CellText text);
+
+    // The text the list shows in a cell.
+    std::u16string text(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -26,4 +34,6 @@ public:
 private:
     std::vector<std::u16string> headings_;
     std::vector<Row> rows_;
+    int sourceRows_ = 0;
+    CellText source_;
 };

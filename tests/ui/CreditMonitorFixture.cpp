@@ -61,7 +61,14 @@ ReportList& CreditMonitorFixture::list() {
 }
 
 std::vector<std::vector<std::u16string>> CreditMonitorFixture::rows() {
-    return list().model().rows();
+    const ReportListModel& shown = list().model();
+    std::vector<std::vector<std::u16string>> texts(static_cast<std::size_t>(shown.rowCount()));
+    for (int row = 0; row < shown.rowCount(); ++row) {
+        for (int column = 0; column < shown.columnCount(); ++column) {
+            texts[static_cast<std::size_t>(row)].push_back(shown.text(row, column));
+        }
+    }
+    return texts;
 }
 
 void CreditMonitorFixture::click(int id) {
