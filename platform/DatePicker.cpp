@@ -70,3 +70,7 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDateTimeEdit::eventFilter(watched, event);
 }
+
+bool DatePicker::focusNextPrevChild(bool next) {
+    return QWidget::focusNextPrevChild(next);
+}

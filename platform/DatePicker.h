@@ -22,6 +22,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab leaves the picker, as it leaves every other control; the arrow keys
+    // move between day, month and year.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool dropDownRight_ = false;

@@ -408,9 +408,15 @@ TEST_F(CreditMonitorPageTest, TextsAreKeptExactlyAsTypedAndTheScoreBoxTakesOnlyD
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QApplication::processEvents();
-        // Tab order starts at OK.
+        // Tab order starts at OK and passes Cancel, the bureau and the date
+        // (in one step: Tab leaves the picker) on its way to the name.
         EXPECT_EQ(QApplication::focusWidget(), dialog.item(IDOK));
-        QTest::keyClicks(dialog.item(AddItemId::Name), QStringLiteral("  Bank  "));
+        for (int id :
+             {IDCANCEL, int(AddItemId::Bureau), int(AddItemId::Date), int(AddItemId::Name)}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), dialog.item(id)) << id;
+        }
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("  Bank  "));
         auto* score = dialog.itemAs<QLineEdit>(AddItemId::Score);
         score->clear();
         QTest::keyClicks(score, QStringLiteral("6a5-0+"));
