@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -71,6 +72,17 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
     return QDateTimeEdit::eventFilter(watched, event);
 }
 
-bool DatePicker::focusNextPrevChild(bool next) {
-    return QWidget::focusNextPrevChild(next);
+bool DatePicker::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            const bool forward =
+                key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier) == 0;
+            // The widget's own step would go to its next section instead.
+            QWidget::focusNextPrevChild(forward);
+            return true;
+        }
+    }
+    return QDateTimeEdit::event(event);
 }

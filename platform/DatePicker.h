@@ -23,8 +23,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab leaves the picker, as it leaves every other control; the arrow keys
-    // move between day, month and year.
-    bool focusNextPrevChild(bool next) override;
+    // and a typed separator move between day, month and year.
+    bool event(QEvent* event) override;
 
 private:
     bool dropDownRight_ = false;

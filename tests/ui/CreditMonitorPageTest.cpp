@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QHeaderView>
@@ -64,7 +65,8 @@ protected:
         return {twoDigits(r.date.wDay) + u"/" + twoDigits(r.date.wMonth) + u"/" +
                     QString::number(r.date.wYear).toStdU16String(),
                 r.name,
-                bureaus[r.bureau],
+                r.bureau >= 0 && r.bureau < 4 ? std::u16string(bureaus[r.bureau])
+                                              : QString::number(r.bureau).toStdU16String(),
                 QString::number(r.score).toStdU16String(),
                 QString::number(r.progress).toStdU16String(),
                 notes};
@@ -421,6 +423,10 @@ TEST_F(CreditMonitorPageTest, TextsAreKeptExactlyAsTypedAndTheScoreBoxTakesOnlyD
         score->clear();
         QTest::keyClicks(score, QStringLiteral("6a5-0+"));
         EXPECT_EQ(score->text(), QStringLiteral("650"));
+        // A pasted sign is refused with the rest of the paste.
+        QApplication::clipboard()->setText(QStringLiteral("-7"));
+        score->paste();
+        EXPECT_EQ(score->text(), QStringLiteral("650"));
         // Enter in the notes box starts a new line instead of pressing OK.
         QWidget* notes = dialog.item(AddItemId::Notes);
         notes->setFocus();
@@ -581,4 +587,46 @@ TEST_F(CreditMonitorPageTest, ScreenReadersHearTheLabelsAndReadTheTable) {
     EXPECT_EQ(heard, (std::vector<QString>{QStringLiteral("Bureau:"), QStringLiteral("Date:"),
                                            QStringLiteral("Name:"), QStringLiteral("Score"),
                                            QStringLiteral("Notes/Goals:")}));
+}
+
+TEST_F(CreditMonitorPageTest, EntriesNoDialogCouldMakeAreShownKeptAndNeverStopAChange) {
+    // From a damaged or foreign file: a bureau number beyond FICO, a date
+    // before 1970 and a thirteenth month.
+    SystemTime thirteenth = At(2008, 12, 1);
+    thirteenth.wMonth = 13;
+    const ScoreRecord unknownBureau = Score(7, At(2008, 5, 1), u"Seven", 650, 33);
+    start(ScoreCollection{Score(kEquifax, thirteenth, u"Thirteenth", 700),
+                          Score(kEquifax, At(2008, 6, 1), u"June", 600), unknownBureau,
+                          Score(kEquifax, At(1969, 12, 31), u"Old", 500)});
+    // By time value: the old date before every other, the thirteenth month as
+    // January of the next year. An unknown bureau keeps its stored progress
+    // and shows its number; an entry before 1970 is nobody's previous reading.
+    ScoreCollection log = {Score(kEquifax, At(1969, 12, 31), u"Old", 500, 0), unknownBureau,
+                           Score(kEquifax, At(2008, 6, 1), u"June", 600, 0),
+                           Score(kEquifax, thirteenth, u"Thirteenth", 700, 100)};
+    EXPECT_EQ(rows()[1],
+              (std::vector<std::u16string>{u"01/05/2008", u"Seven", u"7", u"650", u"33", u""}));
+    EXPECT_EQ(rows()[3][0], u"01/13/2008");
+    chooseFilter(1 + kEquifax);
+    EXPECT_EQ(rows().size(), 3u);
+    chooseFilter(0);
+
+    answerEntryDialog(entry(kEquifax, At(2010, 1, 1), u"New", 720));
+    click(CredMonId::Add);
+    log.push_back(Score(kEquifax, At(2010, 1, 1), u"New", 720, 20));
+    expectLog(log, "after an Add");
+
+    // Edited without choosing a bureau, the entry keeps its number.
+    clickRow(1);
+    EntryFields opened;
+    Dialog::setModalScript([&](Dialog& dialog) {
+        opened = shown(dialog);
+        dialog.setItemText(AddItemId::Name, u"Seven again");
+        dialog.sendCommand(IDOK, Notification::Clicked);
+    });
+    click(CredMonId::Edit);
+    EXPECT_EQ(opened.bureau, -1);
+    log[1].name = u"Seven again";
+    expectLog(log, "after editing the entry of an unknown bureau");
+    EXPECT_TRUE(messages.empty());
 }
