@@ -54,6 +54,8 @@ enum : std::uint32_t {
     // extended window edges (any kind): a dialog's raised frame, a sunken client edge
     ModalFrame = 1u << 25,
     ClientEdge = 1u << 26,
+    // date picker: the calendar drops down aligned to the control's right edge
+    DropDownRight = 1u << 27,
 };
 } // namespace ControlFlag
 

@@ -110,9 +110,11 @@ void CCreditorLogDialog::SortCreditors() {
 void CCreditorLogDialog::FillCreditorList() {
     // The rows read the records as they are drawn or printed, so a refill of a
     // long log copies nothing; every change to creditors is followed by a refill.
-    list().setRowSource(creditors.size(), [this](std::size_t row, std::size_t column) {
-        return row < creditors.size() ? CreditorColumnText(creditors[row], column)
-                                      : std::u16string();
+    list().setRowSource(static_cast<int>(creditors.size()), [this](int row, int column) {
+        const auto at = static_cast<std::size_t>(row);
+        return at < creditors.size()
+                   ? CreditorColumnText(creditors[at], static_cast<std::size_t>(column))
+                   : std::u16string();
     });
     markSet_ = false;
 }
@@ -200,7 +202,9 @@ void CCreditorLogDialog::OnPrint() {
     const ReportListModel& cells = shown.model();
     const PrintLayout layout = CreditorPrintout(
         static_cast<std::size_t>(rows),
-        [&cells](std::size_t row, std::size_t column) { return cells.cellText(row, column); },
+        [&cells](std::size_t row, std::size_t column) {
+            return cells.text(static_cast<int>(row), static_cast<int>(column));
+        },
         itemText(CreditorLogId::Total), printableDepth(*device));
     ChosenPrinterHost host(this);
     PrintOnDevice(layout, *device, host);

@@ -1,7 +1,7 @@
 #include "creditors/CreditorLogTemplate.h"
 
+#include "common/ChildPageTemplate.h"
 #include "core/ControlRows.h"
-#include "res/templates/Templates.h"
 
 using namespace ControlFlag;
 using namespace Rows;

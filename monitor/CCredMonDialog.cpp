@@ -1,17 +1,161 @@
 #include "monitor/CCredMonDialog.h"
 
-#include "res/templates/Templates.h"
+#include "common/PrintJob.h"
+#include "monitor/CAddItemDialog.h"
+#include "monitor/CredMonTemplate.h"
+#include "monitor/logic/CredMonPrintout.h"
+#include "monitor/logic/ScoreList.h"
+#include "monitor/logic/ScoreOrder.h"
+#include "platform/ReportList.h"
 
-namespace {
-constexpr int kBack = 1000;
-constexpr int kPrint = 1004;
-} // namespace
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-CCredMonDialog::CCredMonDialog(QWidget* parent) : ChildPage(Template148(), parent) {}
+CCredMonDialog::CCredMonDialog(QWidget* parent, std::string directory, FileSystem& fs)
+    : LogPage(CredMonTemplate(), parent), file_(std::move(directory), fs) {}
 
 void CCredMonDialog::OnInitDialog() {
-    bindStandardCommands(kBack);
-    on(kPrint, Notification::Clicked, &CCredMonDialog::OnPrint);
+    bindStandardCommands(CredMonId::Back);
+    on(CredMonId::Add, Notification::Clicked, &CCredMonDialog::OnAdd);
+    on(CredMonId::Edit, Notification::Clicked, &CCredMonDialog::OnEdit);
+    on(CredMonId::Delete, Notification::Clicked, &CCredMonDialog::OnDelete);
+    on(CredMonId::Print, Notification::Clicked, &CCredMonDialog::OnPrint);
+    on(CredMonId::BureauFilter, Notification::SelChange, &CCredMonDialog::FillScoreList);
+    on(CredMonId::ScoreList, Notification::ColumnClick, &CCredMonDialog::OnItemclickHeader);
+    on(CredMonId::ScoreList, Notification::DoubleClick, &CCredMonDialog::OnDblclkList);
+
+    sortColumn_ = kScoreDateColumn;
+    sortDescending_ = false;
+
+    const std::vector<std::u16string> filters = BureauFilterTexts();
+    const std::vector<std::u16string_view> items(filters.begin(), filters.end());
+    addListItems(CredMonId::BureauFilter, items);
+    setListSelection(CredMonId::BureauFilter, kAllBureausFilter);
+    setItemAccessibleName(CredMonId::BureauFilter, u"Bureau");
+    setItemAccessibleName(CredMonId::ScoreList, u"Credit scores");
+
+    SetUpColumns();
+
+    const FileLoadResult loaded = file_.LoadScoreFile(scores_);
+    if (loaded.loaded) {
+        UpdateProgress(scores_);
+        SortScores(scores_, sortColumn_, sortDescending_);
+        FillScoreList();
+    } else {
+        // What was read before a damage shows with the next change, which
+        // also keeps the damaged file before it saves.
+        ReportLoad(loaded);
+    }
 }
 
-void CCredMonDialog::OnPrint() {}
+ReportList& CCredMonDialog::List() const {
+    return *itemAs<ReportList>(CredMonId::ScoreList);
+}
+
+FileSaveResult CCredMonDialog::WriteLogFile() {
+    return file_.SaveScoreFile(scores_);
+}
+
+std::u16string CCredMonDialog::LogFileName() const {
+    const std::string& name = file_.File().FileName();
+    return std::u16string(name.begin(), name.end());
+}
+
+void CCredMonDialog::SetUpColumns() {
+    ReportList& list = List();
+    list.setRows({});
+    list.setColumns(ScoreColumnHeadings(), ScoreColumnWidths(list.clientWidth()));
+}
+
+void CCredMonDialog::FillScoreList() {
+    shown_ = ShownRecords(scores_, listSelection(CredMonId::BureauFilter));
+    // Texts are made for the rows on screen only; every change of the log is
+    // followed by a new fill before the list can ask again.
+    List().setRowSource(static_cast<int>(shown_.size()), [this](int row, int column) {
+        const std::size_t index = shown_[static_cast<std::size_t>(row)];
+        return index < scores_.size() ? ScoreCellText(scores_[index], column) : std::u16string();
+    });
+}
+
+int CCredMonDialog::RecordIndexFromRow(int row) const {
+    return ::RecordIndexFromRow(scores_, listSelection(CredMonId::BureauFilter), row);
+}
+
+int CCredMonDialog::MarkedRecord() const {
+    const int mark = List().selectionMark();
+    return mark < 0 ? -1 : RecordIndexFromRow(mark);
+}
+
+void CCredMonDialog::Refresh() {
+    UpdateProgress(scores_);
+    SortScores(scores_, sortColumn_, sortDescending_);
+    FillScoreList();
+    SaveLog();
+}
+
+void CCredMonDialog::OnAdd() {
+    ScoreRecord scratch;
+    CAddItemDialog dialog(&scratch);
+    if (dialog.DoModal(this) != IDOK) {
+        return;
+    }
+    scores_.push_back(std::move(scratch));
+    Refresh();
+}
+
+void CCredMonDialog::OnEdit() {
+    const int index = MarkedRecord();
+    if (index < 0) {
+        return;
+    }
+    ScoreRecord scratch = scores_[static_cast<std::size_t>(index)];
+    CAddItemDialog dialog(&scratch);
+    if (dialog.DoModal(this) != IDOK) {
+        return;
+    }
+    // The changed entry goes to the end, so among equal keys it sorts last.
+    scores_.erase(scores_.begin() + index);
+    scores_.push_back(std::move(scratch));
+    Refresh();
+}
+
+void CCredMonDialog::OnDelete() {
+    const int index = MarkedRecord();
+    if (index < 0) {
+        return;
+    }
+    scores_.erase(scores_.begin() + index);
+    Refresh();
+}
+
+void CCredMonDialog::OnItemclickHeader(int column) {
+    if (column == sortColumn_) {
+        sortDescending_ = !sortDescending_;
+    } else {
+        sortColumn_ = column;
+        sortDescending_ = false;
+    }
+    // Only the order changes; it reaches the file with the next save.
+    SortScores(scores_, sortColumn_, sortDescending_);
+    FillScoreList();
+}
+
+void CCredMonDialog::OnDblclkList() {
+    OnEdit();
+}
+
+void CCredMonDialog::OnPrint() {
+    const ReportList& list = List();
+    if (!HasItemsToPrint(list.rowCountShown())) {
+        return;
+    }
+    // The rows print as the list shows them: filtered, sorted, the same texts.
+    const ReportListModel& shown = list.model();
+    RunPrintJob(this, CredMonPrintout(static_cast<std::size_t>(list.rowCountShown()),
+                                      [&shown](std::size_t row, std::size_t column) {
+                                          return shown.text(static_cast<int>(row),
+                                                            static_cast<int>(column));
+                                      }));
+}

@@ -1,12 +1,23 @@
 #include "platform/DatePicker.h"
 
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 
-DatePicker::DatePicker(QWidget* parent) : QDateTimeEdit(QDateTime::currentDateTime(), parent) {
+#include <algorithm>
+
+DatePicker::DatePicker(QWidget* parent) : QDateTimeEdit(parent) {
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("M/d/yyyy"));
     setMinimumDate(QDate(1752, 9, 14));
     setMaximumDate(QDate(9999, 12, 31));
+    // A format without a time of day moves the value to midnight, so the
+    // time of opening is set after it.
+    const QSignalBlocker quiet(this);
+    setDateTime(QDateTime::currentDateTime());
 }
 
 SystemTime DatePicker::time() const {
@@ -29,9 +40,49 @@ SystemTime DatePicker::time() const {
 void DatePicker::setTime(const SystemTime& value) {
     const QDate date(value.wYear, value.wMonth, value.wDay);
     const QTime clock(value.wHour, value.wMinute, value.wSecond, value.wMilliseconds);
-    if (date.isValid()) {
+    if (date.isValid() && clock.isValid()) {
         // Only the user's changes are reported; the program knows what it set.
         const QSignalBlocker quiet(this);
-        setDateTime(QDateTime(date, clock.isValid() ? clock : QTime(0, 0)));
+        setDateTime(QDateTime(date, clock));
     }
+}
+
+void DatePicker::setDropDownRight(bool right) {
+    if (right && !dropDownRight_) {
+        // The calendar's window exists from here on; it is placed each time it shows.
+        calendarWidget()->window()->installEventFilter(this);
+    }
+    dropDownRight_ = right;
+}
+
+bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+    if (dropDownRight_ && event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* popup = static_cast<QWidget*>(watched);
+        QPoint place = mapToGlobal(QPoint(width() - popup->width(), height()));
+        // Kept on the screen, as the toolkit keeps its left-aligned drop-down.
+        if (const QScreen* screen = QGuiApplication::screenAt(mapToGlobal(rect().center()))) {
+            const QRect available = screen->availableGeometry();
+            place.setX(std::max(place.x(), available.left()));
+            if (place.y() + popup->height() > available.bottom()) {
+                place.setY(mapToGlobal(QPoint(0, 0)).y() - popup->height());
+            }
+        }
+        popup->move(place);
+    }
+    return QDateTimeEdit::eventFilter(watched, event);
+}
+
+bool DatePicker::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            const bool forward =
+                key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier) == 0;
+            // The widget's own step would go to its next section instead.
+            QWidget::focusNextPrevChild(forward);
+            return true;
+        }
+    }
+    return QDateTimeEdit::event(event);
 }

@@ -12,5 +12,20 @@ public:
     explicit DatePicker(QWidget* parent = nullptr);
 
     SystemTime time() const;
+    // A value the picker cannot show (an impossible date or time of day) leaves
+    // it as it was.
     void setTime(const SystemTime& value);
+
+    // Whether the calendar drops down aligned to the picker's right edge
+    // instead of its left.
+    void setDropDownRight(bool right);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab leaves the picker, as it leaves every other control; the arrow keys
+    // and a typed separator move between day, month and year.
+    bool event(QEvent* event) override;
+
+private:
+    bool dropDownRight_ = false;
 };

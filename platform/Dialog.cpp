@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -316,6 +317,7 @@ QWidget* Dialog::createControl(const ControlTemplate& control) {
     case ControlKind::DatePicker: {
         auto* picker = new DatePicker(this);
         picker->setFocusPolicy(tabFocus);
+        picker->setDropDownRight(has(control, ControlFlag::DropDownRight));
         return picker;
     }
     }
@@ -407,8 +409,12 @@ std::u16string Dialog::itemText(int id) const {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         text = edit->text();
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-        // A multi-line box reports its line breaks as CR LF.
-        text = plain->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        // A multi-line box reports its line breaks as CR LF, and every other
+        // character as typed (the plain-text form would turn no-break spaces
+        // into spaces).
+        text = plain->document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+        text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         text = combo->currentText();
     } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -38,12 +39,22 @@ void ReportList::setRows(std::vector<ReportListModel::Row> rows) {
     model_.setRows(std::move(rows));
 }
 
-void ReportList::setRowSource(std::size_t count, ReportListModel::CellText text) {
-    model_.setRowSource(count, std::move(text));
+void ReportList::setRowSource(int rowCount, ReportListModel::CellText text) {
+    model_.setRowSource(rowCount, std::move(text));
 }
 
 int ReportList::rowCountShown() const {
     return model_.rowCount();
+}
+
+int ReportList::clientWidth() const {
+    // The viewport takes its size only when the list is first shown; the frame
+    // is known from the start.
+    int width = contentsRect().width();
+    if (verticalScrollBar()->isVisibleTo(this)) {
+        width -= verticalScrollBar()->width();
+    }
+    return width;
 }
 
 std::vector<int> ReportList::selectedRows() const {
@@ -57,7 +68,7 @@ std::vector<int> ReportList::selectedRows() const {
 
 int ReportList::selectionMark() const {
     const QModelIndex current = selectionModel()->currentIndex();
-    return current.isValid() ? current.row() : -1;
+    return current.isValid() && selectionModel()->isRowSelected(current.row()) ? current.row() : -1;
 }
 
 void ReportList::selectRow(int row) {

@@ -16,11 +16,16 @@ public:
     // Headings with their widths in pixels.
     void setColumns(const std::vector<std::u16string>& headings, const std::vector<int>& widths);
     void setRows(std::vector<ReportListModel::Row> rows);
-    void setRowSource(std::size_t count, ReportListModel::CellText text);
+    void setRowSource(int rowCount, ReportListModel::CellText text);
     int rowCountShown() const;
+    // The width inside the list's border, in pixels.
+    int clientWidth() const;
 
     std::vector<int> selectedRows() const;
-    // The row that last received the selection, or -1.
+    // The row that last received the selection, or -1. A row the cursor moved
+    // to without selecting it (tabbing into the list, control-clicking a row
+    // off) is no mark: what acts on the mark never acts on a row not shown
+    // selected.
     int selectionMark() const;
     void selectRow(int row);
     const ReportListModel& model() const { return model_; }

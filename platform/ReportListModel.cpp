@@ -11,31 +11,36 @@ void ReportListModel::setColumns(std::vector<std::u16string> headings) {
 void ReportListModel::setRows(std::vector<Row> rows) {
     beginResetModel();
     rows_ = std::move(rows);
+    sourceRows_ = 0;
     source_ = nullptr;
-    sourceCount_ = 0;
     endResetModel();
 }
 
-void ReportListModel::setRowSource(std::size_t count, CellText text) {
+void ReportListModel::setRowSource(int rowCount, CellText text) {
     beginResetModel();
     rows_.clear();
+    sourceRows_ = rowCount;
     source_ = std::move(text);
-    sourceCount_ = source_ ? count : 0;
     endResetModel();
 }
 
-std::u16string ReportListModel::cellText(std::size_t row, std::size_t column) const {
-    if (source_) {
-        return row < sourceCount_ ? source_(row, column) : std::u16string();
-    }
-    if (row >= rows_.size() || column >= rows_[row].size()) {
+std::u16string ReportListModel::text(int row, int column) const {
+    if (row < 0 || row >= rowCount() || column < 0) {
         return {};
     }
-    return rows_[row][column];
+    if (source_) {
+        return source_(row, column);
+    }
+    const Row& cells = rows_[static_cast<std::size_t>(row)];
+    const auto at = static_cast<std::size_t>(column);
+    return at < cells.size() ? cells[at] : std::u16string();
 }
 
 int ReportListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(source_ ? sourceCount_ : rows_.size());
+    if (parent.isValid()) {
+        return 0;
+    }
+    return source_ ? sourceRows_ : static_cast<int>(rows_.size());
 }
 
 int ReportListModel::columnCount(const QModelIndex& parent) const {
@@ -46,8 +51,7 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) {
         return {};
     }
-    return QString::fromStdU16String(
-        cellText(static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column())));
+    return QString::fromStdU16String(text(index.row(), index.column()));
 }
 
 QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const {

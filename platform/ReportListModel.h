@@ -2,7 +2,6 @@
 
 #include <QAbstractTableModel>
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,20 +12,19 @@ class ReportListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using Row = std::vector<std::u16string>;
-    // The text of one cell, by row and column.
-    using CellText = std::function<std::u16string(std::size_t row, std::size_t column)>;
+    using CellText = std::function<std::u16string(int row, int column)>;
 
     explicit ReportListModel(QObject* parent = nullptr);
 
     void setColumns(std::vector<std::u16string> headings);
     void setRows(std::vector<Row> rows);
-    const std::vector<Row>& rows() const { return rows_; }
-    // Rows whose texts stay with their owner and are asked for only when a
-    // cell is shown or read, so that a long list refills without copying
-    // them. The owner keeps them as they were until the next fill.
-    void setRowSource(std::size_t count, CellText text);
-    // A cell's text, however the rows were given.
-    std::u16string cellText(std::size_t row, std::size_t column) const;
+    // Rows whose texts are made only when they are shown or read, so that
+    // filling takes no longer for a long list than for a short one. The source
+    // answers for every row below rowCount until the next fill.
+    void setRowSource(int rowCount, CellText text);
+
+    // The text the list shows in a cell.
+    std::u16string text(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -36,6 +34,6 @@ public:
 private:
     std::vector<std::u16string> headings_;
     std::vector<Row> rows_;
-    std::size_t sourceCount_ = 0;
+    int sourceRows_ = 0;
     CellText source_;
 };

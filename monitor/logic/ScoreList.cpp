@@ -2,6 +2,7 @@
 
 #include "core/NumberFormat.h"
 #include "monitor/logic/Bureau.h"
+#include "monitor/logic/ScoreOrder.h"
 
 #include <cstddef>
 #include <string>
@@ -52,17 +53,66 @@ std::u16string ScoreNotesText(const std::u16string& notes) {
 }
 
 ScoreRowTexts ScoreRecordTexts(const ScoreRecord& record) {
-    return {ScoreDateText(record.date), record.name,
-            BureauText(record.bureau),  FormatInt(record.score),
-            FormatInt(record.progress), ScoreNotesText(record.notes)};
+    ScoreRowTexts texts;
+    for (int column = 0; column < kScoreColumnCount; ++column) {
+        texts.push_back(ScoreCellText(record, column));
+    }
+    return texts;
+}
+
+std::u16string ScoreCellText(const ScoreRecord& record, int column) {
+    switch (column) {
+    case kScoreDateColumn:
+        return ScoreDateText(record.date);
+    case kScoreNameColumn:
+        return record.name;
+    case kScoreBureauColumn:
+        return BureauText(record.bureau);
+    case kScoreScoreColumn:
+        return FormatInt(record.score);
+    case kScoreProgressColumn:
+        return FormatInt(record.progress);
+    case kScoreNotesColumn:
+        return ScoreNotesText(record.notes);
+    default:
+        return {};
+    }
+}
+
+std::vector<std::size_t> ShownRecords(const ScoreCollection& scores, int filterSelection) {
+    std::vector<std::size_t> shown;
+    if (filterSelection == kAllBureausFilter) {
+        shown.resize(scores.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            shown[i] = i;
+        }
+        return shown;
+    }
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        if (PassesBureauFilter(scores[i], filterSelection)) {
+            shown.push_back(i);
+        }
+    }
+    return shown;
+}
+
+std::vector<std::u16string> ScoreColumnHeadings() {
+    return {u"Date", u"Name", u"Bureau", u"Score", u"Progress", u"Notes/Goals"};
+}
+
+std::vector<int> ScoreColumnWidths(int clientWidth) {
+    static constexpr double kFractions[] = {0.15, 0.175, 0.175, 0.1, 0.15, 0.25};
+    std::vector<int> widths;
+    for (const double fraction : kFractions) {
+        widths.push_back(static_cast<int>(clientWidth * fraction));
+    }
+    return widths;
 }
 
 std::vector<ScoreRowTexts> FillScoreList(const ScoreCollection& scores, int filterSelection) {
     std::vector<ScoreRowTexts> rows;
-    for (const ScoreRecord& record : scores) {
-        if (PassesBureauFilter(record, filterSelection)) {
-            rows.push_back(ScoreRecordTexts(record));
-        }
+    for (const std::size_t index : ShownRecords(scores, filterSelection)) {
+        rows.push_back(ScoreRecordTexts(scores[index]));
     }
     return rows;
 }

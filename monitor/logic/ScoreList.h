@@ -2,6 +2,7 @@
 
 #include "monitor/logic/ScoreRecord.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,21 @@ std::u16string ScoreNotesText(const std::u16string& notes);
 
 // The six column texts of a record: date, name, bureau, score, progress, notes.
 ScoreRowTexts ScoreRecordTexts(const ScoreRecord& record);
+// One of them; an unknown column has no text.
+std::u16string ScoreCellText(const ScoreRecord& record, int column);
 
-// The list's rows: the records that pass the filter, in collection order.
+// The list's column headings: Date, Name, Bureau, Score, Progress, Notes/Goals.
+std::vector<std::u16string> ScoreColumnHeadings();
+
+// The columns' widths in pixels for a list whose client area is clientWidth
+// wide: fixed fractions of it, each cut to a whole pixel.
+std::vector<int> ScoreColumnWidths(int clientWidth);
+
+// The records the list shows, by their index in `scores`: those that pass
+// the filter, in collection order.
+std::vector<std::size_t> ShownRecords(const ScoreCollection& scores, int filterSelection);
+
+// The list's rows: the texts of the records shown.
 std::vector<ScoreRowTexts> FillScoreList(const ScoreCollection& scores, int filterSelection);
 
 // The index in `scores` of the record shown in list row `row` under the

@@ -203,6 +203,83 @@ def wait_for(app, predicate, what, timeout=15.0):
     raise SystemExit("timed out waiting for " + what + "; showing: " + ", ".join(sorted(showing_buttons(app))))
 
 
+def find_showing(root, predicate, depth=0):
+    """The first showing node under root that predicate accepts, or None."""
+    if root is None or depth > 14:
+        return None
+    try:
+        if not root.getState().contains(pyatspi.STATE_SHOWING):
+            return None
+        if predicate(root):
+            return root
+        for child in root:
+            found = find_showing(child, predicate, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def wait_for_node(app, predicate, what, timeout=15.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for window in app:
+            found = find_showing(window, predicate)
+            if found is not None:
+                return found
+        time.sleep(0.1)
+    raise SystemExit("timed out waiting for " + what)
+
+
+def keys(*syms):
+    for sym in syms:
+        pyatspi.Registry.generateKeyboardEvent(sym, None, pyatspi.KEY_SYM)
+        time.sleep(0.15)
+
+
+def typed(text):
+    pyatspi.Registry.generateKeyboardEvent(0, text, pyatspi.KEY_STRING)
+    time.sleep(0.3)
+
+
+TAB, RETURN = 0xFF09, 0xFF0D
+TABLES = (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE)
+
+
+def row_texts(table, row):
+    cells = table.queryTable()
+    return [cells.getAccessibleAt(row, column).name for column in range(cells.nColumns)]
+
+
+def add_score_by_keyboard(app):
+    """On the Credit Monitor page: Add opens the entry dialog with the focus on
+    OK; the keyboard alone fills in a name and a score and presses OK; the new
+    row is read back from the table."""
+    buttons = wait_for(app, lambda b: "Add" in b, "the Add button")
+    press(buttons["Add"])
+    wait_for_node(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK"
+                  and n.getState().contains(pyatspi.STATE_FOCUSED), "the entry dialog")
+    # OK, Cancel, Bureau, Date, then Name; Tab selects a box's text, so the
+    # score typed replaces the 0 it opens with. Enter in the score box is OK.
+    keys(TAB, TAB, TAB, TAB)
+    typed("Bank")
+    keys(TAB)
+    typed("650")
+    keys(RETURN)
+    table = wait_for_node(app, lambda n: n.getRole() in TABLES and n.queryTable().nRows == 1,
+                          "the new row in the table")
+    today = time.strftime("%d/%m/%Y")
+    row = row_texts(table, 0)
+    expected = [today, "Bank", "Equifax", "650", "0", ""]
+    if row != expected:
+        raise SystemExit("the table reads %r, expected %r" % (row, expected))
+    headings = [table.queryTable().getColumnHeader(c).name for c in range(6)]
+    if headings != ["Date", "Name", "Bureau", "Score", "Progress", "Notes/Goals"]:
+        raise SystemExit("the table's headings read %r" % headings)
+    print("ok: a score added by keyboard reads back as", row)
+
+
 def main():
     binary = sys.argv[1]
     # The accessibility bridge lives in the X11 platform, never the offscreen one.
@@ -212,16 +289,20 @@ def main():
         program = subprocess.Popen([binary], cwd=folder, env=env)
         try:
             app = find_app("tallivant")
+            # The keyboard walk comes first: without a window manager, the
+            # keyboard focus does not come back to the window after a pop-up.
+            grade_by_keyboard(app)
             for caption in MENU:
                 buttons = wait_for(app, lambda b: caption in b, "menu button " + caption)
                 press(buttons[caption])
                 buttons = wait_for(app, lambda b: "Back" in b and caption not in b,
                                    "the page of " + caption)
                 inputs = check_labels(app, caption)
+                if caption == "Credit Monitor":
+                    add_score_by_keyboard(app)
                 press(buttons["Back"])
                 print("ok:", caption, "-", inputs, "inputs, each with a label")
             wait_for(app, lambda b: all(c in b for c in MENU), "the menu again")
-            grade_by_keyboard(app)
         finally:
             program.terminate()
             program.wait(timeout=10)

@@ -1,0 +1,227 @@
+// The Credit Monitor page itself on the offscreen platform: start-up on a log
+// of N entries, and each change a user makes (Add and Edit through the entry
+// dialog, answered by a script; Delete; a heading click), each with the
+// repaint that follows. Arg "sync" 0 saves through a file system whose sync
+// returns at once, to show the page's own share of a change.
+#include "monitor/AddItemTemplate.h"
+#include "monitor/CCredMonDialog.h"
+#include "monitor/CredMonTemplate.h"
+#include "monitor/logic/ScoreFile.h"
+#include "platform/DatePicker.h"
+#include "platform/Dialog.h"
+#include "platform/ReportList.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+class BenchDirectory {
+public:
+    BenchDirectory() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tallivant-page-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        path = pattern;
+    }
+    ~BenchDirectory() { std::filesystem::remove_all(path); }
+    std::string path;
+};
+
+// The real file system, except that a sync returns at once.
+class NoSyncFileSystem : public PosixFileSystem {
+public:
+    int Fsync(int) override { return 0; }
+};
+
+// Readings over thirty years from all four bureaus, with names and notes of
+// the length people type.
+ScoreCollection MakeScores(std::size_t count) {
+    ScoreCollection scores(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        ScoreRecord& r = scores[i];
+        r.bureau = static_cast<std::int32_t>(i % 4);
+        r.date.wYear = static_cast<std::uint16_t>(1990 + (i * 7) % 30);
+        r.date.wMonth = static_cast<std::uint16_t>(1 + (i * 5) % 12);
+        r.date.wDay = static_cast<std::uint16_t>(1 + (i * 3) % 28);
+        r.date.wHour = static_cast<std::uint16_t>(i % 24);
+        r.date.wMinute = static_cast<std::uint16_t>((i * 11) % 60);
+        r.date.wSecond = static_cast<std::uint16_t>((i * 13) % 60);
+        r.name = u"Reading " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26));
+        r.score = static_cast<std::int32_t>(300 + (i * 37) % 601);
+        r.notes = u"Checked online after the\r\nstatement arrived";
+    }
+    return scores;
+}
+
+// A page on a log of `count` entries, shown and painted.
+struct ReadyPage {
+    ReadyPage(std::size_t count, bool sync) {
+        ScoreFile(directory.path).SaveScoreFile(MakeScores(count));
+        page = std::make_unique<CCredMonDialog>(nullptr, directory.path,
+                                                sync ? PosixFileSystem::Instance() : noSync);
+        page->Create();
+        page->show();
+        QApplication::processEvents();
+    }
+    ReportList& list() const { return *page->itemAs<ReportList>(CredMonId::ScoreList); }
+    void click(int id) {
+        page->sendCommand(id, Notification::Clicked);
+        QApplication::processEvents();
+    }
+
+    BenchDirectory directory;
+    NoSyncFileSystem noSync;
+    std::unique_ptr<CCredMonDialog> page;
+};
+
+// Bytes the allocator has handed out, small blocks and mapped ones alike.
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+void UseZone() {
+    setenv("TZ", "America/New_York", 1);
+    tzset();
+}
+
+// Every entry dialog gets a reading typed in and OK pressed.
+void AnswerEntryDialogs() {
+    Dialog::setModalScript([](Dialog& dialog) {
+        SystemTime date;
+        date.wYear = 2004;
+        date.wMonth = 6;
+        date.wDay = 15;
+        date.wHour = 12;
+        dialog.itemAs<DatePicker>(AddItemId::Date)->setTime(date);
+        dialog.setItemText(AddItemId::Name, u"Typed");
+        dialog.setItemText(AddItemId::Score, u"640");
+        dialog.sendCommand(IDOK, Notification::Clicked);
+    });
+}
+
+// From nothing to a page ready for the user: construction, the file read,
+// progress, sort, list and the first paint. The heap counter is what the page
+// holds once ready, to set against the page on an empty log.
+void BM_PageStart(benchmark::State& state) {
+    UseZone();
+    BenchDirectory directory;
+    ScoreFile(directory.path).SaveScoreFile(MakeScores(static_cast<std::size_t>(state.range(0))));
+    double heap = 0;
+    for (auto _ : state) {
+        const std::size_t before = HeapInUse();
+        auto page = std::make_unique<CCredMonDialog>(nullptr, directory.path);
+        page->Create();
+        page->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        heap = static_cast<double>(HeapInUse() - before);
+        page.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["heap_MB"] = heap / (1024.0 * 1024.0);
+}
+
+void BM_Add(benchmark::State& state) {
+    UseZone();
+    ReadyPage ready(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    AnswerEntryDialogs();
+    for (auto _ : state) {
+        ready.click(CredMonId::Add);
+    }
+    Dialog::clearModalScript();
+}
+
+void BM_Edit(benchmark::State& state) {
+    UseZone();
+    ReadyPage ready(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    AnswerEntryDialogs();
+    const int middle = static_cast<int>(state.range(0) / 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ready.list().selectRow(middle);
+        state.ResumeTiming();
+        ready.click(CredMonId::Edit);
+    }
+    Dialog::clearModalScript();
+}
+
+void BM_Delete(benchmark::State& state) {
+    UseZone();
+    ReadyPage ready(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    AnswerEntryDialogs();
+    const int middle = static_cast<int>(state.range(0) / 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ready.click(CredMonId::Add); // the log keeps its length
+        ready.list().selectRow(middle);
+        state.ResumeTiming();
+        ready.click(CredMonId::Delete);
+    }
+    Dialog::clearModalScript();
+}
+
+// Alternately by score and by date, so that every click really reorders.
+void BM_HeaderClick(benchmark::State& state) {
+    UseZone();
+    ReadyPage ready(static_cast<std::size_t>(state.range(0)), true);
+    int column = 3;
+    for (auto _ : state) {
+        ready.page->sendCommand(CredMonId::ScoreList, Notification::ColumnClick, column);
+        QApplication::processEvents();
+        column = column == 3 ? 0 : 3;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PageStart)
+    ->ArgName("records")
+    ->Arg(0)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Add)
+    ->ArgNames({"records", "sync"})
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Edit)
+    ->ArgNames({"records", "sync"})
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Delete)
+    ->ArgNames({"records", "sync"})
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaderClick)
+    ->ArgName("records")
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/DialogTemplate.h"
+#include "platform/Notification.h"
+
+namespace AddItemId {
+enum : int {
+    OK = IDOK,
+    Cancel = IDCANCEL,
+    Bureau = 1007,
+    Name = 1023,
+    Score = 1031,
+    Notes = 1032,
+    Date = 1033,
+};
+} // namespace AddItemId
+
+// The score entry dialog: bureau, date, name, score and notes of one reading,
+// with OK first in tab order.
+const DialogTemplate& AddItemTemplate();

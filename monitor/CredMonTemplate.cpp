@@ -1,0 +1,26 @@
+#include "monitor/CredMonTemplate.h"
+
+#include "common/ChildPageTemplate.h"
+#include "core/ControlRows.h"
+
+using namespace ControlFlag;
+using namespace Rows;
+
+const DialogTemplate& CredMonTemplate() {
+    static const DialogTemplate dialog =
+        ChildPageTemplate(148,
+                          {
+                              Button(CredMonId::Back, u"Back", {260, 220, 60, 20}),
+                              // Several rows can be selected; Edit and Delete act on the row
+                              // selected last.
+                              Report(CredMonId::ScoreList, {15, 25, 300, 150}, Border | TabStop),
+                              Label(u"Bureau", {20, 5, 30, 12}, AlignRight | CenterVertically),
+                              DropDown(CredMonId::BureauFilter, {60, 5, 60, 15}, TabStop | VScroll),
+                              Button(CredMonId::Add, u"Add", {15, 190, 60, 18}),
+                              Button(CredMonId::Edit, u"Edit", {95, 190, 60, 18}),
+                              Button(CredMonId::Delete, u"Delete", {175, 190, 60, 18}),
+                              Button(CredMonId::Print, u"Print...", {255, 190, 60, 18}),
+                          },
+                          u"MS Shell Dlg");
+    return dialog;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/DialogTemplate.h"
+
+namespace CredMonId {
+enum : int {
+    Back = 1000,
+    Add = 1001,
+    Edit = 1002,
+    Delete = 1003,
+    Print = 1004,
+    BureauFilter = 1007,
+    ScoreList = 1032,
+};
+} // namespace CredMonId
+
+// The Credit Monitor page: the score list with its bureau filter above it and
+// the Add, Edit, Delete and Print... buttons below.
+const DialogTemplate& CredMonTemplate();

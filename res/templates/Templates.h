@@ -1,6 +1,0 @@
-#pragma once
-
-#include "common/ChildPageTemplate.h"
-#include "core/DialogTemplate.h"
-
-const DialogTemplate& Template148(); // credit monitor
