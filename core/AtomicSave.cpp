@@ -51,6 +51,9 @@ std::string RandomSuffix() {
     std::size_t filled = 0;
     while (filled < sizeof random) {
         const ssize_t n = ::getrandom(random + filled, sizeof random - filled, 0);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
         if (n <= 0) {
             break;
         }
@@ -60,7 +63,8 @@ std::string RandomSuffix() {
         // Without the kernel's randomness the name is guessable but still
         // created exclusively, so a name someone planted is only skipped.
         auto seed = static_cast<std::uint64_t>(
-            std::chrono::steady_clock::now().time_since_epoch().count() ^ (::getpid() << 20));
+                        std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                    (static_cast<std::uint64_t>(::getpid()) << 32);
         for (std::uint8_t& byte : random) {
             seed = seed * 6364136223846793005u + 1442695040888963407u;
             byte = static_cast<std::uint8_t>(seed >> 56);

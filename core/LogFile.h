@@ -21,7 +21,8 @@
 // - a file that another program put in place, or changed, since this one last
 //   read or wrote it is kept as name.conflict-1, -2 and so on;
 // - a file that could not be read for a passing reason (no memory, an error of
-//   the disk, no permission) is not replaced at all during this run.
+//   the disk, no permission), or that is no regular file, is not replaced at
+//   all during this run.
 // Kept copies are second names for the file, or copies of at most the bytes it
 // had; an earlier kept copy is never replaced.
 class LogFile {
