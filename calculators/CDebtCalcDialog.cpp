@@ -1,7 +1,9 @@
 #include "calculators/CDebtCalcDialog.h"
 
+#include "calculators/CPayoffScheduleDialog.h"
 #include "calculators/DebtCalcTemplate.h"
 #include "calculators/logic/CalculatorPrintouts.h"
+#include "calculators/logic/PayoffScheduleTable.h"
 #include "common/PrintJob.h"
 #include "platform/DataExchange.h"
 #include "platform/MessageBoxes.h"
@@ -32,6 +34,7 @@ CDebtCalcDialog::CDebtCalcDialog(QWidget* parent) : ChildPage(DebtCalcTemplate()
 void CDebtCalcDialog::OnInitDialog() {
     bindStandardCommands(DebtCalcId::Back);
     on(DebtCalcId::Compute, Notification::Clicked, &CDebtCalcDialog::OnCompute);
+    on(DebtCalcId::Schedule, Notification::Clicked, &CDebtCalcDialog::OnSchedule);
     on(DebtCalcId::Print, Notification::Clicked, &CDebtCalcDialog::OnPrint);
     on(DebtCalcId::Reset, Notification::Clicked, &CDebtCalcDialog::OnReset);
 
@@ -64,6 +67,10 @@ void CDebtCalcDialog::ResetInputs() {
 }
 
 void CDebtCalcDialog::OnCompute() {
+    Compute();
+}
+
+CDebtCalcDialog::ComputeEnd CDebtCalcDialog::Compute() {
     DataExchange dx(*this);
     float payment = 0;
     float rate = 0;
@@ -73,24 +80,45 @@ void CDebtCalcDialog::OnCompute() {
     dx.readFloat(DebtCalcId::Balance, balance);
     if (!dx.ok()) {
         ShowUndefinedResults();
-        return;
+        return ComputeEnd::Unreadable;
     }
     const int type = listSelection(DebtCalcId::TypeOfPayment);
     if (const auto rejected = calculator.ValidateInputs(payment, rate, balance, type)) {
         // A zero is pointed at, not explained: no message.
         SelectAllAndFocus(boxOf(*rejected));
         ShowUndefinedResults();
-        return;
+        return ComputeEnd::ZeroInput;
     }
     if (!calculator.ComputePayoff()) {
         MessageBoxes::show(this, MessageRequest{std::u16string(kDebtLimitMessage),
                                                 std::u16string(kDebtLimitCaption),
                                                 MessageIcon::Warning, MessageButtons::Ok});
         ShowUndefinedResults();
-        return;
+        return ComputeEnd::LimitReached;
     }
     setItemText(DebtCalcId::InterestPerMonth, calculator.InterestText());
     setItemText(DebtCalcId::MonthsLeft, calculator.MonthsText());
+    return ComputeEnd::Shown;
+}
+
+void CDebtCalcDialog::OnSchedule() {
+    // The schedule is the computation the page shows, so it runs first; its
+    // own messages say why there is nothing to list, except for a zero, which
+    // Compute only points at.
+    switch (Compute()) {
+    case ComputeEnd::Shown:
+        break;
+    case ComputeEnd::ZeroInput:
+        MessageBoxes::show(this, MessageRequest{std::u16string(kScheduleNeedsInputs),
+                                                std::u16string(kDebtLimitCaption),
+                                                MessageIcon::Information, MessageButtons::Ok});
+        return;
+    case ComputeEnd::Unreadable:
+    case ComputeEnd::LimitReached:
+        return;
+    }
+    CPayoffScheduleDialog schedule(calculator.Schedule());
+    schedule.DoModal(this);
 }
 
 void CDebtCalcDialog::ShowUndefinedResults() {

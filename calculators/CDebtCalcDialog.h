@@ -17,7 +17,14 @@ protected:
     void OnInitDialog() override;
 
 private:
+    // How a computation from the boxes ended.
+    enum class ComputeEnd { Shown, Unreadable, ZeroInput, LimitReached };
+
     void OnCompute();
+    // Reads the boxes and shows the results, or "undefined" with the reason
+    // pointed at as Compute does.
+    ComputeEnd Compute();
+    void OnSchedule();
     void OnReset();
     void OnPrint();
 

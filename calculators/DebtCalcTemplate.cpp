@@ -41,6 +41,8 @@ const DialogTemplate& DebtCalcTemplate() {
             Rows::Text(DebtCalcId::Heading, u"Static", {45, 15, 240, 50}, AlignCenter),
             Rows::Button(DebtCalcId::Print, u"Print...", {50, 220, 60, 20}),
             Rows::Button(DebtCalcId::Reset, u"Reset", {150, 220, 60, 20}),
+            // Beyond the calculator itself: every month of the pay-off.
+            Rows::Button(DebtCalcId::Schedule, u"Schedule...", {205, 172, 70, 15}),
         },
         u"Microsoft Sans Serif");
     return dialog;

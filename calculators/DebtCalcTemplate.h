@@ -16,6 +16,7 @@ enum : int {
     InterestPerMonth = 1030,
     MonthsLeft = 1031,
     Heading = 1041,
+    Schedule = 1042,
 };
 } // namespace DebtCalcId
 

@@ -22,13 +22,13 @@ std::u16string NonFinite(double value) {
 
 } // namespace
 
-std::u16string FormatFixed(double value) {
+std::u16string FormatFixed(double value, int decimals) {
     if (!std::isfinite(value))
         return NonFinite(value);
     // The widest double, 1.8e308, has 309 integer digits.
     char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::fixed, std::clamp(decimals, 0, 20));
     return Widen(std::string_view(buffer, result.ptr - buffer));
 }
 

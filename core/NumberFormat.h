@@ -11,7 +11,7 @@
 
 // "%f": a float member is passed widened to double, so its binary value is
 // shown to six decimals (8.329335, 15.000001).
-std::u16string FormatFixed(double value);
+std::u16string FormatFixed(double value, int decimals = 6);
 
 // "$%f": the amount with a dollar sign before a minus sign ($-174.105423).
 std::u16string FormatDollars(double value);

@@ -1,4 +1,5 @@
 #include "calculators/logic/DebtPayoffCalculator.h"
+#include "calculators/logic/PayoffScheduleTable.h"
 
 #include <gtest/gtest.h>
 
@@ -133,4 +134,19 @@ TEST(DebtPayoffSimulation, LimitZeroesTheTotalAndCountsThe601stMonth) {
     EXPECT_FALSE(limitHit);
 }
 
+} // namespace
+
+namespace {
+TEST(PayoffScheduleTable, RowsPrintTwentySixAPageUnderTheHeadings) {
+    DebtPayoffCalculator calculator;
+    ASSERT_EQ(calculator.ValidateInputs(10.0257f, 12, 1000, kFixed), std::nullopt);
+    ASSERT_TRUE(calculator.ComputePayoff());
+    const std::vector<ScheduleRowTexts> rows = PayoffScheduleRows(calculator.Schedule());
+    ASSERT_EQ(rows.size(), 600u + 2u);
+    const PrintLayout layout = PayoffSchedulePrintout(rows);
+    EXPECT_EQ(layout.documentName, u"Pay-off Schedule");
+    ASSERT_EQ(layout.pages.size(), 24u); // 23 full pages and 4 rows
+    EXPECT_EQ(layout.pages.back().texts.size(), 5u * (4 + 1));
+    EXPECT_EQ(layout.pages.back().texts.front().text, u"Month");
+}
 } // namespace

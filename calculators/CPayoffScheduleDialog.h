@@ -1,0 +1,21 @@
+#pragma once
+
+#include "calculators/logic/DebtPayoffCalculator.h"
+#include "platform/Dialog.h"
+
+// Every month of the pay-off the debt page computed, with totals: a list to
+// read, print or export.
+class CPayoffScheduleDialog : public Dialog {
+    Q_OBJECT
+public:
+    explicit CPayoffScheduleDialog(PayoffSchedule schedule);
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void OnPrint();
+    void OnExport();
+
+    PayoffSchedule schedule_;
+};

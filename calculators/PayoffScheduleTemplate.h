@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/DialogTemplate.h"
+#include "platform/Notification.h"
+
+// The pay-off schedule window's controls.
+namespace PayoffScheduleId {
+enum : int {
+    Close = IDCANCEL,
+    Print = 1000,
+    Export = 1001,
+    Months = 1002,
+};
+} // namespace PayoffScheduleId
+
+const DialogTemplate& PayoffScheduleTemplate();

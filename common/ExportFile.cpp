@@ -1,0 +1,33 @@
+#include "common/ExportFile.h"
+
+#include "core/AtomicSave.h"
+#include "core/FileError.h"
+#include "core/PosixFileSystem.h"
+#include "core/TextConversion.h"
+#include "platform/FileChooser.h"
+#include "platform/MessageBoxes.h"
+
+#include <new>
+
+bool ExportFile(QWidget* parent, const ExportRequest& request) {
+    const std::optional<std::u16string> chosen = FileChooser::choose(
+        parent, FileChooser::Request{true, request.caption, request.suggestedName, request.filter});
+    if (!chosen) {
+        return false;
+    }
+    const std::string path = Utf16ToUtf8(*chosen);
+    const std::size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    try {
+        SaveFileAtomically(PosixFileSystem::Instance(), path, name,
+                           reinterpret_cast<const std::uint8_t*>(request.bytes.data()),
+                           request.bytes.size());
+    } catch (const FileError& error) {
+        MessageBoxes::framework(parent, error.Message());
+        return false;
+    } catch (const std::bad_alloc&) {
+        MessageBoxes::framework(parent, FileError(FileError::Cause::Generic, name).Message());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+// What an Export... button writes and how the file dialog offers it.
+struct ExportRequest {
+    std::u16string caption;
+    std::u16string suggestedName;
+    std::u16string filter;
+    std::string bytes;
+};
+
+// Asks where to write, then writes the bytes the way the logs are saved: the
+// old file stays whole until the new one is complete. A failure is shown in the
+// program's box. True when the file was written.
+bool ExportFile(QWidget* parent, const ExportRequest& request);
