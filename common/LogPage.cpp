@@ -1,0 +1,47 @@
+#include "common/LogPage.h"
+
+#include "platform/MessageBoxes.h"
+
+std::u16string LogPage::UnsavedFile() const {
+    return unsaved_ ? LogFileName() : std::u16string();
+}
+
+bool LogPage::SaveAgain() {
+    return SaveLog();
+}
+
+bool LogPage::SaveLog() {
+    const FileSaveResult result = WriteLogFile();
+    unsaved_ = !result.saved;
+    if (!result.note.empty()) {
+        MessageBoxes::show(this, MessageRequest{result.note, MessageBoxes::applicationName(),
+                                                MessageIcon::Information, MessageButtons::Ok});
+    }
+    if (!result.saved) {
+        MessageBoxes::show(this, MessageRequest{result.error, MessageBoxes::applicationName(),
+                                                MessageIcon::Error, MessageButtons::Ok});
+    }
+    return result.saved;
+}
+
+void LogPage::ReportLoad(const FileLoadResult& result) {
+    if (!result.error.empty()) {
+        MessageBoxes::show(this, MessageRequest{result.error, MessageBoxes::applicationName(),
+                                                MessageIcon::Error, MessageButtons::Ok});
+    }
+}
+
+void LogPage::OnBack() {
+    if (SaveLog()) {
+        ChildPage::OnBack();
+    }
+}
+
+bool LogPage::HasItemsToPrint(int rowCount) {
+    if (rowCount > 0) {
+        return true;
+    }
+    MessageBoxes::show(this, MessageRequest{u"No items to print", u"Tallivant",
+                                            MessageIcon::Warning, MessageButtons::Ok});
+    return false;
+}

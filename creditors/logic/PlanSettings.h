@@ -1,0 +1,58 @@
+#pragma once
+
+#include "creditors/logic/CreditorRecord.h"
+#include "creditors/logic/DebtPlan.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the user typed into the debt plan, kept in creditor-plan.json beside the
+// creditor log (whose own file stays as it is): the monthly budget and, per
+// creditor, the yearly rate and the minimum payment. Creditors are matched by
+// name and account number.
+struct CreditorPlanTerms {
+    std::u16string name;
+    std::u16string accountNumber;
+    std::int64_t rateHundredths = 0;
+    std::int64_t minimumCents = 0;
+
+    friend bool operator==(const CreditorPlanTerms&, const CreditorPlanTerms&) = default;
+};
+
+struct PlanSettings {
+    std::int64_t budgetCents = 0;
+    std::vector<CreditorPlanTerms> creditors;
+
+    friend bool operator==(const PlanSettings&, const PlanSettings&) = default;
+};
+
+inline constexpr char kPlanFileName[] = "creditor-plan.json";
+
+// The settings as JSON text (UTF-8, amounts in whole cents, rates in hundredths
+// of a percent, so nothing is rounded on the way).
+std::string PlanSettingsJson(const PlanSettings& settings);
+
+// The settings from JSON text; nothing when the text is not settings written by
+// this program (damaged, or from elsewhere).
+std::optional<PlanSettings> ParsePlanSettings(std::string_view json);
+
+// The log's creditors as debts of the plan, in log order, each with the terms
+// kept for its name and account number (none kept: rate and minimum 0). Terms
+// of creditors no longer in the log are not carried over.
+std::vector<PlanDebt> PlanDebtsOf(const CreditorCollection& creditors,
+                                  const PlanSettings& settings);
+
+// The settings to keep for the plan's debts as they now stand.
+PlanSettings PlanSettingsOf(const std::vector<PlanDebt>& debts, std::int64_t budgetCents);
+
+// A typed amount of money ("1200", "1,200.5", "$25.00") in cents; nothing for
+// anything else, a negative amount or more than two decimals.
+std::optional<std::int64_t> ParseCents(std::u16string_view text);
+// A typed yearly rate in percent ("19.99", "7") in hundredths of a percent,
+// from 0 to 1000 %.
+std::optional<std::int64_t> ParseRateHundredths(std::u16string_view text);
+// A rate in hundredths of a percent as typed: "19.99", "7", "7.5".
+std::u16string RateText(std::int64_t rateHundredths);
