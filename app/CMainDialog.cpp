@@ -1,73 +1,48 @@
 #include "app/CMainDialog.h"
 
+#include "app/MainTemplate.h"
 #include "common/CDialogObserver.h"
-#include "res/templates/Templates.h"
+#include "common/Page.h"
 
 namespace {
-struct Caption {
+struct Tool {
     int button;
-    int control;
+    int caption;
     const char16_t* text;
+    Page page;
 };
 
-// Captions in the order they are set; each names the button above it.
-constexpr Caption kCaptions[] = {
-    {1000, 1040, u"Credit Calculator"}, {1001, 1041, u"Debt Calculator"},
-    {1002, 1042, u"Loan Calculator"},   {1003, 1043, u"Credit Monitor"},
-    {1004, 1044, u"Credit Bureaus"},    {1005, 1045, u"Credit Info"},
-    {1006, 1046, u"Creditor Log"},      {1008, 1047, u"Credit Disputes"},
-    {1009, 1048, u"Tallivant Help"},
+// The menu's cells in the order their captions are set.
+constexpr Tool kTools[] = {
+    {MainId::CreditCalculator, MainId::CreditCalculatorCaption, u"Credit Calculator",
+     Page::CreditGrade},
+    {MainId::DebtCalculator, MainId::DebtCalculatorCaption, u"Debt Calculator", Page::DebtPayoff},
+    {MainId::LoanCalculator, MainId::LoanCalculatorCaption, u"Loan Calculator",
+     Page::LoanAffordability},
+    {MainId::CreditMonitor, MainId::CreditMonitorCaption, u"Credit Monitor", Page::CreditMonitor},
+    {MainId::CreditBureaus, MainId::CreditBureausCaption, u"Credit Bureaus", Page::Bureaus},
+    {MainId::CreditInfo, MainId::CreditInfoCaption, u"Credit Info", Page::CreditInfo},
+    {MainId::CreditorLog, MainId::CreditorLogCaption, u"Creditor Log", Page::CreditorLog},
+    {MainId::CreditDisputes, MainId::CreditDisputesCaption, u"Credit Disputes", Page::Disputes},
+    {MainId::Help, MainId::HelpCaption, u"Tallivant Help", Page::Help},
 };
 } // namespace
 
-CMainDialog::CMainDialog(QWidget* parent) : ChildPage(Template129(), parent) {}
+CMainDialog::CMainDialog(QWidget* parent) : ChildPage(MainTemplate(), parent) {}
 
 void CMainDialog::OnInitDialog() {
     bindStandardCommands();
-    on(1000, Notification::Clicked, &CMainDialog::OnCreditCalculator);
-    on(1001, Notification::Clicked, &CMainDialog::OnDebtCalculator);
-    on(1002, Notification::Clicked, &CMainDialog::OnLoanCalculator);
-    on(1003, Notification::Clicked, &CMainDialog::OnCreditMonitor);
-    on(1004, Notification::Clicked, &CMainDialog::OnCreditBureaus);
-    on(1005, Notification::Clicked, &CMainDialog::OnCreditInfo);
-    on(1006, Notification::Clicked, &CMainDialog::OnCreditorLog);
-    on(1008, Notification::Clicked, &CMainDialog::OnCreditDisputes);
-    on(1009, Notification::Clicked, &CMainDialog::OnHelp);
+    for (const Tool& tool : kTools) {
+        on(tool.button, Notification::Clicked,
+           [this, page = tool.page](int) { observer->SwitchPage(page); });
+    }
 
     const QFont& heading = MakeHeadingFont(14);
-    for (const Caption& caption : kCaptions) {
-        setItemFont(caption.control, heading);
-        setItemText(caption.control, caption.text);
+    for (const Tool& tool : kTools) {
+        setItemFont(tool.caption, heading);
+        setItemText(tool.caption, tool.text);
         // The picture carries its words only as an image: the button is named
         // by its caption.
-        setItemAccessibleName(caption.button, caption.text);
+        setItemAccessibleName(tool.button, tool.text);
     }
-}
-
-void CMainDialog::OnCreditCalculator() {
-    observer->SwitchPage(1);
-}
-void CMainDialog::OnDebtCalculator() {
-    observer->SwitchPage(2);
-}
-void CMainDialog::OnLoanCalculator() {
-    observer->SwitchPage(3);
-}
-void CMainDialog::OnCreditMonitor() {
-    observer->SwitchPage(4);
-}
-void CMainDialog::OnCreditBureaus() {
-    observer->SwitchPage(5);
-}
-void CMainDialog::OnCreditInfo() {
-    observer->SwitchPage(6);
-}
-void CMainDialog::OnCreditorLog() {
-    observer->SwitchPage(7);
-}
-void CMainDialog::OnCreditDisputes() {
-    observer->SwitchPage(8);
-}
-void CMainDialog::OnHelp() {
-    observer->SwitchPage(9);
 }

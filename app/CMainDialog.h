@@ -2,7 +2,7 @@
 
 #include "common/ChildPage.h"
 
-// Page 0: the menu of nine picture buttons, one per tool.
+// The menu: nine picture buttons, one per tool, each showing its tool's page.
 class CMainDialog : public ChildPage {
     Q_OBJECT
 public:
@@ -10,15 +10,4 @@ public:
 
 protected:
     void OnInitDialog() override;
-
-private:
-    void OnCreditCalculator();
-    void OnDebtCalculator();
-    void OnLoanCalculator();
-    void OnCreditMonitor();
-    void OnCreditBureaus();
-    void OnCreditInfo();
-    void OnCreditorLog();
-    void OnCreditDisputes();
-    void OnHelp();
 };

@@ -1,9 +1,26 @@
 #pragma once
 
+#include "core/FolderLock.h"
+
+#include <string>
+
 // The application: runs the host window until it closes.
 class CTallivantApp {
 public:
     // Runs the whole program; false, because the program ends when the host
     // window closes.
     bool InitInstance();
+
+    // Takes the data folder (empty: the current directory) for this session and
+    // clears what killed saves left there. False, after telling the user, when
+    // another session already has the folder; nothing is changed then.
+    bool BeginSession(const std::string& folder);
+
+    // What the process returns: 1 when it did not run because the folder was taken.
+    int ExitCode() const { return exitCode_; }
+
+private:
+    // Held for the program's life.
+    FolderLock folderLock_;
+    int exitCode_ = 0;
 };

@@ -15,25 +15,36 @@ QIcon applicationIcon() {
 }
 
 // What a screen reader calls each page, in page order: the menu's captions.
-constexpr const char16_t* kPageNames[CTallivantDlg::kPageCount] = {u"Menu",
-                                                                   u"Credit Calculator",
-                                                                   u"Debt Calculator",
-                                                                   u"Loan Calculator",
-                                                                   u"Credit Monitor",
-                                                                   u"Credit Bureaus",
-                                                                   u"Credit Info",
-                                                                   u"Creditor Log",
-                                                                   u"Credit Disputes",
-                                                                   u"Tallivant Help"};
+constexpr const char16_t* kPageNames[kPageCount] = {u"Menu",
+                                                    u"Credit Calculator",
+                                                    u"Debt Calculator",
+                                                    u"Loan Calculator",
+                                                    u"Credit Monitor",
+                                                    u"Credit Bureaus",
+                                                    u"Credit Info",
+                                                    u"Creditor Log",
+                                                    u"Credit Disputes",
+                                                    u"Tallivant Help"};
 } // namespace
 
 CTallivantDlg::CTallivantDlg()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      icon_(applicationIcon()), pages_{&mainPage_,     &credCalcPage_,    &debtCalcPage_,
-                                       &loanCalcPage_, &credMonPage_,     &bureausPage_,
-                                       &infoPage_,     &creditorLogPage_, &disputesPage_,
-                                       &helpPage_} {
+      icon_(applicationIcon()) {
+    pages_ = {{
+        {&mainPage_, true, {}},
+        // The calculators start afresh each time they are shown.
+        {&credCalcPage_, false, [this] { credCalcPage_.ResetInputs(); }},
+        {&debtCalcPage_, false, [this] { debtCalcPage_.ResetInputs(); }},
+        {&loanCalcPage_, false, [this] { loanCalcPage_.ResetInputs(); }},
+        // The logs read their files at start, before anything is shown.
+        {&credMonPage_, true, {}},
+        {&bureausPage_, false, {}},
+        {&infoPage_, false, {}},
+        {&creditorLogPage_, true, {}},
+        {&disputesPage_, false, {}},
+        {&helpPage_, false, {}},
+    }};
     setWindowTitle(QString::fromStdU16String(MessageBoxes::applicationName()));
     setFixedSize(DialogUnits::toPixelsX(330), DialogUnits::toPixelsY(250));
 }
@@ -53,13 +64,14 @@ void CTallivantDlg::OnInitDialog() {
     // the information pages hold nothing from outside and show nothing until
     // asked for, so they are made when first needed: the menu appears sooner.
     for (std::size_t i = 0; i < pages_.size(); ++i) {
-        ChildPage* page = pages_[i];
+        const HostedPage& hosted = pages_[i];
+        ChildPage* page = hosted.page;
         page->setAccessibleName(QString::fromUtf16(kPageNames[i]));
         page->observer = this;
         page->setParent(this);
         page->move(0, 0);
         page->hide();
-        if (i == 0 || i == 4 || i == 7) {
+        if (hosted.madeAtStart) {
             page->Create();
         }
     }
@@ -67,46 +79,38 @@ void CTallivantDlg::OnInitDialog() {
     setWindowIcon(icon_);
 }
 
-void CTallivantDlg::SwitchPage(int page) {
-    for (ChildPage* each : pages_) {
-        each->hide();
+void CTallivantDlg::SwitchPage(Page page) {
+    for (const HostedPage& each : pages_) {
+        each.page->hide();
     }
-    if (page < 0 || page >= kPageCount) {
+    const int number = static_cast<int>(page);
+    if (number < 0 || number >= kPageCount) {
         return;
     }
-    ChildPage& shown = this->page(page);
-    switch (page) {
-    case 1:
-        credCalcPage_.ResetInputs();
-        break;
-    case 2:
-        debtCalcPage_.ResetInputs();
-        break;
-    case 3:
-        loanCalcPage_.ResetInputs();
-        break;
-    default:
-        break;
+    const HostedPage& shown = pages_[static_cast<std::size_t>(number)];
+    this->page(page);
+    if (shown.beforeShown) {
+        shown.beforeShown();
     }
-    shown.show();
-    shown.focusFirstOrLast();
+    shown.page->show();
+    shown.page->focusFirstOrLast();
 }
 
-ChildPage& CTallivantDlg::page(int number) const {
-    ChildPage* page = pages_.at(static_cast<std::size_t>(number));
+ChildPage& CTallivantDlg::page(Page page) const {
+    ChildPage* made = pages_.at(static_cast<std::size_t>(page)).page;
     if (initialised_) {
-        page->Create();
+        made->Create();
     }
-    return *page;
+    return *made;
 }
 
-int CTallivantDlg::visiblePage() const {
-    for (int i = 0; i < kPageCount; ++i) {
-        if (pages_[static_cast<std::size_t>(i)]->isVisibleTo(this)) {
-            return i;
+std::optional<Page> CTallivantDlg::visiblePage() const {
+    for (int number = 0; number < kPageCount; ++number) {
+        if (pages_[static_cast<std::size_t>(number)].page->isVisibleTo(this)) {
+            return static_cast<Page>(number);
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 void CTallivantDlg::done(int result) {
@@ -116,7 +120,8 @@ void CTallivantDlg::done(int result) {
 }
 
 bool CTallivantDlg::mayClose() {
-    for (ChildPage* each : pages_) {
+    for (const HostedPage& hosted : pages_) {
+        ChildPage* each = hosted.page;
         for (std::u16string file = each->UnsavedFile(); !file.empty(); file = each->UnsavedFile()) {
             const MessageRequest question{
                 u"Your latest changes could not be saved in " + file +

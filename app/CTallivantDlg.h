@@ -5,6 +5,7 @@
 #include "calculators/CDebtCalcDialog.h"
 #include "calculators/CLoanCalcDialog.h"
 #include "common/CDialogObserver.h"
+#include "common/Page.h"
 #include "creditors/CCreditorLogDialog.h"
 #include "info/CBureausDialog.h"
 #include "info/CCreditDisputesDialog.h"
@@ -16,13 +17,13 @@
 #include <QIcon>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 // The program's one window: it owns the ten pages and shows one at a time.
 class CTallivantDlg : public QDialog, public CDialogObserver {
     Q_OBJECT
 public:
-    static constexpr int kPageCount = 10;
-
     CTallivantDlg();
 
     // Creates the page windows and shows the menu; then runs the window until
@@ -32,12 +33,12 @@ public:
     // menu, once. The other pages are made when first asked for.
     void OnInitDialog();
 
-    void SwitchPage(int page) override;
+    void SwitchPage(Page page) override;
 
-    // The page with this number, made first if it was not yet.
-    ChildPage& page(int number) const;
-    // The page that is visible, or -1.
-    int visiblePage() const;
+    // The page, made first if it was not yet.
+    ChildPage& page(Page page) const;
+    // The page that is visible, if any.
+    std::optional<Page> visiblePage() const;
 
     // Ends the window unless a page holds changes that could not be saved and
     // the user chooses to stay.
@@ -61,6 +62,12 @@ private:
     CCreditorLogDialog creditorLogPage_;
     CCreditDisputesDialog disputesPage_;
     CHelpDialog helpPage_;
-    std::array<ChildPage*, kPageCount> pages_;
+    // The pages in page order, each with what the host does before showing it.
+    struct HostedPage {
+        ChildPage* page;
+        bool madeAtStart;
+        std::function<void()> beforeShown;
+    };
+    std::array<HostedPage, kPageCount> pages_;
     bool initialised_ = false;
 };

@@ -67,5 +67,5 @@ int main(int argc, char** argv) {
     }
     CTallivantApp app;
     app.InitInstance();
-    return 0;
+    return app.ExitCode();
 }

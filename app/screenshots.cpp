@@ -9,16 +9,16 @@
 #include <cstdio>
 
 namespace {
-const char* const kNames[CTallivantDlg::kPageCount] = {"0-menu",
-                                                       "1-credit-grade",
-                                                       "2-debt-payoff",
-                                                       "3-loan-affordability",
-                                                       "4-credit-monitor",
-                                                       "5-credit-bureaus",
-                                                       "6-credit-info",
-                                                       "7-creditor-log",
-                                                       "8-credit-disputes",
-                                                       "9-help"};
+const char* const kNames[kPageCount] = {"0-menu",
+                                        "1-credit-grade",
+                                        "2-debt-payoff",
+                                        "3-loan-affordability",
+                                        "4-credit-monitor",
+                                        "5-credit-bureaus",
+                                        "6-credit-info",
+                                        "7-creditor-log",
+                                        "8-credit-disputes",
+                                        "9-help"};
 }
 
 int main(int argc, char** argv) {
@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
     CTallivantDlg host;
     host.OnInitDialog();
     host.show();
-    for (int page = 0; page < CTallivantDlg::kPageCount; ++page) {
-        host.SwitchPage(page);
+    for (int page = 0; page < kPageCount; ++page) {
+        host.SwitchPage(static_cast<Page>(page));
         QApplication::processEvents();
         const QString file =
             out.filePath(QString::fromLatin1(kNames[page]) + QStringLiteral(".png"));

@@ -65,7 +65,7 @@ void BM_LoadScoreFile(benchmark::State& state) {
         if (!file.LoadScoreFile(scores).loaded) {
             state.SkipWithError("load failed");
         }
-        benchmark::DoNotOptimize(scores.slots().data());
+        benchmark::DoNotOptimize(scores.data());
     }
 }
 
@@ -90,7 +90,7 @@ void BM_LoadCreditorFile(benchmark::State& state) {
         if (!file.LoadCreditorFile(creditors).loaded) {
             state.SkipWithError("load failed");
         }
-        benchmark::DoNotOptimize(creditors.slots().data());
+        benchmark::DoNotOptimize(creditors.data());
     }
 }
 

@@ -18,9 +18,9 @@ void UseZone() {
 }
 
 // Arg "cold" = 1: the caches are flushed before each timed run. When a user
-// clicks, the log was not just copied, so it is not all in cache; without
-// this, 10,000 records would sit in cache and 100,000 would not, and the
-// growth from one to the other would mostly measure the cache.
+// clicks, the log was not just copied, so it is not in cache; these are the
+// runs that the targets (under 16 ms at 10,000 records, under 100 ms at
+// 100,000) are about.
 void EvictCaches() {
     static std::vector<char> sweep(64 << 20);
     for (std::size_t i = 0; i < sweep.size(); i += 64) {
@@ -80,7 +80,7 @@ void BM_UpdateProgressAndSortScores(benchmark::State& state) {
         state.ResumeTiming();
         UpdateProgress(scores);
         SortScores(scores, column, false);
-        benchmark::DoNotOptimize(scores.slots().data());
+        benchmark::DoNotOptimize(scores.data());
     }
 }
 BENCHMARK(BM_UpdateProgressAndSortScores)
@@ -113,7 +113,7 @@ void BM_SortCreditors(benchmark::State& state) {
         }
         state.ResumeTiming();
         SortCreditors(creditors);
-        benchmark::DoNotOptimize(creditors.slots().data());
+        benchmark::DoNotOptimize(creditors.data());
     }
 }
 BENCHMARK(BM_SortCreditors)

@@ -1,19 +1,14 @@
 #include "calculators/CCredCalcDialog.h"
 
+#include "calculators/CredCalcTemplate.h"
 #include "calculators/logic/CalculatorPrintouts.h"
 #include "calculators/logic/CreditGrade.h"
 #include "common/PrintJob.h"
 #include "platform/SvgPicture.h"
-#include "res/templates/Templates.h"
 
 #include <array>
 
 namespace {
-constexpr int kBack = 1006;
-constexpr int kPrint = 1000;
-constexpr int kReset = 1001;
-constexpr int kGradeBox = 1023;
-constexpr int kDisclaimer = 1042;
 constexpr int kGradeFontPoints = 15;
 
 // Each list's label, and the group it belongs to, as a screen reader should
@@ -41,12 +36,12 @@ constexpr std::array<ListName, kCreditGradeListCount> kListNames = {{
 }};
 } // namespace
 
-CCredCalcDialog::CCredCalcDialog(QWidget* parent) : ChildPage(Template130(), parent) {}
+CCredCalcDialog::CCredCalcDialog(QWidget* parent) : ChildPage(CredCalcTemplate(), parent) {}
 
 void CCredCalcDialog::OnInitDialog() {
-    bindStandardCommands(kBack);
-    on(kPrint, Notification::Clicked, &CCredCalcDialog::OnPrint);
-    on(kReset, Notification::Clicked, &CCredCalcDialog::OnReset);
+    bindStandardCommands(CredCalcId::Back);
+    on(CredCalcId::Print, Notification::Clicked, &CCredCalcDialog::OnPrint);
+    on(CredCalcId::Reset, Notification::Clicked, &CCredCalcDialog::OnReset);
 
     for (std::size_t i = 0; i < kCreditGradeLists.size(); ++i) {
         const CreditGradeList& list = kCreditGradeLists[i];
@@ -58,8 +53,8 @@ void CCredCalcDialog::OnInitDialog() {
     }
     ShowGrade(ComputeScore());
 
-    setItemFont(kGradeBox, MakeHeadingFont(kGradeFontPoints));
-    setItemText(kDisclaimer, std::u16string(kCreditGradeDisclaimer));
+    setItemFont(CredCalcId::Grade, MakeHeadingFont(kGradeFontPoints));
+    setItemText(CredCalcId::Disclaimer, std::u16string(kCreditGradeDisclaimer));
 
     if (auto* scale = findChild<SvgPicture*>()) {
         scale->setAccessibleName(QStringLiteral("Credit Rating System"));
@@ -84,7 +79,7 @@ int CCredCalcDialog::ComputeScore() const {
 }
 
 void CCredCalcDialog::ShowGrade(int score) {
-    setItemText(kGradeBox, GradeOfScore(score));
+    setItemText(CredCalcId::Grade, GradeOfScore(score));
 }
 
 void CCredCalcDialog::OnSelchangeCombo() {

@@ -1,75 +1,65 @@
 #include "calculators/CDebtCalcDialog.h"
 
+#include "calculators/DebtCalcTemplate.h"
 #include "calculators/logic/CalculatorPrintouts.h"
 #include "common/PrintJob.h"
 #include "platform/DataExchange.h"
 #include "platform/MessageBoxes.h"
-#include "res/templates/Templates.h"
 
 #include <array>
 
 namespace {
-constexpr int kBack = 1000;
-constexpr int kCompute = 1001;
-constexpr int kPrint = 1002;
-constexpr int kReset = 1003;
-constexpr int kPaymentBox = 1027;
-constexpr int kRateBox = 1028;
-constexpr int kBalanceBox = 1029;
-constexpr int kTypeList = 1011;
-constexpr int kInterestBox = 1030;
-constexpr int kMonthsBox = 1031;
-constexpr int kHeading = 1041;
 constexpr int kHeadingFontPoints = 14;
-constexpr std::array<int, 3> kInputBoxes = {kPaymentBox, kRateBox, kBalanceBox};
+constexpr std::array<int, 3> kInputBoxes = {DebtCalcId::MonthlyPayment,
+                                            DebtCalcId::InterestPercentage, DebtCalcId::Balance};
 
 int boxOf(DebtInput input) {
     switch (input) {
     case DebtInput::Payment:
-        return kPaymentBox;
+        return DebtCalcId::MonthlyPayment;
     case DebtInput::Rate:
-        return kRateBox;
+        return DebtCalcId::InterestPercentage;
     case DebtInput::Balance:
-        return kBalanceBox;
+        return DebtCalcId::Balance;
     }
-    return kPaymentBox;
+    return DebtCalcId::MonthlyPayment;
 }
 
 } // namespace
 
-CDebtCalcDialog::CDebtCalcDialog(QWidget* parent) : ChildPage(Template139(), parent) {}
+CDebtCalcDialog::CDebtCalcDialog(QWidget* parent) : ChildPage(DebtCalcTemplate(), parent) {}
 
 void CDebtCalcDialog::OnInitDialog() {
-    bindStandardCommands(kBack);
-    on(kCompute, Notification::Clicked, &CDebtCalcDialog::OnCompute);
-    on(kPrint, Notification::Clicked, &CDebtCalcDialog::OnPrint);
-    on(kReset, Notification::Clicked, &CDebtCalcDialog::OnReset);
+    bindStandardCommands(DebtCalcId::Back);
+    on(DebtCalcId::Compute, Notification::Clicked, &CDebtCalcDialog::OnCompute);
+    on(DebtCalcId::Print, Notification::Clicked, &CDebtCalcDialog::OnPrint);
+    on(DebtCalcId::Reset, Notification::Clicked, &CDebtCalcDialog::OnReset);
 
     for (int box : kInputBoxes) {
         setItemText(box, kDebtResetInputText);
     }
-    setItemFont(kHeading, MakeHeadingFont(kHeadingFontPoints));
-    setItemText(kHeading, kDebtHeadingText);
+    setItemFont(DebtCalcId::Heading, MakeHeadingFont(kHeadingFontPoints));
+    setItemText(DebtCalcId::Heading, kDebtHeadingText);
 
-    addListItems(kTypeList, kPaymentTypeChoices);
-    setListSelection(kTypeList, kDebtResetPaymentType);
+    addListItems(DebtCalcId::TypeOfPayment, kPaymentTypeChoices);
+    setListSelection(DebtCalcId::TypeOfPayment, kDebtResetPaymentType);
     ShowUndefinedResults();
 
     // The labels all come before the boxes in tab order, so each box is named
     // after its own label here.
-    setItemAccessibleName(kPaymentBox, u"Monthly Payment");
-    setItemAccessibleName(kRateBox, u"Interest Percentage");
-    setItemAccessibleName(kBalanceBox, u"Remained Prin Bal");
-    setItemAccessibleName(kTypeList, u"Type of Payment");
-    setItemAccessibleName(kInterestBox, u"Interest Paid per Month");
-    setItemAccessibleName(kMonthsBox, u"Months Left");
+    setItemAccessibleName(DebtCalcId::MonthlyPayment, u"Monthly Payment");
+    setItemAccessibleName(DebtCalcId::InterestPercentage, u"Interest Percentage");
+    setItemAccessibleName(DebtCalcId::Balance, u"Remained Prin Bal");
+    setItemAccessibleName(DebtCalcId::TypeOfPayment, u"Type of Payment");
+    setItemAccessibleName(DebtCalcId::InterestPerMonth, u"Interest Paid per Month");
+    setItemAccessibleName(DebtCalcId::MonthsLeft, u"Months Left");
 }
 
 void CDebtCalcDialog::ResetInputs() {
     for (int box : kInputBoxes) {
         setItemText(box, kDebtResetInputText);
     }
-    setListSelection(kTypeList, kDebtResetPaymentType);
+    setListSelection(DebtCalcId::TypeOfPayment, kDebtResetPaymentType);
     ShowUndefinedResults();
 }
 
@@ -78,14 +68,14 @@ void CDebtCalcDialog::OnCompute() {
     float payment = 0;
     float rate = 0;
     float balance = 0;
-    dx.readFloat(kPaymentBox, payment);
-    dx.readFloat(kRateBox, rate);
-    dx.readFloat(kBalanceBox, balance);
+    dx.readFloat(DebtCalcId::MonthlyPayment, payment);
+    dx.readFloat(DebtCalcId::InterestPercentage, rate);
+    dx.readFloat(DebtCalcId::Balance, balance);
     if (!dx.ok()) {
         ShowUndefinedResults();
         return;
     }
-    const int type = listSelection(kTypeList);
+    const int type = listSelection(DebtCalcId::TypeOfPayment);
     if (const auto rejected = calculator.ValidateInputs(payment, rate, balance, type)) {
         // A zero is pointed at, not explained: no message.
         SelectAllAndFocus(boxOf(*rejected));
@@ -99,13 +89,13 @@ void CDebtCalcDialog::OnCompute() {
         ShowUndefinedResults();
         return;
     }
-    setItemText(kInterestBox, calculator.InterestText());
-    setItemText(kMonthsBox, calculator.MonthsText());
+    setItemText(DebtCalcId::InterestPerMonth, calculator.InterestText());
+    setItemText(DebtCalcId::MonthsLeft, calculator.MonthsText());
 }
 
 void CDebtCalcDialog::ShowUndefinedResults() {
-    setItemText(kInterestBox, kDebtUndefinedText);
-    setItemText(kMonthsBox, kDebtUndefinedText);
+    setItemText(DebtCalcId::InterestPerMonth, kDebtUndefinedText);
+    setItemText(DebtCalcId::MonthsLeft, kDebtUndefinedText);
 }
 
 void CDebtCalcDialog::OnReset() {

@@ -1,69 +1,65 @@
 #include "calculators/CLoanCalcDialog.h"
 
+#include "calculators/LoanCalcTemplate.h"
 #include "calculators/logic/CalculatorPrintouts.h"
 #include "common/PrintJob.h"
 #include "platform/DataExchange.h"
 #include "platform/MessageBoxes.h"
-#include "res/templates/Templates.h"
 
 #include <array>
 
 namespace {
-constexpr int kBack = 1000;
-constexpr int kCompute = 1001;
-constexpr int kPrint = 1002;
-constexpr int kReset = 1003;
-constexpr int kFirstInputBox = 1031; // the eight inputs are 1031 to 1038
-constexpr int kMaxPaymentBox = 1039;
-constexpr int kMaxLoanAmountBox = 1040;
-constexpr int kHeading = 1041;
 constexpr int kHeadingFontPoints = 14;
 
-// The labels all come before the boxes in tab order, so each box is named
-// after its own label here; inputs first, in box order, then the results.
-constexpr const char16_t* kBoxNames[] = {
-    u"Salary / Wages",   u"Other Income",      u"Property Taxes",
-    u"Hazard Insurance", u"Auto Payment",      u"Credit Cards and Other Payments",
-    u"Loan Term (Yrs)",  u"Interest Rate (%)", u"Max. Payment",
-    u"Max. Loan Amount",
+// The eight inputs in the order the calculator takes them.
+constexpr std::array<int, kLoanInputCount> kInputBoxes = {
+    LoanCalcId::Salary,          LoanCalcId::OtherIncome,  LoanCalcId::PropertyTaxes,
+    LoanCalcId::HazardInsurance, LoanCalcId::AutoPayment,  LoanCalcId::CreditCards,
+    LoanCalcId::LoanTerm,        LoanCalcId::InterestRate,
 };
 
-int inputBox(std::size_t index) {
-    return kFirstInputBox + static_cast<int>(index);
-}
-
-constexpr std::array<int, kLoanInputCount> kInputBoxes = [] {
-    std::array<int, kLoanInputCount> boxes{};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i] = kFirstInputBox + static_cast<int>(i);
-    }
-    return boxes;
-}();
-
+// The labels all come before the boxes in tab order, so each box is named
+// after its own label here.
+struct BoxName {
+    int box;
+    const char16_t* name;
+};
+constexpr BoxName kBoxNames[] = {
+    {LoanCalcId::Salary, u"Salary / Wages"},
+    {LoanCalcId::OtherIncome, u"Other Income"},
+    {LoanCalcId::PropertyTaxes, u"Property Taxes"},
+    {LoanCalcId::HazardInsurance, u"Hazard Insurance"},
+    {LoanCalcId::AutoPayment, u"Auto Payment"},
+    {LoanCalcId::CreditCards, u"Credit Cards and Other Payments"},
+    {LoanCalcId::LoanTerm, u"Loan Term (Yrs)"},
+    {LoanCalcId::InterestRate, u"Interest Rate (%)"},
+    {LoanCalcId::MaxPayment, u"Max. Payment"},
+    {LoanCalcId::MaxLoanAmount, u"Max. Loan Amount"},
+};
 } // namespace
 
-CLoanCalcDialog::CLoanCalcDialog(QWidget* parent) : ChildPage(Template146(), parent) {}
+CLoanCalcDialog::CLoanCalcDialog(QWidget* parent) : ChildPage(LoanCalcTemplate(), parent) {}
 
 void CLoanCalcDialog::OnInitDialog() {
-    bindStandardCommands(kBack);
-    on(kCompute, Notification::Clicked, &CLoanCalcDialog::OnCompute);
-    on(kPrint, Notification::Clicked, &CLoanCalcDialog::OnPrint);
-    on(kReset, Notification::Clicked, &CLoanCalcDialog::OnReset);
+    bindStandardCommands(LoanCalcId::Back);
+    on(LoanCalcId::Compute, Notification::Clicked, &CLoanCalcDialog::OnCompute);
+    on(LoanCalcId::Print, Notification::Clicked, &CLoanCalcDialog::OnPrint);
+    on(LoanCalcId::Reset, Notification::Clicked, &CLoanCalcDialog::OnReset);
 
-    for (std::size_t i = 0; i < kLoanInputCount; ++i) {
-        setItemText(inputBox(i), kLoanResetInputText);
+    for (int box : kInputBoxes) {
+        setItemText(box, kLoanResetInputText);
     }
-    setItemFont(kHeading, MakeHeadingFont(kHeadingFontPoints));
-    setItemText(kHeading, kLoanHeadingText);
+    setItemFont(LoanCalcId::Heading, MakeHeadingFont(kHeadingFontPoints));
+    setItemText(LoanCalcId::Heading, kLoanHeadingText);
 
-    for (int i = 0; i < static_cast<int>(std::size(kBoxNames)); ++i) {
-        setItemAccessibleName(kFirstInputBox + i, kBoxNames[i]);
+    for (const BoxName& box : kBoxNames) {
+        setItemAccessibleName(box.box, box.name);
     }
 }
 
 void CLoanCalcDialog::ResetInputs() {
-    for (std::size_t i = 0; i < kLoanInputCount; ++i) {
-        setItemText(inputBox(i), kLoanResetInputText);
+    for (int box : kInputBoxes) {
+        setItemText(box, kLoanResetInputText);
     }
     ShowResultTexts(kLoanResetResultText, kLoanResetResultText);
 }
@@ -73,7 +69,7 @@ void CLoanCalcDialog::OnCompute() {
     DataExchange dx(*this);
     std::array<float, kLoanInputCount> inputs{};
     for (std::size_t i = 0; i < kLoanInputCount; ++i) {
-        dx.readFloat(inputBox(i), inputs[i]);
+        dx.readFloat(kInputBoxes[i], inputs[i]);
     }
     if (!dx.ok()) {
         ShowResultTexts(failed, failed);
@@ -81,7 +77,7 @@ void CLoanCalcDialog::OnCompute() {
     }
     if (const auto rejected = calculator.ValidateInputs(inputs)) {
         // A zero is pointed at, not explained: no message.
-        SelectAllAndFocus(inputBox(*rejected));
+        SelectAllAndFocus(kInputBoxes[*rejected]);
         ShowResultTexts(failed, failed);
         return;
     }
@@ -96,8 +92,8 @@ void CLoanCalcDialog::OnCompute() {
 }
 
 void CLoanCalcDialog::ShowResultTexts(std::u16string_view payment, std::u16string_view amount) {
-    setItemText(kMaxPaymentBox, payment);
-    setItemText(kMaxLoanAmountBox, amount);
+    setItemText(LoanCalcId::MaxPayment, payment);
+    setItemText(LoanCalcId::MaxLoanAmount, amount);
 }
 
 void CLoanCalcDialog::OnReset() {

@@ -31,7 +31,7 @@ bool ChildPage::SaveAgain() {
 
 void ChildPage::OnBack() {
     if (observer != nullptr) {
-        observer->SwitchPage(0);
+        observer->SwitchPage(Page::Menu);
     }
 }
 

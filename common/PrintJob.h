@@ -15,6 +15,6 @@ struct PrintSteps {
 };
 
 // Runs the print job of a Print... button: data exchange, check, the print
-// dialog, then the layout's pages on the chosen printer, with the framework's
-// box for a failing spooler step.
+// dialog, then the layout's pages on the chosen printer, with the standard
+// message box for a failing print step.
 void RunPrintJob(QWidget* page, const PrintLayout& layout, const PrintSteps& steps = {});

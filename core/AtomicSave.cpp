@@ -2,11 +2,14 @@
 
 #include "core/FileError.h"
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -14,38 +17,107 @@ namespace {
 // got far enough to hand them over.
 class SaveCleanup {
 public:
-    explicit SaveCleanup(FileSystem& fs) : fs(fs) {}
+    explicit SaveCleanup(FileSystem& fs) : fs_(fs) {}
     ~SaveCleanup() {
         if (tempFd >= 0) {
-            fs.Close(tempFd);
+            fs_.Close(tempFd);
         }
         if (!tempPath.empty()) {
-            fs.Unlink(tempPath);
+            fs_.Unlink(tempPath);
         }
         if (lockFd >= 0) {
-            fs.Close(lockFd);
+            fs_.Close(lockFd);
         }
     }
     SaveCleanup(const SaveCleanup&) = delete;
     SaveCleanup& operator=(const SaveCleanup&) = delete;
 
-    FileSystem& fs;
     int lockFd = -1;
     int tempFd = -1;
     std::string tempPath;
+
+private:
+    FileSystem& fs_;
 };
 
+constexpr const char* kTemporaryInfix = ".tmp-";
+constexpr std::size_t kTemporaryRandomLength = 12;
+// Lower case only, so that names stay distinct on folders that ignore case.
+constexpr char kTemporaryAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTemporaryAlphabetSize = sizeof kTemporaryAlphabet - 1;
+
+std::string RandomSuffix() {
+    std::uint8_t random[kTemporaryRandomLength];
+    std::size_t filled = 0;
+    while (filled < sizeof random) {
+        const ssize_t n = ::getrandom(random + filled, sizeof random - filled, 0);
+        if (n <= 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(n);
+    }
+    if (filled < sizeof random) {
+        // Without the kernel's randomness the name is guessable but still
+        // created exclusively, so a name someone planted is only skipped.
+        auto seed = static_cast<std::uint64_t>(
+            std::chrono::steady_clock::now().time_since_epoch().count() ^ (::getpid() << 20));
+        for (std::uint8_t& byte : random) {
+            seed = seed * 6364136223846793005u + 1442695040888963407u;
+            byte = static_cast<std::uint8_t>(seed >> 56);
+        }
+    }
+    std::string suffix;
+    for (const std::uint8_t byte : random) {
+        suffix += kTemporaryAlphabet[byte % kTemporaryAlphabetSize];
+    }
+    return suffix;
+}
+
 int CreateTemporary(FileSystem& fs, const std::string& path, std::string& tempPath) {
-    static std::atomic<unsigned> counter{0};
     int result = -EEXIST;
     for (int attempt = 0; attempt < 100 && result == -EEXIST; ++attempt) {
-        tempPath = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-        result = fs.Open(tempPath, O_WRONLY | O_CREAT | O_EXCL, 0600);
+        tempPath = path + kTemporaryInfix + RandomSuffix();
+        result = fs.Open(tempPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     }
     if (result < 0) {
         tempPath.clear();
     }
     return result;
+}
+
+bool AllOf(const std::string& text, std::size_t from, std::size_t to, bool (*accept)(char)) {
+    return from < to && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
+                                    text.begin() + static_cast<std::ptrdiff_t>(to), accept);
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsTemporaryCharacter(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'z');
+}
+
+// name.tmp- followed by the random part, or by process id, a hyphen and a
+// counter: the names that earlier versions of the program used.
+bool IsTemporaryName(const std::string& fileName, const std::string& candidate) {
+    const std::string prefix = fileName + kTemporaryInfix;
+    if (candidate.size() <= prefix.size() || candidate.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    const std::size_t start = prefix.size();
+    if (candidate.size() - start == kTemporaryRandomLength &&
+        AllOf(candidate, start, candidate.size(), IsTemporaryCharacter)) {
+        return true;
+    }
+    const std::size_t hyphen = candidate.find('-', start);
+    return hyphen != std::string::npos && AllOf(candidate, start, hyphen, IsDigit) &&
+           AllOf(candidate, hyphen + 1, candidate.size(), IsDigit);
+}
+
+std::string BaseNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool IgnorableDirectorySyncError(int error) {
@@ -88,9 +160,17 @@ std::string DirectoryOf(const std::string& path) {
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-void SaveFileAtomically(FileSystem& fs, const std::string& requestedPath,
-                        const std::string& displayName, const std::uint8_t* bytes,
-                        std::size_t size) {
+std::string JoinPath(const std::string& directory, const std::string& name) {
+    if (directory.empty()) {
+        return name;
+    }
+    return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
+AtomicSaveOutcome
+SaveFileAtomically(FileSystem& fs, const std::string& requestedPath, const std::string& displayName,
+                   const std::uint8_t* bytes, std::size_t size,
+                   const std::function<void(const std::string& target)>& beforeReplace) {
     auto fail = [&](int negatedErrno) { throw FileError::FromErrno(-negatedErrno, displayName); };
     SaveCleanup cleanup(fs);
 
@@ -108,6 +188,7 @@ void SaveFileAtomically(FileSystem& fs, const std::string& requestedPath,
         fail(statResult);
     }
     if (exists) {
+        // Nothing but a regular file is replaced: not a folder, a device or a pipe.
         if (!S_ISREG(old.st_mode)) {
             fail(-EACCES);
         }
@@ -115,11 +196,22 @@ void SaveFileAtomically(FileSystem& fs, const std::string& requestedPath,
         if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
             fail(-EACCES);
         }
-        const int lockFd = fs.Open(path, O_RDONLY, 0);
+        // Renaming needs only the folder's permission; the file's own must allow it too.
+        if (const int r = fs.Access(path, W_OK); r < 0) {
+            fail(r);
+        }
+        const int lockFd = fs.Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY, 0);
         if (lockFd < 0) {
             fail(lockFd);
         }
         cleanup.lockFd = lockFd;
+        // From here on the opened file is the one whose owner and mode are kept.
+        if (const int r = fs.Fstat(lockFd, old); r < 0) {
+            fail(r);
+        }
+        if (!S_ISREG(old.st_mode)) {
+            fail(-EACCES);
+        }
         const int lockResult = fs.Flock(lockFd, LOCK_EX | LOCK_NB);
         if (lockResult == -EWOULDBLOCK) {
             fail(lockResult);
@@ -134,8 +226,18 @@ void SaveFileAtomically(FileSystem& fs, const std::string& requestedPath,
     cleanup.tempFd = tempFd;
 
     if (exists) {
-        // Ownership first: a change of owner may clear mode bits.
-        fs.Fchown(tempFd, old.st_uid, old.st_gid);
+        struct stat created {};
+        if (const int r = fs.Fstat(tempFd, created); r < 0) {
+            fail(r);
+        }
+        // Ownership first: a change of owner may clear mode bits. Another user's
+        // file must stay theirs, so an owner or group that cannot be kept refuses
+        // the save.
+        if (created.st_uid != old.st_uid || created.st_gid != old.st_gid) {
+            if (fs.Fchown(tempFd, old.st_uid, old.st_gid) < 0) {
+                fail(-EACCES);
+            }
+        }
         if (const int r = fs.Fchmod(tempFd, old.st_mode & 07777); r < 0) {
             fail(r);
         }
@@ -155,26 +257,61 @@ void SaveFileAtomically(FileSystem& fs, const std::string& requestedPath,
     if (const int r = fs.Fsync(tempFd); r < 0) {
         fail(r);
     }
+    AtomicSaveOutcome outcome;
+    struct stat finished {};
+    if (const int r = fs.Fstat(tempFd, finished); r < 0) {
+        fail(r);
+    }
+    outcome.written = FileIdentity::Of(finished);
     cleanup.tempFd = -1;
     if (const int r = fs.Close(tempFd); r < 0) {
         fail(r);
+    }
+    if (beforeReplace) {
+        beforeReplace(path);
     }
     if (const int r = fs.Rename(cleanup.tempPath, path); r < 0) {
         fail(r);
     }
     cleanup.tempPath.clear();
 
+    // The new content is in place: what follows can only make it less durable.
     const int dirFd = fs.Open(DirectoryOf(path), O_RDONLY | O_DIRECTORY, 0);
     if (dirFd < 0) {
         // A folder we may write but not read cannot be synced; the rename stands.
-        if (dirFd == -EACCES || dirFd == -EPERM) {
-            return;
+        if (dirFd != -EACCES && dirFd != -EPERM) {
+            outcome.directorySyncError = -dirFd;
         }
-        fail(dirFd);
+        return outcome;
     }
     const int syncResult = fs.Fsync(dirFd);
     fs.Close(dirFd);
     if (syncResult < 0 && !IgnorableDirectorySyncError(-syncResult)) {
-        fail(syncResult);
+        outcome.directorySyncError = -syncResult;
+    }
+    return outcome;
+}
+
+void RemoveLeftoverTemporaries(FileSystem& fs, const std::string& requestedPath) {
+    std::string path;
+    if (FinalTargetOf(fs, requestedPath, path) < 0) {
+        return;
+    }
+    const std::string directory = DirectoryOf(path);
+    const std::string fileName = BaseNameOf(path);
+    std::vector<std::string> names;
+    if (fs.ListDirectory(directory, names) < 0) {
+        return;
+    }
+    for (const std::string& name : names) {
+        if (!IsTemporaryName(fileName, name)) {
+            continue;
+        }
+        // Only what a save could have left: a regular file, never what a link names.
+        const std::string candidate = directory + "/" + name;
+        struct stat info {};
+        if (fs.Lstat(candidate, info) == 0 && S_ISREG(info.st_mode)) {
+            fs.Unlink(candidate);
+        }
     }
 }

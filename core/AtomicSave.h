@@ -1,24 +1,52 @@
 #pragma once
 
+#include "core/FileIdentity.h"
 #include "core/FileSystem.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+
+// What a save that put the new bytes in place leaves behind.
+struct AtomicSaveOutcome {
+    // The file now at the target.
+    FileIdentity written;
+    // 0, or the errno of a failed sync of the folder after the rename: the new
+    // content is in place but may not survive a power cut.
+    int directorySyncError = 0;
+};
 
 // Replaces the file at path with bytes so that a failure at any step leaves the
 // previous file exactly as it was: the bytes go to a new file beside the target
-// (created owner-only; a rewritten file gets the permissions and owner of the
-// old one), which is synced and renamed over the target, and the directory is
-// synced. A target without any write permission counts as read-only and is
-// refused, and a target that another process holds locked is a sharing
-// violation. Throws FileError naming displayName; no temporary file is left.
-// Only a failed sync of the directory comes after the rename: it is reported
-// although the new content is already in place. When path is a symbolic link
-// (or a chain of them) the file it finally names is replaced in this way and
-// the link stays.
-void SaveFileAtomically(FileSystem& fs, const std::string& path, const std::string& displayName,
-                        const std::uint8_t* bytes, std::size_t size);
+// under an unpredictable name (created exclusively, owner-only; a rewritten
+// file gets the permissions, owner and group of the old one), which is synced
+// and renamed over the target, and the folder is synced.
+//
+// An existing target is refused, and left as it is, when it is no regular
+// file, carries no write permission at all (the user marked it read-only; even
+// privileges do not override that), may not be written by this process, or
+// belongs to an owner or group that the new file cannot be given: a save never
+// takes another user's file over. A target that another process holds locked
+// is a sharing violation.
+//
+// beforeReplace, when given, runs once every check has passed and the new
+// bytes are safely in the temporary file, just before the rename, with the path
+// of the file about to be replaced: the last moment to keep what is there. A
+// FileError it throws ends the save with nothing replaced.
+//
+// Throws FileError naming displayName; no temporary file is left. When path is
+// a symbolic link (or a chain of them) the file it finally names is replaced in
+// this way and the link stays.
+AtomicSaveOutcome
+SaveFileAtomically(FileSystem& fs, const std::string& path, const std::string& displayName,
+                   const std::uint8_t* bytes, std::size_t size,
+                   const std::function<void(const std::string& target)>& beforeReplace = {});
+
+// Removes the temporary files that saves of path left behind when they were
+// killed part-way. Only for a process that holds the folder's lock: a save in
+// progress elsewhere would lose its temporary file. Failures are ignored.
+void RemoveLeftoverTemporaries(FileSystem& fs, const std::string& path);
 
 // The path of the file that path finally names through symbolic links, each
 // link's text taken relative to the folder of the link; path itself when it is
@@ -28,3 +56,5 @@ int FinalTargetOf(FileSystem& fs, const std::string& path, std::string& target);
 
 // The folder part of path ("." for a bare file name).
 std::string DirectoryOf(const std::string& path);
+// name inside directory; directory empty: the current working directory.
+std::string JoinPath(const std::string& directory, const std::string& name);

@@ -24,6 +24,10 @@ ControlTemplate Group(std::u16string text, Box box, std::uint32_t flags) {
     return Make(ControlKind::GroupBox, kNoId, std::move(text), box, flags);
 }
 
+ControlTemplate Group(int id, std::u16string text, Box box, std::uint32_t flags) {
+    return Make(ControlKind::GroupBox, id, std::move(text), box, flags);
+}
+
 ControlTemplate Label(std::u16string text, Box box, std::uint32_t flags) {
     return Make(ControlKind::StaticText, kNoId, std::move(text), box, flags);
 }

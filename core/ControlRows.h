@@ -28,6 +28,8 @@ ControlTemplate Button(int id, std::u16string text, Box box,
 ControlTemplate PictureButton(int id, std::u16string picture, Box box,
                               std::uint32_t flags = ControlFlag::TabStop);
 ControlTemplate Group(std::u16string text, Box box, std::uint32_t flags = 0);
+// A group box the dialog reaches by its id.
+ControlTemplate Group(int id, std::u16string text, Box box, std::uint32_t flags = 0);
 // A static text nothing refers to.
 ControlTemplate Label(std::u16string text, Box box, std::uint32_t flags = 0);
 // A static text the page reads or writes.

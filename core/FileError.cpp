@@ -6,7 +6,7 @@
 
 namespace {
 
-// The framework's standard texts; %1 is the file name.
+// The standard texts of file errors, one per cause; %1 is the file name.
 std::u16string Template(FileError::Cause cause) {
     using C = FileError::Cause;
     switch (cause) {
@@ -30,6 +30,12 @@ std::u16string Template(FileError::Cause cause) {
         return u"Disk full while accessing %1.";
     case C::HardIO:
         return u"A hardware I/O error was reported while accessing %1.";
+    case C::TooLarge:
+        return u"%1 is too large to be a log (over 256 MB or 1,000,000 entries) and was not read.";
+    case C::TooLargeToCopy:
+        return u"%1 is too large to be copied aside, so it was left as it is.";
+    case C::OutOfMemory:
+        return u"There is not enough memory to read %1.";
     case C::Generic:
         break;
     }
@@ -65,6 +71,9 @@ FileError FileError::FromErrno(int osError, std::string fileName) {
         break;
     case ENOLCK:
         cause = Cause::LockViolation;
+        break;
+    case ENOMEM:
+        cause = Cause::OutOfMemory;
         break;
     case ENOSPC:
     case EFBIG:

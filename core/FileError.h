@@ -20,6 +20,12 @@ public:
         LockViolation,
         DiskFull,
         HardIO,
+        // The program's own: a file beyond the size a log may have (LogLimits.h),
+        // such a file where it can only be kept by copying, and a file that did
+        // not fit in the memory left.
+        TooLarge,
+        TooLargeToCopy,
+        OutOfMemory,
     };
 
     // fileName empty: the error belongs to no named file.

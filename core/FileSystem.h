@@ -4,6 +4,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 // The system calls that file loading and saving make, behind one interface so
 // that tests can make any single step fail. Every call returns what the system
@@ -19,6 +20,11 @@ public:
     virtual int Fsync(int fd) = 0;
     virtual int Fstat(int fd, struct stat& info) = 0;
     virtual int Stat(const std::string& path, struct stat& info) = 0;
+    // Like Stat, but a symbolic link is described itself.
+    virtual int Lstat(const std::string& path, struct stat& info) = 0;
+    // Whether this process may access path in the given way (R_OK, W_OK), judged
+    // by its effective user and groups.
+    virtual int Access(const std::string& path, int mode) = 0;
     virtual int Fchmod(int fd, mode_t mode) = 0;
     virtual int Fchown(int fd, uid_t owner, gid_t group) = 0;
     virtual int Flock(int fd, int operation) = 0;
@@ -29,4 +35,6 @@ public:
     // The text of the symbolic link at path; -EINVAL when path is no link.
     virtual int ReadLink(const std::string& path, std::string& target) = 0;
     virtual int Unlink(const std::string& path) = 0;
+    // The names in the folder, without "." and "..".
+    virtual int ListDirectory(const std::string& path, std::vector<std::string>& names) = 0;
 };

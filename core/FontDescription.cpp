@@ -7,8 +7,6 @@ FontDescription HeadingFont(int points, int pixelsPerInch) {
     font.height = -MulDiv(points, pixelsPerInch, 72);
     font.weight = 400;
     font.charSet = 204;
-    font.outPrecision = 7;      // TrueType only
-    font.quality = 2;           // proof quality
     font.pitchAndFamily = 0x22; // Swiss family, variable pitch
     font.face = u"Normal10";
     return font;

@@ -3,17 +3,14 @@
 #include <cstdint>
 #include <string>
 
-// A font as the pages ask for it, in the logical-font terms the layouts were
-// designed with. height < 0: character (em) height in device units; height > 0:
-// cell height; 0: the default size.
+// A font as the pages and print-outs ask for it. height < 0: character (em)
+// height in device units; height > 0: cell height; 0: the default size.
 struct FontDescription {
     std::int32_t height = 0;
     std::int32_t weight = 400;
     bool italic = false;
     bool underline = false;
     std::uint8_t charSet = 1;
-    std::uint8_t outPrecision = 0;
-    std::uint8_t quality = 0;
     std::uint8_t pitchAndFamily = 0;
     std::u16string face;
 

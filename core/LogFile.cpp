@@ -1,69 +1,94 @@
 #include "core/LogFile.h"
 
 #include "core/AtomicSave.h"
-#include "core/FileError.h"
+#include "core/LogLimits.h"
 #include "core/TextConversion.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
+#include <new>
+#include <stdexcept>
 #include <utility>
 
 namespace {
 
 constexpr int kMaxKeptCopies = 10000;
+constexpr std::size_t kCopyBufferBytes = 64 * 1024;
 
 class Descriptor {
 public:
-    Descriptor(FileSystem& fs, int fd) : fs(fs), fd(fd) {}
+    Descriptor(FileSystem& fs, int fd) : fs_(fs), fd_(fd) {}
     ~Descriptor() {
-        if (fd >= 0) {
-            fs.Close(fd);
+        if (fd_ >= 0) {
+            fs_.Close(fd_);
         }
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd; }
-    int Release() { return std::exchange(fd, -1); }
+    int Get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
 
 private:
-    FileSystem& fs;
-    int fd;
+    FileSystem& fs_;
+    int fd_;
 };
 
 enum class CopyOutcome { Copied, TargetExists, SourceGone };
 
+// Opening never waits: a pipe without a writer or a device must not hang the
+// program, and only what the opened descriptor shows to be a regular file is read.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
+
 // The fallback where the file system cannot make a second name for the file.
-CopyOutcome CopyExclusively(FileSystem& fs, const std::string& from, const std::string& to,
-                            const std::string& toName) {
-    Descriptor source(fs, fs.Open(from, O_RDONLY, 0));
+// Copies a regular file only, and at most the bytes it had when it was seen, so
+// a file that keeps growing cannot fill the disk.
+CopyOutcome CopyExclusively(FileSystem& fs, const std::string& from, const FileIdentity& seen,
+                            const std::string& to, const std::string& displayName) {
+    Descriptor source(fs, fs.Open(from, kReadFlags, 0));
     if (source.Get() == -ENOENT) {
         return CopyOutcome::SourceGone;
     }
     if (source.Get() < 0) {
-        throw FileError::FromErrno(-source.Get(), toName);
+        throw FileError::FromErrno(-source.Get(), displayName);
     }
-    Descriptor target(fs, fs.Open(to, O_WRONLY | O_CREAT | O_EXCL, 0600));
+    struct stat info {};
+    if (const int r = fs.Fstat(source.Get(), info); r < 0) {
+        throw FileError::FromErrno(-r, displayName);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return CopyOutcome::SourceGone;
+    }
+    const FileIdentity opened = FileIdentity::Of(info);
+    const off_t size = std::max<off_t>(opened.SameFileAs(seen) ? seen.size : info.st_size, 0);
+    // A file refused as too large is not doubled on a disk that cannot link it.
+    if (static_cast<std::uint64_t>(size) > kMaxLogFileBytes) {
+        throw FileError(FileError::Cause::TooLargeToCopy, displayName);
+    }
+    std::size_t left = static_cast<std::size_t>(size);
+
+    Descriptor target(fs, fs.Open(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
     if (target.Get() == -EEXIST) {
         return CopyOutcome::TargetExists;
     }
     if (target.Get() < 0) {
-        throw FileError::FromErrno(-target.Get(), toName);
+        throw FileError::FromErrno(-target.Get(), displayName);
     }
     auto fail = [&](int negatedErrno) {
         fs.Close(target.Release());
         fs.Unlink(to);
-        throw FileError::FromErrno(-negatedErrno, toName);
+        throw FileError::FromErrno(-negatedErrno, displayName);
     };
-    std::vector<std::uint8_t> buffer(64 * 1024);
-    for (;;) {
-        const ssize_t n = fs.Read(source.Get(), buffer.data(), buffer.size());
+    std::vector<std::uint8_t> buffer(kCopyBufferBytes);
+    while (left > 0) {
+        const ssize_t n = fs.Read(source.Get(), buffer.data(), std::min(left, buffer.size()));
         if (n < 0) {
             fail(static_cast<int>(n));
         }
         if (n == 0) {
             break;
         }
+        left -= static_cast<std::size_t>(n);
         for (ssize_t done = 0; done < n;) {
             const ssize_t w =
                 fs.Write(target.Get(), buffer.data() + done, static_cast<std::size_t>(n - done));
@@ -78,38 +103,36 @@ CopyOutcome CopyExclusively(FileSystem& fs, const std::string& from, const std::
     }
     if (const int r = fs.Close(target.Release()); r < 0) {
         fs.Unlink(to);
-        throw FileError::FromErrno(-r, toName);
+        throw FileError::FromErrno(-r, displayName);
     }
     return CopyOutcome::Copied;
+}
+
+std::u16string Joined(std::u16string first, const std::u16string& second) {
+    if (first.empty()) {
+        return second;
+    }
+    return second.empty() ? first : first + u"\n\n" + second;
 }
 
 } // namespace
 
 LogFile::LogFile(std::string fileName, std::string directory, FileSystem& fs)
-    : fileName(std::move(fileName)), directory(std::move(directory)), fs(fs) {}
+    : fileName_(std::move(fileName)), directory_(std::move(directory)), fs_(fs) {}
 
 std::string LogFile::Path() const {
-    if (directory.empty()) {
-        return fileName;
-    }
-    return directory.back() == '/' ? directory + fileName : directory + "/" + fileName;
+    return JoinPath(directory_, fileName_);
 }
 
-std::vector<std::uint8_t> LogFile::ReadAll(int fd) {
-    struct stat info {};
-    if (const int r = fs.Fstat(fd, info); r < 0) {
-        throw FileError::FromErrno(-r, fileName);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        throw FileError::FromErrno(EISDIR, fileName);
-    }
-    // Never more than the file's size: a file that grows meanwhile is read as it was.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 0));
+std::vector<std::uint8_t> LogFile::ReadAll(int fd, std::size_t size) {
+    // Never more than the size the file had when it was opened: a file that
+    // grows meanwhile is read as it was.
+    std::vector<std::uint8_t> bytes(size);
     std::size_t filled = 0;
     while (filled < bytes.size()) {
-        const ssize_t n = fs.Read(fd, bytes.data() + filled, bytes.size() - filled);
+        const ssize_t n = fs_.Read(fd, bytes.data() + filled, bytes.size() - filled);
         if (n < 0) {
-            throw FileError::FromErrno(static_cast<int>(-n), fileName);
+            throw FileError::FromErrno(static_cast<int>(-n), fileName_);
         }
         if (n == 0) {
             break;
@@ -120,41 +143,90 @@ std::vector<std::uint8_t> LogFile::ReadAll(int fd) {
     return bytes;
 }
 
-FileLoadResult LogFile::Load(const std::function<void(ArchiveReader&)>& read) {
-    Descriptor file(fs, fs.Open(Path(), O_RDONLY, 0));
+FileLoadResult LogFile::Unreadable(const FileError& error) {
+    unread_ = true;
+    return {false, error.Message()};
+}
+
+FileLoadResult LogFile::Load(const std::function<void(ArchiveReader&)>& read,
+                             const std::function<void()>& discard) {
+    known_.reset();
+    damaged_ = false;
+    unread_ = false;
+
+    // What the name shows is checked before opening, so that no device is
+    // opened at all; the opened descriptor is checked again below.
+    struct stat info {};
+    if (const int r = fs_.Stat(Path(), info); r < 0) {
+        // An absent file is the normal first start.
+        return r == -ENOENT ? FileLoadResult{} : Unreadable(FileError::FromErrno(-r, fileName_));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return Unreadable(FileError(FileError::Cause::AccessDenied, fileName_));
+    }
+    Descriptor file(fs_, fs_.Open(Path(), kReadFlags, 0));
+    if (file.Get() == -ENOENT) {
+        return {};
+    }
     if (file.Get() < 0) {
-        // An absent file is the normal first start; one that exists but cannot be
-        // opened must not be replaced unseen.
-        keepBeforeSave = file.Get() != -ENOENT;
-        return {};
+        return Unreadable(FileError::FromErrno(-file.Get(), fileName_));
     }
-    if (fs.Flock(file.Get(), LOCK_SH | LOCK_NB) == -EWOULDBLOCK) {
-        keepBeforeSave = true;
-        return {};
+    if (const int r = fs_.Fstat(file.Get(), info); r < 0) {
+        return Unreadable(FileError::FromErrno(-r, fileName_));
     }
+    if (!S_ISREG(info.st_mode)) {
+        return Unreadable(FileError(FileError::Cause::AccessDenied, fileName_));
+    }
+    const FileIdentity seen = FileIdentity::Of(info);
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxLogFileBytes) {
+        known_ = seen;
+        damaged_ = true;
+        return {false, FileError(FileError::Cause::TooLarge, fileName_).Message()};
+    }
+
+    std::vector<std::uint8_t> bytes;
     try {
-        const std::vector<std::uint8_t> bytes = ReadAll(file.Get());
+        bytes = ReadAll(file.Get(), static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
+    } catch (const FileError& error) {
+        return Unreadable(error);
+    } catch (const std::bad_alloc&) {
+        return Unreadable(FileError(FileError::Cause::OutOfMemory, fileName_));
+    }
+    known_ = seen;
+
+    auto drop = [&] {
+        if (discard) {
+            discard();
+        }
+    };
+    try {
         ArchiveReader reader(bytes.data(), bytes.size());
         read(reader);
     } catch (const FileError& error) {
-        keepBeforeSave = true;
+        damaged_ = true;
+        if (error.GetCause() == FileError::Cause::TooLarge) {
+            drop();
+            return {false, FileError(FileError::Cause::TooLarge, fileName_).Message()};
+        }
         return {false, error.Message()};
+    } catch (const std::bad_alloc&) {
+        drop();
+        return Unreadable(FileError(FileError::Cause::OutOfMemory, fileName_));
+    } catch (const std::length_error&) {
+        drop();
+        return Unreadable(FileError(FileError::Cause::OutOfMemory, fileName_));
     }
-    keepBeforeSave = false;
     return {true, {}};
 }
 
-std::optional<std::string> LogFile::KeepUnreadableFile() {
-    const std::string path = Path();
-    const std::string prefix = directory.empty()         ? std::string()
-                               : directory.back() == '/' ? directory
-                                                         : directory + "/";
+std::optional<std::string> LogFile::Keep(const std::string& target, const FileIdentity& seen,
+                                         const char* kind) {
     for (int n = 1; n <= kMaxKeptCopies; ++n) {
-        const std::string keptName = fileName + ".damaged-" + std::to_string(n);
-        const std::string keptPath = prefix + keptName;
+        const std::string keptName = fileName_ + "." + kind + "-" + std::to_string(n);
+        const std::string keptPath = JoinPath(directory_, keptName);
         // A second name for the same file: nothing is copied, and link never
         // replaces an existing name.
-        const int r = fs.Link(path, keptPath);
+        const int r = fs_.Link(target, keptPath);
         if (r == 0) {
             return keptName;
         }
@@ -165,7 +237,7 @@ std::optional<std::string> LogFile::KeepUnreadableFile() {
             return std::nullopt;
         }
         if (r == -EPERM || r == -EXDEV || r == -ENOTSUP || r == -EOPNOTSUPP || r == -EMLINK) {
-            switch (CopyExclusively(fs, path, keptPath, keptName)) {
+            switch (CopyExclusively(fs_, target, seen, keptPath, fileName_)) {
             case CopyOutcome::Copied:
                 return keptName;
             case CopyOutcome::SourceGone:
@@ -174,30 +246,67 @@ std::optional<std::string> LogFile::KeepUnreadableFile() {
                 continue;
             }
         }
-        throw FileError::FromErrno(-r, keptName);
+        // The failure concerns the log itself: the kept name was never made.
+        throw FileError::FromErrno(-r, fileName_);
     }
-    throw FileError(FileError::Cause::Generic,
-                    fileName + ".damaged-" + std::to_string(kMaxKeptCopies));
+    throw FileError(FileError::Cause::Generic, fileName_);
+}
+
+void LogFile::KeepBeforeReplacing(const std::string& target, std::u16string& note) {
+    struct stat info {};
+    if (const int r = fs_.Stat(target, info); r < 0) {
+        if (r == -ENOENT) {
+            return;
+        }
+        throw FileError::FromErrno(-r, fileName_);
+    }
+    const FileIdentity now = FileIdentity::Of(info);
+    if (known_ != now) {
+        if (const auto kept = Keep(target, now, "conflict")) {
+            note = Utf8ToUtf16(fileName_) +
+                   u" was changed by another program since Tallivant last read or saved it; "
+                   u"that version was kept as " +
+                   Utf8ToUtf16(*kept) + u".";
+        }
+        // Kept once: a retry after a failed save does not keep it again.
+        known_ = now;
+        damaged_ = false;
+    } else if (damaged_) {
+        if (const auto kept = Keep(target, now, "damaged")) {
+            note = Utf8ToUtf16(fileName_) +
+                   u" could not be read in full; the old file was kept as " + Utf8ToUtf16(*kept) +
+                   u".";
+        }
+        damaged_ = false;
+    }
 }
 
 FileSaveResult LogFile::Save(const std::vector<std::uint8_t>& bytes) {
     FileSaveResult result;
-    if (keepBeforeSave) {
-        try {
-            if (const auto kept = KeepUnreadableFile()) {
-                result.note = Utf8ToUtf16(fileName) +
-                              u" could not be read in full; the old file was kept as " +
-                              Utf8ToUtf16(*kept) + u".";
-            }
-        } catch (const FileError& error) {
-            result.error = error.Message();
-            return result;
-        }
-        keepBeforeSave = false;
-    }
     try {
-        SaveFileAtomically(fs, Path(), fileName, bytes.data(), bytes.size());
+        if (unread_) {
+            std::string target;
+            struct stat info {};
+            if (FinalTargetOf(fs_, Path(), target) < 0 || fs_.Stat(target, info) != -ENOENT) {
+                result.error = Utf8ToUtf16(fileName_) +
+                               u" could not be read when Tallivant started, so it is left as it "
+                               u"is and the changes to this log are not saved.";
+                return result;
+            }
+        }
+        const AtomicSaveOutcome outcome = SaveFileAtomically(
+            fs_, Path(), fileName_, bytes.data(), bytes.size(),
+            [&](const std::string& target) { KeepBeforeReplacing(target, result.note); });
+        known_ = outcome.written;
+        damaged_ = false;
+        unread_ = false;
         result.saved = true;
+        if (outcome.directorySyncError != 0) {
+            result.note =
+                Joined(result.note, u"The new content of " + Utf8ToUtf16(fileName_) +
+                                        u" is in place, but the system could not confirm that it "
+                                        u"is on disk, so it may not survive a power cut.");
+        }
     } catch (const FileError& error) {
         result.error = error.Message();
     }

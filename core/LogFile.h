@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ArchiveReader.h"
+#include "core/FileError.h"
+#include "core/FileIdentity.h"
 #include "core/FileLoadResult.h"
 #include "core/FileSaveResult.h"
 #include "core/FileSystem.h"
@@ -12,35 +14,57 @@
 #include <string>
 #include <vector>
 
-// One data file of a log, read once at start and written whole after every change.
-// It remembers whether the file on disk could not be read in full (or not at all,
-// although it exists): the next save then first keeps that file beside it, as
-// name.damaged-1, -2 and so on, never replacing an earlier kept copy, so a save
-// never silently destroys data the program could not read.
+// One data file of a log, read once at start and written whole after every
+// change. A save never silently destroys data that is on disk:
+// - a file that was read only in part, or refused as too large, is kept beside
+//   the log as name.damaged-1, -2 and so on before the first save;
+// - a file that another program put in place, or changed, since this one last
+//   read or wrote it is kept as name.conflict-1, -2 and so on;
+// - a file that could not be read for a passing reason (no memory, an error of
+//   the disk, no permission) is not replaced at all during this run.
+// Kept copies are second names for the file, or copies of at most the bytes it
+// had; an earlier kept copy is never replaced.
 class LogFile {
 public:
     // directory empty: the file lies in the current working directory.
     explicit LogFile(std::string fileName, std::string directory = {},
                      FileSystem& fs = PosixFileSystem::Instance());
 
-    // Opens and reads the whole file, then hands its bytes to read. A file that
-    // cannot be opened gives loaded false and no error; a FileError thrown while
-    // reading ends the load with its text.
-    FileLoadResult Load(const std::function<void(ArchiveReader&)>& read);
+    // Reads the whole file, if it is a regular file within the size a log may
+    // have, then hands its bytes to read. A missing file gives loaded false and
+    // no error. discard is called when the records read so far must not stay:
+    // the file holds more entries than a log may have, or memory ran out.
+    FileLoadResult Load(const std::function<void(ArchiveReader&)>& read,
+                        const std::function<void()>& discard = {});
 
-    // Keeps an unreadable earlier file if there is one, then saves atomically.
+    // Keeps what must be kept (see above), then saves atomically.
     FileSaveResult Save(const std::vector<std::uint8_t>& bytes);
 
-    bool KeepsFileBeforeNextSave() const { return keepBeforeSave; }
-    const std::string& FileName() const { return fileName; }
+    // The file that was read could not be read in full and is kept before the next save.
+    bool KeepsFileBeforeNextSave() const { return damaged_; }
+    // The file could not be read and is not replaced.
+    bool LeavesFileAlone() const { return unread_; }
+    const std::string& FileName() const { return fileName_; }
     std::string Path() const;
 
 private:
-    std::vector<std::uint8_t> ReadAll(int fd);
-    std::optional<std::string> KeepUnreadableFile();
+    std::vector<std::uint8_t> ReadAll(int fd, std::size_t size);
+    // Keeps the file at target before the save replaces it, if it is a version
+    // that was never read in full or that this program has not seen; adds what
+    // it did to note.
+    void KeepBeforeReplacing(const std::string& target, std::u16string& note);
+    // Keeps the regular file at target, which was seen as seen, under the
+    // first free name.kind-N; the name kept as, or nothing when the file is gone.
+    std::optional<std::string> Keep(const std::string& target, const FileIdentity& seen,
+                                    const char* kind);
+    // Marks the file as not to be replaced and gives error as the load's result.
+    FileLoadResult Unreadable(const FileError& error);
 
-    std::string fileName;
-    std::string directory;
-    FileSystem& fs;
-    bool keepBeforeSave = false;
+    std::string fileName_;
+    std::string directory_;
+    FileSystem& fs_;
+    // The version of the file last read or written; none when there was no file.
+    std::optional<FileIdentity> known_;
+    bool damaged_ = false;
+    bool unread_ = false;
 };

@@ -4,19 +4,19 @@
 #include <cstdint>
 #include <string_view>
 
-// Reading a number out of a box's text the way the framework's data exchange
-// does: leading white space (ASCII only) is skipped, the longest leading part
+// Reading a number out of a box's text the way the data exchange does:
+// leading white space (ASCII only) is skipped, the longest leading part
 // that forms a number is converted and anything after it is ignored ("12abc"
 // reads as 12, "1,000" as 1). Only the first characters up to the box limit
-// take part, as the framework reads at most that many. On failure the value is
+// take part: the exchange never reads more than that. On failure the value is
 // left as it was and the caller shows the matching message.
 
-// The framework's own messages for a box that cannot be read.
+// The standard messages for a box that cannot be read.
 inline constexpr char16_t kEnterNumberMessage[] = u"Please enter a number.";
 inline constexpr char16_t kEnterIntegerMessage[] = u"Please enter an integer.";
 inline constexpr char16_t kEnterPositiveIntegerMessage[] = u"Please enter a positive integer.";
 
-// How many characters of a box's text the framework reads for each kind.
+// How many characters of a box's text the exchange reads for each kind.
 inline constexpr std::size_t kFloatTextLimit = 399;
 inline constexpr std::size_t kIntegerTextLimit = 63;
 
@@ -28,8 +28,9 @@ inline constexpr std::size_t kIntegerTextLimit = 63;
 bool ScanDouble(std::u16string_view text, double& value);
 
 // "%lf" read into a float member: the double above narrowed to single
-// precision (two roundings, as the framework does; beyond the float range the
-// value becomes an infinity).
+// precision: two roundings, not one, so that a float box reads exactly as a
+// double box would and is then stored (beyond the float range the value
+// becomes an infinity).
 bool ScanFloat(std::u16string_view text, float& value);
 
 // "%d": an optional sign and decimal digits. A number outside the 32-bit range

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -60,6 +61,14 @@ int PosixFileSystem::Stat(const std::string& path, struct stat& info) {
     return Retry([&] { return ::stat(path.c_str(), &info); });
 }
 
+int PosixFileSystem::Lstat(const std::string& path, struct stat& info) {
+    return Retry([&] { return ::lstat(path.c_str(), &info); });
+}
+
+int PosixFileSystem::Access(const std::string& path, int mode) {
+    return Retry([&] { return ::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS); });
+}
+
 int PosixFileSystem::Fchmod(int fd, mode_t mode) {
     return Retry([&] { return ::fchmod(fd, mode); });
 }
@@ -102,4 +111,22 @@ int PosixFileSystem::ReadLink(const std::string& path, std::string& target) {
 
 int PosixFileSystem::Unlink(const std::string& path) {
     return Retry([&] { return ::unlink(path.c_str()); });
+}
+
+int PosixFileSystem::ListDirectory(const std::string& path, std::vector<std::string>& names) {
+    DIR* directory = ::opendir(path.c_str());
+    if (directory == nullptr) {
+        return -errno;
+    }
+    names.clear();
+    errno = 0;
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    const int error = errno;
+    ::closedir(directory);
+    return -error;
 }

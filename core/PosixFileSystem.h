@@ -14,6 +14,8 @@ public:
     int Fsync(int fd) override;
     int Fstat(int fd, struct stat& info) override;
     int Stat(const std::string& path, struct stat& info) override;
+    int Lstat(const std::string& path, struct stat& info) override;
+    int Access(const std::string& path, int mode) override;
     int Fchmod(int fd, mode_t mode) override;
     int Fchown(int fd, uid_t owner, gid_t group) override;
     int Flock(int fd, int operation) override;
@@ -21,4 +23,5 @@ public:
     int Link(const std::string& from, const std::string& to) override;
     int ReadLink(const std::string& path, std::string& target) override;
     int Unlink(const std::string& path) override;
+    int ListDirectory(const std::string& path, std::vector<std::string>& names) override;
 };

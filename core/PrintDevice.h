@@ -13,7 +13,7 @@ class PrintDevice {
 public:
     virtual ~PrintDevice() = default;
 
-    // Each of these reports whether the spooler accepted the call.
+    // Each of these reports whether the printer accepted the call.
     virtual bool StartDoc(const std::u16string& documentName) = 0;
     virtual bool StartPage() = 0;
     virtual bool EndPage() = 0;

@@ -2,37 +2,31 @@
 
 #include "common/HyperlinkLabel.h"
 #include "common/PrintJob.h"
+#include "info/HelpTemplate.h"
 #include "info/logic/Addresses.h"
 #include "info/logic/InfoPrintouts.h"
 #include "platform/Browser.h"
-#include "res/templates/Templates.h"
 
 namespace {
-constexpr int kBack = 1000;
-constexpr int kPrint = 1001;
-constexpr int kQuestions = 1045;
-constexpr int kEmailUsAt = 1046;
-constexpr int kOrVisit = 1047;
-constexpr int kSupportEmailLink = 1049;
-constexpr int kProductSiteLink = 1050;
 constexpr int kHeadingPoints = 14;
 } // namespace
 
-CHelpDialog::CHelpDialog(QWidget* parent) : ChildPage(Template172(), parent) {}
+CHelpDialog::CHelpDialog(QWidget* parent) : ChildPage(HelpTemplate(), parent) {}
 
 void CHelpDialog::OnInitDialog() {
-    bindStandardCommands(kBack);
+    bindStandardCommands(HelpId::Back);
     // The e-mail link has no action of its own.
-    on(kProductSiteLink, Notification::Clicked, &CHelpDialog::OnProductSite);
-    on(kPrint, Notification::Clicked, &CHelpDialog::OnPrint);
+    on(HelpId::ProductSiteLink, Notification::Clicked, &CHelpDialog::OnProductSite);
+    on(HelpId::Print, Notification::Clicked, &CHelpDialog::OnPrint);
 
     const QFont& heading = MakeHeadingFont(kHeadingPoints);
-    for (int label : {kQuestions, kEmailUsAt, kOrVisit, kSupportEmailLink, kProductSiteLink}) {
+    for (int label : {HelpId::Questions, HelpId::EmailUsAt, HelpId::OrVisit,
+                      HelpId::SupportEmailLink, HelpId::ProductSiteLink}) {
         setItemFont(label, heading);
     }
     // After the heading font, so that the links underline in it.
-    MakeHyperlinkFromStatic(item(kSupportEmailLink));
-    MakeHyperlinkFromStatic(item(kProductSiteLink));
+    MakeHyperlinkFromStatic(item(HelpId::SupportEmailLink));
+    MakeHyperlinkFromStatic(item(HelpId::ProductSiteLink));
 }
 
 void CHelpDialog::OnProductSite() {

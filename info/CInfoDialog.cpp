@@ -2,30 +2,23 @@
 
 #include "common/HyperlinkLabel.h"
 #include "common/PrintJob.h"
+#include "info/InfoTemplate.h"
 #include "info/logic/Addresses.h"
 #include "info/logic/InfoPrintouts.h"
 #include "info/logic/PageTexts.h"
 #include "platform/Browser.h"
 #include "platform/LabelFitting.h"
-#include "res/templates/Templates.h"
 
-namespace {
-constexpr int kBack = 1000;
-constexpr int kPrint = 1001;
-constexpr int kTextBox = 1038;
-constexpr int kFreeReportLink = 1039;
-} // namespace
-
-CInfoDialog::CInfoDialog(QWidget* parent) : ChildPage(Template152(), parent) {}
+CInfoDialog::CInfoDialog(QWidget* parent) : ChildPage(InfoTemplate(), parent) {}
 
 void CInfoDialog::OnInitDialog() {
-    bindStandardCommands(kBack);
-    on(kFreeReportLink, Notification::Clicked, &CInfoDialog::OnFreeReport);
-    on(kPrint, Notification::Clicked, &CInfoDialog::OnPrint);
+    bindStandardCommands(InfoId::Back);
+    on(InfoId::FreeReportLink, Notification::Clicked, &CInfoDialog::OnFreeReport);
+    on(InfoId::Print, Notification::Clicked, &CInfoDialog::OnPrint);
 
-    setItemText(kTextBox, PageTexts::CreditInformation());
+    setItemText(InfoId::Information, PageTexts::CreditInformation());
     KeepTextsInsideTheirBoxes(this);
-    MakeHyperlinkFromStatic(item(kFreeReportLink));
+    MakeHyperlinkFromStatic(item(InfoId::FreeReportLink));
 }
 
 void CInfoDialog::OnFreeReport() {

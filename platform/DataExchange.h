@@ -8,10 +8,10 @@
 
 class Dialog;
 
-// Reads values out of a dialog's boxes the way the framework's data exchange
-// does: a box whose text cannot be read shows the framework's message, gets the
-// focus with its whole text selected, and stops the exchange there: every later
-// read does nothing and reports failure.
+// Reads values out of a dialog's boxes: a box whose text cannot be read shows
+// the standard message in the standard box, gets the focus with its whole text
+// selected, and stops the exchange there: every later read does nothing and
+// reports failure.
 class DataExchange {
 public:
     explicit DataExchange(Dialog& dialog);

@@ -14,11 +14,7 @@
 #include <utility>
 #include <vector>
 
-class QComboBox;
 class QDialog;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // A window built from a dialog template: its controls are created in template
 // (tab) order at their dialog-unit positions, and what they report arrives as
@@ -36,7 +32,8 @@ public:
     QWidget* item(int id) const;
     template <class T> T* itemAs(int id) const { return qobject_cast<T*>(item(id)); }
 
-    // The text a control shows, as the windowing system would report it.
+    // The text a control shows: a multi-line box's line breaks as "\r\n", a
+    // drop-down list's selected item, a group box's title.
     std::u16string itemText(int id) const;
     void setItemText(int id, std::u16string_view text);
     void setItemFont(int id, const QFont& font);

@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace {
 const char* const kSans = "Liberation Sans";
 

@@ -25,13 +25,14 @@ public:
 
     using Script = std::function<int(const MessageRequest&)>;
 
-    // The application's own caption, used by the framework's box.
+    // The application's own caption, used by the standard box.
     static const std::u16string& applicationName();
 
     // A box with the page's own caption.
     static int show(QWidget* parent, const MessageRequest& request);
     static int show(QWidget* parent, const std::u16string& text, const std::u16string& caption);
-    // The framework's box: the application's name as caption, the warning icon.
+    // The standard box for errors that no page words itself (unreadable input,
+    // a failing print step): the application's name as caption, the warning icon.
     static int framework(QWidget* parent, const std::u16string& text);
 
     static void setScript(Script script);

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

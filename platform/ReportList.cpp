@@ -4,6 +4,8 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 
+#include <algorithm>
+
 ReportList::ReportList(bool singleSelection, QWidget* parent) : QTreeView(parent) {
     setModel(&model_);
     setRootIsDecorated(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/CredCalcTemplate.h"
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -25,23 +27,35 @@ struct CreditGradeList {
 
 inline constexpr std::size_t kCreditGradeListCount = 14;
 
-// The lists in the page's member order, which is also the order of the
-// selections that ComputeScore takes.
+// The lists in the order the page fills, reads and resets them, which is also
+// the order of the selections that ComputeScore takes.
 inline constexpr std::array<CreditGradeList, kCreditGradeListCount> kCreditGradeLists = {{
-    {1007, ChoiceKind::Count, ScoreGroup::RealEstateLate, {0, 20, 50, 100}},
-    {1011, ChoiceKind::Count, ScoreGroup::RealEstateLate, {0, 70, 110, 120}},
-    {1012, ChoiceKind::Count, ScoreGroup::RealEstateLate, {0, 120, 140, 300}},
-    {1013, ChoiceKind::Count, ScoreGroup::RealEstateLate, {0, 140, 300, 300}},
-    {1008, ChoiceKind::Count, ScoreGroup::OtherLoansLate, {-20, 0, 20, 30}},
-    {1014, ChoiceKind::Count, ScoreGroup::OtherLoansLate, {0, 20, 30, 40}},
-    {1015, ChoiceKind::Count, ScoreGroup::OtherLoansLate, {0, 40, 50, 60}},
-    {1016, ChoiceKind::Count, ScoreGroup::OtherLoansLate, {0, 60, 80, 100}},
-    {1017, ChoiceKind::Age, ScoreGroup::Record, {0, 250, 200, 150, 100, 50, 0}},
-    {1018, ChoiceKind::Age, ScoreGroup::Record, {0, 100, 75, 40, 10, 0, 0}},
-    {1019, ChoiceKind::Age, ScoreGroup::Record, {0, 100, 75, 40, 10, 0, 0}},
-    {1020, ChoiceKind::Age, ScoreGroup::Record, {0, 250, 150, 100, 50, 0, 0}},
-    {1021, ChoiceKind::Age, ScoreGroup::Record, {0, 100, 75, 40, 10, 0, 0}},
-    {1022, ChoiceKind::Age, ScoreGroup::Record, {0, 200, 100, 50, 30, 20, 0}},
+    {CredCalcId::RealEstate30Days, ChoiceKind::Count, ScoreGroup::RealEstateLate, {0, 20, 50, 100}},
+    {CredCalcId::RealEstate60Days,
+     ChoiceKind::Count,
+     ScoreGroup::RealEstateLate,
+     {0, 70, 110, 120}},
+    {CredCalcId::RealEstate90Days,
+     ChoiceKind::Count,
+     ScoreGroup::RealEstateLate,
+     {0, 120, 140, 300}},
+    {CredCalcId::RealEstateOver90Days,
+     ChoiceKind::Count,
+     ScoreGroup::RealEstateLate,
+     {0, 140, 300, 300}},
+    {CredCalcId::OtherLoans30Days, ChoiceKind::Count, ScoreGroup::OtherLoansLate, {-20, 0, 20, 30}},
+    {CredCalcId::OtherLoans60Days, ChoiceKind::Count, ScoreGroup::OtherLoansLate, {0, 20, 30, 40}},
+    {CredCalcId::OtherLoans90Days, ChoiceKind::Count, ScoreGroup::OtherLoansLate, {0, 40, 50, 60}},
+    {CredCalcId::OtherLoansOver90Days,
+     ChoiceKind::Count,
+     ScoreGroup::OtherLoansLate,
+     {0, 60, 80, 100}},
+    {CredCalcId::Foreclosure, ChoiceKind::Age, ScoreGroup::Record, {0, 250, 200, 150, 100, 50, 0}},
+    {CredCalcId::Judgements, ChoiceKind::Age, ScoreGroup::Record, {0, 100, 75, 40, 10, 0, 0}},
+    {CredCalcId::Chargeoffs, ChoiceKind::Age, ScoreGroup::Record, {0, 100, 75, 40, 10, 0, 0}},
+    {CredCalcId::Bankruptcy, ChoiceKind::Age, ScoreGroup::Record, {0, 250, 150, 100, 50, 0, 0}},
+    {CredCalcId::Collections, ChoiceKind::Age, ScoreGroup::Record, {0, 100, 75, 40, 10, 0, 0}},
+    {CredCalcId::TaxLiens, ChoiceKind::Age, ScoreGroup::Record, {0, 200, 100, 50, 30, 20, 0}},
 }};
 
 // Item texts in the order they are added (the lists are not sorted, so the

@@ -1,7 +1,8 @@
 #include "common/logic/PrintFonts.h"
 
 namespace {
-// Everything but height, weight and face is zero, as the fonts were designed.
+// Everything but height, weight and face is zero: not italic, no underline, the
+// default character set and family.
 FontDescription printFont(int height, int weight, const char16_t* face) {
     FontDescription font;
     font.height = height;

@@ -18,6 +18,6 @@ public:
     virtual bool CheckBeforePrinting() = 0;
     // Lets the user choose a printer; null when the choice was cancelled.
     virtual std::shared_ptr<PrintDevice> ChoosePrinter() = 0;
-    // The framework's message box.
+    // The standard message box: the application's name as caption, the warning icon.
     virtual void ShowMessage(const std::u16string& text) = 0;
 };

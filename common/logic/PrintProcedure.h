@@ -7,7 +7,7 @@ class PrintJobHost;
 
 // The one print job every Print... button runs: the page's data exchange, its
 // check, the choice of printer, then the document with its pages on the chosen
-// device. A failing spooler step shows "Error StartDoc", "Error EndPage" or
+// device. A failing print step shows "Error StartDoc", "Error EndPage" or
 // "Error EndDoc" and the job goes on; a cancelled choice prints and shows nothing.
 void RunPrintProcedure(const PrintLayout& layout, PrintJobHost& host);
 

@@ -3,12 +3,15 @@
 #include "creditors/logic/CreditorFileFormat.h"
 
 CreditorFile::CreditorFile(std::string directory, FileSystem& fs)
-    : file(kFileName, std::move(directory), fs) {}
+    : file_(kFileName, std::move(directory), fs) {}
 
 FileLoadResult CreditorFile::LoadCreditorFile(CreditorCollection& creditors) {
-    return file.Load([&](ArchiveReader& reader) { ReadCreditors(reader, creditors); });
+    // A log refused part-way opens empty; the collection is empty before the
+    // load, and a fresh one gives its memory back.
+    return file_.Load([&](ArchiveReader& reader) { ReadCreditors(reader, creditors); },
+                      [&] { creditors = CreditorCollection(); });
 }
 
 FileSaveResult CreditorFile::SaveCreditorFile(const CreditorCollection& creditors) {
-    return file.Save(CreditorFileBytes(creditors));
+    return file_.Save(CreditorFileBytes(creditors));
 }

@@ -21,8 +21,8 @@ public:
     // Writes creditors in collection order; on failure the file keeps its old content.
     FileSaveResult SaveCreditorFile(const CreditorCollection& creditors);
 
-    const LogFile& File() const { return file; }
+    const LogFile& File() const { return file_; }
 
 private:
-    LogFile file;
+    LogFile file_;
 };

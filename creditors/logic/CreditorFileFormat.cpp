@@ -1,5 +1,8 @@
 #include "creditors/logic/CreditorFileFormat.h"
 
+#include "core/FileError.h"
+#include "core/LogLimits.h"
+
 #include <algorithm>
 
 namespace {
@@ -20,10 +23,15 @@ CreditorRecord ReadCreditorRecord(ArchiveReader& reader) {
 
 void ReadCreditors(ArchiveReader& reader, CreditorCollection& creditors) {
     const std::uint32_t count = reader.ReadU32();
-    // The count is not trusted: room only for as many records as the bytes could hold.
-    creditors.reserve(creditors.size() +
-                      std::min<std::size_t>(count, reader.Remaining() / kSmallestRecord));
+    // The count is not trusted: room only for as many as the bytes could hold,
+    // and never for more than a log may have.
+    creditors.reserve(
+        creditors.size() +
+        std::min<std::size_t>({count, reader.Remaining() / kSmallestRecord, kMaxLogEntries}));
     for (std::uint32_t i = 0; i < count; ++i) {
+        if (i == kMaxLogEntries) {
+            throw FileError(FileError::Cause::TooLarge);
+        }
         creditors.push_back(ReadCreditorRecord(reader));
     }
 }

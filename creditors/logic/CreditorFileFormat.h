@@ -11,7 +11,8 @@
 // number and mailing addresses as archived strings and its amount owed.
 
 // Appends each record to creditors as soon as it is complete; throws FileError
-// when the bytes end early, leaving the complete records in place. Bytes after
+// when the bytes end early, leaving the complete records in place, and
+// FileError(TooLarge) when more records follow than a log may have. Bytes after
 // the last record are not read.
 void ReadCreditors(ArchiveReader& reader, CreditorCollection& creditors);
 CreditorRecord ReadCreditorRecord(ArchiveReader& reader);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/OrderedCollection.h"
-
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // One creditor the user owes money to.
 struct CreditorRecord {
@@ -15,4 +14,4 @@ struct CreditorRecord {
     friend bool operator==(const CreditorRecord&, const CreditorRecord&) = default;
 };
 
-using CreditorCollection = OrderedCollection<CreditorRecord>;
+using CreditorCollection = std::vector<CreditorRecord>;

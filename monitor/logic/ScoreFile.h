@@ -21,8 +21,8 @@ public:
     // Writes scores in collection order; on failure the file keeps its old content.
     FileSaveResult SaveScoreFile(const ScoreCollection& scores);
 
-    const LogFile& File() const { return file; }
+    const LogFile& File() const { return file_; }
 
 private:
-    LogFile file;
+    LogFile file_;
 };

@@ -1,5 +1,8 @@
 #include "monitor/logic/ScoreFileFormat.h"
 
+#include "core/FileError.h"
+#include "core/LogLimits.h"
+
 #include <algorithm>
 
 namespace {
@@ -22,10 +25,15 @@ ScoreRecord ReadScoreRecord(ArchiveReader& reader) {
 
 void ReadScores(ArchiveReader& reader, ScoreCollection& scores) {
     const std::uint32_t count = reader.ReadU32();
-    // The count is not trusted: room only for as many entries as the bytes could hold.
-    scores.reserve(scores.size() +
-                   std::min<std::size_t>(count, reader.Remaining() / kSmallestEntry));
+    // The count is not trusted: room only for as many as the bytes could hold,
+    // and never for more than a log may have.
+    scores.reserve(
+        scores.size() +
+        std::min<std::size_t>({count, reader.Remaining() / kSmallestEntry, kMaxLogEntries}));
     for (std::uint32_t i = 0; i < count; ++i) {
+        if (i == kMaxLogEntries) {
+            throw FileError(FileError::Cause::TooLarge);
+        }
         scores.push_back(ReadScoreRecord(reader));
     }
 }

@@ -11,8 +11,9 @@
 // file's field order), name, bureau, score, progress and notes.
 
 // Appends each entry to scores as soon as all of its fields are read; throws
-// FileError when the bytes end early, leaving the complete entries in place.
-// Bytes after the last entry are not read.
+// FileError when the bytes end early, leaving the complete entries in place,
+// and FileError(TooLarge) when more entries follow than a log may have. Bytes
+// after the last entry are not read.
 void ReadScores(ArchiveReader& reader, ScoreCollection& scores);
 ScoreRecord ReadScoreRecord(ArchiveReader& reader);
 

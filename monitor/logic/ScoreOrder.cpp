@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <ctime>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,74 +20,70 @@ std::int32_t WrappingDifference(std::int32_t a, std::int32_t b) {
 
 // Known bureaus in number order, then unknown numbers, among themselves in
 // number order.
-std::uint64_t BureauOrderKey(std::int32_t bureau) {
-    const std::uint64_t unknown = IsKnownBureau(bureau) ? 0 : 1;
-    return (unknown << 32) | (static_cast<std::uint32_t>(bureau) ^ 0x80000000u);
+std::int64_t BureauOrderKey(std::int32_t bureau) {
+    return IsKnownBureau(bureau) ? bureau : (std::int64_t{1} << 32) + bureau;
 }
 
-// Keys are taken by slot, walking the records in memory order.
-template <typename KeyOf>
-std::vector<std::uint64_t> NumberKeys(const ScoreCollection& scores, bool descending, KeyOf keyOf) {
-    const std::vector<ScoreRecord>& records = scores.slotRecords();
-    std::vector<std::uint64_t> keys(records.size());
-    for (std::size_t s = 0; s < records.size(); ++s) {
-        keys[s] = descending ? ~keyOf(records[s]) : keyOf(records[s]);
+template <class KeyOf>
+std::vector<std::int64_t> NumberKeys(const ScoreCollection& scores, KeyOf keyOf) {
+    std::vector<std::int64_t> keys;
+    keys.reserve(scores.size());
+    for (const ScoreRecord& record : scores) {
+        keys.push_back(keyOf(record));
     }
     return keys;
 }
 
+template <class TextOf>
+std::vector<std::u16string_view> TextKeys(const ScoreCollection& scores, TextOf textOf) {
+    std::vector<std::u16string_view> texts;
+    texts.reserve(scores.size());
+    for (const ScoreRecord& record : scores) {
+        texts.push_back(textOf(record));
+    }
+    return texts;
+}
+
+// The readings of one bureau walked up their time values: the group of equal
+// values being walked, and the previous reading for that group.
+struct BureauWalk {
+    bool started = false;
+    std::int64_t groupTime = 0;
+    std::size_t groupFirst = 0;
+    std::optional<std::size_t> previous;
+};
+
 } // namespace
 
 void UpdateProgress(ScoreCollection& scores) {
-    tzset(); // the rules in force now, as mktime would take them
-    std::vector<ScoreRecord>& records = scores.slotRecords();
-    // What the pick needs of each record, read once in memory order.
-    std::vector<std::int64_t> timeValueOf(records.size());
-    for (std::size_t s = 0; s < records.size(); ++s) {
-        if (IsKnownBureau(records[s].bureau)) {
-            timeValueOf[s] = TimeValueOfDate(records[s].date);
+    // The rules in force now, as mktime would take them.
+    tzset();
+    std::vector<std::size_t> known; // positions, in collection order
+    std::vector<std::int64_t> timeValues;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        if (IsKnownBureau(scores[i].bureau)) {
+            known.push_back(i);
+            timeValues.push_back(TimeValueOfDate(scores[i].date));
         }
     }
-    std::vector<std::uint32_t> known; // slots in collection order
-    std::vector<std::uint64_t> keys;
-    for (const std::uint32_t s : scores.slots()) {
-        if (IsKnownBureau(records[s].bureau)) {
-            known.push_back(s);
-            keys.push_back(OrderKeyOfSigned(timeValueOf[s]));
-        }
-    }
-    // Walking up the time values, equal values in collection order, the pick
-    // for a record is the first record of its bureau in the nearest lower
-    // group of equal values above 0. Groups at or below 0 come first, while
-    // there is no pick.
-    const std::vector<std::size_t>& order = StableOrderByNumber(keys);
-    std::vector<std::int32_t> progressOf(records.size());
-    std::array<const ScoreRecord*, kBureauCount> previous{};
-    std::size_t group = 0;
-    while (group < order.size()) {
-        const std::int64_t timeValue = timeValueOf[known[order[group]]];
-        std::size_t end = group;
-        while (end < order.size() && timeValueOf[known[order[end]]] == timeValue) {
-            const std::uint32_t s = known[order[end]];
-            const ScoreRecord* pick = previous[static_cast<std::size_t>(records[s].bureau)];
-            progressOf[s] = pick != nullptr ? WrappingDifference(records[s].score, pick->score) : 0;
-            ++end;
-        }
-        if (timeValue > 0) {
-            std::array<bool, kBureauCount> taken{};
-            for (std::size_t k = group; k < end; ++k) {
-                const ScoreRecord& record = records[known[order[k]]];
-                const auto bureau = static_cast<std::size_t>(record.bureau);
-                if (!taken[bureau]) {
-                    taken[bureau] = true;
-                    previous[bureau] = &record;
-                }
+    // Equal time values stay in collection order, so the first record of a
+    // group is the one that a later reading picks. Values at or below 0 come
+    // first and are never picked. Nothing can fail from here on: the log is
+    // never left half updated.
+    std::array<BureauWalk, kBureauCount> walks;
+    for (const std::size_t k : StableOrderByNumber(timeValues, false)) {
+        const std::size_t i = known[k];
+        BureauWalk& walk = walks[static_cast<std::size_t>(scores[i].bureau)];
+        if (!walk.started || timeValues[k] != walk.groupTime) {
+            if (walk.started && walk.groupTime > 0) {
+                walk.previous = walk.groupFirst;
             }
+            walk.started = true;
+            walk.groupTime = timeValues[k];
+            walk.groupFirst = i;
         }
-        group = end;
-    }
-    for (const std::uint32_t s : known) {
-        records[s].progress = progressOf[s];
+        scores[i].progress =
+            walk.previous ? WrappingDifference(scores[i].score, scores[*walk.previous].score) : 0;
     }
 }
 
@@ -95,48 +92,46 @@ void UpdateProgress(ScoreCollection& scores) {
 // end sorted by key, and neither ever moves one record past another with an
 // equal key.
 void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending) {
-    const std::vector<ScoreRecord>& records = scores.slotRecords();
-    const std::vector<std::size_t>* order = nullptr;
+    std::vector<std::size_t> order;
     switch (sortColumn) {
     case kScoreDateColumn:
         tzset();
-        order =
-            &StableOrderByNumber(NumberKeys(scores, sortDescending,
-                                            [](const ScoreRecord& r) {
-                                                return OrderKeyOfSigned(TimeValueOfDate(r.date));
-                                            }),
-                                 scores.slots());
+        order = StableOrderByNumber(
+            NumberKeys(scores, [](const ScoreRecord& r) { return TimeValueOfDate(r.date); }),
+            sortDescending);
         break;
     case kScoreNameColumn:
-        order = &StableOrderByText(
-            records.size(), [&](std::size_t s) { return std::u16string_view(records[s].name); },
-            scores.slots(), sortDescending);
+        order = StableOrderByText(
+            TextKeys(scores, [](const ScoreRecord& r) { return std::u16string_view(r.name); }),
+            sortDescending);
         break;
     case kScoreBureauColumn:
-        order = &StableOrderByNumber(
-            NumberKeys(scores, sortDescending,
-                       [](const ScoreRecord& r) { return BureauOrderKey(r.bureau); }),
-            scores.slots());
+        order = StableOrderByNumber(
+            NumberKeys(scores, [](const ScoreRecord& r) { return BureauOrderKey(r.bureau); }),
+            sortDescending);
         break;
     case kScoreScoreColumn:
-        order = &StableOrderByNumber(
-            NumberKeys(scores, sortDescending,
-                       [](const ScoreRecord& r) { return OrderKeyOfSigned(r.score); }),
-            scores.slots());
+        order = StableOrderByNumber(
+            NumberKeys(scores, [](const ScoreRecord& r) { return std::int64_t{r.score}; }),
+            sortDescending);
         break;
     case kScoreProgressColumn:
-        order = &StableOrderByNumber(
-            NumberKeys(scores, sortDescending,
-                       [](const ScoreRecord& r) { return OrderKeyOfSigned(r.progress); }),
-            scores.slots());
+        order = StableOrderByNumber(
+            NumberKeys(scores, [](const ScoreRecord& r) { return std::int64_t{r.progress}; }),
+            sortDescending);
         break;
     case kScoreNotesColumn:
-        order = &StableOrderByText(
-            records.size(), [&](std::size_t s) { return std::u16string_view(records[s].notes); },
-            scores.slots(), sortDescending);
+        order = StableOrderByText(
+            TextKeys(scores, [](const ScoreRecord& r) { return std::u16string_view(r.notes); }),
+            sortDescending);
         break;
     default:
         return; // no key: nothing moves
     }
-    scores.reorder(*order);
+    ScoreCollection sorted;
+    sorted.reserve(scores.size());
+    for (const std::size_t i : order) {
+        sorted.push_back(std::move(scores[i]));
+    }
+    scores.swap(sorted);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/OrderedCollection.h"
 #include "core/SystemTime.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // One reading of a credit score from one bureau.
 struct ScoreRecord {
@@ -18,4 +18,4 @@ struct ScoreRecord {
     friend bool operator==(const ScoreRecord&, const ScoreRecord&) = default;
 };
 
-using ScoreCollection = OrderedCollection<ScoreRecord>;
+using ScoreCollection = std::vector<ScoreRecord>;

@@ -1,4 +1,7 @@
 #include "calculators/logic/CalculatorPrintouts.h"
+#include "calculators/CredCalcTemplate.h"
+#include "calculators/DebtCalcTemplate.h"
+#include "calculators/LoanCalcTemplate.h"
 #include "common/logic/PrintFonts.h"
 
 #include <gtest/gtest.h>
@@ -43,17 +46,34 @@ void expectOnePage(const PrintLayout& layout, const char16_t* documentName,
     }
 }
 
+// The fourteen lists in the order the print-out lists them.
+constexpr int kCreditLists[] = {
+    CredCalcId::RealEstate30Days, CredCalcId::RealEstate60Days,
+    CredCalcId::RealEstate90Days, CredCalcId::RealEstateOver90Days,
+    CredCalcId::OtherLoans30Days, CredCalcId::OtherLoans60Days,
+    CredCalcId::OtherLoans90Days, CredCalcId::OtherLoansOver90Days,
+    CredCalcId::Foreclosure,      CredCalcId::Judgements,
+    CredCalcId::Chargeoffs,       CredCalcId::Bankruptcy,
+    CredCalcId::Collections,      CredCalcId::TaxLiens,
+};
+
+// The eight inputs in the order the print-out lists them.
+constexpr int kLoanInputs[] = {
+    LoanCalcId::Salary,          LoanCalcId::OtherIncome,  LoanCalcId::PropertyTaxes,
+    LoanCalcId::HazardInsurance, LoanCalcId::AutoPayment,  LoanCalcId::CreditCards,
+    LoanCalcId::LoanTerm,        LoanCalcId::InterestRate,
+};
+
 constexpr PrintFont B = PrintFont::Body;
 constexpr PrintFont T = PrintFont::Title;
 } // namespace
 
 TEST(CalculatorPrintoutsTest, CreditGradeWithEveryListAtNone) {
     std::map<int, std::u16string> texts;
-    for (int id :
-         {1007, 1011, 1012, 1013, 1008, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022}) {
+    for (int id : kCreditLists) {
         texts[id] = u"None";
     }
-    texts[1023] = u"A+";
+    texts[CredCalcId::Grade] = u"A+";
     expectOnePage(CredCalcPrintout(controls(texts)), u"CredCalc",
                   {
                       {B, 100, -100, u"Real Estate Loans"},
@@ -79,11 +99,23 @@ TEST(CalculatorPrintoutsTest, CreditGradeWithEveryListAtNone) {
 
 TEST(CalculatorPrintoutsTest, CreditGradeLinesTakeTheirOwnListsText) {
     // Each list a different text, so a line reading the wrong list shows.
-    std::map<int, std::u16string> texts;
-    for (int id = 1007; id <= 1023; ++id) {
-        texts[id] = u"#" + std::u16string(1, char16_t(u'0' + id % 100 / 10)) +
-                    std::u16string(1, char16_t(u'0' + id % 10));
-    }
+    const std::map<int, std::u16string> texts = {
+        {CredCalcId::RealEstate30Days, u"#07"},
+        {CredCalcId::OtherLoans30Days, u"#08"},
+        {CredCalcId::RealEstate60Days, u"#11"},
+        {CredCalcId::RealEstate90Days, u"#12"},
+        {CredCalcId::RealEstateOver90Days, u"#13"},
+        {CredCalcId::OtherLoans60Days, u"#14"},
+        {CredCalcId::OtherLoans90Days, u"#15"},
+        {CredCalcId::OtherLoansOver90Days, u"#16"},
+        {CredCalcId::Foreclosure, u"#17"},
+        {CredCalcId::Judgements, u"#18"},
+        {CredCalcId::Chargeoffs, u"#19"},
+        {CredCalcId::Bankruptcy, u"#20"},
+        {CredCalcId::Collections, u"#21"},
+        {CredCalcId::TaxLiens, u"#22"},
+        {CredCalcId::Grade, u"#23"},
+    };
     const PrintLayout layout = CredCalcPrintout(controls(texts));
     std::vector<std::u16string> endings;
     for (const PrintText& text : layout.pages.at(0).texts) {
@@ -96,12 +128,12 @@ TEST(CalculatorPrintoutsTest, CreditGradeLinesTakeTheirOwnListsText) {
 }
 
 TEST(CalculatorPrintoutsTest, DebtRightAfterReset) {
-    expectOnePage(DebtCalcPrintout(controls({{1027, u"0"},
-                                             {1028, u"0"},
-                                             {1029, u"0"},
-                                             {1011, u"Fixed"},
-                                             {1030, u"undefined"},
-                                             {1031, u"undefined"}})),
+    expectOnePage(DebtCalcPrintout(controls({{DebtCalcId::MonthlyPayment, u"0"},
+                                             {DebtCalcId::InterestPercentage, u"0"},
+                                             {DebtCalcId::Balance, u"0"},
+                                             {DebtCalcId::TypeOfPayment, u"Fixed"},
+                                             {DebtCalcId::InterestPerMonth, u"undefined"},
+                                             {DebtCalcId::MonthsLeft, u"undefined"}})),
                   u"DebtCalc",
                   {
                       {B, 100, -100, u"Monthly Payment: 0"},
@@ -115,11 +147,11 @@ TEST(CalculatorPrintoutsTest, DebtRightAfterReset) {
 
 TEST(CalculatorPrintoutsTest, LoanRightAfterReset) {
     std::map<int, std::u16string> texts;
-    for (int id = 1031; id <= 1038; ++id) {
+    for (int id : kLoanInputs) {
         texts[id] = u"0";
     }
-    texts[1039] = u"";
-    texts[1040] = u"";
+    texts[LoanCalcId::MaxPayment] = u"";
+    texts[LoanCalcId::MaxLoanAmount] = u"";
     expectOnePage(LoanCalcPrintout(controls(texts)), u"LoanCalc",
                   {
                       {B, 100, -100, u"Monthly Income"},
@@ -142,9 +174,12 @@ TEST(CalculatorPrintoutsTest, LoanRightAfterReset) {
 
 TEST(CalculatorPrintoutsTest, LoanLinesTakeTheirOwnBoxesText) {
     std::map<int, std::u16string> texts;
-    for (int id = 1031; id <= 1040; ++id) {
-        texts[id] = std::u16string(u"x") + char16_t(u'0' + id % 10);
+    char16_t digit = u'1';
+    for (int id : kLoanInputs) {
+        texts[id] = std::u16string(u"x") + digit++;
     }
+    texts[LoanCalcId::MaxPayment] = u"x9";
+    texts[LoanCalcId::MaxLoanAmount] = u"x0";
     const PrintLayout layout = LoanCalcPrintout(controls(texts));
     std::vector<std::u16string> printed;
     for (const PrintText& text : layout.pages.at(0).texts) {

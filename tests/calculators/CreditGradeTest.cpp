@@ -1,4 +1,5 @@
 #include "calculators/logic/CreditGrade.h"
+#include "calculators/CredCalcTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -49,33 +50,40 @@ constexpr int kCurrent = 1, kOneYear = 2, kTwoYear = 3, kThreeYear = 4, kSevenYe
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, Grade,
-    testing::Values(GradeCase{"all None", With({}), 670, u"A+"},
-                    GradeCase{"RE 30 days 1", With({{1007, kOne}}), 650, u"A"},
-                    GradeCase{"RE 30 days 2-3", With({{1007, kTwoThree}}), 620, u"B"},
-                    GradeCase{"RE 30 days 4+", With({{1007, kFourPlus}}), 570, u"C-"},
-                    GradeCase{"RE 90+ days 1", With({{1013, kOne}}), 530, u"F"},
-                    GradeCase{"other 30 days 1", With({{1008, kOne}}), 670, u"A+"},
-                    GradeCase{"other 30 days 2-3", With({{1008, kTwoThree}}), 650, u"A"},
-                    GradeCase{"other 30 days 4+", With({{1008, kFourPlus}}), 640, u"A-"},
-                    GradeCase{"other 60 days 1", With({{1014, kOne}}), 670, u"A+"},
-                    GradeCase{"other 60 days 4+", With({{1014, kFourPlus}}), 650, u"A"},
-                    GradeCase{"RE 30 days 2-3 and 60 days 1",
-                              With({{1007, kTwoThree}, {1011, kOne}}), 550, u"D"},
-                    GradeCase{"RE 30 days 1 and collections 2 year",
-                              With({{1007, kOne}, {1021, kTwoYear}}), 630, u"B+"},
-                    GradeCase{"foreclosure Current", With({{1017, kCurrent}}), 420, u"F"},
-                    GradeCase{"bankruptcy Current", With({{1020, kCurrent}}), 420, u"F"},
-                    GradeCase{"tax liens 3 year", With({{1022, kThreeYear}}), 640, u"A-"},
-                    GradeCase{"foreclosure 7 year", With({{1017, kSevenYear}}), 670, u"A+"},
-                    // 595 has no row: it shows the grade of the row below it.
-                    GradeCase{"judgements 1 year", With({{1018, kOneYear}}), 595, u"C+"},
-                    GradeCase{"chargeoffs 1 year", With({{1019, kOneYear}}), 595, u"C+"},
-                    GradeCase{"collections 1 year", With({{1021, kOneYear}}), 595, u"C+"},
-                    // Records are never added up, however many there are.
-                    GradeCase{"two records Current", With({{1018, kCurrent}, {1021, kCurrent}}),
-                              570, u"C-"},
-                    GradeCase{"every list at its worst",
-                              Selections{3, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1, 1}, -150, u"F"}));
+    testing::Values(
+        GradeCase{"all None", With({}), 670, u"A+"},
+        GradeCase{"RE 30 days 1", With({{CredCalcId::RealEstate30Days, kOne}}), 650, u"A"},
+        GradeCase{"RE 30 days 2-3", With({{CredCalcId::RealEstate30Days, kTwoThree}}), 620, u"B"},
+        GradeCase{"RE 30 days 4+", With({{CredCalcId::RealEstate30Days, kFourPlus}}), 570, u"C-"},
+        GradeCase{"RE 90+ days 1", With({{CredCalcId::RealEstateOver90Days, kOne}}), 530, u"F"},
+        GradeCase{"other 30 days 1", With({{CredCalcId::OtherLoans30Days, kOne}}), 670, u"A+"},
+        GradeCase{"other 30 days 2-3", With({{CredCalcId::OtherLoans30Days, kTwoThree}}), 650,
+                  u"A"},
+        GradeCase{"other 30 days 4+", With({{CredCalcId::OtherLoans30Days, kFourPlus}}), 640,
+                  u"A-"},
+        GradeCase{"other 60 days 1", With({{CredCalcId::OtherLoans60Days, kOne}}), 670, u"A+"},
+        GradeCase{"other 60 days 4+", With({{CredCalcId::OtherLoans60Days, kFourPlus}}), 650, u"A"},
+        GradeCase{
+            "RE 30 days 2-3 and 60 days 1",
+            With({{CredCalcId::RealEstate30Days, kTwoThree}, {CredCalcId::RealEstate60Days, kOne}}),
+            550, u"D"},
+        GradeCase{"RE 30 days 1 and collections 2 year",
+                  With({{CredCalcId::RealEstate30Days, kOne}, {CredCalcId::Collections, kTwoYear}}),
+                  630, u"B+"},
+        GradeCase{"foreclosure Current", With({{CredCalcId::Foreclosure, kCurrent}}), 420, u"F"},
+        GradeCase{"bankruptcy Current", With({{CredCalcId::Bankruptcy, kCurrent}}), 420, u"F"},
+        GradeCase{"tax liens 3 year", With({{CredCalcId::TaxLiens, kThreeYear}}), 640, u"A-"},
+        GradeCase{"foreclosure 7 year", With({{CredCalcId::Foreclosure, kSevenYear}}), 670, u"A+"},
+        // 595 has no row: it shows the grade of the row below it.
+        GradeCase{"judgements 1 year", With({{CredCalcId::Judgements, kOneYear}}), 595, u"C+"},
+        GradeCase{"chargeoffs 1 year", With({{CredCalcId::Chargeoffs, kOneYear}}), 595, u"C+"},
+        GradeCase{"collections 1 year", With({{CredCalcId::Collections, kOneYear}}), 595, u"C+"},
+        // Records are never added up, however many there are.
+        GradeCase{"two records Current",
+                  With({{CredCalcId::Judgements, kCurrent}, {CredCalcId::Collections, kCurrent}}),
+                  570, u"C-"},
+        GradeCase{"every list at its worst", Selections{3, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1, 1},
+                  -150, u"F"}));
 
 TEST(GradeOfScore, EveryRowOfTheScaleAndTheScoresBetween) {
     const std::pair<int, std::u16string_view> rows[] = {
@@ -98,18 +106,26 @@ TEST(CreditGradeLists, ItemsAndWeightsAgree) {
     EXPECT_EQ(ChoicesOf(ChoiceKind::Count).size(), 4u);
     EXPECT_EQ(ChoicesOf(ChoiceKind::Age).size(), 7u);
     EXPECT_EQ(ChoicesOf(ChoiceKind::Age)[1], u"Current");
-    // The page's member order: real estate 1007, 1011-1013; other loans 1008,
-    // 1014-1016; records 1017-1022.
-    const int ids[] = {1007, 1011, 1012, 1013, 1008, 1014, 1015,
-                       1016, 1017, 1018, 1019, 1020, 1021, 1022};
+    // Real estate by lateness, other loans by lateness, then the records.
+    const int ids[] = {CredCalcId::RealEstate30Days, CredCalcId::RealEstate60Days,
+                       CredCalcId::RealEstate90Days, CredCalcId::RealEstateOver90Days,
+                       CredCalcId::OtherLoans30Days, CredCalcId::OtherLoans60Days,
+                       CredCalcId::OtherLoans90Days, CredCalcId::OtherLoansOver90Days,
+                       CredCalcId::Foreclosure,      CredCalcId::Judgements,
+                       CredCalcId::Chargeoffs,       CredCalcId::Bankruptcy,
+                       CredCalcId::Collections,      CredCalcId::TaxLiens};
     for (std::size_t i = 0; i < kCreditGradeListCount; ++i)
         EXPECT_EQ(kCreditGradeLists[i].controlId, ids[i]);
 }
 
 TEST(ComputeScore, SelectionOutsideTheItemsWeighsAsNone) {
-    EXPECT_EQ(ComputeScore(With({{1007, -1}, {1017, 7}})), 670);
+    EXPECT_EQ(
+        ComputeScore(With({{CredCalcId::RealEstate30Days, -1}, {CredCalcId::Foreclosure, 7}})),
+        670);
     // "None" in the other loans' 30-day list is worth 20 points, also here.
-    EXPECT_EQ(ComputeScore(With({{1008, -1}, {1016, kFourPlus}})), 590);
+    EXPECT_EQ(ComputeScore(With({{CredCalcId::OtherLoans30Days, -1},
+                                 {CredCalcId::OtherLoansOver90Days, kFourPlus}})),
+              590);
 }
 
 } // namespace

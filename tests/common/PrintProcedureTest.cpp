@@ -99,7 +99,7 @@ TEST(PrintProcedureTest, FailedCheckStopsBeforeThePrinterIsChosen) {
     EXPECT_TRUE(host.printer->calls().empty());
 }
 
-TEST(PrintProcedureTest, EachSpoolerFailureShowsItsMessageAndTheJobGoesOn) {
+TEST(PrintProcedureTest, EachPrintStepFailureShowsItsMessageAndTheJobGoesOn) {
     const struct {
         std::vector<PrintCallKind> failing;
         std::vector<std::u16string> messages;

@@ -1,5 +1,6 @@
 #include "core/AtomicSave.h"
 #include "core/FileError.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempDirectory.h"
 
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -108,19 +110,31 @@ TEST(AtomicSaveTest, AFailedFirstSaveCreatesNoFile) {
     }
 }
 
-// After the rename the new content is in place; a failed directory sync is
-// still reported, because the save may not survive a power cut.
-TEST(AtomicSaveTest, AFailedDirectorySyncIsReportedWithTheNewContentInPlace) {
-    TempDirectory dir;
-    dir.Write("monitor.sav", kOld);
-    FaultyFileSystem fs(Step::SyncDirectory, EIO);
-    EXPECT_EQ(SaveError(fs, dir.File("monitor.sav"), kNew),
-              u"A hardware I/O error was reported while accessing monitor.sav.");
-    EXPECT_EQ(dir.Read("monitor.sav"), kNew);
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
-
-    FaultyFileSystem unsupported(Step::SyncDirectory, EINVAL);
-    EXPECT_EQ(SaveError(unsupported, dir.File("monitor.sav"), kOld), u"");
+// After the rename the new content is in place: a failed directory sync is no
+// failure of the save, but it is told, because the save may not survive a power
+// cut; a file system that cannot sync folders at all is not worth a word.
+TEST(AtomicSaveTest, AFailedDirectorySyncComesBackWithTheNewContentInPlace) {
+    struct Case {
+        Step step;
+        int error;
+        int reported;
+    };
+    for (const Case& c :
+         {Case{Step::SyncDirectory, EIO, EIO}, Case{Step::OpenDirectory, EMFILE, EMFILE},
+          Case{Step::SyncDirectory, EINVAL, 0}, Case{Step::OpenDirectory, EACCES, 0}}) {
+        SCOPED_TRACE(c.error);
+        TempDirectory dir;
+        dir.Write("monitor.sav", kOld);
+        FaultyFileSystem fs(c.step, c.error);
+        const AtomicSaveOutcome outcome = SaveFileAtomically(
+            fs, dir.File("monitor.sav"), "monitor.sav", kNew.data(), kNew.size());
+        EXPECT_EQ(outcome.directorySyncError, c.reported);
+        EXPECT_EQ(dir.Read("monitor.sav"), kNew);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+        struct stat info {};
+        ASSERT_EQ(::stat(dir.File("monitor.sav").c_str(), &info), 0);
+        EXPECT_EQ(outcome.written, FileIdentity::Of(info));
+    }
 }
 
 TEST(AtomicSaveTest, ARealFileSizeLimitIsADiskFullError) {
@@ -257,6 +271,129 @@ TEST(AtomicSaveTest, ALinkToNoFileCreatesTheFileItNamesAndALoopIsRefused) {
               u"monitor.sav contains an invalid path.");
     EXPECT_TRUE(std::filesystem::is_symlink(dir.File("loop-a")));
     EXPECT_TRUE(std::filesystem::is_symlink(dir.File("loop-b")));
+}
+
+// In a folder that several users may write, a save must not make another
+// user's log its own: a file this user may not write, or whose owner the new
+// file cannot be given, is refused and stays as it was.
+TEST(AtomicSaveTest, AnotherUsersFileIsNeverTakenOver) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make a file of another user";
+    }
+    constexpr uid_t kOtherUser = 65534;
+    for (const mode_t mode : {mode_t{0644}, mode_t{0666}}) {
+        SCOPED_TRACE(mode);
+        TempDirectory dir;
+        ::chmod(dir.Path().c_str(), 0777);
+        dir.Write("monitor.sav", kOld);
+        ::chmod(dir.File("monitor.sav").c_str(), mode);
+        const ChildOutcome child = RunInChild([&] {
+            if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) {
+                return std::string("could not drop privileges");
+            }
+            const std::u16string text =
+                SaveError(PosixFileSystem::Instance(), dir.File("monitor.sav"), kNew);
+            return std::string(text.begin(), text.end());
+        });
+        EXPECT_EQ(child.output, "Access to monitor.sav was denied.");
+        struct stat info {};
+        ASSERT_EQ(::stat(dir.File("monitor.sav").c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 0u);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(dir.Read("monitor.sav"), kOld);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+    }
+}
+
+TEST(AtomicSaveTest, AnOwnerThatCannotBeKeptRefusesTheSave) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make a file of another user";
+    }
+    TempDirectory dir;
+    dir.Write("monitor.sav", kOld);
+    ASSERT_EQ(::chown(dir.File("monitor.sav").c_str(), 65534, 65534), 0);
+    FaultyFileSystem fs(Step::ChangeOwner, EPERM);
+    EXPECT_EQ(SaveError(fs, dir.File("monitor.sav"), kNew), u"Access to monitor.sav was denied.");
+    EXPECT_EQ(dir.Read("monitor.sav"), kOld);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+
+    // Where it can be kept, it is.
+    EXPECT_EQ(SaveError(PosixFileSystem::Instance(), dir.File("monitor.sav"), kNew), u"");
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.File("monitor.sav").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+}
+
+// Names made from the process id could be taken in advance, by a crash of an
+// earlier run with the same id or by someone else: a hundred of them once made
+// every save fail.
+TEST(AtomicSaveTest, TemporaryNamesAreRandomAndTakenNamesDoNotStopASave) {
+    class Recording : public PosixFileSystem {
+    public:
+        int Open(const std::string& path, int flags, mode_t mode) override {
+            if (flags & O_CREAT) {
+                created.push_back(path.substr(path.rfind('/') + 1));
+            }
+            return PosixFileSystem::Open(path, flags, mode);
+        }
+        std::vector<std::string> created;
+    };
+    TempDirectory dir;
+    const std::string pid = std::to_string(::getpid());
+    for (int i = 1; i <= 100; ++i) {
+        dir.Write("monitor.sav.tmp-" + pid + "-" + std::to_string(i), {'t'});
+    }
+    Recording fs;
+    EXPECT_EQ(SaveError(fs, dir.File("monitor.sav"), kNew), u"");
+    EXPECT_EQ(SaveError(fs, dir.File("monitor.sav"), kOld), u"");
+    ASSERT_EQ(fs.created.size(), 2u);
+    EXPECT_NE(fs.created[0], fs.created[1]);
+    for (const std::string& name : fs.created) {
+        EXPECT_TRUE(std::regex_match(name, std::regex("monitor\\.sav\\.tmp-[a-z0-9]{12}"))) << name;
+        EXPECT_EQ(name.find(pid), std::string::npos) << name;
+    }
+    EXPECT_EQ(dir.Read("monitor.sav"), kOld);
+    EXPECT_EQ(dir.Names().size(), 101u);
+}
+
+// At start, with the folder held, whatever killed saves left beside a log goes;
+// nothing else does, whatever its name.
+TEST(AtomicSaveTest, LeftoverTemporariesAreRemovedAndNothingElse) {
+    TempDirectory dir;
+    std::filesystem::create_directory(dir.File("data"));
+    dir.Write("data/monitor.sav", kOld);
+    std::filesystem::create_symlink("data/monitor.sav", dir.File("monitor.sav"));
+    const std::vector<std::string> leftovers = {"data/monitor.sav.tmp-0123456789ab",
+                                                "data/monitor.sav.tmp-zzzzzzzzzzzz",
+                                                "data/monitor.sav.tmp-4242-7"};
+    const std::vector<std::string> others = {
+        "data/monitor.sav.tmp-0123456789AB", "data/monitor.sav.tmp-short",
+        "data/monitor.sav.tmp-12-",          "data/monitor.sav.damaged-1",
+        "data/monitor.sav.conflict-1",       "data/creditor.sav.tmp-0123456789ab",
+        "data/xmonitor.sav.tmp-0123456789ab"};
+    for (const auto& name : leftovers) {
+        dir.Write(name, {'t'});
+    }
+    for (const auto& name : others) {
+        dir.Write(name, {'o'});
+    }
+    // Only regular files: not a folder, and not the file a link names.
+    std::filesystem::create_directory(dir.File("data/monitor.sav.tmp-aaaaaaaaaaaa"));
+    dir.Write("precious", {'p'});
+    std::filesystem::create_symlink("../precious", dir.File("data/monitor.sav.tmp-bbbbbbbbbbbb"));
+
+    RemoveLeftoverTemporaries(PosixFileSystem::Instance(), dir.File("monitor.sav"));
+    for (const auto& name : leftovers) {
+        EXPECT_FALSE(std::filesystem::exists(dir.File(name))) << name;
+    }
+    for (const auto& name : others) {
+        EXPECT_EQ(dir.Read(name), Bytes{'o'}) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("data/monitor.sav.tmp-aaaaaaaaaaaa")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("data/monitor.sav.tmp-bbbbbbbbbbbb")));
+    EXPECT_EQ(dir.Read("precious"), Bytes{'p'});
+    EXPECT_EQ(dir.Read("data/monitor.sav"), kOld);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(FileErrorTest, EachSystemCauseGetsTheFrameworkTextNamingTheFile) {
+TEST(FileErrorTest, EachSystemCauseGetsTheStandardTextNamingTheFile) {
     const std::vector<std::pair<int, std::u16string>> cases = {
         {EACCES, u"Access to monitor.sav was denied."},
         {EPERM, u"Access to monitor.sav was denied."},
@@ -21,6 +21,7 @@ TEST(FileErrorTest, EachSystemCauseGetsTheFrameworkTextNamingTheFile) {
         {ENOENT, u"monitor.sav was not found."},
         {ENOTDIR, u"monitor.sav contains an invalid path."},
         {EMFILE, u"Could not open monitor.sav because there are too many open files."},
+        {ENOMEM, u"There is not enough memory to read monitor.sav."},
         {EXDEV, u"An unknown error occurred while accessing monitor.sav."},
     };
     for (const auto& [error, text] : cases) {

@@ -1,5 +1,7 @@
 #include "core/LogFile.h"
+#include "core/AtomicSave.h"
 #include "core/FileError.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempDirectory.h"
 
@@ -7,6 +9,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,24 +104,45 @@ TEST(LogFileTest, LaterDamagedFilesNeverReplaceAnEarlierKeptCopy) {
     EXPECT_EQ(dir.Read("monitor.sav"), kEmptyLog);
 }
 
-TEST(LogFileTest, AFileThatExistsButCannotBeOpenedIsKeptBeforeItIsReplaced) {
-    TempDirectory dir;
-    dir.Write("monitor.sav", kEmptyLog);
-    FaultyFileSystem fs(Step::OpenForReading, EACCES);
-    fs.FailOnlyOnce();
-    LogFile file("monitor.sav", dir.Path(), fs);
-    NumberLog log;
-    const FileLoadResult loaded = log.Load(file);
-    EXPECT_FALSE(loaded.loaded);
-    EXPECT_EQ(loaded.error, u"");
-    EXPECT_TRUE(file.KeepsFileBeforeNextSave());
+// A file that exists but cannot be read now is neither called damaged nor
+// replaced: the log it holds may be whole.
+TEST(LogFileTest, AFileThatCannotBeReadForAPassingReasonIsNeitherDamagedNorReplaced) {
+    struct Case {
+        Step step;
+        int error;
+        std::u16string text;
+    };
+    const std::vector<Case> cases = {
+        {Step::StatTarget, EIO, u"A hardware I/O error was reported while accessing monitor.sav."},
+        {Step::OpenForReading, EACCES, u"Access to monitor.sav was denied."},
+        {Step::OpenForReading, EMFILE,
+         u"Could not open monitor.sav because there are too many open files."},
+        {Step::Read, EIO, u"A hardware I/O error was reported while accessing monitor.sav."},
+        {Step::Read, ENOMEM, u"There is not enough memory to read monitor.sav."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.step) << " errno " << c.error);
+        TempDirectory dir;
+        dir.Write("monitor.sav", kTwoOfThree);
+        FaultyFileSystem fs(c.step, c.error);
+        fs.FailOnlyOnce();
+        LogFile file("monitor.sav", dir.Path(), fs);
+        NumberLog log;
+        const FileLoadResult loaded = log.Load(file);
+        EXPECT_FALSE(loaded.loaded);
+        EXPECT_EQ(loaded.error, c.text);
+        EXPECT_TRUE(log.numbers.empty());
+        EXPECT_FALSE(file.KeepsFileBeforeNextSave());
+        EXPECT_TRUE(file.LeavesFileAlone());
 
-    const Bytes newLog = {1, 0, 0, 0, 5, 0, 0, 0};
-    const FileSaveResult saved = file.Save(newLog);
-    EXPECT_TRUE(saved.saved);
-    EXPECT_NE(saved.note.find(u"monitor.sav.damaged-1"), std::u16string::npos);
-    EXPECT_EQ(dir.Read("monitor.sav.damaged-1"), kEmptyLog);
-    EXPECT_EQ(dir.Read("monitor.sav"), newLog);
+        const FileSaveResult saved = file.Save(kEmptyLog);
+        EXPECT_FALSE(saved.saved);
+        EXPECT_EQ(saved.error, u"monitor.sav could not be read when Tallivant started, so it is "
+                               u"left as it is and the changes to this log are not saved.");
+        EXPECT_EQ(saved.note, u"");
+        EXPECT_EQ(dir.Read("monitor.sav"), kTwoOfThree);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+    }
 }
 
 TEST(LogFileTest, WhenKeepingFailsNothingIsReplaced) {
@@ -129,8 +154,8 @@ TEST(LogFileTest, WhenKeepingFailsNothingIsReplaced) {
     log.Load(file);
     const FileSaveResult saved = file.Save(kEmptyLog);
     EXPECT_FALSE(saved.saved);
-    EXPECT_EQ(saved.error,
-              u"A hardware I/O error was reported while accessing monitor.sav.damaged-1.");
+    // The kept name was never made: the message names the log.
+    EXPECT_EQ(saved.error, u"A hardware I/O error was reported while accessing monitor.sav.");
     EXPECT_EQ(dir.Read("monitor.sav"), kTwoOfThree);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
     EXPECT_TRUE(file.KeepsFileBeforeNextSave());
@@ -191,6 +216,110 @@ TEST(LogFileTest, ADamagedFileBehindASymbolicLinkIsKeptWithItsOwnBytes) {
     EXPECT_FALSE(std::filesystem::is_symlink(dir.File("monitor.sav.damaged-1")));
     EXPECT_TRUE(std::filesystem::is_symlink(dir.File("monitor.sav")));
     EXPECT_EQ(dir.Read("data/monitor.sav"), kEmptyLog);
+}
+
+// Another process puts its own version in place after this one read the file
+// (a second copy of the program, a sync tool, the user restoring a backup):
+// that version is kept, never over an earlier kept one, and the save goes on.
+TEST(LogFileTest, AVersionPutInPlaceByAnotherProcessIsKeptAsAConflict) {
+    const Bytes ours = {1, 0, 0, 0, 1, 0, 0, 0};
+    const Bytes theirs = {2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0};
+    struct Case {
+        const char* what;
+        bool existsAtLoad;
+        std::function<void(const std::string& path)> change;
+    };
+    const std::vector<Case> cases = {
+        {"replaced by another save", true,
+         [&](const std::string& path) {
+             LogFile other("monitor.sav", DirectoryOf(path));
+             NumberLog log;
+             log.Load(other);
+             EXPECT_TRUE(other.Save(theirs).saved);
+         }},
+        {"rewritten in place", true,
+         [&](const std::string& path) {
+             std::ofstream out(path, std::ios::binary | std::ios::trunc);
+             out.write(reinterpret_cast<const char*>(theirs.data()),
+                       static_cast<std::streamsize>(theirs.size()));
+         }},
+        {"made where there was none", false,
+         [&](const std::string& path) {
+             LogFile other("monitor.sav", DirectoryOf(path));
+             EXPECT_TRUE(other.Save(theirs).saved);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDirectory dir;
+        if (c.existsAtLoad) {
+            dir.Write("monitor.sav", kEmptyLog);
+        }
+        dir.Write("monitor.sav.conflict-1", {'x'}); // an earlier kept copy stays as it is
+        LogFile file("monitor.sav", dir.Path());
+        NumberLog log;
+        log.Load(file);
+        const ChildOutcome child = RunInChild([&] {
+            c.change(dir.File("monitor.sav"));
+            return std::string("changed");
+        });
+        ASSERT_EQ(child.output, "changed");
+
+        const FileSaveResult saved = file.Save(ours);
+        EXPECT_TRUE(saved.saved);
+        EXPECT_EQ(saved.note, u"monitor.sav was changed by another program since Tallivant last "
+                              u"read or saved it; that version was kept as "
+                              u"monitor.sav.conflict-2.");
+        EXPECT_EQ(dir.Read("monitor.sav.conflict-1"), Bytes{'x'});
+        EXPECT_EQ(dir.Read("monitor.sav.conflict-2"), theirs);
+        EXPECT_EQ(dir.Read("monitor.sav"), ours);
+
+        // The program's own saves are no conflict.
+        const FileSaveResult again = file.Save(kEmptyLog);
+        EXPECT_TRUE(again.saved);
+        EXPECT_EQ(again.note, u"");
+        EXPECT_EQ(dir.Names(), (std::vector<std::string>{"monitor.sav", "monitor.sav.conflict-1",
+                                                         "monitor.sav.conflict-2"}));
+    }
+}
+
+// A version that replaced a damaged one is that version, not the damage: it is
+// kept as a conflict, and nothing is kept as damaged.
+TEST(LogFileTest, AConflictReplacesTheKeepingOfADamagedFile) {
+    TempDirectory dir;
+    dir.Write("monitor.sav", kTwoOfThree);
+    LogFile file("monitor.sav", dir.Path());
+    NumberLog log;
+    log.Load(file);
+    ASSERT_TRUE(file.KeepsFileBeforeNextSave());
+    const Bytes theirs = {1, 0, 0, 0, 4, 0, 0, 0};
+    SaveFileAtomically(PosixFileSystem::Instance(), dir.File("monitor.sav"), "monitor.sav",
+                       theirs.data(), theirs.size());
+
+    const FileSaveResult saved = file.Save(kEmptyLog);
+    EXPECT_TRUE(saved.saved);
+    EXPECT_NE(saved.note.find(u"kept as monitor.sav.conflict-1."), std::u16string::npos);
+    EXPECT_EQ(dir.Read("monitor.sav.conflict-1"), theirs);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"monitor.sav", "monitor.sav.conflict-1"}));
+}
+
+// The rename put the new content in place, so the save succeeded; only its
+// durability is in doubt, and the note says exactly that.
+TEST(LogFileTest, AFailedSyncOfTheFolderSaysTheContentIsInPlaceButMayNotSurviveAPowerCut) {
+    TempDirectory dir;
+    dir.Write("monitor.sav", kTwoOfThree);
+    FaultyFileSystem fs(Step::SyncDirectory, EIO);
+    LogFile file("monitor.sav", dir.Path(), fs);
+    NumberLog log;
+    log.Load(file);
+    const FileSaveResult saved = file.Save(kEmptyLog);
+    EXPECT_TRUE(saved.saved);
+    EXPECT_EQ(saved.error, u"");
+    EXPECT_EQ(saved.note,
+              u"monitor.sav could not be read in full; the old file was kept as "
+              u"monitor.sav.damaged-1.\n\nThe new content of monitor.sav is in place, but the "
+              u"system could not confirm that it is on disk, so it may not survive a power cut.");
+    EXPECT_EQ(dir.Read("monitor.sav"), kEmptyLog);
 }
 
 } // namespace

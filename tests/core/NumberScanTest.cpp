@@ -82,7 +82,7 @@ TEST(ScanFloat, NarrowsTheDoubleOnce) {
     EXPECT_EQ(value, 10.0257f);
     // 1 + 2^-24 + 10^-35 lies just above the midpoint between 1 and the next
     // float, but its nearest double is the midpoint itself, which then ties
-    // to even: the framework's two roundings give 1, a direct one would not.
+    // to even: two roundings give 1, a direct one would not.
     ASSERT_TRUE(ScanFloat(u"1.00000005960464477539062500000000001", value));
     EXPECT_EQ(value, 1.0f);
     // A double beyond the float range becomes an infinity.

@@ -1,10 +1,12 @@
 #include "creditors/logic/CreditorFile.h"
 #include "core/FileError.h"
+#include "core/LogLimits.h"
 #include "creditors/logic/CreditorFileFormat.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
@@ -146,6 +148,8 @@ TEST_F(CreditorFileTest, AFileHeldByAnotherProgramIsASharingViolation) {
     const int other = ::open(PathOf("creditor.sav").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
     CreditorFile file(dir);
+    CreditorCollection creditors;
+    EXPECT_TRUE(file.LoadCreditorFile(creditors).loaded);
     const FileSaveResult saved = file.SaveCreditorFile({kAbc, kAbc});
     EXPECT_FALSE(saved.saved);
     EXPECT_EQ(saved.error, u"A sharing violation occurred while accessing creditor.sav.");
@@ -187,6 +191,44 @@ TEST_F(CreditorFileTest, TwoDamagedStartsKeepTwoCopies) {
     EXPECT_EQ(Read("creditor.sav.damaged-1"), first);
     EXPECT_EQ(Read("creditor.sav.damaged-2"), second);
     EXPECT_EQ(Read("creditor.sav"), (Bytes{0, 0, 0, 0}));
+}
+
+// The bound on entries counts the records present, not the count claimed: a
+// log of exactly the bound loads, one more opens the log empty, with the file
+// kept aside before the first save.
+TEST_F(CreditorFileTest, ALogOfMoreEntriesThanTheBoundOpensEmptyAndIsKeptAside) {
+    for (const std::uint32_t records : {kMaxLogEntries, kMaxLogEntries + 1}) {
+        SCOPED_TRACE(records);
+        TempDirectory here;
+        // Seven zero bytes are a record with three empty texts.
+        const int fd =
+            ::open(here.File("creditor.sav").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const std::uint8_t count[4] = {static_cast<std::uint8_t>(records),
+                                       static_cast<std::uint8_t>(records >> 8),
+                                       static_cast<std::uint8_t>(records >> 16), 0};
+        ASSERT_EQ(::write(fd, count, 4), 4);
+        ASSERT_EQ(::ftruncate(fd, 4 + 7 * off_t{records}), 0);
+        ::close(fd);
+
+        CreditorFile file(here.Path());
+        CreditorCollection creditors;
+        const FileLoadResult loaded = file.LoadCreditorFile(creditors);
+        if (records == kMaxLogEntries) {
+            EXPECT_TRUE(loaded.loaded);
+            EXPECT_EQ(creditors.size(), kMaxLogEntries);
+            continue;
+        }
+        EXPECT_FALSE(loaded.loaded);
+        EXPECT_EQ(loaded.error, u"creditor.sav is too large to be a log (over 256 MB or 1,000,000 "
+                                u"entries) and was not read.");
+        EXPECT_TRUE(creditors.empty());
+        const FileSaveResult saved = file.SaveCreditorFile(creditors);
+        EXPECT_TRUE(saved.saved);
+        EXPECT_EQ(saved.note, u"creditor.sav could not be read in full; the old file was kept as "
+                              u"creditor.sav.damaged-1.");
+        EXPECT_EQ(here.Read("creditor.sav"), (Bytes{0, 0, 0, 0}));
+    }
 }
 
 } // namespace

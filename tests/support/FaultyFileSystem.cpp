@@ -36,6 +36,13 @@ int FaultyFileSystem::Close(int fd) {
     return result;
 }
 
+ssize_t FaultyFileSystem::Read(int fd, void* buffer, std::size_t count) {
+    if (Fails(Step::Read)) {
+        return -error;
+    }
+    return PosixFileSystem::Read(fd, buffer, count);
+}
+
 ssize_t FaultyFileSystem::Write(int fd, const void* buffer, std::size_t count) {
     if (failing == Step::Write && writeBudget > 0) {
         const std::size_t part = std::min(count, writeBudget);
@@ -67,6 +74,13 @@ int FaultyFileSystem::Fchmod(int fd, mode_t mode) {
         return -error;
     }
     return PosixFileSystem::Fchmod(fd, mode);
+}
+
+int FaultyFileSystem::Fchown(int fd, uid_t owner, gid_t group) {
+    if (Fails(Step::ChangeOwner)) {
+        return -error;
+    }
+    return PosixFileSystem::Fchown(fd, owner, group);
 }
 
 int FaultyFileSystem::Flock(int fd, int operation) {

@@ -16,6 +16,7 @@ public:
         Lock,
         CreateTemporary,
         ChangeMode,
+        ChangeOwner,
         Write,
         SyncFile,
         CloseFile,
@@ -24,6 +25,7 @@ public:
         SyncDirectory,
         Link,
         ReadLink,
+        Read,
     };
 
     FaultyFileSystem() = default;
@@ -37,10 +39,12 @@ public:
 
     int Open(const std::string& path, int flags, mode_t mode) override;
     int Close(int fd) override;
+    ssize_t Read(int fd, void* buffer, std::size_t count) override;
     ssize_t Write(int fd, const void* buffer, std::size_t count) override;
     int Fsync(int fd) override;
     int Stat(const std::string& path, struct stat& info) override;
     int Fchmod(int fd, mode_t mode) override;
+    int Fchown(int fd, uid_t owner, gid_t group) override;
     int Flock(int fd, int operation) override;
     int Rename(const std::string& from, const std::string& to) override;
     int Link(const std::string& from, const std::string& to) override;

@@ -51,8 +51,8 @@ class AccessibilityTest : public HostFixture {};
 } // namespace
 
 TEST_F(AccessibilityTest, EveryInputOnEveryPageIsAnnouncedWithALabel) {
-    for (int number = 0; number < CTallivantDlg::kPageCount; ++number) {
-        ChildPage& page = host().page(number);
+    for (int number = 0; number < kPageCount; ++number) {
+        ChildPage& page = host().page(static_cast<Page>(number));
         for (QWidget* input : inputsOf(page)) {
             const QString label = announcedLabel(input);
             EXPECT_FALSE(label.trimmed().isEmpty())
@@ -66,7 +66,7 @@ TEST_F(AccessibilityTest, EveryInputOnEveryPageIsAnnouncedWithALabel) {
 
 TEST_F(AccessibilityTest, CreditGradeListsAreHeardWithTheirLineAndGroup) {
     std::multiset<std::pair<QString, QString>> heard;
-    for (QWidget* input : inputsOf(host().page(1))) {
+    for (QWidget* input : inputsOf(host().page(Page::CreditGrade))) {
         if (qobject_cast<QComboBox*>(input) != nullptr) {
             heard.emplace(announcedLabel(input), input->accessibleDescription());
         }

@@ -1,5 +1,8 @@
 #include "HostFixture.h"
 
+#include "calculators/CredCalcTemplate.h"
+#include "calculators/DebtCalcTemplate.h"
+#include "calculators/LoanCalcTemplate.h"
 #include "platform/StaticText.h"
 #include "platform/SvgPicture.h"
 
@@ -13,23 +16,30 @@
 #include <vector>
 
 namespace {
-constexpr int kCreditPage = 1;
-constexpr int kDebtPage = 2;
-constexpr int kLoanPage = 3;
+constexpr Page kCreditPage = Page::CreditGrade;
+constexpr Page kDebtPage = Page::DebtPayoff;
+constexpr Page kLoanPage = Page::LoanAffordability;
 
-// Page 1.
-constexpr int kGradeBox = 1023;
-constexpr int kCreditReset = 1001;
-constexpr int kCreditLists[] = {1007, 1011, 1012, 1013, 1008, 1014, 1015,
-                                1016, 1017, 1018, 1019, 1020, 1021, 1022};
-// Page 2.
-constexpr int kPayment = 1027, kRate = 1028, kBalance = 1029, kType = 1011;
-constexpr int kInterest = 1030, kMonths = 1031;
-// Pages 2 and 3.
-constexpr int kCompute = 1001, kReset = 1003, kHeading = 1041;
-// Page 3: inputs 1031..1038, results 1039 and 1040.
-constexpr int kLoanInputs[] = {1031, 1032, 1033, 1034, 1035, 1036, 1037, 1038};
-constexpr int kMaxPayment = 1039, kMaxLoan = 1040;
+constexpr int kGradeBox = CredCalcId::Grade;
+constexpr int kCreditReset = CredCalcId::Reset;
+constexpr int kCreditLists[] = {
+    CredCalcId::RealEstate30Days, CredCalcId::RealEstate60Days,
+    CredCalcId::RealEstate90Days, CredCalcId::RealEstateOver90Days,
+    CredCalcId::OtherLoans30Days, CredCalcId::OtherLoans60Days,
+    CredCalcId::OtherLoans90Days, CredCalcId::OtherLoansOver90Days,
+    CredCalcId::Foreclosure,      CredCalcId::Judgements,
+    CredCalcId::Chargeoffs,       CredCalcId::Bankruptcy,
+    CredCalcId::Collections,      CredCalcId::TaxLiens,
+};
+constexpr int kPayment = DebtCalcId::MonthlyPayment, kRate = DebtCalcId::InterestPercentage,
+              kBalance = DebtCalcId::Balance, kType = DebtCalcId::TypeOfPayment;
+constexpr int kInterest = DebtCalcId::InterestPerMonth, kMonths = DebtCalcId::MonthsLeft;
+constexpr int kLoanInputs[] = {
+    LoanCalcId::Salary,          LoanCalcId::OtherIncome,  LoanCalcId::PropertyTaxes,
+    LoanCalcId::HazardInsurance, LoanCalcId::AutoPayment,  LoanCalcId::CreditCards,
+    LoanCalcId::LoanTerm,        LoanCalcId::InterestRate,
+};
+constexpr int kMaxPayment = LoanCalcId::MaxPayment, kMaxLoan = LoanCalcId::MaxLoanAmount;
 
 struct Box {
     int id;
@@ -38,45 +48,59 @@ struct Box {
 
 class CalculatorPagesTest : public HostFixture {
 protected:
-    ChildPage& show(int page) {
+    ChildPage& show(Page page) {
         host().SwitchPage(page);
         QApplication::processEvents();
         return host().page(page);
     }
-    void fill(int page, const std::vector<Box>& boxes) {
+    void fill(Page page, const std::vector<Box>& boxes) {
         for (const Box& box : boxes) {
             host().page(page).setItemText(box.id, box.text);
         }
     }
-    void click(int page, int id) {
+    void click(Page page, int id) {
         host().page(page).itemAs<QPushButton>(id)->click();
         QApplication::processEvents();
     }
     // Chooses an item as the user does, so the page hears of it.
-    void choose(int page, int id, int index) {
+    void choose(Page page, int id, int index) {
         auto* combo = host().page(page).itemAs<QComboBox>(id);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
-    std::u16string text(int page, int id) { return host().page(page).itemText(id); }
-    void expectTexts(int page, const std::vector<Box>& boxes, const char* when) {
+    std::u16string text(Page page, int id) { return host().page(page).itemText(id); }
+    void expectTexts(Page page, const std::vector<Box>& boxes, const char* when) {
         for (const Box& box : boxes) {
             EXPECT_EQ(text(page, box.id), box.text)
                 << "page " << page << " box " << box.id << " " << when;
         }
     }
-    QLineEdit* edit(int page, int id) { return host().page(page).itemAs<QLineEdit>(id); }
+    // The debt or the loan page's Compute button.
+    static int computeOf(Page page) {
+        return page == kDebtPage ? static_cast<int>(DebtCalcId::Compute)
+                                 : static_cast<int>(LoanCalcId::Compute);
+    }
+    QLineEdit* edit(Page page, int id) { return host().page(page).itemAs<QLineEdit>(id); }
 };
 
 const std::vector<Box> kDebtCleared = {{kPayment, u"0"},          {kRate, u"0"},
                                        {kBalance, u"0"},          {kType, u"Fixed"},
                                        {kInterest, u"undefined"}, {kMonths, u"undefined"}};
-const std::vector<Box> kLoanCleared = {
-    {1031, u"0"}, {1032, u"0"}, {1033, u"0"}, {1034, u"0"},       {1035, u"0"},
-    {1036, u"0"}, {1037, u"0"}, {1038, u"0"}, {kMaxPayment, u""}, {kMaxLoan, u""}};
-const std::vector<Box> kLoanExample = {{1031, u"5000"}, {1032, u"500"}, {1033, u"250"},
-                                       {1034, u"75"},   {1035, u"300"}, {1036, u"200"},
-                                       {1037, u"30"},   {1038, u"6"}};
+const std::vector<Box> kLoanCleared = {{LoanCalcId::Salary, u"0"},
+                                       {LoanCalcId::OtherIncome, u"0"},
+                                       {LoanCalcId::PropertyTaxes, u"0"},
+                                       {LoanCalcId::HazardInsurance, u"0"},
+                                       {LoanCalcId::AutoPayment, u"0"},
+                                       {LoanCalcId::CreditCards, u"0"},
+                                       {LoanCalcId::LoanTerm, u"0"},
+                                       {LoanCalcId::InterestRate, u"0"},
+                                       {kMaxPayment, u""},
+                                       {kMaxLoan, u""}};
+const std::vector<Box> kLoanExample = {
+    {LoanCalcId::Salary, u"5000"},       {LoanCalcId::OtherIncome, u"500"},
+    {LoanCalcId::PropertyTaxes, u"250"}, {LoanCalcId::HazardInsurance, u"75"},
+    {LoanCalcId::AutoPayment, u"300"},   {LoanCalcId::CreditCards, u"200"},
+    {LoanCalcId::LoanTerm, u"30"},       {LoanCalcId::InterestRate, u"6"}};
 } // namespace
 
 TEST_F(CalculatorPagesTest, CalculatorsOpenClearedAndShowingOrResetClearsThem) {
@@ -87,25 +111,29 @@ TEST_F(CalculatorPagesTest, CalculatorsOpenClearedAndShowingOrResetClearsThem) {
         for (int id : kCreditLists) {
             EXPECT_EQ(host().page(kCreditPage).itemAs<QComboBox>(id)->currentIndex(), 0) << when;
         }
-        expectTexts(kCreditPage, {{1007, u"None"}, {1017, u"None"}, {kGradeBox, u"A+"}}, when);
-        choose(kCreditPage, 1013, 3);
-        choose(kCreditPage, 1022, 1);
+        expectTexts(kCreditPage,
+                    {{CredCalcId::RealEstate30Days, u"None"},
+                     {CredCalcId::Foreclosure, u"None"},
+                     {kGradeBox, u"A+"}},
+                    when);
+        choose(kCreditPage, CredCalcId::RealEstateOver90Days, 3);
+        choose(kCreditPage, CredCalcId::TaxLiens, 1);
 
         show(kDebtPage);
         expectTexts(kDebtPage, kDebtCleared, when);
         fill(kDebtPage, {{kPayment, u"100"}, {kRate, u"18"}, {kBalance, u"1000"}});
         choose(kDebtPage, kType, 1);
-        click(kDebtPage, kCompute);
+        click(kDebtPage, DebtCalcId::Compute);
 
         show(kLoanPage);
         expectTexts(kLoanPage, kLoanCleared, when);
         fill(kLoanPage, kLoanExample);
-        click(kLoanPage, kCompute);
+        click(kLoanPage, LoanCalcId::Compute);
 
         if (viaButton) {
             click(kCreditPage, kCreditReset);
-            click(kDebtPage, kReset);
-            click(kLoanPage, kReset);
+            click(kDebtPage, DebtCalcId::Reset);
+            click(kLoanPage, LoanCalcId::Reset);
             for (int id : kCreditLists) {
                 EXPECT_EQ(host().page(kCreditPage).itemAs<QComboBox>(id)->currentIndex(), 0);
             }
@@ -113,7 +141,7 @@ TEST_F(CalculatorPagesTest, CalculatorsOpenClearedAndShowingOrResetClearsThem) {
             expectTexts(kDebtPage, kDebtCleared, when);
             expectTexts(kLoanPage, kLoanCleared, when);
         } else {
-            show(0);
+            show(Page::Menu);
         }
     }
     EXPECT_TRUE(messages.empty());
@@ -125,9 +153,13 @@ TEST_F(CalculatorPagesTest, EveryListChangeShowsTheGradeAtOnce) {
         int index;
         const char16_t* grade;
     } cases[] = {
-        {1007, 1, u"A"},  {1011, 1, u"B-"}, {1012, 1, u"D"},  {1013, 1, u"F"},  {1008, 3, u"A-"},
-        {1014, 3, u"A"},  {1015, 3, u"B+"}, {1016, 3, u"C+"}, {1017, 1, u"F"},  {1018, 2, u"C+"},
-        {1019, 1, u"C-"}, {1020, 3, u"C-"}, {1021, 3, u"B+"}, {1022, 4, u"A-"},
+        {CredCalcId::RealEstate30Days, 1, u"A"},  {CredCalcId::RealEstate60Days, 1, u"B-"},
+        {CredCalcId::RealEstate90Days, 1, u"D"},  {CredCalcId::RealEstateOver90Days, 1, u"F"},
+        {CredCalcId::OtherLoans30Days, 3, u"A-"}, {CredCalcId::OtherLoans60Days, 3, u"A"},
+        {CredCalcId::OtherLoans90Days, 3, u"B+"}, {CredCalcId::OtherLoansOver90Days, 3, u"C+"},
+        {CredCalcId::Foreclosure, 1, u"F"},       {CredCalcId::Judgements, 2, u"C+"},
+        {CredCalcId::Chargeoffs, 1, u"C-"},       {CredCalcId::Bankruptcy, 3, u"C-"},
+        {CredCalcId::Collections, 3, u"B+"},      {CredCalcId::TaxLiens, 4, u"A-"},
     };
     show(kCreditPage);
     for (const auto& c : cases) {
@@ -137,11 +169,11 @@ TEST_F(CalculatorPagesTest, EveryListChangeShowsTheGradeAtOnce) {
     }
     // The worst group decides; nothing adds up across groups.
     click(kCreditPage, kCreditReset);
-    choose(kCreditPage, 1007, 1);
+    choose(kCreditPage, CredCalcId::RealEstate30Days, 1);
     EXPECT_EQ(text(kCreditPage, kGradeBox), u"A");
-    choose(kCreditPage, 1021, 3);
+    choose(kCreditPage, CredCalcId::Collections, 3);
     EXPECT_EQ(text(kCreditPage, kGradeBox), u"B+");
-    choose(kCreditPage, 1021, 0);
+    choose(kCreditPage, CredCalcId::Collections, 0);
     EXPECT_EQ(text(kCreditPage, kGradeBox), u"A");
 }
 
@@ -164,39 +196,41 @@ TEST_F(CalculatorPagesTest, ComputeShowsTheResults) {
     for (const auto& c : debts) {
         fill(kDebtPage, {{kPayment, c.payment}, {kRate, c.rate}, {kBalance, c.balance}});
         choose(kDebtPage, kType, c.type);
-        click(kDebtPage, kCompute);
+        click(kDebtPage, DebtCalcId::Compute);
         expectTexts(kDebtPage, {{kInterest, c.interest}, {kMonths, c.months}}, "after Compute");
     }
 
     show(kLoanPage);
     fill(kLoanPage, kLoanExample);
-    click(kLoanPage, kCompute);
+    click(kLoanPage, LoanCalcId::Compute);
     expectTexts(kLoanPage, {{kMaxPayment, u"1155"}, {kMaxLoan, u"192644"}}, "after Compute");
-    fill(kLoanPage, {{1031, u"100"},
-                     {1032, u"1"},
-                     {1033, u"500"},
-                     {1034, u"1"},
-                     {1035, u"1"},
-                     {1036, u"1"},
-                     {1037, u"30"},
-                     {1038, u"6"}});
-    click(kLoanPage, kCompute);
+    fill(kLoanPage, {{LoanCalcId::Salary, u"100"},
+                     {LoanCalcId::OtherIncome, u"1"},
+                     {LoanCalcId::PropertyTaxes, u"500"},
+                     {LoanCalcId::HazardInsurance, u"1"},
+                     {LoanCalcId::AutoPayment, u"1"},
+                     {LoanCalcId::CreditCards, u"1"},
+                     {LoanCalcId::LoanTerm, u"30"},
+                     {LoanCalcId::InterestRate, u"6"}});
+    click(kLoanPage, LoanCalcId::Compute);
     expectTexts(kLoanPage, {{kMaxPayment, u"-473"}, {kMaxLoan, u"-78892"}}, "after Compute");
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(CalculatorPagesTest, FirstZeroBoxIsSelectedWithoutAMessage) {
     const struct {
-        int page;
+        Page page;
         std::vector<Box> boxes;
         int selected;
     } cases[] = {
         {kDebtPage, {{kPayment, u"0.0"}, {kRate, u"0"}, {kBalance, u"0"}}, kPayment},
         {kDebtPage, {{kPayment, u"100"}, {kRate, u"-0"}, {kBalance, u"0"}}, kRate},
         {kDebtPage, {{kPayment, u"100"}, {kRate, u"18"}, {kBalance, u"0x"}}, kBalance},
-        {kLoanPage, {{1031, u"0.00"}}, 1031},
-        {kLoanPage, {{1032, u"0"}, {1036, u"0"}}, 1032},
-        {kLoanPage, {{1038, u"0e5"}}, 1038},
+        {kLoanPage, {{LoanCalcId::Salary, u"0.00"}}, LoanCalcId::Salary},
+        {kLoanPage,
+         {{LoanCalcId::OtherIncome, u"0"}, {LoanCalcId::CreditCards, u"0"}},
+         LoanCalcId::OtherIncome},
+        {kLoanPage, {{LoanCalcId::InterestRate, u"0e5"}}, LoanCalcId::InterestRate},
     };
     for (const auto& c : cases) {
         show(c.page);
@@ -206,9 +240,9 @@ TEST_F(CalculatorPagesTest, FirstZeroBoxIsSelectedWithoutAMessage) {
         } else {
             fill(kLoanPage, kLoanExample);
         }
-        click(c.page, kCompute);
+        click(c.page, computeOf(c.page));
         fill(c.page, c.boxes);
-        click(c.page, kCompute);
+        click(c.page, computeOf(c.page));
         QLineEdit* box = edit(c.page, c.selected);
         EXPECT_EQ(QApplication::focusWidget(), box) << "box " << c.selected;
         EXPECT_EQ(box->selectedText(), box->text()) << "box " << c.selected;
@@ -224,7 +258,7 @@ TEST_F(CalculatorPagesTest, FirstZeroBoxIsSelectedWithoutAMessage) {
 
 TEST_F(CalculatorPagesTest, FailuresShowTheirMessageAndClearTheResults) {
     const struct {
-        int page;
+        Page page;
         std::vector<Box> boxes;
         const char16_t* message;
         const char16_t* caption;
@@ -245,30 +279,30 @@ TEST_F(CalculatorPagesTest, FailuresShowTheirMessageAndClearTheResults) {
          MessageIcon::Warning,
          kRate},
         {kLoanPage,
-         {{1037, u"100000"}},
+         {{LoanCalcId::LoanTerm, u"100000"}},
          u"Please enter valid numerical data in all fields!",
          u"LoanCalc",
          MessageIcon::Warning,
          -1},
         {kLoanPage,
-         {{1034, u"$75"}},
+         {{LoanCalcId::HazardInsurance, u"$75"}},
          u"Please enter a number.",
          u"Tallivant",
          MessageIcon::Warning,
-         1034},
+         LoanCalcId::HazardInsurance},
     };
     for (const auto& c : cases) {
         show(c.page);
         if (c.page == kLoanPage) {
             fill(kLoanPage, kLoanExample);
-            click(kLoanPage, kCompute);
+            click(kLoanPage, LoanCalcId::Compute);
         } else {
             fill(kDebtPage, {{kPayment, u"100"}, {kRate, u"18"}, {kBalance, u"1000"}});
-            click(kDebtPage, kCompute);
+            click(kDebtPage, DebtCalcId::Compute);
         }
         fill(c.page, c.boxes);
         messages.clear();
-        click(c.page, kCompute);
+        click(c.page, computeOf(c.page));
         ASSERT_EQ(messages.size(), 1u) << "case with " << c.boxes.front().id;
         EXPECT_EQ(messages[0].text, c.message);
         EXPECT_EQ(messages[0].caption, c.caption);
@@ -289,7 +323,7 @@ TEST_F(CalculatorPagesTest, FailuresShowTheirMessageAndClearTheResults) {
 
 TEST_F(CalculatorPagesTest, InputsTakeOnlyWhatFitsAndResultsAreReadOnlyWithoutTabStop) {
     struct Input {
-        int page;
+        Page page;
         int id;
     };
     std::vector<Input> inputs = {{kDebtPage, kPayment}, {kDebtPage, kRate}, {kDebtPage, kBalance}};
@@ -327,15 +361,15 @@ TEST_F(CalculatorPagesTest, InputsTakeOnlyWhatFitsAndResultsAreReadOnlyWithoutTa
 TEST_F(CalculatorPagesTest, HeadingFontsPictureAndAccessibleNames) {
     // 15 points for the grade box, 14 for the description lines, at 96 pixels per inch.
     EXPECT_EQ(host().page(kCreditPage).item(kGradeBox)->font().pixelSize(), 20);
-    EXPECT_EQ(host().page(kDebtPage).item(kHeading)->font().pixelSize(), 19);
-    EXPECT_EQ(host().page(kLoanPage).item(kHeading)->font().pixelSize(), 19);
-    EXPECT_EQ(text(kDebtPage, kHeading),
+    EXPECT_EQ(host().page(kDebtPage).item(DebtCalcId::Heading)->font().pixelSize(), 19);
+    EXPECT_EQ(host().page(kLoanPage).item(LoanCalcId::Heading)->font().pixelSize(), 19);
+    EXPECT_EQ(text(kDebtPage, DebtCalcId::Heading),
               u"This calculator estimates the time to pay off a given debt and the avg monthly "
               u"interest paid until debt is paid off");
-    EXPECT_EQ(text(kLoanPage, kHeading),
+    EXPECT_EQ(text(kLoanPage, LoanCalcId::Heading),
               u"Use this calculator to determine the max monthly payment and the max loan amount "
               u"for which you may qualify");
-    EXPECT_EQ(text(kCreditPage, 1042),
+    EXPECT_EQ(text(kCreditPage, CredCalcId::Disclaimer),
               u"* Tallivant  provides an approximate rating.  Lenders may give higher or lower "
               u"grades depending on internal underwriting requirements.  Keep in mind that there "
               u"are other elements that can affect credit ratings based on the interpretations of "
@@ -347,15 +381,15 @@ TEST_F(CalculatorPagesTest, HeadingFontsPictureAndAccessibleNames) {
     EXPECT_FALSE(scale->accessibleName().isEmpty());
 
     const struct {
-        int page;
+        Page page;
         int id;
         const char* name;
     } names[] = {
-        {kCreditPage, 1007, "30 Days Late"},
-        {kCreditPage, 1008, "30 Days Late"},
-        {kCreditPage, 1016, "90+ Days Late"},
-        {kCreditPage, 1019, "Creditor Chargeoffs"},
-        {kCreditPage, 1021, "Collections"},
+        {kCreditPage, CredCalcId::RealEstate30Days, "30 Days Late"},
+        {kCreditPage, CredCalcId::OtherLoans30Days, "30 Days Late"},
+        {kCreditPage, CredCalcId::OtherLoansOver90Days, "90+ Days Late"},
+        {kCreditPage, CredCalcId::Chargeoffs, "Creditor Chargeoffs"},
+        {kCreditPage, CredCalcId::Collections, "Collections"},
         {kCreditPage, kGradeBox, "Credit Grade"},
         {kDebtPage, kPayment, "Monthly Payment"},
         {kDebtPage, kRate, "Interest Percentage"},
@@ -363,9 +397,9 @@ TEST_F(CalculatorPagesTest, HeadingFontsPictureAndAccessibleNames) {
         {kDebtPage, kType, "Type of Payment"},
         {kDebtPage, kInterest, "Interest Paid per Month"},
         {kDebtPage, kMonths, "Months Left"},
-        {kLoanPage, 1031, "Salary / Wages"},
-        {kLoanPage, 1036, "Credit Cards and Other Payments"},
-        {kLoanPage, 1038, "Interest Rate (%)"},
+        {kLoanPage, LoanCalcId::Salary, "Salary / Wages"},
+        {kLoanPage, LoanCalcId::CreditCards, "Credit Cards and Other Payments"},
+        {kLoanPage, LoanCalcId::InterestRate, "Interest Rate (%)"},
         {kLoanPage, kMaxPayment, "Max. Payment"},
         {kLoanPage, kMaxLoan, "Max. Loan Amount"},
     };
@@ -373,12 +407,12 @@ TEST_F(CalculatorPagesTest, HeadingFontsPictureAndAccessibleNames) {
         EXPECT_EQ(host().page(n.page).item(n.id)->accessibleName(), QString::fromUtf8(n.name))
             << "page " << n.page << " control " << n.id;
     }
-    EXPECT_EQ(host().page(kCreditPage).item(1008)->accessibleDescription(),
+    EXPECT_EQ(host().page(kCreditPage).item(CredCalcId::OtherLoans30Days)->accessibleDescription(),
               QStringLiteral("Other Loans"));
 }
 
 TEST_F(CalculatorPagesTest, EveryLabelShowsItsWholeText) {
-    for (int page : {kCreditPage, kDebtPage, kLoanPage}) {
+    for (Page page : {kCreditPage, kDebtPage, kLoanPage}) {
         for (StaticText* label : host().page(page).findChildren<StaticText*>()) {
             const QRect room = label->contentsRect();
             const QFontMetrics metrics = label->fontMetrics();

@@ -1,4 +1,5 @@
 #include "platform/DataExchange.h"
+#include "core/ControlRows.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBoxes.h"
 #include "tests/support/PopupTemplate.h"
@@ -8,18 +9,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
+namespace BoxesId {
+enum : int { AmountLabel = 10, Amount = 11, CountLabel = 20, Count = 21, Total = 31 };
+} // namespace BoxesId
+
 DialogTemplate threeBoxes() {
     using namespace ControlFlag;
-    return PopupTemplate(
-        1, 200, 100,
-        {
-            {ControlKind::StaticText, 10, u"Amount:", 5, 5, 40, 10, 0, u""},
-            {ControlKind::Edit, 11, u"", 50, 5, 60, 12, TabStop | Border | AutoHScroll, u""},
-            {ControlKind::StaticText, 20, u"Count:", 5, 25, 40, 10, 0, u""},
-            {ControlKind::Edit, 21, u"", 50, 25, 60, 12, TabStop | Border | AutoHScroll, u""},
-            {ControlKind::Edit, 31, u"", 50, 45, 60, 12, TabStop | Border | AutoHScroll, u""},
-        });
+    constexpr std::uint32_t kBox = TabStop | Border | AutoHScroll;
+    return PopupTemplate(1, 200, 100,
+                         {
+                             Rows::Text(BoxesId::AmountLabel, u"Amount:", {5, 5, 40, 10}),
+                             Rows::Edit(BoxesId::Amount, {50, 5, 60, 12}, kBox),
+                             Rows::Text(BoxesId::CountLabel, u"Count:", {5, 25, 40, 10}),
+                             Rows::Edit(BoxesId::Count, {50, 25, 60, 12}, kBox),
+                             Rows::Edit(BoxesId::Total, {50, 45, 60, 12}, kBox),
+                         });
 }
 
 class DataExchangeTest : public ::testing::Test {
@@ -43,16 +50,16 @@ protected:
 } // namespace
 
 TEST_F(DataExchangeTest, ReadsEveryKindWhenAllBoxesAreReadable) {
-    type(11, u" 12.5kg");
-    type(21, u"-7");
-    type(31, u"4294967295");
+    type(BoxesId::Amount, u" 12.5kg");
+    type(BoxesId::Count, u"-7");
+    type(BoxesId::Total, u"4294967295");
     DataExchange dx(dialog);
     float amount = 0;
     std::int32_t count = 0;
     std::uint32_t total = 0;
-    EXPECT_TRUE(dx.readFloat(11, amount));
-    EXPECT_TRUE(dx.readInt(21, count));
-    EXPECT_TRUE(dx.readUnsigned(31, total));
+    EXPECT_TRUE(dx.readFloat(BoxesId::Amount, amount));
+    EXPECT_TRUE(dx.readInt(BoxesId::Count, count));
+    EXPECT_TRUE(dx.readUnsigned(BoxesId::Total, total));
     EXPECT_TRUE(dx.ok());
     EXPECT_EQ(amount, 12.5f);
     EXPECT_EQ(count, -7);
@@ -66,24 +73,24 @@ TEST_F(DataExchangeTest, FailingBoxShowsTheMessageTakesFocusAndStopsTheExchange)
         const char16_t* text;
         const char16_t* message;
     } cases[] = {
-        {11, u"abc", u"Please enter a number."},
-        {11, u"inf", u"Please enter a number."},
-        {21, u"x1", u"Please enter an integer."},
-        {31, u"-1", u"Please enter a positive integer."},
+        {BoxesId::Amount, u"abc", u"Please enter a number."},
+        {BoxesId::Amount, u"inf", u"Please enter a number."},
+        {BoxesId::Count, u"x1", u"Please enter an integer."},
+        {BoxesId::Total, u"-1", u"Please enter a positive integer."},
     };
     for (const auto& c : cases) {
         messages.clear();
-        type(11, u"1");
-        type(21, u"2");
-        type(31, u"3");
+        type(BoxesId::Amount, u"1");
+        type(BoxesId::Count, u"2");
+        type(BoxesId::Total, u"3");
         type(c.failing, c.text);
         DataExchange dx(dialog);
         float amount = -1;
         std::int32_t count = -1;
         std::uint32_t total = 99;
-        dx.readFloat(11, amount);
-        dx.readInt(21, count);
-        dx.readUnsigned(31, total);
+        dx.readFloat(BoxesId::Amount, amount);
+        dx.readInt(BoxesId::Count, count);
+        dx.readUnsigned(BoxesId::Total, total);
         EXPECT_FALSE(dx.ok());
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, c.message);
@@ -92,16 +99,16 @@ TEST_F(DataExchangeTest, FailingBoxShowsTheMessageTakesFocusAndStopsTheExchange)
         EXPECT_TRUE(box->hasFocus());
         EXPECT_EQ(box->selectedText().toStdU16String(), c.text);
         // Boxes after the failing one are not read.
-        if (c.failing == 11) {
+        if (c.failing == BoxesId::Amount) {
             EXPECT_EQ(count, -1);
         }
-        if (c.failing <= 21) {
+        if (c.failing != BoxesId::Total) {
             EXPECT_EQ(total, 99u);
         }
     }
 }
 
 TEST_F(DataExchangeTest, InputsAreNamedByTheirLabels) {
-    EXPECT_EQ(dialog.item(11)->accessibleName(), QStringLiteral("Amount"));
-    EXPECT_EQ(dialog.item(21)->accessibleName(), QStringLiteral("Count"));
+    EXPECT_EQ(dialog.item(BoxesId::Amount)->accessibleName(), QStringLiteral("Amount"));
+    EXPECT_EQ(dialog.item(BoxesId::Count)->accessibleName(), QStringLiteral("Count"));
 }

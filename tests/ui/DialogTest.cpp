@@ -1,4 +1,5 @@
 #include "platform/Dialog.h"
+#include "core/ControlRows.h"
 #include "platform/DatePicker.h"
 #include "tests/support/PopupTemplate.h"
 
@@ -13,13 +14,17 @@
 #include <vector>
 
 namespace {
+namespace NotesAndDateId {
+enum : int { Notes = 11, Day = 12 };
+} // namespace NotesAndDateId
+
 DialogTemplate notesAndDate() {
     using namespace ControlFlag;
     return PopupTemplate(
         1, 200, 100,
         {
-            {ControlKind::Edit, 11, u"", 5, 5, 100, 40, TabStop | Border | MultiLine, u""},
-            {ControlKind::DatePicker, 12, u"", 5, 50, 60, 12, TabStop, u""},
+            Rows::Edit(NotesAndDateId::Notes, {5, 5, 100, 40}, TabStop | Border | MultiLine),
+            Rows::DatePicker(NotesAndDateId::Day, {5, 50, 60, 12}, TabStop),
         });
 }
 
@@ -31,10 +36,10 @@ public:
 
 protected:
     void OnInitDialog() override {
-        on(11, Notification::EditChange,
-           [this](int) { reported.emplace_back(11, Notification::EditChange); });
-        on(12, Notification::DateChange,
-           [this](int) { reported.emplace_back(12, Notification::DateChange); });
+        on(NotesAndDateId::Notes, Notification::EditChange,
+           [this](int) { reported.emplace_back(NotesAndDateId::Notes, Notification::EditChange); });
+        on(NotesAndDateId::Day, Notification::DateChange,
+           [this](int) { reported.emplace_back(NotesAndDateId::Day, Notification::DateChange); });
     }
 };
 } // namespace
@@ -46,30 +51,35 @@ TEST(DialogTest, OnlyTheUsersChangesAreReported) {
     day.wYear = 2024;
     day.wMonth = 2;
     day.wDay = 29;
-    dialog.setItemText(11, u"first\r\nsecond");
-    dialog.itemAs<DatePicker>(12)->setTime(day);
+    dialog.setItemText(NotesAndDateId::Notes, u"first\r\nsecond");
+    dialog.itemAs<DatePicker>(NotesAndDateId::Day)->setTime(day);
     EXPECT_TRUE(dialog.reported.empty());
-    EXPECT_EQ(dialog.itemText(11), u"first\r\nsecond");
-    EXPECT_EQ(dialog.itemAs<DatePicker>(12)->time().wDay, 29);
+    EXPECT_EQ(dialog.itemText(NotesAndDateId::Notes), u"first\r\nsecond");
+    EXPECT_EQ(dialog.itemAs<DatePicker>(NotesAndDateId::Day)->time().wDay, 29);
 
     // What the user does still arrives.
-    dialog.itemAs<QPlainTextEdit>(11)->insertPlainText(QStringLiteral("!"));
-    dialog.itemAs<DatePicker>(12)->setDate(QDate(2024, 3, 1));
-    const std::vector<std::pair<int, Notification>> expected = {{11, Notification::EditChange},
-                                                                {12, Notification::DateChange}};
+    dialog.itemAs<QPlainTextEdit>(NotesAndDateId::Notes)->insertPlainText(QStringLiteral("!"));
+    dialog.itemAs<DatePicker>(NotesAndDateId::Day)->setDate(QDate(2024, 3, 1));
+    const std::vector<std::pair<int, Notification>> expected = {
+        {NotesAndDateId::Notes, Notification::EditChange},
+        {NotesAndDateId::Day, Notification::DateChange}};
     EXPECT_EQ(dialog.reported, expected);
 }
 
 namespace {
+namespace FramedId {
+enum : int { Frame = 10, Notes = 11, Lines = 12 };
+} // namespace FramedId
+
 DialogTemplate framedBoxAndNotes() {
     using namespace ControlFlag;
     return PopupTemplate(
         2, 200, 120,
         {
-            {ControlKind::GroupBox, 10, u"Framed", 5, 5, 190, 110, ClientEdge | ModalFrame, u""},
-            {ControlKind::Edit, 11, u"", 10, 20, 100, 30, TabStop | Border | MultiLine, u""},
-            {ControlKind::Edit, 12, u"", 10, 60, 100, 30, TabStop | Border | MultiLine | WantReturn,
-             u""},
+            Rows::Group(FramedId::Frame, u"Framed", {5, 5, 190, 110}, ClientEdge | ModalFrame),
+            Rows::Edit(FramedId::Notes, {10, 20, 100, 30}, TabStop | Border | MultiLine),
+            Rows::Edit(FramedId::Lines, {10, 60, 100, 30},
+                       TabStop | Border | MultiLine | WantReturn),
         });
 }
 
@@ -88,37 +98,41 @@ protected:
 TEST(DialogTest, AFramedGroupBoxIsReachedByItsId) {
     EnterCountingDialog dialog;
     dialog.Create();
-    ASSERT_NE(dialog.itemAs<QGroupBox>(10), nullptr);
-    EXPECT_EQ(dialog.itemText(10), u"Framed");
-    dialog.setItemText(10, u"Renamed");
-    EXPECT_EQ(dialog.itemAs<QGroupBox>(10)->title(), QStringLiteral("Renamed"));
+    ASSERT_NE(dialog.itemAs<QGroupBox>(FramedId::Frame), nullptr);
+    EXPECT_EQ(dialog.itemText(FramedId::Frame), u"Framed");
+    dialog.setItemText(FramedId::Frame, u"Renamed");
+    EXPECT_EQ(dialog.itemAs<QGroupBox>(FramedId::Frame)->title(), QStringLiteral("Renamed"));
 }
 
 TEST(DialogTest, EnterMakesANewLineOnlyInABoxThatWantsReturn) {
     EnterCountingDialog dialog;
     dialog.Create();
     dialog.show();
-    QTest::keyClicks(dialog.item(11), QStringLiteral("a"));
-    QTest::keyClick(dialog.item(11), Qt::Key_Return);
-    EXPECT_EQ(dialog.itemText(11), u"a");
+    QTest::keyClicks(dialog.item(FramedId::Notes), QStringLiteral("a"));
+    QTest::keyClick(dialog.item(FramedId::Notes), Qt::Key_Return);
+    EXPECT_EQ(dialog.itemText(FramedId::Notes), u"a");
     EXPECT_EQ(dialog.okCommands, 1);
 
-    QTest::keyClicks(dialog.item(12), QStringLiteral("b"));
-    QTest::keyClick(dialog.item(12), Qt::Key_Return);
-    EXPECT_EQ(dialog.itemText(12), u"b\r\n");
+    QTest::keyClicks(dialog.item(FramedId::Lines), QStringLiteral("b"));
+    QTest::keyClick(dialog.item(FramedId::Lines), Qt::Key_Return);
+    EXPECT_EQ(dialog.itemText(FramedId::Lines), u"b\r\n");
     EXPECT_EQ(dialog.okCommands, 1);
 }
 
 namespace {
+namespace NameId {
+enum : int { Name = 11 };
+} // namespace NameId
+
 DialogTemplate nameAndButtons() {
     using namespace ControlFlag;
-    DialogTemplate dialog = PopupTemplate(
-        3, 150, 60,
-        {
-            {ControlKind::PushButton, IDOK, u"OK", 10, 40, 50, 14, TabStop | DefaultButton, u""},
-            {ControlKind::PushButton, IDCANCEL, u"Cancel", 90, 40, 50, 14, TabStop, u""},
-            {ControlKind::Edit, 11, u"", 10, 10, 130, 14, TabStop | Border, u""},
-        });
+    DialogTemplate dialog =
+        PopupTemplate(3, 150, 60,
+                      {
+                          Rows::Button(IDOK, u"OK", {10, 40, 50, 14}, TabStop | DefaultButton),
+                          Rows::Button(IDCANCEL, u"Cancel", {90, 40, 50, 14}),
+                          Rows::Edit(NameId::Name, {10, 10, 130, 14}, TabStop | Border),
+                      });
     dialog.caption = u"Name";
     return dialog;
 }
@@ -131,7 +145,7 @@ public:
 
 protected:
     void OnOK() override {
-        name = itemText(11);
+        name = itemText(NameId::Name);
         if (!name.empty()) {
             EndDialog(IDOK);
         }
@@ -159,7 +173,7 @@ TEST(DialogTest, AScriptedModalRunEndsAsTheDialogDecides) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Dialog::setModalScript([&](Dialog& dialog) {
-            dialog.setItemText(11, c.typed);
+            dialog.setItemText(NameId::Name, c.typed);
             dialog.sendCommand(c.command, Notification::Clicked);
         });
         NameDialog dialog;
@@ -170,12 +184,12 @@ TEST(DialogTest, AScriptedModalRunEndsAsTheDialogDecides) {
 TEST(DialogTest, AModalWindowEndsByItsButtonsAndByClosing) {
     NameDialog typed;
     QTimer::singleShot(0, [&] {
-        QTest::keyClicks(typed.item(11), QStringLiteral("Bo"));
+        QTest::keyClicks(typed.item(NameId::Name), QStringLiteral("Bo"));
         QTest::mouseClick(typed.itemAs<QPushButton>(IDOK), Qt::LeftButton);
     });
     EXPECT_EQ(typed.DoModal(nullptr), IDOK);
     EXPECT_EQ(typed.name, u"Bo");
-    EXPECT_EQ(typed.itemText(11), u"Bo");
+    EXPECT_EQ(typed.itemText(NameId::Name), u"Bo");
     EXPECT_EQ(typed.parentWidget(), nullptr);
 
     NameDialog closed;

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QTest>
 
+std::ostream& operator<<(std::ostream& out, Page page) {
+    return out << static_cast<int>(page);
+}
+
 void HostFixture::SetUp() {
     previousFolder_ = QDir::currentPath();
     ASSERT_TRUE(folder.isValid());

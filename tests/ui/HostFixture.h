@@ -9,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
+
+// Pages print by their number in test messages.
+std::ostream& operator<<(std::ostream& out, Page page);
 
 // A host window with all ten pages, run in a temporary working folder so that
 // the logs read and write files of their own. Every message box is recorded
@@ -20,7 +24,7 @@ protected:
     void TearDown() override;
 
     CTallivantDlg& host() { return *host_; }
-    template <class T> T& pageAs(int number) { return static_cast<T&>(host_->page(number)); }
+    template <class T> T& pageAs(Page page) { return static_cast<T&>(host_->page(page)); }
     // Presses a key on the widget that has the focus inside the host.
     void pressKey(Qt::Key key);
 

@@ -1,78 +1,113 @@
 #include "HostFixture.h"
 
+#include "app/MainTemplate.h"
 #include "platform/StaticText.h"
 
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
 struct MenuButton {
     int id;
-    int page;
-    const char* caption;
+    int caption;
+    Page page;
+    const char* text;
 };
+// In grid order, row by row.
 constexpr MenuButton kMenu[] = {
-    {1000, 1, "Credit Calculator"}, {1001, 2, "Debt Calculator"}, {1002, 3, "Loan Calculator"},
-    {1003, 4, "Credit Monitor"},    {1006, 7, "Creditor Log"},    {1004, 5, "Credit Bureaus"},
-    {1005, 6, "Credit Info"},       {1008, 8, "Credit Disputes"}, {1009, 9, "Tallivant Help"},
+    {MainId::CreditCalculator, MainId::CreditCalculatorCaption, Page::CreditGrade,
+     "Credit Calculator"},
+    {MainId::DebtCalculator, MainId::DebtCalculatorCaption, Page::DebtPayoff, "Debt Calculator"},
+    {MainId::LoanCalculator, MainId::LoanCalculatorCaption, Page::LoanAffordability,
+     "Loan Calculator"},
+    {MainId::CreditMonitor, MainId::CreditMonitorCaption, Page::CreditMonitor, "Credit Monitor"},
+    {MainId::CreditorLog, MainId::CreditorLogCaption, Page::CreditorLog, "Creditor Log"},
+    {MainId::CreditBureaus, MainId::CreditBureausCaption, Page::Bureaus, "Credit Bureaus"},
+    {MainId::CreditInfo, MainId::CreditInfoCaption, Page::CreditInfo, "Credit Info"},
+    {MainId::CreditDisputes, MainId::CreditDisputesCaption, Page::Disputes, "Credit Disputes"},
+    {MainId::Help, MainId::HelpCaption, Page::Help, "Tallivant Help"},
 };
-// Back button of each page 1..9.
-constexpr int kBackIds[] = {1006, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000};
+
+// A page's Back button, found as the user finds it: by its text.
+QPushButton* backButton(ChildPage& page) {
+    for (QPushButton* button : page.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Back")) {
+            return button;
+        }
+    }
+    return nullptr;
+}
 } // namespace
 
 TEST_F(HostFixture, StartsOnTheMenuWithTheCaption) {
-    EXPECT_EQ(host().visiblePage(), 0);
+    EXPECT_EQ(host().visiblePage(), Page::Menu);
     EXPECT_EQ(host().windowTitle(), QStringLiteral("Tallivant"));
     EXPECT_EQ(host().size(), QSize(495, 406));
-    EXPECT_TRUE(host().page(0).isVisible());
+    EXPECT_TRUE(host().page(Page::Menu).isVisible());
 }
 
 TEST_F(HostFixture, SwitchPageShowsExactlyOnePageOrNone) {
     const struct {
-        int asked;
-        int shown;
-    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3},   {4, 4},   {5, 5}, {6, 6},
-                 {7, 7}, {8, 8}, {9, 9}, {10, -1}, {-1, -1}, {9, 9}};
+        Page asked;
+        std::optional<Page> shown;
+    } cases[] = {
+        {Page::Menu, Page::Menu},
+        {Page::CreditGrade, Page::CreditGrade},
+        {Page::DebtPayoff, Page::DebtPayoff},
+        {Page::LoanAffordability, Page::LoanAffordability},
+        {Page::CreditMonitor, Page::CreditMonitor},
+        {Page::Bureaus, Page::Bureaus},
+        {Page::CreditInfo, Page::CreditInfo},
+        {Page::CreditorLog, Page::CreditorLog},
+        {Page::Disputes, Page::Disputes},
+        {Page::Help, Page::Help},
+        // Numbers that name no page leave the host empty.
+        {Page{kPageCount}, std::nullopt},
+        {Page{-1}, std::nullopt},
+        {Page::Help, Page::Help},
+    };
     for (const auto& c : cases) {
         host().SwitchPage(c.asked);
         EXPECT_EQ(host().visiblePage(), c.shown) << "asked for " << c.asked;
         int visible = 0;
-        for (int i = 0; i < CTallivantDlg::kPageCount; ++i) {
-            visible += host().page(i).isVisibleTo(&host()) ? 1 : 0;
+        for (int i = 0; i < kPageCount; ++i) {
+            visible += host().page(static_cast<Page>(i)).isVisibleTo(&host()) ? 1 : 0;
         }
-        EXPECT_EQ(visible, c.shown < 0 ? 0 : 1) << "asked for " << c.asked;
+        EXPECT_EQ(visible, c.shown ? 1 : 0) << "asked for " << c.asked;
     }
     // Asking for the visible page again shows it again.
-    host().SwitchPage(9);
-    EXPECT_EQ(host().visiblePage(), 9);
+    host().SwitchPage(Page::Help);
+    EXPECT_EQ(host().visiblePage(), Page::Help);
 }
 
 TEST_F(HostFixture, MenuButtonsOpenTheirPagesAndBackReturns) {
-    auto& menu = host().page(0);
+    auto& menu = host().page(Page::Menu);
     for (const MenuButton& button : kMenu) {
-        host().SwitchPage(0);
+        host().SwitchPage(Page::Menu);
         menu.itemAs<QPushButton>(button.id)->click();
-        EXPECT_EQ(host().visiblePage(), button.page) << button.caption;
-        auto& page = host().page(button.page);
-        page.itemAs<QPushButton>(kBackIds[button.page - 1])->click();
-        EXPECT_EQ(host().visiblePage(), 0) << button.caption;
+        EXPECT_EQ(host().visiblePage(), button.page) << button.text;
+        QPushButton* back = backButton(host().page(button.page));
+        ASSERT_NE(back, nullptr) << button.text;
+        back->click();
+        EXPECT_EQ(host().visiblePage(), Page::Menu) << button.text;
     }
 }
 
 TEST_F(HostFixture, MenuCaptionsReplacePlaceholdersAndNameTheButtons) {
-    auto& menu = host().page(0);
-    const int captionIds[] = {1040, 1041, 1042, 1043, 1046, 1044, 1045, 1047, 1048};
-    for (std::size_t i = 0; i < std::size(kMenu); ++i) {
-        const QString caption = QString::fromLatin1(kMenu[i].caption);
-        EXPECT_EQ(menu.itemAs<StaticText>(captionIds[i])->text(), caption);
-        EXPECT_EQ(menu.item(kMenu[i].id)->accessibleName(), caption);
-        EXPECT_EQ(menu.item(captionIds[i])->font().pixelSize(), 19);
+    auto& menu = host().page(Page::Menu);
+    for (const MenuButton& button : kMenu) {
+        const QString caption = QString::fromLatin1(button.text);
+        EXPECT_EQ(menu.itemAs<StaticText>(button.caption)->text(), caption);
+        EXPECT_EQ(menu.item(button.id)->accessibleName(), caption);
+        EXPECT_EQ(menu.item(button.caption)->font().pixelSize(), 19);
     }
 }
 
 TEST_F(HostFixture, TabOrderFollowsTheGrid) {
-    auto& menu = host().page(0);
-    host().SwitchPage(0);
-    QWidget* focus = menu.item(1000);
+    auto& menu = host().page(Page::Menu);
+    host().SwitchPage(Page::Menu);
+    QWidget* focus = menu.item(MainId::CreditCalculator);
     focus->setFocus();
     for (std::size_t i = 1; i < std::size(kMenu); ++i) {
         focus = focus->nextInFocusChain();
@@ -84,7 +119,8 @@ TEST_F(HostFixture, TabOrderFollowsTheGrid) {
 }
 
 TEST_F(HostFixture, EnterAndEscapeInsideAPageChangeNothing) {
-    for (int page = 0; page < CTallivantDlg::kPageCount; ++page) {
+    for (int number = 0; number < kPageCount; ++number) {
+        const Page page = static_cast<Page>(number);
         host().SwitchPage(page);
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             pressKey(key);

@@ -1,4 +1,5 @@
 #include "common/HyperlinkLabel.h"
+#include "core/ControlRows.h"
 #include "platform/Dialog.h"
 #include "platform/StaticText.h"
 
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace {
+namespace TwoLabelsId {
+enum : int { One = 10, Two = 11 };
+} // namespace TwoLabelsId
+
 // A dialog with two labels that the template did not give the notify style.
 class TwoLabels : public Dialog {
 public:
@@ -20,14 +25,14 @@ public:
 
 protected:
     void OnInitDialog() override {
-        for (int id : {10, 11}) {
+        for (int id : {TwoLabelsId::One, TwoLabelsId::Two}) {
             on(id, Notification::Clicked, [this, id](int) { commands.push_back(id); });
         }
         QFont big = font();
         big.setPixelSize(19);
-        setItemFont(10, big);
-        MakeHyperlinkFromStatic(item(10));
-        MakeHyperlinkFromStatic(item(11));
+        setItemFont(TwoLabelsId::One, big);
+        MakeHyperlinkFromStatic(item(TwoLabelsId::One));
+        MakeHyperlinkFromStatic(item(TwoLabelsId::Two));
     }
 
 private:
@@ -35,8 +40,8 @@ private:
         DialogTemplate t;
         t.cx = 200;
         t.cy = 100;
-        t.controls = {{ControlKind::StaticText, 10, u"one", 10, 10, 100, 14, 0, u""},
-                      {ControlKind::StaticText, 11, u"two", 10, 40, 100, 14, 0, u""}};
+        t.controls = {Rows::Text(TwoLabelsId::One, u"one", {10, 10, 100, 14}),
+                      Rows::Text(TwoLabelsId::Two, u"two", {10, 40, 100, 14})};
         return t;
     }
 };
@@ -46,15 +51,15 @@ TEST(HyperlinkLabel, ClicksArriveAsTheLabelsCommand) {
     TwoLabels dialog;
     dialog.Create();
     dialog.show();
-    QTest::mouseClick(dialog.item(11), Qt::LeftButton);
-    QTest::mouseClick(dialog.item(10), Qt::LeftButton);
-    EXPECT_EQ(dialog.commands, (std::vector<int>{11, 10}));
+    QTest::mouseClick(dialog.item(TwoLabelsId::Two), Qt::LeftButton);
+    QTest::mouseClick(dialog.item(TwoLabelsId::One), Qt::LeftButton);
+    EXPECT_EQ(dialog.commands, (std::vector<int>{TwoLabelsId::Two, TwoLabelsId::One}));
 }
 
 TEST(HyperlinkLabel, ConvertingTwiceKeepsTheFirstFontAndOneBehaviour) {
     TwoLabels dialog;
     dialog.Create();
-    QWidget* label = dialog.item(10);
+    QWidget* label = dialog.item(TwoLabelsId::One);
     EXPECT_TRUE(MakeHyperlinkFromStatic(label));
     EXPECT_EQ(label->findChildren<HyperlinkLabel*>().size(), 1);
 
@@ -71,7 +76,8 @@ TEST(HyperlinkLabel, ConvertingTwiceKeepsTheFirstFontAndOneBehaviour) {
 TEST(HyperlinkLabel, NothingIsLeftWhenThePageGoes) {
     auto dialog = std::make_unique<TwoLabels>();
     dialog->Create();
-    QPointer<HyperlinkLabel> behaviour = dialog->item(10)->findChild<HyperlinkLabel*>();
+    QPointer<HyperlinkLabel> behaviour =
+        dialog->item(TwoLabelsId::One)->findChild<HyperlinkLabel*>();
     ASSERT_FALSE(behaviour.isNull());
     dialog.reset();
     EXPECT_TRUE(behaviour.isNull());

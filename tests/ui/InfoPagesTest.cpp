@@ -2,6 +2,10 @@
 
 #include "common/HyperlinkLabel.h"
 #include "core/PrintRecorder.h"
+#include "info/BureausTemplate.h"
+#include "info/CreditDisputesTemplate.h"
+#include "info/HelpTemplate.h"
+#include "info/InfoTemplate.h"
 #include "platform/PrintDialog.h"
 #include "platform/StaticText.h"
 
@@ -36,7 +40,7 @@ public slots:
 
 class InfoPages : public HostFixture {
 protected:
-    StaticText* label(int page, int id) { return host().page(page).itemAs<StaticText>(id); }
+    StaticText* label(Page page, int id) { return host().page(page).itemAs<StaticText>(id); }
 
     // Moves the pointer to a point of a control, in the control's coordinates.
     void pointAt(QWidget* control, QPoint point) {
@@ -51,45 +55,59 @@ const QColor kLinkColour(0, 0, 192);
 constexpr int kHeadingPixels = 19; // 14 points at 96 pixels per inch
 
 struct Text {
-    int page;
+    Page page;
     int id;
     const char16_t* text;
     bool heading;
 };
 
 const Text kTexts[] = {
-    {5, 1041,
+    {Page::Bureaus, BureausId::Introduction,
      u"The following information can be used to request a copy of your credit report from each "
      u"of the three major credit bureaus:",
      true},
-    {5, 1035, u"www.equifax.com", false},
-    {5, 1036, u"www.experian.com", false},
-    {5, 1037, u"www.transunion.com", false},
-    {6, 1039, u"http://www.annualcreditreport.com", false},
-    {8, 1039, u"http://www.annualcreditreport.com", false},
-    {8, 1044, u"http://www.ftc.gov/bcp/edu/pubs/consumer/credit/cre21.htm", false},
-    {9, 1045, u"For Questions about using Tallivant,", true},
-    {9, 1046, u"email us at", true},
-    {9, 1047, u"or visit", true},
-    {9, 1049, u"support@tallivant.example", true},
-    {9, 1050, u"www.tallivant.example", true},
+    {Page::Bureaus, BureausId::EquifaxLink, u"www.equifax.com", false},
+    {Page::Bureaus, BureausId::ExperianLink, u"www.experian.com", false},
+    {Page::Bureaus, BureausId::TransUnionLink, u"www.transunion.com", false},
+    {Page::CreditInfo, InfoId::FreeReportLink, u"http://www.annualcreditreport.com", false},
+    {Page::Disputes, CreditDisputesId::FreeReportLink, u"http://www.annualcreditreport.com", false},
+    {Page::Disputes, CreditDisputesId::DisputeGuideLink,
+     u"http://www.ftc.gov/bcp/edu/pubs/consumer/credit/cre21.htm", false},
+    {Page::Help, HelpId::Questions, u"For Questions about using Tallivant,", true},
+    {Page::Help, HelpId::EmailUsAt, u"email us at", true},
+    {Page::Help, HelpId::OrVisit, u"or visit", true},
+    {Page::Help, HelpId::SupportEmailLink, u"support@tallivant.example", true},
+    {Page::Help, HelpId::ProductSiteLink, u"www.tallivant.example", true},
 };
 
 struct Link {
-    int page;
+    Page page;
     int id;
     const char* opens; // null: the link has no action
 };
 
+// The four information pages, each with its Print... button.
+struct PrintButton {
+    Page page;
+    int id;
+};
+constexpr PrintButton kPrintButtons[] = {
+    {Page::Bureaus, BureausId::Print},
+    {Page::CreditInfo, InfoId::Print},
+    {Page::Disputes, CreditDisputesId::Print},
+    {Page::Help, HelpId::Print},
+};
+
 const Link kLinks[] = {
-    {5, 1035, "http://www.equifax.com"},
-    {5, 1036, "http://www.experian.com"},
-    {5, 1037, "http://www.transunion.com"},
-    {6, 1039, "http://www.annualcreditreport.com"},
-    {8, 1039, "http://www.annualcreditreport.com"},
-    {8, 1044, "http://www.ftc.gov/bcp/edu/pubs/consumer/credit/cre21.htm"},
-    {9, 1049, nullptr},
-    {9, 1050, "http://www.tallivant.example"},
+    {Page::Bureaus, BureausId::EquifaxLink, "http://www.equifax.com"},
+    {Page::Bureaus, BureausId::ExperianLink, "http://www.experian.com"},
+    {Page::Bureaus, BureausId::TransUnionLink, "http://www.transunion.com"},
+    {Page::CreditInfo, InfoId::FreeReportLink, "http://www.annualcreditreport.com"},
+    {Page::Disputes, CreditDisputesId::FreeReportLink, "http://www.annualcreditreport.com"},
+    {Page::Disputes, CreditDisputesId::DisputeGuideLink,
+     "http://www.ftc.gov/bcp/edu/pubs/consumer/credit/cre21.htm"},
+    {Page::Help, HelpId::SupportEmailLink, nullptr},
+    {Page::Help, HelpId::ProductSiteLink, "http://www.tallivant.example"},
 };
 } // namespace
 
@@ -101,18 +119,18 @@ TEST_F(InfoPages, ShowTheirTextsInTheirFonts) {
         EXPECT_EQ(page.item(t.id)->font().pixelSize(), t.heading ? kHeadingPixels : 11);
     }
     // The information text is set whole; the box wraps it.
-    const std::u16string info = host().page(6).itemText(1038);
+    const std::u16string info = host().page(Page::CreditInfo).itemText(InfoId::Information);
     EXPECT_EQ(info.size(), 1257u);
     EXPECT_EQ(info.substr(0, 31), u"    In financial terms, credit ");
     EXPECT_EQ(info.find(u"\r"), std::u16string::npos);
-    EXPECT_TRUE(label(6, 1038)->wordWrap());
+    EXPECT_TRUE(label(Page::CreditInfo, InfoId::Information)->wordWrap());
 }
 
 TEST_F(InfoPages, WrappedTextsFitTheirBoxes) {
     // A line that wrapped would lose its end below its one-line box.
-    for (int pageNumber : {5, 6, 8, 9}) {
-        host().SwitchPage(pageNumber);
-        for (QLabel* text : host().page(pageNumber).findChildren<QLabel*>()) {
+    for (const PrintButton& shown : kPrintButtons) {
+        host().SwitchPage(shown.page);
+        for (QLabel* text : host().page(shown.page).findChildren<QLabel*>()) {
             SCOPED_TRACE(text->text().toStdString());
             if (text->wordWrap()) {
                 EXPECT_LE(text->heightForWidth(text->width()), text->height());
@@ -139,8 +157,8 @@ TEST_F(InfoPages, LinksOpenTheirAddressesWhenClicked) {
     }
     // An ordinary label is no link.
     browser.opened.clear();
-    host().SwitchPage(9);
-    QTest::mouseClick(label(9, 1047), Qt::LeftButton);
+    host().SwitchPage(Page::Help);
+    QTest::mouseClick(label(Page::Help, HelpId::OrVisit), Qt::LeftButton);
     EXPECT_TRUE(browser.opened.empty());
     EXPECT_TRUE(messages.empty());
 }
@@ -181,45 +199,48 @@ TEST_F(InfoPages, LinksUnderlineWhileThePointerIsOverThem) {
 }
 
 TEST_F(InfoPages, OrdinaryLabelsKeepTheirColours) {
-    for (int id : {1045, 1046, 1047}) {
-        EXPECT_NE(label(9, id)->palette().color(QPalette::WindowText), kLinkColour) << id;
-        EXPECT_NE(label(9, id)->cursor().shape(), Qt::PointingHandCursor) << id;
+    for (int id : {HelpId::Questions, HelpId::EmailUsAt, HelpId::OrVisit}) {
+        EXPECT_NE(label(Page::Help, id)->palette().color(QPalette::WindowText), kLinkColour) << id;
+        EXPECT_NE(label(Page::Help, id)->cursor().shape(), Qt::PointingHandCursor) << id;
     }
-    EXPECT_NE(label(6, 1038)->palette().color(QPalette::WindowText), kLinkColour);
+    EXPECT_NE(label(Page::CreditInfo, InfoId::Information)->palette().color(QPalette::WindowText),
+              kLinkColour);
 }
 
 TEST_F(InfoPages, ALinkLeftUnderTheHiddenPageComesBackPlain) {
-    host().SwitchPage(5);
-    StaticText* text = label(5, 1036);
+    host().SwitchPage(Page::Bureaus);
+    StaticText* text = label(Page::Bureaus, BureausId::ExperianLink);
     pointAt(text, text->rect().center());
     ASSERT_TRUE(text->font().underline());
-    host().SwitchPage(0);
+    host().SwitchPage(Page::Menu);
     EXPECT_FALSE(text->font().underline());
     QTest::mouseMove(&host(), QPoint(5, 5));
-    host().SwitchPage(5);
+    host().SwitchPage(Page::Bureaus);
     EXPECT_FALSE(text->font().underline());
 }
 
 TEST_F(InfoPages, PrintSendsEachPagesFixedLinesToTheChosenPrinter) {
     const struct {
-        int page;
+        Page page;
+        int print;
         const char16_t* documentName;
         std::size_t lines;
         int weight;
         const char16_t* last;
     } printouts[] = {
-        {5, u"Bureaus", 12, 500, u"Phone: 1-800-888-4213"},
-        {6, u"Info", 19, 500,
+        {Page::Bureaus, BureausId::Print, u"Bureaus", 12, 500, u"Phone: 1-800-888-4213"},
+        {Page::CreditInfo, InfoId::Print, u"Info", 19, 500,
          u"Visit http://www.annualcreditreport.com to access your credit report for free."},
-        {8, u"Disputes", 18, 500, u"http://www.ftc.gov/bcp/edu/pubs/consumer/credit/cre21.htm"},
-        {9, u"Help", 5, 700, u"www.tallivant.example"},
+        {Page::Disputes, CreditDisputesId::Print, u"Disputes", 18, 500,
+         u"http://www.ftc.gov/bcp/edu/pubs/consumer/credit/cre21.htm"},
+        {Page::Help, HelpId::Print, u"Help", 5, 700, u"www.tallivant.example"},
     };
     for (const auto& p : printouts) {
         SCOPED_TRACE(testing::Message() << "page " << p.page);
         host().SwitchPage(p.page);
         auto printer = std::make_shared<PrintRecorder>();
         PrintDialog::setScript([printer] { return PrintDialogChoice::device(printer); });
-        host().page(p.page).itemAs<QPushButton>(1001)->click();
+        host().page(p.page).itemAs<QPushButton>(p.print)->click();
         PrintDialog::clearScript();
 
         const auto docs = printer->callsOf(PrintCallKind::StartDoc);
@@ -243,9 +264,9 @@ TEST_F(InfoPages, CancellingThePrintDialogPrintsNothing) {
         ++asked;
         return PrintDialogChoice::cancel();
     });
-    for (int page : {5, 6, 8, 9}) {
-        host().SwitchPage(page);
-        host().page(page).itemAs<QPushButton>(1001)->click();
+    for (const PrintButton& button : kPrintButtons) {
+        host().SwitchPage(button.page);
+        host().page(button.page).itemAs<QPushButton>(button.id)->click();
     }
     PrintDialog::clearScript();
     EXPECT_EQ(asked, 4);

@@ -1,5 +1,8 @@
 #include "HostFixture.h"
 
+#include "calculators/CredCalcTemplate.h"
+#include "calculators/DebtCalcTemplate.h"
+#include "calculators/LoanCalcTemplate.h"
 #include "common/logic/PrintFonts.h"
 #include "core/PrintRecorder.h"
 #include "platform/PrintDialog.h"
@@ -13,8 +16,8 @@
 #include <vector>
 
 namespace {
-constexpr int kCreditPage = 1, kDebtPage = 2, kLoanPage = 3;
-constexpr int kCreditPrint = 1000, kCalculatorPrint = 1002, kCompute = 1001;
+constexpr Page kCreditPage = Page::CreditGrade, kDebtPage = Page::DebtPayoff,
+               kLoanPage = Page::LoanAffordability;
 
 struct Printed {
     int x;
@@ -44,16 +47,27 @@ protected:
         HostFixture::TearDown();
     }
 
-    ChildPage& show(int page) {
+    ChildPage& show(Page page) {
         host().SwitchPage(page);
         QApplication::processEvents();
         return host().page(page);
     }
-    void click(int page, int id) {
+    void click(Page page, int id) {
         host().page(page).itemAs<QPushButton>(id)->click();
         QApplication::processEvents();
     }
-    void print(int page) { click(page, page == kCreditPage ? kCreditPrint : kCalculatorPrint); }
+    void print(Page page) {
+        switch (page) {
+        case Page::CreditGrade:
+            click(page, CredCalcId::Print);
+            break;
+        case Page::DebtPayoff:
+            click(page, DebtCalcId::Print);
+            break;
+        default:
+            click(page, LoanCalcId::Print);
+        }
+    }
 
     std::vector<Printed> printed() const {
         std::vector<Printed> lines;
@@ -102,16 +116,17 @@ TEST_F(PrintCalculatorsTest, CreditGradePrintsItsListsAndGradeAsShown) {
     EXPECT_EQ(lines[17], (Printed{100, -1120, true, u"Credit Grade: A+"}));
 
     // A list changed by the user prints its new text; the grade prints as the page shows it.
-    auto* tax = host().page(kCreditPage).itemAs<QComboBox>(1022);
+    auto* tax = host().page(kCreditPage).itemAs<QComboBox>(CredCalcId::TaxLiens);
     tax->setCurrentIndex(1);
     emit tax->activated(1);
     QApplication::processEvents();
-    const std::u16string grade = host().page(kCreditPage).itemText(1023);
+    const std::u16string grade = host().page(kCreditPage).itemText(CredCalcId::Grade);
     printer = std::make_shared<PrintRecorder>();
     print(kCreditPage);
     const std::vector<Printed> changed = printed();
     ASSERT_EQ(changed.size(), 18u);
-    EXPECT_EQ(changed[16].text, u"Tax Liens: " + host().page(kCreditPage).itemText(1022));
+    EXPECT_EQ(changed[16].text,
+              u"Tax Liens: " + host().page(kCreditPage).itemText(CredCalcId::TaxLiens));
     EXPECT_NE(changed[16].text, u"Tax Liens: None");
     EXPECT_EQ(changed[17].text, u"Credit Grade: " + grade);
     EXPECT_EQ(events, (std::vector<std::u16string>{u"print dialog", u"print dialog"}));
@@ -146,32 +161,40 @@ TEST_F(PrintCalculatorsTest, DebtAndLoanRightAfterResetPrintTheirStartValues) {
 
 TEST_F(PrintCalculatorsTest, InputsTypedAfterAComputePrintAsTypedBesideTheEarlierResults) {
     ChildPage& debt = show(kDebtPage);
-    debt.setItemText(1027, u"100");
-    debt.setItemText(1028, u"18");
-    debt.setItemText(1029, u"1000");
-    click(kDebtPage, kCompute);
-    const std::u16string interest = debt.itemText(1030);
-    const std::u16string months = debt.itemText(1031);
+    debt.setItemText(DebtCalcId::MonthlyPayment, u"100");
+    debt.setItemText(DebtCalcId::InterestPercentage, u"18");
+    debt.setItemText(DebtCalcId::Balance, u"1000");
+    click(kDebtPage, DebtCalcId::Compute);
+    const std::u16string interest = debt.itemText(DebtCalcId::InterestPerMonth);
+    const std::u16string months = debt.itemText(DebtCalcId::MonthsLeft);
     ASSERT_NE(months, u"undefined");
-    debt.setItemText(1027, u"250");
+    debt.setItemText(DebtCalcId::MonthlyPayment, u"250");
     print(kDebtPage);
     EXPECT_EQ(texts(), (std::vector<std::u16string>{
                            u"Monthly Payment: 250", u"Interest Percentage: 18",
                            u"Remained Prin Bal: 1000", u"Type of Payment: Fixed",
                            u"Interest Paid per Month: " + interest, u"Months Left: " + months}));
     // Printing computes nothing and changes nothing on the page.
-    EXPECT_EQ(debt.itemText(1030), interest);
-    EXPECT_EQ(debt.itemText(1031), months);
-    EXPECT_EQ(debt.itemText(1027), u"250");
+    EXPECT_EQ(debt.itemText(DebtCalcId::InterestPerMonth), interest);
+    EXPECT_EQ(debt.itemText(DebtCalcId::MonthsLeft), months);
+    EXPECT_EQ(debt.itemText(DebtCalcId::MonthlyPayment), u"250");
 
     ChildPage& loan = show(kLoanPage);
-    const char16_t* example[] = {u"5000", u"500", u"250", u"75", u"300", u"200", u"30", u"6"};
-    for (int i = 0; i < 8; ++i) {
-        loan.setItemText(1031 + i, example[i]);
+    const struct {
+        int box;
+        const char16_t* text;
+    } example[] = {
+        {LoanCalcId::Salary, u"5000"},       {LoanCalcId::OtherIncome, u"500"},
+        {LoanCalcId::PropertyTaxes, u"250"}, {LoanCalcId::HazardInsurance, u"75"},
+        {LoanCalcId::AutoPayment, u"300"},   {LoanCalcId::CreditCards, u"200"},
+        {LoanCalcId::LoanTerm, u"30"},       {LoanCalcId::InterestRate, u"6"},
+    };
+    for (const auto& box : example) {
+        loan.setItemText(box.box, box.text);
     }
-    click(kLoanPage, kCompute);
-    ASSERT_EQ(loan.itemText(1039), u"1155");
-    loan.setItemText(1031, u"9999");
+    click(kLoanPage, LoanCalcId::Compute);
+    ASSERT_EQ(loan.itemText(LoanCalcId::MaxPayment), u"1155");
+    loan.setItemText(LoanCalcId::Salary, u"9999");
     printer = std::make_shared<PrintRecorder>();
     print(kLoanPage);
     const std::vector<std::u16string> lines = texts();
@@ -183,13 +206,13 @@ TEST_F(PrintCalculatorsTest, InputsTypedAfterAComputePrintAsTypedBesideTheEarlie
 
 TEST_F(PrintCalculatorsTest, ABoxWithoutANumberIsReportedAndTheTextPrintsAsTyped) {
     const struct {
-        int page;
+        Page page;
         int box;
         std::size_t line;
         std::u16string printedLine;
     } cases[] = {
-        {kDebtPage, 1028, 1, u"Interest Percentage: abc"},
-        {kLoanPage, 1036, 8, u"Credit Cards and Other Payments: abc"},
+        {kDebtPage, DebtCalcId::InterestPercentage, 1, u"Interest Percentage: abc"},
+        {kLoanPage, LoanCalcId::CreditCards, 8, u"Credit Cards and Other Payments: abc"},
     };
     for (const auto& c : cases) {
         ChildPage& page = show(c.page);
@@ -212,7 +235,7 @@ TEST_F(PrintCalculatorsTest, ABoxWithoutANumberIsReportedAndTheTextPrintsAsTyped
 
 TEST_F(PrintCalculatorsTest, CancellingThePrintDialogPrintsAndShowsNothing) {
     cancel = true;
-    for (int page : {kCreditPage, kDebtPage, kLoanPage}) {
+    for (Page page : {kCreditPage, kDebtPage, kLoanPage}) {
         show(page);
         print(page);
     }
@@ -221,7 +244,7 @@ TEST_F(PrintCalculatorsTest, CancellingThePrintDialogPrintsAndShowsNothing) {
     EXPECT_TRUE(printer->calls().empty());
 }
 
-TEST_F(PrintCalculatorsTest, SpoolerFailuresShowTheFrameworksBoxAndTheJobGoesOn) {
+TEST_F(PrintCalculatorsTest, PrintStepFailuresShowTheStandardBoxAndTheJobGoesOn) {
     printer->failCall(PrintCallKind::StartDoc);
     printer->failCall(PrintCallKind::EndPage);
     printer->failCall(PrintCallKind::EndDoc);

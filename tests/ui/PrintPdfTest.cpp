@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 
+#include "calculators/CredCalcTemplate.h"
 #include "common/PrintJob.h"
 #include "common/logic/PrintFonts.h"
 #include "platform/PrintDialog.h"
@@ -65,8 +66,8 @@ TEST_F(PrintPdfTest, CreditGradePrintsAtItsMillimetrePositions) {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
     const QString pdf = folder.filePath(QStringLiteral("CredCalc.pdf"));
     PrintDialog::setScript([&] { return PrintDialogChoice::pdfFile(pdf); });
-    host().SwitchPage(1);
-    host().page(1).itemAs<QPushButton>(1000)->click();
+    host().SwitchPage(Page::CreditGrade);
+    host().page(Page::CreditGrade).itemAs<QPushButton>(CredCalcId::Print)->click();
     QApplication::processEvents();
     PrintDialog::clearScript();
     EXPECT_TRUE(messages.empty());
@@ -150,7 +151,7 @@ TEST_F(PrintPdfTest, PagesFollowOneAnotherAndCellTextsAreCutToTheirColumn) {
     EXPECT_FALSE(cut.contains(QStringLiteral("eighteen"))) << cut.toStdString();
 }
 
-TEST_F(PrintPdfTest, AFileThatCannotBeWrittenShowsEachSpoolerMessage) {
+TEST_F(PrintPdfTest, AFileThatCannotBeWrittenShowsEachPrintStepMessage) {
     const QString pdf = folder.filePath(QStringLiteral("missing/folder/out.pdf"));
     PrintDialog::setScript([&] { return PrintDialogChoice::pdfFile(pdf); });
     RunPrintJob(nullptr, twoRuledPages());

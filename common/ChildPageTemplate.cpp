@@ -1,4 +1,6 @@
-#include "res/templates/Templates.h"
+#include "common/ChildPageTemplate.h"
+
+#include <utility>
 
 DialogTemplate ChildPageTemplate(int id, std::vector<ControlTemplate> controls,
                                  std::u16string fontFace) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/DialogTemplate.h"
+
+// The debt pay-off calculator's controls.
+namespace DebtCalcId {
+enum : int {
+    Back = 1000,
+    Compute = 1001,
+    Print = 1002,
+    Reset = 1003,
+    TypeOfPayment = 1011,
+    MonthlyPayment = 1027,
+    InterestPercentage = 1028,
+    Balance = 1029,
+    InterestPerMonth = 1030,
+    MonthsLeft = 1031,
+    Heading = 1041,
+};
+} // namespace DebtCalcId
+
+const DialogTemplate& DebtCalcTemplate();

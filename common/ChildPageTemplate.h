@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/DialogTemplate.h"
+
+#include <string>
+#include <vector>
+
+// A page of the host: the size of the host's client area, no caption, the
+// 8-point dialog font of the given face; controls in tab order.
+DialogTemplate ChildPageTemplate(int id, std::vector<ControlTemplate> controls,
+                                 std::u16string fontFace = u"MS Shell Dlg");

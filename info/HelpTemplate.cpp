@@ -1,0 +1,35 @@
+#include "info/HelpTemplate.h"
+
+#include "common/ChildPageTemplate.h"
+#include "core/ControlRows.h"
+#include "info/logic/Addresses.h"
+
+#include <cstdint>
+
+using namespace ControlFlag;
+
+namespace {
+constexpr std::uint32_t kCentredLine = Group | AlignCenter | CenterVertically;
+
+// A line across the framed box, at the given height.
+Rows::Box line(int y) {
+    return {55, y, 220, 14};
+}
+} // namespace
+
+const DialogTemplate& HelpTemplate() {
+    static const DialogTemplate dialog = ChildPageTemplate(
+        172,
+        {
+            Rows::Button(HelpId::Back, u"Back", {260, 220, 60, 20}),
+            Rows::Group(u"", {25, 30, 280, 160}, ModalFrame | ClientEdge),
+            Rows::Text(HelpId::Questions, u"For Questions about using Tallivant,", line(60),
+                       kCentredLine),
+            Rows::Text(HelpId::EmailUsAt, u"email us at", line(80), kCentredLine),
+            Rows::Text(HelpId::OrVisit, u"or visit", line(120), kCentredLine),
+            Rows::Text(HelpId::ProductSiteLink, Addresses::kProductSite, line(140), kCentredLine),
+            Rows::Text(HelpId::SupportEmailLink, Addresses::kSupportEmail, line(100), kCentredLine),
+            Rows::Button(HelpId::Print, u"Print...", {50, 220, 60, 20}),
+        });
+    return dialog;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/DialogTemplate.h"
+
+// The help page's controls: five centred lines, two of them links.
+namespace HelpId {
+enum : int {
+    Back = 1000,
+    Print = 1001,
+    Questions = 1045,
+    EmailUsAt = 1046,
+    OrVisit = 1047,
+    SupportEmailLink = 1049,
+    ProductSiteLink = 1050,
+};
+} // namespace HelpId
+
+const DialogTemplate& HelpTemplate();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/DialogTemplate.h"
+
+// The credit information page's controls.
+namespace InfoId {
+enum : int {
+    Back = 1000,
+    Print = 1001,
+    Information = 1038,
+    FreeReportLink = 1039,
+};
+} // namespace InfoId
+
+const DialogTemplate& InfoTemplate();
