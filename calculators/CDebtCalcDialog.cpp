@@ -47,15 +47,6 @@ void CDebtCalcDialog::OnInitDialog() {
     addListItems(DebtCalcId::TypeOfPayment, kPaymentTypeChoices);
     setListSelection(DebtCalcId::TypeOfPayment, kDebtResetPaymentType);
     ShowUndefinedResults();
-
-    // The labels all come before the boxes in tab order, so each box is named
-    // after its own label here.
-    setItemAccessibleName(DebtCalcId::MonthlyPayment, u"Monthly Payment");
-    setItemAccessibleName(DebtCalcId::InterestPercentage, u"Interest Percentage");
-    setItemAccessibleName(DebtCalcId::Balance, u"Remained Prin Bal");
-    setItemAccessibleName(DebtCalcId::TypeOfPayment, u"Type of Payment");
-    setItemAccessibleName(DebtCalcId::InterestPerMonth, u"Interest Paid per Month");
-    setItemAccessibleName(DebtCalcId::MonthsLeft, u"Months Left");
 }
 
 void CDebtCalcDialog::ResetInputs() {

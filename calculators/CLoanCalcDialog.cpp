@@ -17,25 +17,6 @@ constexpr std::array<int, kLoanInputCount> kInputBoxes = {
     LoanCalcId::HazardInsurance, LoanCalcId::AutoPayment,  LoanCalcId::CreditCards,
     LoanCalcId::LoanTerm,        LoanCalcId::InterestRate,
 };
-
-// The labels all come before the boxes in tab order, so each box is named
-// after its own label here.
-struct BoxName {
-    int box;
-    const char16_t* name;
-};
-constexpr BoxName kBoxNames[] = {
-    {LoanCalcId::Salary, u"Salary / Wages"},
-    {LoanCalcId::OtherIncome, u"Other Income"},
-    {LoanCalcId::PropertyTaxes, u"Property Taxes"},
-    {LoanCalcId::HazardInsurance, u"Hazard Insurance"},
-    {LoanCalcId::AutoPayment, u"Auto Payment"},
-    {LoanCalcId::CreditCards, u"Credit Cards and Other Payments"},
-    {LoanCalcId::LoanTerm, u"Loan Term (Yrs)"},
-    {LoanCalcId::InterestRate, u"Interest Rate (%)"},
-    {LoanCalcId::MaxPayment, u"Max. Payment"},
-    {LoanCalcId::MaxLoanAmount, u"Max. Loan Amount"},
-};
 } // namespace
 
 CLoanCalcDialog::CLoanCalcDialog(QWidget* parent) : ChildPage(LoanCalcTemplate(), parent) {}
@@ -51,10 +32,6 @@ void CLoanCalcDialog::OnInitDialog() {
     }
     setItemFont(LoanCalcId::Heading, MakeHeadingFont(kHeadingFontPoints));
     setItemText(LoanCalcId::Heading, kLoanHeadingText);
-
-    for (const BoxName& box : kBoxNames) {
-        setItemAccessibleName(box.box, box.name);
-    }
 }
 
 void CLoanCalcDialog::ResetInputs() {

@@ -7,6 +7,9 @@
 #include "info/logic/InfoPrintouts.h"
 #include "platform/Browser.h"
 
+#include <QDir>
+#include <QLabel>
+
 namespace {
 constexpr int kHeadingPoints = 14;
 } // namespace
@@ -27,6 +30,21 @@ void CHelpDialog::OnInitDialog() {
     // After the heading font, so that the links underline in it.
     MakeHyperlinkFromStatic(item(HelpId::SupportEmailLink));
     MakeHyperlinkFromStatic(item(HelpId::ProductSiteLink));
+    ShowLogsFolder();
+}
+
+void CHelpDialog::ShowLogsFolder() {
+    // The logs are opened by name in the working folder, which the command line
+    // chose before any page was made.
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    const QString lead = QStringLiteral("Your logs are kept in the folder");
+    auto* line = itemAs<QLabel>(HelpId::LogsFolder);
+    // A long folder keeps its start and its end, which tell the most.
+    const QString shown =
+        line->fontMetrics().elidedText(folder, Qt::ElideMiddle, line->contentsRect().width());
+    setItemText(HelpId::LogsFolder, (lead + u'\n' + shown).toStdU16String());
+    line->setToolTip(folder);
+    setItemAccessibleName(HelpId::LogsFolder, (lead + u' ' + folder).toStdU16String());
 }
 
 void CHelpDialog::OnProductSite() {

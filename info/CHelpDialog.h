@@ -2,7 +2,7 @@
 
 #include "common/ChildPage.h"
 
-// Page 9: how to reach the program's support.
+// Page 9: how to reach the program's support, and where the logs are kept.
 class CHelpDialog : public ChildPage {
     Q_OBJECT
 public:
@@ -14,4 +14,5 @@ protected:
 private:
     void OnProductSite();
     void OnPrint();
+    void ShowLogsFolder();
 };

@@ -2,7 +2,8 @@
 
 #include "core/DialogTemplate.h"
 
-// The help page's controls: five centred lines, two of them links.
+// The help page's controls: five centred lines, two of them links, and under
+// them the folder the logs are kept in.
 namespace HelpId {
 enum : int {
     Back = 1000,
@@ -12,6 +13,7 @@ enum : int {
     OrVisit = 1047,
     SupportEmailLink = 1049,
     ProductSiteLink = 1050,
+    LogsFolder = 1051,
 };
 } // namespace HelpId
 

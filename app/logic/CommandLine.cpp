@@ -74,7 +74,9 @@ std::string UsageText(std::string_view program) {
            "                 made when it is missing; the desktop menu starts the\n"
            "                 program this way\n"
            "  --help         show this text and exit\n"
-           "  --version      show the version and exit\n";
+           "  --version      show the version and exit\n"
+           "\n"
+           "The Help page shows the folder in use.\n";
 }
 
 std::string VersionText() {

@@ -122,7 +122,7 @@ def focused(app):
 
 
 def key(name):
-    keysym = {"Tab": 0xFF09, "Down": 0xFF54, "Up": 0xFF52}[name]
+    keysym = {"Tab": 0xFF09, "Down": 0xFF54, "Up": 0xFF52, "space": 0x20}[name]
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
@@ -149,22 +149,28 @@ def grade_box(app):
     raise SystemExit("the credit grade box is not announced as Credit Grade")
 
 
+def tab_to(app, wanted, what, presses=12):
+    """Presses Tab until the focused object is the one wanted."""
+    for _ in range(presses):
+        node = focused(app)
+        if node is not None and wanted(node):
+            return node
+        key("Tab")
+        time.sleep(0.3)
+    return wait_until(lambda: (lambda n: n if n is not None and wanted(n) else None)(focused(app)),
+                      "the focus on " + what)
+
+
 def grade_by_keyboard(app):
-    """Tab to the first list, choose with the arrow keys, read the grade back."""
-    buttons = wait_for(app, lambda b: "Credit Calculator" in b, "the menu")
-    press(buttons["Credit Calculator"])
+    """From the menu to the credit grade page, to its first list, through its
+    choices, and the grade read back: by keyboard alone."""
+    wait_for(app, lambda b: "Credit Calculator" in b, "the menu")
+    tab_to(app, lambda n: n.name == "Credit Calculator", "the Credit Calculator button")
+    key("space")
     wait_for(app, lambda b: "Back" in b and "Credit Calculator" not in b, "the credit grade page")
     grade = grade_box(app)
     start = text_of(grade)
-    for _ in range(4):
-        node = focused(app)
-        if node is not None and node.getRole() == pyatspi.ROLE_COMBO_BOX:
-            break
-        key("Tab")
-        time.sleep(0.3)
-    node = wait_until(lambda: (lambda n: n if n is not None and
-                               n.getRole() == pyatspi.ROLE_COMBO_BOX else None)(focused(app)),
-                      "the focus on a list")
+    node = tab_to(app, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX, "a list", presses=4)
     label = announced_label(node)
     if label != "30 Days Late" or node.name != "None":
         raise SystemExit("first list heard as %r, %r" % (label, node.name))

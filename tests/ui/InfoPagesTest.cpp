@@ -3,6 +3,7 @@
 #include "common/HyperlinkLabel.h"
 #include "core/PrintRecorder.h"
 #include "info/BureausTemplate.h"
+#include "info/CHelpDialog.h"
 #include "info/CreditDisputesTemplate.h"
 #include "info/HelpTemplate.h"
 #include "info/InfoTemplate.h"
@@ -10,6 +11,7 @@
 #include "platform/StaticText.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -195,6 +197,39 @@ TEST_F(InfoPages, LinksUnderlineWhileThePointerIsOverThem) {
             EXPECT_FALSE(text->font().underline()) << away.x() << "," << away.y();
             EXPECT_EQ(text->font(), plain);
         }
+    }
+}
+
+TEST_F(InfoPages, HelpShowsTheFolderOfTheLogs) {
+    // The page is made when first shown, in whatever folder the program runs.
+    const QString deep = folder.filePath(QStringLiteral("Logs of the household/") +
+                                         QString(120, u'x') + QStringLiteral("/Tallivant"));
+    const struct {
+        QString folder;
+        bool whole; // shown whole, else shortened in the middle
+    } cases[] = {{folder.path(), true}, {deep, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QDir().mkpath(c.folder));
+        ASSERT_TRUE(QDir::setCurrent(c.folder));
+        CHelpDialog help;
+        help.Create();
+        const QString text = QString::fromStdU16String(help.itemText(HelpId::LogsFolder));
+        const QStringList lines = text.split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << text.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("Your logs are kept in the folder"));
+        auto* line = help.itemAs<QLabel>(HelpId::LogsFolder);
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(lines[1]), line->contentsRect().width());
+        if (c.whole) {
+            EXPECT_EQ(lines[1], c.folder);
+        } else {
+            EXPECT_TRUE(lines[1].startsWith(folder.path().left(5))) << lines[1].toStdString();
+            EXPECT_TRUE(lines[1].endsWith(QStringLiteral("/Tallivant"))) << lines[1].toStdString();
+            EXPECT_TRUE(lines[1].contains(QChar(0x2026))) << lines[1].toStdString();
+        }
+        // The whole folder for whoever points at it or listens.
+        EXPECT_EQ(line->toolTip(), c.folder);
+        EXPECT_EQ(line->accessibleName(),
+                  QStringLiteral("Your logs are kept in the folder ") + c.folder);
     }
 }
 
