@@ -40,7 +40,14 @@ TEST_F(PayoffScheduleTest, ListsEveryMonthOfThePagesOwnResultAndExportsIt) {
     TempDirectory out;
     std::vector<ReportListModel::Row> rows;
     Dialog::setModalScript([&](Dialog& window) {
-        rows = window.itemAs<ReportList>(PayoffScheduleId::Months)->model().rows();
+        const ReportListModel& shown = window.itemAs<ReportList>(PayoffScheduleId::Months)->model();
+        for (int row = 0; row < shown.rowCount(); ++row) {
+            ReportListModel::Row cells;
+            for (int column = 0; column < shown.columnCount(); ++column) {
+                cells.push_back(shown.text(row, column));
+            }
+            rows.push_back(cells);
+        }
         FileChooser::setScript([&](const FileChooser::Request& request) {
             EXPECT_TRUE(request.forSaving);
             const std::string path = out.File("s.csv");
