@@ -43,6 +43,31 @@ std::vector<std::optional<std::size_t>> FindCsvColumns(const CsvRow& header,
     return columns;
 }
 
+CsvImportTable OpenCsvImport(std::string_view text, const std::vector<std::string>& names,
+                             const std::vector<std::size_t>& required) {
+    CsvImportTable result;
+    CsvTable table = ReadCsv(text);
+    if (table.error) {
+        result.error = u"The file is not a table of comma-separated values (" +
+                       Utf8ToUtf16(*table.error) + u").";
+        return result;
+    }
+    if (table.rows.empty()) {
+        result.error = u"The file is empty.";
+        return result;
+    }
+    result.columns = FindCsvColumns(table.rows.front(), names);
+    for (std::size_t column : required) {
+        if (!result.columns[column]) {
+            result.error =
+                u"The first row names no \"" + Utf8ToUtf16(names[column]) + u"\" column.";
+            return result;
+        }
+    }
+    result.rows = std::move(table.rows);
+    return result;
+}
+
 std::string CsvField(const CsvRow& row, std::optional<std::size_t> column) {
     if (!column || *column >= row.size()) {
         return {};

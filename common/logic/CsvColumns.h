@@ -22,6 +22,18 @@ struct CsvRefusal {
 std::vector<std::optional<std::size_t>> FindCsvColumns(const CsvRow& header,
                                                        const std::vector<std::string>& names);
 
+// An imported table with its columns found, or why it cannot be used.
+struct CsvImportTable {
+    std::vector<CsvRow> rows; // the header first
+    std::vector<std::optional<std::size_t>> columns;
+    std::optional<std::u16string> error;
+};
+
+// Reads a table for import and finds the named columns in its first row; the
+// columns at the required positions must be there.
+CsvImportTable OpenCsvImport(std::string_view text, const std::vector<std::string>& names,
+                             const std::vector<std::size_t>& required);
+
 // A field of a row, empty when the row is shorter or the column is missing.
 std::string CsvField(const CsvRow& row, std::optional<std::size_t> column);
 

@@ -25,24 +25,12 @@ std::string CreditorCsv(const CreditorCollection& creditors) {
 
 CreditorImport ImportCreditorCsv(std::string_view text) {
     CreditorImport result;
-    const CsvTable table = ReadCsv(text);
+    const CsvImportTable table = OpenCsvImport(text, kColumns, {0, 3});
     if (table.error) {
-        result.error = u"The file is not a table of comma-separated values (" +
-                       Utf8ToUtf16(*table.error) + u").";
+        result.error = table.error;
         return result;
     }
-    if (table.rows.empty()) {
-        result.error = u"The file is empty.";
-        return result;
-    }
-    const auto columns = FindCsvColumns(table.rows.front(), kColumns);
-    for (std::size_t required : {std::size_t{0}, std::size_t{3}}) {
-        if (!columns[required]) {
-            result.error =
-                u"The first row names no \"" + Utf8ToUtf16(kColumns[required]) + u"\" column.";
-            return result;
-        }
-    }
+    const auto& columns = table.columns;
     for (std::size_t i = 1; i < table.rows.size(); ++i) {
         const CsvRow& row = table.rows[i];
         const std::string amountField = CsvField(row, columns[3]);

@@ -156,25 +156,12 @@ std::string ScoreCsv(const ScoreCollection& scores, int filterSelection) {
 
 ScoreImport ImportScoreCsv(std::string_view text) {
     ScoreImport result;
-    const CsvTable table = ReadCsv(text);
+    const CsvImportTable table = OpenCsvImport(text, kColumns, {kDate, kBureau, kScore});
     if (table.error) {
-        result.error = u"The file is not a table of comma-separated values (" +
-                       Utf8ToUtf16(*table.error) + u").";
+        result.error = table.error;
         return result;
     }
-    if (table.rows.empty()) {
-        result.error = u"The file is empty.";
-        return result;
-    }
-    const auto columns = FindCsvColumns(table.rows.front(), kColumns);
-    for (int required : {kDate, kBureau, kScore}) {
-        if (!columns[static_cast<std::size_t>(required)]) {
-            result.error = u"The first row names no \"" +
-                           Utf8ToUtf16(kColumns[static_cast<std::size_t>(required)]) +
-                           u"\" column.";
-            return result;
-        }
-    }
+    const auto& columns = table.columns;
     const auto field = [&columns](const CsvRow& row, Column column) {
         return CsvField(row, columns[static_cast<std::size_t>(column)]);
     };
