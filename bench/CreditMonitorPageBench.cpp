@@ -10,6 +10,8 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialog.h"
 #include "platform/ReportList.h"
+#include "tests/support/TempDirectory.h"
+#include "tests/support/UnsyncedFileSystem.h"
 
 #include <QApplication>
 
@@ -19,32 +21,10 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace {
-
-class BenchDirectory {
-public:
-    BenchDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallivant-page-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    ~BenchDirectory() { std::filesystem::remove_all(path); }
-    std::string path;
-};
-
-// The real file system, except that a sync returns at once.
-class NoSyncFileSystem : public PosixFileSystem {
-public:
-    int Fsync(int) override { return 0; }
-};
 
 // Readings over thirty years from all four bureaus, with names and notes of
 // the length people type.
@@ -69,8 +49,8 @@ ScoreCollection MakeScores(std::size_t count) {
 // A page on a log of `count` entries, shown and painted.
 struct ReadyPage {
     ReadyPage(std::size_t count, bool sync) {
-        ScoreFile(directory.path).SaveScoreFile(MakeScores(count));
-        page = std::make_unique<CCredMonDialog>(nullptr, directory.path,
+        ScoreFile(directory.Path()).SaveScoreFile(MakeScores(count));
+        page = std::make_unique<CCredMonDialog>(nullptr, directory.Path(),
                                                 sync ? PosixFileSystem::Instance() : noSync);
         page->Create();
         page->show();
@@ -82,8 +62,8 @@ struct ReadyPage {
         QApplication::processEvents();
     }
 
-    BenchDirectory directory;
-    NoSyncFileSystem noSync;
+    TempDirectory directory;
+    UnsyncedFileSystem noSync;
     std::unique_ptr<CCredMonDialog> page;
 };
 
@@ -118,12 +98,12 @@ void AnswerEntryDialogs() {
 // holds once ready, to set against the page on an empty log.
 void BM_PageStart(benchmark::State& state) {
     UseZone();
-    BenchDirectory directory;
-    ScoreFile(directory.path).SaveScoreFile(MakeScores(static_cast<std::size_t>(state.range(0))));
+    TempDirectory directory;
+    ScoreFile(directory.Path()).SaveScoreFile(MakeScores(static_cast<std::size_t>(state.range(0))));
     double heap = 0;
     for (auto _ : state) {
         const std::size_t before = HeapInUse();
-        auto page = std::make_unique<CCredMonDialog>(nullptr, directory.path);
+        auto page = std::make_unique<CCredMonDialog>(nullptr, directory.Path());
         page->Create();
         page->show();
         QApplication::processEvents();

@@ -6,39 +6,19 @@
 #include "creditors/CCreditorLogDialog.h"
 #include "creditors/CreditorLogTemplate.h"
 #include "platform/ReportList.h"
+#include "tests/support/TempDirectory.h"
+#include "tests/support/UnsyncedFileSystem.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <random>
-#include <stdexcept>
 #include <string>
 
 namespace {
-
-class BenchDirectory {
-public:
-    BenchDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallivant-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    ~BenchDirectory() { std::filesystem::remove_all(path); }
-    std::string path;
-};
-
-// The real file system with the syncs to disk left out.
-class UnsyncedFileSystem : public PosixFileSystem {
-public:
-    int Fsync(int) override { return 0; }
-};
 
 // Names in no order, some alike, with capitals and small letters.
 CreditorCollection MakeCreditors(std::size_t count) {
@@ -61,9 +41,9 @@ CreditorCollection MakeCreditors(std::size_t count) {
 // A log of the given size on disk, and the page that reads it.
 struct Fixture {
     explicit Fixture(std::size_t records, bool sync) {
-        CreditorFile(dir.path).SaveCreditorFile(MakeCreditors(records));
+        CreditorFile(dir.Path()).SaveCreditorFile(MakeCreditors(records));
         FileSystem& fs = sync ? static_cast<FileSystem&>(PosixFileSystem::Instance()) : unsynced;
-        page = std::make_unique<CCreditorLogDialog>(CreditorFile(dir.path, fs));
+        page = std::make_unique<CCreditorLogDialog>(CreditorFile(dir.Path(), fs));
         page->Create();
         page->show();
         QApplication::processEvents();
@@ -81,17 +61,17 @@ struct Fixture {
     }
     void selectRow(int row) { page->itemAs<ReportList>(CreditorLogId::List)->selectRow(row); }
 
-    BenchDirectory dir;
+    TempDirectory dir;
     UnsyncedFileSystem unsynced;
     std::unique_ptr<CCreditorLogDialog> page;
 };
 
 void BM_PageStart(benchmark::State& state) {
-    BenchDirectory dir;
-    CreditorFile(dir.path).SaveCreditorFile(
-        MakeCreditors(static_cast<std::size_t>(state.range(0))));
+    TempDirectory dir;
+    CreditorFile(dir.Path())
+        .SaveCreditorFile(MakeCreditors(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
-        CCreditorLogDialog page{CreditorFile(dir.path)};
+        CCreditorLogDialog page{CreditorFile(dir.Path())};
         page.Create();
         page.show();
         QApplication::processEvents();
@@ -103,12 +83,12 @@ void BM_PageStart(benchmark::State& state) {
 
 // The read alone, to take from the start-up figure.
 void BM_ReadFile(benchmark::State& state) {
-    BenchDirectory dir;
-    CreditorFile(dir.path).SaveCreditorFile(
-        MakeCreditors(static_cast<std::size_t>(state.range(0))));
+    TempDirectory dir;
+    CreditorFile(dir.Path())
+        .SaveCreditorFile(MakeCreditors(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
         CreditorCollection creditors;
-        CreditorFile(dir.path).LoadCreditorFile(creditors);
+        CreditorFile(dir.Path()).LoadCreditorFile(creditors);
         benchmark::DoNotOptimize(creditors.size());
     }
 }

@@ -2,29 +2,14 @@
 // including the sync of the file and its directory on every save.
 #include "creditors/logic/CreditorFile.h"
 #include "monitor/logic/ScoreFile.h"
+#include "tests/support/TempDirectory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace {
-
-class BenchDirectory {
-public:
-    BenchDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallivant-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    ~BenchDirectory() { std::filesystem::remove_all(path); }
-    std::string path;
-};
 
 ScoreCollection MakeScores(std::size_t count) {
     ScoreCollection scores(count);
@@ -57,10 +42,10 @@ CreditorCollection MakeCreditors(std::size_t count) {
 }
 
 void BM_LoadScoreFile(benchmark::State& state) {
-    BenchDirectory dir;
-    ScoreFile(dir.path).SaveScoreFile(MakeScores(static_cast<std::size_t>(state.range(0))));
+    TempDirectory dir;
+    ScoreFile(dir.Path()).SaveScoreFile(MakeScores(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
-        ScoreFile file(dir.path);
+        ScoreFile file(dir.Path());
         ScoreCollection scores;
         if (!file.LoadScoreFile(scores).loaded) {
             state.SkipWithError("load failed");
@@ -70,9 +55,9 @@ void BM_LoadScoreFile(benchmark::State& state) {
 }
 
 void BM_SaveScoreFile(benchmark::State& state) {
-    BenchDirectory dir;
+    TempDirectory dir;
     const ScoreCollection scores = MakeScores(static_cast<std::size_t>(state.range(0)));
-    ScoreFile file(dir.path);
+    ScoreFile file(dir.Path());
     for (auto _ : state) {
         if (!file.SaveScoreFile(scores).saved) {
             state.SkipWithError("save failed");
@@ -81,11 +66,11 @@ void BM_SaveScoreFile(benchmark::State& state) {
 }
 
 void BM_LoadCreditorFile(benchmark::State& state) {
-    BenchDirectory dir;
-    CreditorFile(dir.path).SaveCreditorFile(
-        MakeCreditors(static_cast<std::size_t>(state.range(0))));
+    TempDirectory dir;
+    CreditorFile(dir.Path())
+        .SaveCreditorFile(MakeCreditors(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
-        CreditorFile file(dir.path);
+        CreditorFile file(dir.Path());
         CreditorCollection creditors;
         if (!file.LoadCreditorFile(creditors).loaded) {
             state.SkipWithError("load failed");
@@ -95,9 +80,9 @@ void BM_LoadCreditorFile(benchmark::State& state) {
 }
 
 void BM_SaveCreditorFile(benchmark::State& state) {
-    BenchDirectory dir;
+    TempDirectory dir;
     const CreditorCollection creditors = MakeCreditors(static_cast<std::size_t>(state.range(0)));
-    CreditorFile file(dir.path);
+    CreditorFile file(dir.Path());
     for (auto _ : state) {
         if (!file.SaveCreditorFile(creditors).saved) {
             state.SkipWithError("save failed");

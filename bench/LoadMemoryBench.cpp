@@ -6,16 +6,15 @@
 // included, divided by the file's size.
 #include "creditors/logic/CreditorFile.h"
 #include "monitor/logic/ScoreFile.h"
+#include "tests/support/TempDirectory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <malloc.h>
 #include <new>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -67,20 +66,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class BenchDirectory {
-public:
-    BenchDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallivant-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    ~BenchDirectory() { std::filesystem::remove_all(path); }
-    std::string path;
-};
-
 void AppendU32(Bytes& bytes, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) {
         bytes.push_back(static_cast<std::uint8_t>(value >> shift));
@@ -128,15 +113,15 @@ Bytes ScoreEntryBytes(const std::string& name, const std::string& notes) {
 
 template <typename File, typename Collection>
 void MeasureLoad(benchmark::State& state, const Bytes& bytes) {
-    BenchDirectory dir;
+    TempDirectory dir;
     {
-        std::ofstream out(dir.path + "/" + File::kFileName, std::ios::binary);
+        std::ofstream out(dir.Path() + "/" + File::kFileName, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
     }
     std::size_t highest = 0;
     for (auto _ : state) {
-        File file(dir.path);
+        File file(dir.Path());
         Collection records;
         const std::size_t before = inUse;
         peak = before;
