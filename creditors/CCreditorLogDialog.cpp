@@ -69,7 +69,6 @@ void CCreditorLogDialog::OnInitDialog() {
     on(CreditorLogId::Delete, Notification::Clicked, &CCreditorLogDialog::OnDelete);
     on(CreditorLogId::Print, Notification::Clicked, &CCreditorLogDialog::OnPrint);
     on(CreditorLogId::List, Notification::DoubleClick, &CCreditorLogDialog::OnDblclkList);
-    on(CreditorLogId::List, Notification::ItemChanged, &CCreditorLogDialog::OnListItemChanged);
 
     const QFont& headingFont = MakeHeadingFont(kHeadingFontPoints);
     setItemFont(CreditorLogId::Heading, headingFont);
@@ -116,7 +115,6 @@ void CCreditorLogDialog::FillCreditorList() {
                    ? CreditorColumnText(creditors[at], static_cast<std::size_t>(column))
                    : std::u16string();
     });
-    markSet_ = false;
 }
 
 void CCreditorLogDialog::UpdateTotal() {
@@ -124,12 +122,9 @@ void CCreditorLogDialog::UpdateTotal() {
 }
 
 int CCreditorLogDialog::selectionMark() const {
-    const int mark = markSet_ ? list().selectionMark() : -1;
+    // The list counts only a row shown selected, and a refill selects none.
+    const int mark = list().selectionMark();
     return mark >= 0 && static_cast<std::size_t>(mark) < creditors.size() ? mark : -1;
-}
-
-void CCreditorLogDialog::OnListItemChanged() {
-    markSet_ = true;
 }
 
 void CCreditorLogDialog::OnAdd() {

@@ -26,7 +26,6 @@ private:
     void OnEdit();
     void OnDelete();
     void OnDblclkList();
-    void OnListItemChanged();
     void OnPrint();
 
     void SaveCreditorFile();
@@ -41,8 +40,4 @@ private:
 
     CreditorCollection creditors;
     CreditorFile file_;
-    // Set once the user selects in the list after the latest refill: only then
-    // is there a row to act on. A list that merely takes the focus names one
-    // row current, yet nothing was chosen.
-    bool markSet_ = false;
 };
