@@ -31,6 +31,22 @@ private:
 };
 } // namespace
 
+void RunPrintJob(QWidget* page, const std::u16string& documentName,
+                 const LayoutForDevice& layoutFor, const PrintSteps& steps) {
+    PrintLayout named;
+    named.documentName = documentName;
+    PageJobHost host(page, named, steps);
+    host.ExchangeData();
+    if (!host.CheckBeforePrinting()) {
+        return;
+    }
+    const std::shared_ptr<PrintDevice> device = host.ChoosePrinter();
+    if (device == nullptr) {
+        return;
+    }
+    PrintOnDevice(layoutFor(*device), *device, host);
+}
+
 void RunPrintJob(QWidget* page, const PrintLayout& layout, const PrintSteps& steps) {
     PageJobHost host(page, layout, steps);
     RunPrintProcedure(layout, host);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class PrintDevice;
 class QWidget;
 
 // The page-specific steps around a print-out, where a page has them.
@@ -18,3 +19,9 @@ struct PrintSteps {
 // dialog, then the layout's pages on the chosen printer, with the standard
 // message box for a failing print step.
 void RunPrintJob(QWidget* page, const PrintLayout& layout, const PrintSteps& steps = {});
+
+// The same job for a print-out that depends on the paper chosen: the layout is
+// made for the device once the user has chosen it.
+using LayoutForDevice = std::function<PrintLayout(const PrintDevice& device)>;
+void RunPrintJob(QWidget* page, const std::u16string& documentName,
+                 const LayoutForDevice& layoutFor, const PrintSteps& steps = {});

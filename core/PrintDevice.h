@@ -2,6 +2,7 @@
 
 #include "core/FontDescription.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,4 +30,8 @@ public:
 
     // The printed width of the text in the current font, in tenths of a millimetre.
     virtual int TextWidth(std::u16string_view text) = 0;
+
+    // How far down the paper can be printed, in tenths of a millimetre, where
+    // the device knows it.
+    virtual std::optional<int> PrintableDepth() const { return std::nullopt; }
 };

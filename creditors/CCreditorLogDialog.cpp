@@ -1,7 +1,7 @@
 #include "creditors/CCreditorLogDialog.h"
 
-#include "common/logic/PrintJobHost.h"
-#include "common/logic/PrintProcedure.h"
+#include "common/PrintJob.h"
+#include "core/PrintDevice.h"
 #include "core/TextConversion.h"
 #include "creditors/CAddCreditorDialog.h"
 #include "creditors/CreditorLogTemplate.h"
@@ -9,14 +9,8 @@
 #include "creditors/logic/CreditorOrder.h"
 #include "creditors/logic/CreditorPrintout.h"
 #include "platform/MessageBoxes.h"
-#include "platform/PrintDialog.h"
-#include "platform/QtPrintDevice.h"
 #include "platform/ReportList.h"
 
-#include <QPageLayout>
-#include <QPrinter>
-
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -28,32 +22,6 @@ constexpr int kHeadingFontPoints = 12;
 constexpr double kColumnShares[] = {0.25, 0.25, 0.28, 0.22};
 const std::vector<std::u16string> kColumnHeadings = {u"Creditor Name", u"Account Number",
                                                      u"Mailing Addresses", u"Amount Owed"};
-
-// How far down the chosen paper's printable area reaches, in tenths of a
-// millimetre, where the printer tells it.
-std::optional<int> printableDepth(PrintDevice& device) {
-    auto* printer = dynamic_cast<QtPrintDevice*>(&device);
-    if (printer == nullptr) {
-        return std::nullopt;
-    }
-    const double millimetres =
-        printer->printer().pageLayout().paintRect(QPageLayout::Millimeter).height();
-    return static_cast<int>(std::floor(millimetres * 10.0));
-}
-
-// The print procedure's questions once the printer is chosen: only its
-// messages remain to be answered.
-class ChosenPrinterHost : public PrintJobHost {
-public:
-    explicit ChosenPrinterHost(QWidget* page) : page_(page) {}
-    void ExchangeData() override {}
-    bool CheckBeforePrinting() override { return true; }
-    std::shared_ptr<PrintDevice> ChoosePrinter() override { return nullptr; }
-    void ShowMessage(const std::u16string& text) override { MessageBoxes::framework(page_, text); }
-
-private:
-    QWidget* page_;
-};
 } // namespace
 
 CCreditorLogDialog::CCreditorLogDialog(QWidget* parent)
@@ -186,21 +154,20 @@ std::u16string CCreditorLogDialog::LogFileName() const {
 void CCreditorLogDialog::OnPrint() {
     const ReportList& shown = list();
     const int rows = shown.rowCountShown();
-    if (!HasItemsToPrint(rows)) {
-        return;
-    }
-    const std::shared_ptr<PrintDevice> device = PrintDialog::run(this, QStringLiteral("Creditor"));
-    if (device == nullptr) {
-        return;
-    }
-    // The print-out shows what the list and the Total box show.
-    const ReportListModel& cells = shown.model();
-    const PrintLayout layout = CreditorPrintout(
-        static_cast<std::size_t>(rows),
-        [&cells](std::size_t row, std::size_t column) {
-            return cells.text(static_cast<int>(row), static_cast<int>(column));
+    PrintSteps steps;
+    steps.check = [this, rows] { return HasItemsToPrint(rows); };
+    // The print-out shows what the list and the Total box show, and keeps the
+    // total on the paper chosen.
+    RunPrintJob(
+        this, u"Creditor",
+        [&](const PrintDevice& device) {
+            const ReportListModel& cells = shown.model();
+            return CreditorPrintout(
+                static_cast<std::size_t>(rows),
+                [&cells](std::size_t row, std::size_t column) {
+                    return cells.text(static_cast<int>(row), static_cast<int>(column));
+                },
+                itemText(CreditorLogId::Total), device.PrintableDepth());
         },
-        itemText(CreditorLogId::Total), printableDepth(*device));
-    ChosenPrinterHost host(this);
-    PrintOnDevice(layout, *device, host);
+        steps);
 }

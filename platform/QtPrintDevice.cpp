@@ -141,3 +141,8 @@ int QtPrintDevice::TextWidth(std::u16string_view text) {
         metrics.horizontalAdvance(QString::fromStdU16String(std::u16string(text)));
     return static_cast<int>(std::lround(pixels / scale_));
 }
+
+std::optional<int> QtPrintDevice::PrintableDepth() const {
+    const double millimetres = printer_->pageLayout().paintRect(QPageLayout::Millimeter).height();
+    return static_cast<int>(std::floor(millimetres * 10.0));
+}

@@ -27,6 +27,7 @@ public:
     bool TextOut(int x, int y, std::u16string_view text) override;
     bool MoveTo(int x, int y) override;
     bool LineTo(int x, int y) override;
+    std::optional<int> PrintableDepth() const override;
     int TextWidth(std::u16string_view text) override;
 
     QPrinter& printer() { return *printer_; }
