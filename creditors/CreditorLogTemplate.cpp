@@ -21,6 +21,11 @@ const DialogTemplate& CreditorLogTemplate() {
                  u"Use this tool to record and maintain information about your creditors.",
                  {35, 0, 260, 25}, AlignCenter),
             Button(CreditorLogId::Print, u"Print...", {254, 194, 60, 18}),
+            // Beyond the log itself, in the free space left of Back and after the log's own
+            // controls in tab order.
+            Button(CreditorLogId::Export, u"Export...", {15, 221, 60, 18}),
+            Button(CreditorLogId::Import, u"Import...", {95, 221, 60, 18}),
+            Button(CreditorLogId::Plan, u"Plan...", {175, 221, 60, 18}),
         },
         u"MS Shell Dlg");
     return dialog;

@@ -12,6 +12,9 @@ enum : int {
     Total = 1023,
     List = 1032,
     Heading = 1041,
+    Export = 1050,
+    Import = 1051,
+    Plan = 1052,
 };
 } // namespace CreditorLogId
 

@@ -20,6 +20,11 @@ const DialogTemplate& CredMonTemplate() {
                               Button(CredMonId::Edit, u"Edit", {95, 190, 60, 18}),
                               Button(CredMonId::Delete, u"Delete", {175, 190, 60, 18}),
                               Button(CredMonId::Print, u"Print...", {255, 190, 60, 18}),
+                              // Beyond the log itself, in the free space left of Back and
+                              // after the log's own controls in tab order.
+                              Button(CredMonId::Chart, u"Chart...", {15, 221, 60, 18}),
+                              Button(CredMonId::Export, u"Export...", {95, 221, 60, 18}),
+                              Button(CredMonId::Import, u"Import...", {175, 221, 60, 18}),
                           },
                           u"MS Shell Dlg");
     return dialog;

@@ -11,6 +11,9 @@ enum : int {
     Print = 1004,
     BureauFilter = 1007,
     ScoreList = 1032,
+    Chart = 1050,
+    Export = 1051,
+    Import = 1052,
 };
 } // namespace CredMonId
 
