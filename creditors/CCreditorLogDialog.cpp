@@ -1,13 +1,16 @@
 #include "creditors/CCreditorLogDialog.h"
 
 #include "common/PrintJob.h"
+#include "core/AtomicSave.h"
 #include "core/PrintDevice.h"
 #include "core/TextConversion.h"
 #include "creditors/CAddCreditorDialog.h"
+#include "creditors/CDebtPlanDialog.h"
 #include "creditors/CreditorLogTemplate.h"
 #include "creditors/logic/CreditorList.h"
 #include "creditors/logic/CreditorOrder.h"
 #include "creditors/logic/CreditorPrintout.h"
+#include "creditors/logic/PlanReport.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
 
@@ -37,6 +40,7 @@ void CCreditorLogDialog::OnInitDialog() {
     on(CreditorLogId::Delete, Notification::Clicked, &CCreditorLogDialog::OnDelete);
     on(CreditorLogId::Print, Notification::Clicked, &CCreditorLogDialog::OnPrint);
     on(CreditorLogId::List, Notification::DoubleClick, &CCreditorLogDialog::OnDblclkList);
+    on(CreditorLogId::Plan, Notification::Clicked, &CCreditorLogDialog::OnPlan);
 
     const QFont& headingFont = MakeHeadingFont(kHeadingFontPoints);
     setItemFont(CreditorLogId::Heading, headingFont);
@@ -170,4 +174,16 @@ void CCreditorLogDialog::OnPrint() {
                 itemText(CreditorLogId::Total), device.PrintableDepth());
         },
         steps);
+}
+
+void CCreditorLogDialog::OnPlan() {
+    if (creditors.empty()) {
+        MessageBoxes::show(this, MessageRequest{std::u16string(kPlanNoCreditors),
+                                                std::u16string(kPlanCaption),
+                                                MessageIcon::Information, MessageButtons::Ok});
+        return;
+    }
+    // The plan's terms live beside the log they belong to.
+    CDebtPlanDialog dialog(creditors, DirectoryOf(file_.File().Path()));
+    dialog.DoModal(this);
 }

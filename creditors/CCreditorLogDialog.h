@@ -27,6 +27,7 @@ private:
     void OnDelete();
     void OnDblclkList();
     void OnPrint();
+    void OnPlan();
 
     void SaveCreditorFile();
     void SetUpColumns();

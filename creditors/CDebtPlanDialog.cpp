@@ -1,0 +1,308 @@
+#include "creditors/CDebtPlanDialog.h"
+
+#include "common/ExportFile.h"
+#include "common/PrintJob.h"
+#include "core/DialogUnits.h"
+#include "creditors/DebtPlanTemplate.h"
+#include "creditors/PlanTermsModel.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ReportList.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QTableView>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+QRect PixelsOf(const Rows::Box& box) {
+    return {DialogUnits::toPixelsX(box.x), DialogUnits::toPixelsY(box.y),
+            DialogUnits::toPixelsX(box.cx), DialogUnits::toPixelsY(box.cy)};
+}
+
+void SetUpOrderList(ReportList& list) {
+    std::vector<std::u16string> headings(kPlanOrderHeadings.begin(), kPlanOrderHeadings.end());
+    const int width = list.width() - 2 * list.frameWidth() - DialogUnits::toPixelsX(12);
+    const int orderWidth = DialogUnits::toPixelsX(26);
+    const int monthWidth = DialogUnits::toPixelsX(54);
+    list.setColumns(headings, {orderWidth, width - orderWidth - monthWidth, monthWidth});
+}
+} // namespace
+
+CDebtPlanDialog::CDebtPlanDialog(const CreditorCollection& creditors, std::string directory,
+                                 FileSystem& fs)
+    : Dialog(DebtPlanTemplate()), file_(std::move(directory), fs), creditors_(creditors) {}
+
+void CDebtPlanDialog::OnInitDialog() {
+    on(DebtPlanId::Compute, Notification::Clicked, &CDebtPlanDialog::OnCompute);
+    on(DebtPlanId::Print, Notification::Clicked, &CDebtPlanDialog::OnPrint);
+    on(DebtPlanId::Export, Notification::Clicked, &CDebtPlanDialog::OnExport);
+    on(DebtPlanId::Budget, Notification::EditChange, &CDebtPlanDialog::OnBudgetEdited);
+
+    const FileLoadResult loaded = file_.Load(loaded_);
+    savedBudgetCents_ = loaded_.budgetCents;
+
+    terms_ = new PlanTermsModel(PlanDebtsOf(creditors_, loaded_), this);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("Terms"));
+    table_->setModel(terms_);
+    table_->setGeometry(PixelsOf(DebtPlanPlaces::kTerms));
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Typing into a cell or F2 edits it; the arrows move between cells and Tab
+    // leaves the table, so the rest of the window stays in reach.
+    table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    table_->setTabKeyNavigation(false);
+    table_->verticalHeader()->setVisible(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    const int width = table_->width() - 2 * table_->frameWidth() - DialogUnits::toPixelsX(12);
+    const int shares[] = {26, 20, 18, 18, 18};
+    for (int column = 0; column < PlanTermsModel::ColumnCount; ++column) {
+        table_->setColumnWidth(column, width * shares[column] / 100);
+    }
+    table_->setAccessibleName(QStringLiteral("Creditors and their terms"));
+    table_->setFocusPolicy(Qt::StrongFocus);
+    // First in tab order: the chain runs from the last control round to it.
+    QWidget::setTabOrder(table_, item(DebtPlanId::Budget));
+    if (terms_->rowCount() > 0) {
+        table_->setCurrentIndex(terms_->index(0, PlanTermsModel::Rate));
+    }
+    connect(terms_, &PlanTermsModel::termsChanged, this, &CDebtPlanDialog::OnTermsChanged);
+
+    chart_ = new QChartView(this);
+    chart_->setObjectName(QStringLiteral("Chart"));
+    chart_->setGeometry(PixelsOf(DebtPlanPlaces::kChart));
+    chart_->setRenderHint(QPainter::Antialiasing);
+    chart_->setFocusPolicy(Qt::NoFocus);
+    chart_->setAccessibleName(QStringLiteral("Total owed over time"));
+
+    SetUpOrderList(*itemAs<ReportList>(DebtPlanId::AvalancheList));
+    SetUpOrderList(*itemAs<ReportList>(DebtPlanId::SnowballList));
+    setItemAccessibleName(DebtPlanId::AvalancheList, u"Avalanche order");
+    setItemAccessibleName(DebtPlanId::SnowballList, u"Snowball order");
+
+    auto* budget = itemAs<QLineEdit>(DebtPlanId::Budget);
+    if (loaded_.budgetCents > 0) {
+        setItemText(DebtPlanId::Budget, CentsText(loaded_.budgetCents).substr(1));
+    }
+    connect(budget, &QLineEdit::editingFinished, this, &CDebtPlanDialog::SaveBudgetIfChanged);
+
+    if (!loaded.error.empty()) {
+        MessageBoxes::show(this, MessageRequest{loaded.error, std::u16string(kPlanCaption),
+                                                MessageIcon::Warning, MessageButtons::Ok});
+    }
+    Compute(false);
+    table_->setFocus();
+}
+
+void CDebtPlanDialog::OnOK() {
+    OnCompute();
+}
+
+void CDebtPlanDialog::OnCancel() {
+    if (table_ != nullptr) {
+        // A cell still being edited when the window is closed keeps what was
+        // typed into it.
+        if (QWidget* editor = table_->indexWidget(table_->currentIndex())) {
+            QMetaObject::invokeMethod(table_, "commitData", Q_ARG(QWidget*, editor));
+        }
+        SaveBudgetIfChanged();
+    }
+    EndDialog(IDCANCEL);
+}
+
+void CDebtPlanDialog::OnCompute() {
+    SaveBudgetIfChanged();
+    Compute(true);
+}
+
+void CDebtPlanDialog::OnBudgetEdited() {
+    Compute(false);
+}
+
+void CDebtPlanDialog::OnTermsChanged() {
+    SavePlan();
+    Compute(false);
+}
+
+void CDebtPlanDialog::Tell(const std::u16string& text) {
+    MessageBoxes::show(this, MessageRequest{text, std::u16string(kPlanCaption),
+                                            MessageIcon::Warning, MessageButtons::Ok});
+}
+
+bool CDebtPlanDialog::Compute(bool tell) {
+    const std::vector<PlanDebt>& debts = terms_->debts();
+    const auto fail = [&](const std::u16string& text) {
+        ClearResults(text);
+        if (tell) {
+            Tell(text);
+        }
+        return false;
+    };
+    int column = 0;
+    if (const int row = terms_->firstInvalidRow(&column); row >= 0) {
+        const std::u16string name = PlanDebtName(debts, static_cast<std::size_t>(row));
+        const bool ok =
+            fail(column == PlanTermsModel::Rate ? PlanRateNeeded(name) : PlanMinimumNeeded(name));
+        if (tell) {
+            table_->setCurrentIndex(terms_->index(row, column));
+            table_->setFocus();
+        }
+        return ok;
+    }
+    const std::optional<std::int64_t> budget = ParseCents(itemText(DebtPlanId::Budget));
+    if (!budget) {
+        const bool ok = fail(std::u16string(kPlanBudgetNeeded));
+        if (tell) {
+            SelectAllAndFocus(DebtPlanId::Budget);
+        }
+        return ok;
+    }
+    if (const auto problem = PlanProblem(debts, *budget)) {
+        return fail(*problem);
+    }
+    PlanResults results = ComputePlan(debts, *budget);
+    if (!results.avalanche.finished || !results.snowball.finished) {
+        return fail(std::u16string(kPlanNeverPaidOff));
+    }
+    results_ = std::move(results);
+    resultDebts_ = debts;
+    setItemText(DebtPlanId::Status, u"");
+    ShowResults();
+    return true;
+}
+
+void CDebtPlanDialog::ShowResults() {
+    struct Strategy {
+        const PlanOutcome& outcome;
+        int list, finish, interest, saved;
+    };
+    const Strategy strategies[] = {
+        {results_->avalanche, DebtPlanId::AvalancheList, DebtPlanId::AvalancheFinish,
+         DebtPlanId::AvalancheInterest, DebtPlanId::AvalancheSaved},
+        {results_->snowball, DebtPlanId::SnowballList, DebtPlanId::SnowballFinish,
+         DebtPlanId::SnowballInterest, DebtPlanId::SnowballSaved},
+    };
+    for (const Strategy& s : strategies) {
+        itemAs<ReportList>(s.list)->setRows(PlanOrderRows(resultDebts_, s.outcome));
+        setItemText(s.finish, PlanFinishText(s.outcome));
+        setItemText(s.interest, PlanInterestText(s.outcome));
+        setItemText(s.saved, PlanSavedText(s.outcome, results_->minimumsOnly));
+    }
+    FillChart();
+}
+
+void CDebtPlanDialog::ClearResults(const std::u16string& status) {
+    results_.reset();
+    resultDebts_.clear();
+    setItemText(DebtPlanId::Status, status);
+    for (int list : {DebtPlanId::AvalancheList, DebtPlanId::SnowballList}) {
+        itemAs<ReportList>(list)->setRows({});
+    }
+    for (int text :
+         {DebtPlanId::AvalancheFinish, DebtPlanId::AvalancheInterest, DebtPlanId::AvalancheSaved,
+          DebtPlanId::SnowballFinish, DebtPlanId::SnowballInterest, DebtPlanId::SnowballSaved}) {
+        setItemText(text, u"");
+    }
+    FillChart();
+}
+
+void CDebtPlanDialog::FillChart() {
+    auto* chart = new QChart();
+    chart->setTitle(QStringLiteral("Total owed over time"));
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    QString description;
+    if (results_) {
+        const std::pair<const char*, const PlanOutcome*> lines[] = {
+            {"Avalanche", &results_->avalanche},
+            {"Snowball", &results_->snowball},
+            {"Minimums only", &results_->minimumsOnly},
+        };
+        std::int64_t highest = 0;
+        int months = 1;
+        auto* xAxis = new QValueAxis();
+        auto* yAxis = new QValueAxis();
+        xAxis->setTitleText(QStringLiteral("Month"));
+        xAxis->setLabelFormat(QStringLiteral("%d"));
+        yAxis->setLabelFormat(QStringLiteral("$%.0f"));
+        chart->addAxis(xAxis, Qt::AlignBottom);
+        chart->addAxis(yAxis, Qt::AlignLeft);
+        for (const auto& [name, outcome] : lines) {
+            auto* series = new QLineSeries();
+            series->setName(QString::fromUtf8(name));
+            QList<QPointF> points;
+            points.reserve(static_cast<qsizetype>(outcome->totalOwed.size()));
+            for (std::size_t month = 0; month < outcome->totalOwed.size(); ++month) {
+                points.append(QPointF(static_cast<double>(month),
+                                      static_cast<double>(outcome->totalOwed[month]) / 100.0));
+                highest = std::max(highest, outcome->totalOwed[month]);
+            }
+            series->replace(points);
+            months = std::max(months, outcome->months);
+            chart->addSeries(series);
+            series->attachAxis(xAxis);
+            series->attachAxis(yAxis);
+            description +=
+                QStringLiteral("%1: %2. ")
+                    .arg(QString::fromUtf8(name),
+                         outcome->finished
+                             ? QStringLiteral("all paid in month %1").arg(outcome->months)
+                             : QStringLiteral("never paid off"));
+        }
+        xAxis->setRange(0, months);
+        xAxis->applyNiceNumbers();
+        yAxis->setRange(0, std::max(1.0, static_cast<double>(highest) / 100.0));
+        yAxis->applyNiceNumbers();
+    }
+    QChart* old = chart_->chart();
+    chart_->setChart(chart);
+    delete old;
+    chart_->setAccessibleDescription(description.trimmed());
+}
+
+void CDebtPlanDialog::SavePlan() {
+    // A budget box that holds no amount keeps the budget saved before.
+    const std::int64_t budget =
+        ParseCents(itemText(DebtPlanId::Budget)).value_or(savedBudgetCents_);
+    const FileSaveResult result = file_.Save(PlanSettingsOf(terms_->debts(), budget));
+    if (result.saved) {
+        savedBudgetCents_ = budget;
+    }
+    if (!result.note.empty()) {
+        MessageBoxes::show(this, MessageRequest{result.note, std::u16string(kPlanCaption),
+                                                MessageIcon::Information, MessageButtons::Ok});
+    }
+    if (!result.saved) {
+        MessageBoxes::show(this, MessageRequest{result.error, std::u16string(kPlanCaption),
+                                                MessageIcon::Error, MessageButtons::Ok});
+    }
+}
+
+void CDebtPlanDialog::SaveBudgetIfChanged() {
+    const std::optional<std::int64_t> budget = ParseCents(itemText(DebtPlanId::Budget));
+    if (budget && *budget != savedBudgetCents_) {
+        SavePlan();
+    }
+}
+
+void CDebtPlanDialog::OnPrint() {
+    if (!results_ && !Compute(true)) {
+        return;
+    }
+    RunPrintJob(this, PlanPrintout(resultDebts_, *results_));
+}
+
+void CDebtPlanDialog::OnExport() {
+    if (!results_ && !Compute(true)) {
+        return;
+    }
+    ExportFile(this, ExportRequest{u"Export Plan", u"Debt Plan.csv", u"CSV files (*.csv)",
+                                   PlanCsv(resultDebts_, *results_)});
+}

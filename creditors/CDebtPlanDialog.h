@@ -1,0 +1,64 @@
+#pragma once
+
+#include "creditors/logic/CreditorPlanFile.h"
+#include "creditors/logic/CreditorRecord.h"
+#include "creditors/logic/PlanReport.h"
+#include "platform/Dialog.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class PlanTermsModel;
+class QChartView;
+class QTableView;
+
+// The debt plan: the log's creditors with the terms the user types for them,
+// a monthly budget, and when each debt is gone under the avalanche and the
+// snowball, against paying only the minimums. Every valid change of the terms
+// is saved at once in creditor-plan.json beside the log; the budget when its
+// box is left, on Compute and on closing.
+class CDebtPlanDialog : public Dialog {
+    Q_OBJECT
+public:
+    // directory: the folder of creditor.sav (empty: the working folder).
+    CDebtPlanDialog(const CreditorCollection& creditors, std::string directory,
+                    FileSystem& fs = PosixFileSystem::Instance());
+
+    QTableView* termsTable() const { return table_; }
+    QChartView* chart() const { return chart_; }
+
+protected:
+    void OnInitDialog() override;
+    // Enter computes; Escape and Close keep what was typed, then close.
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    void OnCompute();
+    void OnPrint();
+    void OnExport();
+    void OnBudgetEdited();
+    void OnTermsChanged();
+
+    // Computes from what the boxes hold; with tell, shows why it cannot and
+    // points at the box. True when results are shown.
+    bool Compute(bool tell);
+    void ShowResults();
+    void ClearResults(const std::u16string& status);
+    void FillChart();
+    void SavePlan();
+    void SaveBudgetIfChanged();
+    void Tell(const std::u16string& text);
+
+    CreditorPlanFile file_;
+    CreditorCollection creditors_;
+    PlanSettings loaded_;
+    std::int64_t savedBudgetCents_ = 0;
+    PlanTermsModel* terms_ = nullptr;
+    QTableView* table_ = nullptr;
+    QChartView* chart_ = nullptr;
+    // What the shown results were computed from.
+    std::optional<PlanResults> results_;
+    std::vector<PlanDebt> resultDebts_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/ControlRows.h"
+#include "core/DialogTemplate.h"
+#include "platform/Notification.h"
+
+// The debt plan window's controls.
+namespace DebtPlanId {
+enum : int {
+    Close = IDCANCEL,
+    Budget = 1000,
+    Compute = 1001,
+    Status = 1002,
+    AvalancheList = 1003,
+    AvalancheFinish = 1004,
+    AvalancheInterest = 1005,
+    AvalancheSaved = 1006,
+    SnowballList = 1007,
+    SnowballFinish = 1008,
+    SnowballInterest = 1009,
+    SnowballSaved = 1010,
+    Print = 1011,
+    Export = 1012,
+    // Made by the window itself, at the places below: the table of terms
+    // (first in tab order) and the chart (not a tab stop).
+    Terms = 1013,
+    Chart = 1014,
+};
+} // namespace DebtPlanId
+
+namespace DebtPlanPlaces {
+inline constexpr Rows::Box kTerms{7, 16, 456, 70};
+inline constexpr Rows::Box kChart{7, 224, 456, 124};
+} // namespace DebtPlanPlaces
+
+const DialogTemplate& DebtPlanTemplate();

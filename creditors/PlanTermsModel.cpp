@@ -1,0 +1,119 @@
+#include "creditors/PlanTermsModel.h"
+
+#include "creditors/logic/PlanSettings.h"
+
+#include <utility>
+
+namespace {
+const char16_t* const kHeadings[] = {u"Creditor Name", u"Account Number", u"Amount Owed",
+                                     u"Yearly Rate (%)", u"Minimum Payment"};
+} // namespace
+
+PlanTermsModel::PlanTermsModel(std::vector<PlanDebt> debts, QObject* parent)
+    : QAbstractTableModel(parent), debts_(std::move(debts)) {
+    for (const PlanDebt& debt : debts_) {
+        rateTexts_.push_back(RateText(debt.rateHundredths));
+        // Shown as typed amounts are: no dollar sign, cents always.
+        minimumTexts_.push_back(CentsText(debt.minimumCents).substr(1));
+    }
+}
+
+const std::u16string& PlanTermsModel::typed(int row, int column) const {
+    const auto r = static_cast<std::size_t>(row);
+    return column == Rate ? rateTexts_[r] : minimumTexts_[r];
+}
+
+int PlanTermsModel::firstInvalidRow(int* column) const {
+    for (std::size_t r = 0; r < debts_.size(); ++r) {
+        if (!ParseRateHundredths(rateTexts_[r])) {
+            *column = Rate;
+            return static_cast<int>(r);
+        }
+        if (!ParseCents(minimumTexts_[r])) {
+            *column = Minimum;
+            return static_cast<int>(r);
+        }
+    }
+    return -1;
+}
+
+int PlanTermsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(debts_.size());
+}
+
+int PlanTermsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PlanTermsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const PlanDebt& debt = debts_[static_cast<std::size_t>(index.row())];
+    if (role == Qt::TextAlignmentRole) {
+        return index.column() >= Owed ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole) {
+        return {};
+    }
+    switch (index.column()) {
+    case Name:
+        return QString::fromStdU16String(debt.name);
+    case Account:
+        return QString::fromStdU16String(debt.accountNumber);
+    case Owed:
+        return QString::fromStdU16String(CentsText(debt.balanceCents));
+    case Rate:
+    case Minimum:
+        return QString::fromStdU16String(typed(index.row(), index.column()));
+    default:
+        return {};
+    }
+}
+
+QVariant PlanTermsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Vertical) {
+        return section + 1;
+    }
+    return section >= 0 && section < ColumnCount ? QString::fromUtf16(kHeadings[section])
+                                                 : QVariant();
+}
+
+Qt::ItemFlags PlanTermsModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && (index.column() == Rate || index.column() == Minimum)) {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+bool PlanTermsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable)) {
+        return false;
+    }
+    const auto r = static_cast<std::size_t>(index.row());
+    const std::u16string text = value.toString().trimmed().toStdU16String();
+    PlanDebt& debt = debts_[r];
+    bool changed = false;
+    if (index.column() == Rate) {
+        rateTexts_[r] = text;
+        if (const auto rate = ParseRateHundredths(text); rate && *rate != debt.rateHundredths) {
+            debt.rateHundredths = *rate;
+            changed = true;
+        }
+    } else {
+        minimumTexts_[r] = text;
+        if (const auto cents = ParseCents(text); cents && *cents != debt.minimumCents) {
+            debt.minimumCents = *cents;
+            changed = true;
+        }
+    }
+    emit dataChanged(index, index);
+    if (changed) {
+        emit termsChanged();
+    }
+    return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "creditors/logic/DebtPlan.h"
+
+#include <QAbstractTableModel>
+
+#include <string>
+#include <vector>
+
+// The creditors of the debt plan as a table: name, account number and amount
+// owed as the log has them, then the yearly rate and the minimum payment, which
+// the user edits in place. The two edited cells keep the text as typed, so that
+// a box that holds no number can be pointed at; a cell that holds a number
+// also sets the debt's term.
+class PlanTermsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column : int { Name, Account, Owed, Rate, Minimum, ColumnCount };
+
+    explicit PlanTermsModel(std::vector<PlanDebt> debts, QObject* parent = nullptr);
+
+    const std::vector<PlanDebt>& debts() const { return debts_; }
+    // The typed text of an editable cell.
+    const std::u16string& typed(int row, int column) const;
+    // The first editable cell, by row then column, whose text is no rate or
+    // amount, or -1.
+    int firstInvalidRow(int* column) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+signals:
+    // A rate or minimum now holds a number other than before.
+    void termsChanged();
+
+private:
+    std::vector<PlanDebt> debts_;
+    std::vector<std::u16string> rateTexts_;
+    std::vector<std::u16string> minimumTexts_;
+};

@@ -1,0 +1,36 @@
+#include "creditors/logic/CreditorPlanFile.h"
+
+#include "core/TextConversion.h"
+
+#include <utility>
+
+CreditorPlanFile::CreditorPlanFile(std::string directory, FileSystem& fs)
+    : file_(kPlanFileName, std::move(directory), fs) {}
+
+FileLoadResult CreditorPlanFile::Load(PlanSettings& settings) {
+    PlanSettings read;
+    FileLoadResult result = file_.Load([&read](ArchiveReader& reader) {
+        std::string text(reader.Remaining(), '\0');
+        for (char& c : text) {
+            c = static_cast<char>(reader.ReadU8());
+        }
+        const std::optional<PlanSettings> parsed = ParsePlanSettings(text);
+        if (!parsed) {
+            // Marks the file as damaged, so that it is kept before it is replaced.
+            throw FileError(FileError::Cause::Generic);
+        }
+        read = *parsed;
+    });
+    settings = result.loaded ? std::move(read) : PlanSettings{};
+    if (!result.loaded && file_.KeepsFileBeforeNextSave()) {
+        result.error = Utf8ToUtf16(file_.FileName()) +
+                       u" could not be read, so the plan starts empty. The old file will be "
+                       u"kept beside it when the plan is next saved.";
+    }
+    return result;
+}
+
+FileSaveResult CreditorPlanFile::Save(const PlanSettings& settings) {
+    const std::string json = PlanSettingsJson(settings);
+    return file_.Save(std::vector<std::uint8_t>(json.begin(), json.end()));
+}

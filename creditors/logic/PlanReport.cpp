@@ -1,0 +1,188 @@
+#include "creditors/logic/PlanReport.h"
+
+#include "common/logic/RuledTablePrintout.h"
+#include "core/Csv.h"
+#include "core/TextConversion.h"
+
+#include <functional>
+
+namespace {
+using Money = std::function<std::u16string(std::int64_t cents)>;
+
+std::u16string Number(std::int64_t value) {
+    return Utf8ToUtf16(std::to_string(value));
+}
+
+std::u16string PlainCents(std::int64_t cents) {
+    const bool negative = cents < 0;
+    const std::int64_t magnitude = negative ? -cents : cents;
+    const std::int64_t fraction = magnitude % 100;
+    return (negative ? u"-" : u"") + Number(magnitude / 100) + (fraction < 10 ? u".0" : u".") +
+           Number(fraction);
+}
+
+// The month a debt is paid off, as a table cell.
+std::u16string PaidOffText(int month) {
+    if (month == 0) {
+        return u"Nothing owed";
+    }
+    return month < 0 ? u"Never" : Number(month);
+}
+
+bool Saves(const PlanOutcome& outcome, const PlanOutcome& minimumsOnly) {
+    return outcome.finished && minimumsOnly.finished;
+}
+
+std::vector<std::vector<std::u16string>> TableRows(const std::vector<PlanDebt>& debts,
+                                                   const PlanResults& results, const Money& money) {
+    const PlanOutcome* strategies[] = {&results.avalanche, &results.snowball};
+    std::vector<std::vector<std::u16string>> rows;
+    rows.reserve(debts.size() + 5);
+    for (std::size_t i = 0; i < debts.size(); ++i) {
+        std::vector<std::u16string> row{debts[i].name, debts[i].accountNumber};
+        for (const PlanOutcome* outcome : strategies) {
+            std::size_t place = 0;
+            while (place < outcome->order.size() && outcome->order[place] != i) {
+                ++place;
+            }
+            row.push_back(Number(static_cast<std::int64_t>(place + 1)));
+            row.push_back(PaidOffText(outcome->paidOffMonth[i]));
+        }
+        rows.push_back(std::move(row));
+    }
+    const auto summary = [&](std::u16string label,
+                             const std::function<std::u16string(const PlanOutcome&)>& cell) {
+        std::vector<std::u16string> row{std::move(label), u""};
+        for (const PlanOutcome* outcome : strategies) {
+            row.push_back(u"");
+            row.push_back(cell(*outcome));
+        }
+        rows.push_back(std::move(row));
+    };
+    summary(u"Monthly budget", [&](const PlanOutcome&) { return money(results.budgetCents); });
+    summary(u"Last debt paid (month)", [](const PlanOutcome& outcome) {
+        return outcome.finished ? Number(outcome.months) : std::u16string(u"Never");
+    });
+    summary(u"Total interest",
+            [&](const PlanOutcome& outcome) { return money(outcome.interestCents); });
+    summary(u"Months saved against minimums", [&](const PlanOutcome& outcome) {
+        return Saves(outcome, results.minimumsOnly)
+                   ? Number(results.minimumsOnly.months - outcome.months)
+                   : std::u16string();
+    });
+    summary(u"Interest saved against minimums", [&](const PlanOutcome& outcome) {
+        return Saves(outcome, results.minimumsOnly)
+                   ? money(results.minimumsOnly.interestCents - outcome.interestCents)
+                   : std::u16string();
+    });
+    return rows;
+}
+} // namespace
+
+PlanResults ComputePlan(const std::vector<PlanDebt>& debts, std::int64_t budgetCents) {
+    return {budgetCents, RunPlan(debts, budgetCents, PlanStrategy::Avalanche),
+            RunPlan(debts, budgetCents, PlanStrategy::Snowball),
+            RunPlan(debts, budgetCents, PlanStrategy::MinimumsOnly)};
+}
+
+std::u16string PlanDebtName(const std::vector<PlanDebt>& debts, std::size_t index) {
+    if (index < debts.size() && !debts[index].name.empty()) {
+        return debts[index].name;
+    }
+    return u"the creditor in row " + Number(static_cast<std::int64_t>(index + 1));
+}
+
+std::u16string PlanRateNeeded(const std::u16string& debtName) {
+    return u"Please enter the yearly interest rate of " + debtName +
+           u" in percent, from 0 to 1000, such as 19.99.";
+}
+
+std::u16string PlanMinimumNeeded(const std::u16string& debtName) {
+    return u"Please enter the minimum monthly payment to " + debtName +
+           u" as an amount, such as 25.00.";
+}
+
+std::u16string PlanDurationText(int months) {
+    const int years = months / 12;
+    const int rest = months % 12;
+    const auto part = [](int count, std::u16string_view unit) {
+        return Number(count) + u" " + std::u16string(unit) + (count == 1 ? u"" : u"s");
+    };
+    if (years == 0) {
+        return part(rest, u"month");
+    }
+    return rest == 0 ? part(years, u"year") : part(years, u"year") + u" " + part(rest, u"month");
+}
+
+std::u16string PlanFinishText(const PlanOutcome& outcome) {
+    if (!outcome.finished) {
+        return std::u16string(kPlanNeverPaidOff);
+    }
+    return u"Last debt paid in month " + Number(outcome.months) + u" (" +
+           PlanDurationText(outcome.months) + u").";
+}
+
+std::u16string PlanInterestText(const PlanOutcome& outcome) {
+    return u"Total interest: " + CentsText(outcome.interestCents) + u".";
+}
+
+std::u16string PlanSavedText(const PlanOutcome& outcome, const PlanOutcome& minimumsOnly) {
+    if (!minimumsOnly.finished) {
+        return u"Paying only the minimums never pays the debts off.";
+    }
+    if (!outcome.finished) {
+        return {};
+    }
+    return u"Against minimums only: " + PlanDurationText(minimumsOnly.months - outcome.months) +
+           u" and " + CentsText(minimumsOnly.interestCents - outcome.interestCents) + u" saved.";
+}
+
+std::vector<std::vector<std::u16string>> PlanOrderRows(const std::vector<PlanDebt>& debts,
+                                                       const PlanOutcome& outcome) {
+    std::vector<std::vector<std::u16string>> rows;
+    rows.reserve(outcome.order.size());
+    for (std::size_t place = 0; place < outcome.order.size(); ++place) {
+        const std::size_t i = outcome.order[place];
+        const int month = outcome.paidOffMonth[i];
+        rows.push_back({Number(static_cast<std::int64_t>(place + 1)), PlanDebtName(debts, i),
+                        month > 0 ? u"Month " + Number(month) : PaidOffText(month)});
+    }
+    return rows;
+}
+
+std::vector<std::vector<std::u16string>> PlanTableRows(const std::vector<PlanDebt>& debts,
+                                                       const PlanResults& results) {
+    return TableRows(debts, results, &CentsText);
+}
+
+std::string PlanCsv(const std::vector<PlanDebt>& debts, const PlanResults& results) {
+    std::vector<CsvRow> rows;
+    CsvRow header;
+    for (std::u16string_view heading : kPlanTableHeadings) {
+        header.push_back(Utf16ToUtf8(heading));
+    }
+    rows.push_back(std::move(header));
+    for (const std::vector<std::u16string>& cells : TableRows(debts, results, &PlainCents)) {
+        CsvRow row;
+        for (const std::u16string& cell : cells) {
+            row.push_back(Utf16ToUtf8(cell));
+        }
+        rows.push_back(std::move(row));
+    }
+    return WriteCsv(rows);
+}
+
+PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& results) {
+    const std::vector<std::vector<std::u16string>> rows = PlanTableRows(debts, results);
+    RuledTable table;
+    table.documentName = std::u16string(kPlanCaption);
+    // The names and the summary labels get the room; the four figures share the rest.
+    table.ruleXs = {50, 500, 800, 1025, 1250, 1475, 1700};
+    for (std::size_t i = 0; i < kPlanTableHeadings.size(); ++i) {
+        table.columns.push_back({std::u16string(kPlanTableHeadings[i]), table.ruleXs[i] + 30,
+                                 table.ruleXs[i + 1] - table.ruleXs[i] - 60});
+    }
+    return RuledTablePrintout(table, rows.size(), [&rows](std::size_t row, std::size_t column) {
+        return rows[row][column];
+    });
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "common/logic/PrintLayout.h"
+#include "creditors/logic/DebtPlan.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The debt plan as the window shows it, prints it and exports it.
+
+inline constexpr std::u16string_view kPlanCaption = u"Debt Plan";
+
+// The three ways of paying that the window compares, all from the same terms.
+struct PlanResults {
+    std::int64_t budgetCents = 0;
+    PlanOutcome avalanche;
+    PlanOutcome snowball;
+    PlanOutcome minimumsOnly;
+};
+
+PlanResults ComputePlan(const std::vector<PlanDebt>& debts, std::int64_t budgetCents);
+
+// How a debt is named in a sentence: its name, or its row when it has none.
+std::u16string PlanDebtName(const std::vector<PlanDebt>& debts, std::size_t index);
+
+// Why a box cannot be used, for the user; the box holds text that is no rate
+// or amount (or nothing).
+std::u16string PlanRateNeeded(const std::u16string& debtName);
+std::u16string PlanMinimumNeeded(const std::u16string& debtName);
+inline constexpr std::u16string_view kPlanBudgetNeeded =
+    u"Please enter your monthly budget for all debts together as an amount, such as 500.00.";
+inline constexpr std::u16string_view kPlanNoCreditors =
+    u"The Creditor Log holds no creditors yet. Add them first: the plan is made from them.";
+
+// A number of months as years and months: "3 years 2 months", "1 year", "5 months".
+std::u16string PlanDurationText(int months);
+
+// The lines under a strategy's list: when the last debt is paid, the interest,
+// and what the strategy saves against paying only the minimums.
+std::u16string PlanFinishText(const PlanOutcome& outcome);
+std::u16string PlanInterestText(const PlanOutcome& outcome);
+std::u16string PlanSavedText(const PlanOutcome& outcome, const PlanOutcome& minimumsOnly);
+
+// A strategy's list: one row per debt in the order extra money goes to it:
+// position, name, the month it is paid off.
+inline constexpr std::array<std::u16string_view, 3> kPlanOrderHeadings = {u"Order", u"Creditor",
+                                                                          u"Paid Off"};
+std::vector<std::vector<std::u16string>> PlanOrderRows(const std::vector<PlanDebt>& debts,
+                                                       const PlanOutcome& outcome);
+
+// The whole plan as one table, for print and export: a row per creditor in log
+// order with its place and month under each strategy, then the budget, the
+// month the last debt is paid, the interest and the savings.
+inline constexpr std::array<std::u16string_view, 6> kPlanTableHeadings = {
+    u"Creditor Name",   u"Account Number", u"Avalanche Order",
+    u"Avalanche Month", u"Snowball Order", u"Snowball Month"};
+std::vector<std::vector<std::u16string>> PlanTableRows(const std::vector<PlanDebt>& debts,
+                                                       const PlanResults& results);
+
+// The table for a spreadsheet: amounts as plain numbers ("1234.56").
+std::string PlanCsv(const std::vector<PlanDebt>& debts, const PlanResults& results);
+
+// The table as a ruled print-out, 26 rows a page.
+PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& results);

@@ -1,0 +1,368 @@
+#include "app/CTallivantDlg.h"
+#include "core/PrintRecorder.h"
+#include "creditors/CDebtPlanDialog.h"
+#include "creditors/CreditorLogTemplate.h"
+#include "creditors/DebtPlanTemplate.h"
+#include "creditors/PlanTermsModel.h"
+#include "creditors/logic/CreditorFileFormat.h"
+#include "creditors/logic/PlanReport.h"
+#include "creditors/logic/PlanSettings.h"
+#include "platform/FileChooser.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PrintDialog.h"
+#include "platform/ReportList.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+using Cells = std::vector<std::vector<std::u16string>>;
+
+// Two creditors whose orders differ: the avalanche pays the card first (the
+// higher rate), the snowball the store (the smaller amount).
+const CreditorCollection kLog = {{u"Card", u"4000-1", u"", 1000}, {u"Store", u"77", u"", 500}};
+
+std::vector<PlanDebt> debtsWith(std::int64_t cardMinimum = 5000) {
+    return {{u"Card", u"4000-1", 100000, 2400, cardMinimum}, {u"Store", u"77", 50000, 1200, 2500}};
+}
+
+// The program started in a folder of its own holding kLog; each Plan... click
+// runs the window through the script the test gives. Message boxes are recorded
+// and answered with OK.
+class DebtPlanTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousFolder_ = QDir::currentPath();
+        ASSERT_TRUE(folder_.isValid());
+        QDir::setCurrent(folder_.path());
+        MessageBoxes::setScript([this](const MessageRequest& request) {
+            messages.push_back(request);
+            return IDOK;
+        });
+    }
+    void TearDown() override {
+        host_.reset();
+        Dialog::clearModalScript();
+        PrintDialog::clearScript();
+        FileChooser::clearScript();
+        MessageBoxes::clearScript();
+        QDir::setCurrent(previousFolder_);
+    }
+
+    void start(const CreditorCollection& log = kLog) {
+        write("creditor.sav", CreditorFileBytes(log));
+        host_ = std::make_unique<CTallivantDlg>();
+        host_->OnInitDialog();
+        host_->show();
+        host_->SwitchPage(Page::CreditorLog);
+        QApplication::processEvents();
+    }
+    // Presses Plan... and runs script on the window; false when none opened.
+    bool openPlan(const std::function<void(CDebtPlanDialog&)>& script) {
+        bool opened = false;
+        Dialog::setModalScript([&](Dialog& window) {
+            opened = true;
+            script(static_cast<CDebtPlanDialog&>(window));
+        });
+        host_->page(Page::CreditorLog).itemAs<QPushButton>(CreditorLogId::Plan)->click();
+        QApplication::processEvents();
+        Dialog::clearModalScript();
+        return opened;
+    }
+
+    static void setCell(CDebtPlanDialog& window, int row, int column, const QString& text) {
+        QAbstractItemModel* model = window.termsTable()->model();
+        ASSERT_TRUE(model->setData(model->index(row, column), text, Qt::EditRole));
+    }
+    static std::u16string cell(CDebtPlanDialog& window, int row, int column) {
+        const QAbstractItemModel* model = window.termsTable()->model();
+        return model->data(model->index(row, column), Qt::DisplayRole).toString().toStdU16String();
+    }
+    // The terms of debtsWith(), typed into the table, and a budget.
+    static void typeTerms(CDebtPlanDialog& window, const QString& budget = QStringLiteral("200")) {
+        setCell(window, 0, PlanTermsModel::Rate, QStringLiteral("24"));
+        setCell(window, 0, PlanTermsModel::Minimum, QStringLiteral("50"));
+        setCell(window, 1, PlanTermsModel::Rate, QStringLiteral("12"));
+        setCell(window, 1, PlanTermsModel::Minimum, QStringLiteral("25.00"));
+        window.setItemText(DebtPlanId::Budget, budget.toStdU16String());
+        window.sendCommand(DebtPlanId::Compute, Notification::Clicked);
+    }
+    static Cells listed(CDebtPlanDialog& window, int id) {
+        Cells rows;
+        const ReportListModel& model = window.itemAs<ReportList>(id)->model();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            auto& cells = rows.emplace_back();
+            for (int column = 0; column < model.columnCount(); ++column) {
+                cells.push_back(model.text(row, column));
+            }
+        }
+        return rows;
+    }
+
+    QString path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
+    void write(const char* name, const std::vector<std::uint8_t>& bytes) {
+        QFile out(path(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
+    void write(const char* name, const std::string& text) {
+        write(name, std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+    std::optional<std::string> read(const char* name) const {
+        QFile in(path(name));
+        if (!in.open(QIODevice::ReadOnly)) {
+            return std::nullopt;
+        }
+        return in.readAll().toStdString();
+    }
+    std::optional<PlanSettings> savedPlan() const {
+        const auto text = read(kPlanFileName);
+        return text ? ParsePlanSettings(*text) : std::nullopt;
+    }
+
+    std::vector<MessageRequest> messages;
+
+private:
+    QTemporaryDir folder_;
+    QString previousFolder_;
+    std::unique_ptr<CTallivantDlg> host_;
+};
+
+TEST_F(DebtPlanTest, ShowsBothStrategiesFromTheTermsTypedAndKeepsThem) {
+    start();
+    const PlanResults expected = ComputePlan(debtsWith(), 20000);
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        // The log's creditors, with nothing typed yet and nothing computed.
+        EXPECT_EQ(cell(window, 0, PlanTermsModel::Name), u"Card");
+        EXPECT_EQ(cell(window, 0, PlanTermsModel::Account), u"4000-1");
+        EXPECT_EQ(cell(window, 0, PlanTermsModel::Owed), u"$1,000.00");
+        EXPECT_EQ(cell(window, 1, PlanTermsModel::Rate), u"0");
+        EXPECT_FALSE(window.termsTable()->model()->flags(
+                         window.termsTable()->model()->index(0, PlanTermsModel::Owed)) &
+                     Qt::ItemIsEditable);
+        EXPECT_EQ(window.itemText(DebtPlanId::AvalancheFinish), u"");
+
+        typeTerms(window);
+        EXPECT_EQ(listed(window, DebtPlanId::AvalancheList),
+                  PlanOrderRows(debtsWith(), expected.avalanche));
+        EXPECT_EQ(listed(window, DebtPlanId::AvalancheList)[0][1], u"Card");
+        EXPECT_EQ(listed(window, DebtPlanId::SnowballList)[0][1], u"Store");
+        EXPECT_EQ(window.itemText(DebtPlanId::SnowballFinish), PlanFinishText(expected.snowball));
+        EXPECT_EQ(window.itemText(DebtPlanId::AvalancheInterest),
+                  PlanInterestText(expected.avalanche));
+        EXPECT_EQ(window.itemText(DebtPlanId::AvalancheSaved),
+                  PlanSavedText(expected.avalanche, expected.minimumsOnly));
+        EXPECT_EQ(window.itemText(DebtPlanId::Status), u"");
+        // One line a way of paying, each from the total owed at the start.
+        const QList<QAbstractSeries*> series = window.chart()->chart()->series();
+        ASSERT_EQ(series.size(), 3);
+        EXPECT_EQ(series[2]->name(), QStringLiteral("Minimums only"));
+        EXPECT_EQ(static_cast<QLineSeries*>(series[0])->at(0).y(), 1500.0);
+        window.sendCommand(DebtPlanId::Close, Notification::Clicked);
+    }));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(savedPlan(), PlanSettingsOf(debtsWith(), 20000));
+
+    // Opened again, the window shows what was typed and its results at once.
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        EXPECT_EQ(cell(window, 0, PlanTermsModel::Rate), u"24");
+        EXPECT_EQ(cell(window, 1, PlanTermsModel::Minimum), u"25.00");
+        EXPECT_EQ(window.itemText(DebtPlanId::Budget), u"200.00");
+        EXPECT_EQ(window.itemText(DebtPlanId::AvalancheFinish), PlanFinishText(expected.avalanche));
+    }));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DebtPlanTest, CellsAreEditedByKeyboardAndEveryInputIsNamed) {
+    start();
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QTableView* table = window.termsTable();
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(1, PlanTermsModel::Rate));
+        // The first key opens the cell's editor, which takes the rest.
+        QTest::keyClick(table, Qt::Key_1);
+        QTest::keyClicks(QApplication::focusWidget(), "9.99");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        QTest::keyClick(table, Qt::Key_Right);
+        QTest::keyClick(table, Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "30");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The cell takes the text once the editor has closed.
+        QApplication::processEvents();
+        EXPECT_EQ(cell(window, 1, PlanTermsModel::Rate), u"19.99");
+        EXPECT_EQ(cell(window, 1, PlanTermsModel::Minimum), u"30");
+
+        EXPECT_EQ(table->accessibleName(), QStringLiteral("Creditors and their terms"));
+        QAccessibleInterface* budget =
+            QAccessible::queryAccessibleInterface(window.item(DebtPlanId::Budget));
+        QStringList labels;
+        for (const auto& [label, relation] : budget->relations(QAccessible::Label)) {
+            labels << label->text(QAccessible::Name);
+        }
+        EXPECT_EQ(labels.isEmpty() ? budget->text(QAccessible::Name) : labels.join(u' '),
+                  QStringLiteral("Monthly budget"));
+        window.hide();
+    }));
+    // Each valid edit was saved as it was made.
+    const auto saved = savedPlan();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->creditors.at(1).rateHundredths, 1999);
+    EXPECT_EQ(saved->creditors.at(1).minimumCents, 3000);
+}
+
+TEST_F(DebtPlanTest, SaysWhatIsMissingBeforeComputing) {
+    struct Case {
+        const char* what;
+        int row;
+        int column;
+        QString cellText;
+        QString budget;
+        std::u16string message;
+    };
+    const Case cases[] = {
+        {"rate not a number", 0, PlanTermsModel::Rate, QStringLiteral("abc"), QStringLiteral("200"),
+         PlanRateNeeded(u"Card")},
+        {"empty minimum", 1, PlanTermsModel::Minimum, QString(), QStringLiteral("200"),
+         PlanMinimumNeeded(u"Store")},
+        {"empty budget", 0, PlanTermsModel::Rate, QStringLiteral("24"), QString(),
+         std::u16string(kPlanBudgetNeeded)},
+        {"budget below the minimums", 0, PlanTermsModel::Rate, QStringLiteral("24"),
+         QStringLiteral("70"),
+         u"The monthly budget of $70.00 does not cover the minimum payments, which add up to "
+         u"$75.00."},
+        {"minimum below the interest", 0, PlanTermsModel::Minimum, QStringLiteral("10"),
+         QStringLiteral("200"),
+         u"The minimum payment to Card ($10.00) does not cover its first month's interest of "
+         u"$20.00. It needs a minimum of at least $20.00."},
+        {"never paid off", 1, PlanTermsModel::Minimum, QStringLiteral("0"), QStringLiteral("20"),
+         std::u16string(kPlanNeverPaidOff)},
+    };
+    start();
+    for (const Case& c : cases) {
+        messages.clear();
+        ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+            typeTerms(window);
+            ASSERT_NE(window.itemText(DebtPlanId::AvalancheFinish), u"") << c.what;
+            if (c.what == std::string("never paid off")) {
+                // The card's minimum only pays its interest, and nothing is left over.
+                setCell(window, 0, PlanTermsModel::Minimum, QStringLiteral("20"));
+                setCell(window, 1, PlanTermsModel::Rate, QStringLiteral("0"));
+            }
+            setCell(window, c.row, c.column, c.cellText);
+            window.setItemText(DebtPlanId::Budget, c.budget.toStdU16String());
+            messages.clear();
+            window.sendCommand(DebtPlanId::Compute, Notification::Clicked);
+            // Nothing stale stays beside the message.
+            EXPECT_EQ(window.itemText(DebtPlanId::AvalancheFinish), u"") << c.what;
+            EXPECT_TRUE(listed(window, DebtPlanId::SnowballList).empty()) << c.what;
+            EXPECT_EQ(window.itemText(DebtPlanId::Status), c.message) << c.what;
+        }));
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_EQ(messages[0].text, c.message) << c.what;
+        EXPECT_EQ(messages[0].caption, kPlanCaption) << c.what;
+    }
+}
+
+TEST_F(DebtPlanTest, AnEmptyLogHasNoPlan) {
+    start({});
+    EXPECT_FALSE(openPlan([](CDebtPlanDialog&) {}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, kPlanNoCreditors);
+}
+
+TEST_F(DebtPlanTest, KeptTermsFollowTheLogAndADamagedFileIsKeptAside) {
+    PlanSettings kept{30000, {{u"Card", u"4000-1", 2400, 5000}, {u"Gone", u"1", 999, 100}}};
+    write(kPlanFileName, PlanSettingsJson(kept));
+    start();
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        EXPECT_EQ(cell(window, 0, PlanTermsModel::Rate), u"24");
+        EXPECT_EQ(cell(window, 1, PlanTermsModel::Rate), u"0");
+        window.setItemText(DebtPlanId::Budget, u"250");
+        window.sendCommand(DebtPlanId::Close, Notification::Clicked);
+    }));
+    // A creditor no longer in the log is no longer in the plan.
+    EXPECT_EQ(savedPlan(),
+              (PlanSettings{25000, {{u"Card", u"4000-1", 2400, 5000}, {u"Store", u"77", 0, 0}}}));
+
+    const std::string damaged = "{\"version\": 1, \"budgetCents\": 5";
+    write(kPlanFileName, damaged);
+    messages.clear();
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        EXPECT_EQ(cell(window, 0, PlanTermsModel::Rate), u"0");
+        EXPECT_EQ(window.itemText(DebtPlanId::Budget), u"");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, u"creditor-plan.json could not be read, so the plan starts "
+                                    u"empty. The old file will be kept beside it when the plan "
+                                    u"is next saved.");
+        setCell(window, 0, PlanTermsModel::Rate, QStringLiteral("5"));
+    }));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].text, u"creditor-plan.json could not be read in full; the old file was "
+                                u"kept as creditor-plan.json.damaged-1.");
+    EXPECT_EQ(read("creditor-plan.json.damaged-1"), damaged);
+    ASSERT_TRUE(savedPlan());
+    EXPECT_EQ(savedPlan()->creditors.at(0).rateHundredths, 500);
+}
+
+TEST_F(DebtPlanTest, PrintsAndExportsThePlan) {
+    start();
+    const std::vector<PlanDebt> debts = debtsWith();
+    const PlanResults expected = ComputePlan(debts, 20000);
+    QTemporaryDir out;
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        typeTerms(window);
+        auto printer = std::make_shared<PrintRecorder>();
+        PrintDialog::setScript([&] { return PrintDialogChoice::device(printer); });
+        window.sendCommand(DebtPlanId::Print, Notification::Clicked);
+        EXPECT_EQ(printer->callsOf(PrintCallKind::StartDoc).at(0).text, kPlanCaption);
+        EXPECT_EQ(printer->callsOf(PrintCallKind::StartPage).size(), 1u);
+        std::vector<std::u16string> texts;
+        for (const PrintCall& call : printer->callsOf(PrintCallKind::TextOut)) {
+            texts.push_back(call.text);
+        }
+        ASSERT_GE(texts.size(), 7u);
+        EXPECT_EQ(texts[0], u"Creditor Name");
+        EXPECT_EQ(texts[6], u"Card");
+        for (const std::u16string& shown :
+             {std::u16string(u"Store"), std::u16string(u"Total interest"),
+              CentsText(expected.avalanche.interestCents)}) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end());
+        }
+
+        FileChooser::setScript([&](const FileChooser::Request& request) {
+            EXPECT_EQ(request.suggestedName, u"Debt Plan.csv");
+            return std::optional<std::u16string>(
+                out.filePath(QStringLiteral("plan.csv")).toStdU16String());
+        });
+        window.sendCommand(DebtPlanId::Export, Notification::Clicked);
+    }));
+    QFile csv(out.filePath(QStringLiteral("plan.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().toStdString(), PlanCsv(debts, expected));
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace
