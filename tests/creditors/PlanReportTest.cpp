@@ -1,0 +1,84 @@
+#include "creditors/logic/PlanReport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::u16string Number(int value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+// A: $100 at 24 %; B: $50 at 12 %; $10 minimums and a $60 budget. The
+// avalanche pays both off in month 3 with $4.32 of interest.
+const std::vector<PlanDebt> kDebts = {{u"A", u"a-1", 10000, 2400, 1000},
+                                      {u"", u"b-2", 5000, 1200, 1000}};
+
+TEST(PlanReportTest, DurationsReadAsYearsAndMonths) {
+    const std::pair<int, std::u16string> cases[] = {
+        {0, u"0 months"},         {1, u"1 month"},          {11, u"11 months"},   {12, u"1 year"},
+        {14, u"1 year 2 months"}, {25, u"2 years 1 month"}, {1200, u"100 years"},
+    };
+    for (const auto& [months, text] : cases) {
+        EXPECT_EQ(PlanDurationText(months), text) << months;
+    }
+}
+
+TEST(PlanReportTest, TheTableGivesEachCreditorsPlaceAndMonthThenTheTotals) {
+    const PlanResults results = ComputePlan(kDebts, 6000);
+    ASSERT_TRUE(results.minimumsOnly.finished);
+    const int monthsSaved = results.minimumsOnly.months - 3;
+    const std::int64_t interestSaved = results.minimumsOnly.interestCents - 432;
+    const auto rows = PlanTableRows(kDebts, results);
+    ASSERT_EQ(rows.size(), 2u + 5u);
+    EXPECT_EQ(rows[0], (std::vector<std::u16string>{u"A", u"a-1", u"1", u"3", u"2",
+                                                    Number(results.snowball.paidOffMonth[0])}));
+    EXPECT_EQ(rows[1][0], u"");
+    EXPECT_EQ(rows[1][2], u"2");
+    EXPECT_EQ(rows[1][4], u"1");
+    EXPECT_EQ(rows[1][5], u"2");
+    EXPECT_EQ(rows[2], (std::vector<std::u16string>{u"Monthly budget", u"", u"", u"$60.00", u"",
+                                                    u"$60.00"}));
+    EXPECT_EQ(rows[3][3], u"3");
+    EXPECT_EQ(rows[4][3], u"$4.32");
+    EXPECT_EQ(rows[5][3], Number(monthsSaved));
+    EXPECT_EQ(rows[6][3], CentsText(interestSaved));
+
+    // A spreadsheet gets the same table with plain amounts.
+    const std::string csv = PlanCsv(kDebts, results);
+    EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(csv.find("Creditor Name,Account Number,Avalanche Order,Avalanche Month,Snowball "
+                       "Order,Snowball Month\r\nA,a-1,1,3,2,"),
+              std::string::npos);
+    EXPECT_NE(csv.find("Monthly budget,,,60.00,,60.00\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("Total interest,,,4.32,,"), std::string::npos);
+
+    // The window's list: in the strategy's order, a nameless debt by its row.
+    EXPECT_EQ(
+        PlanOrderRows(kDebts, results.snowball)[0],
+        (std::vector<std::u16string>{u"1", u"the creditor in row 2", u"Month " + rows[1][5]}));
+    EXPECT_EQ(PlanFinishText(results.avalanche), u"Last debt paid in month 3 (3 months).");
+    EXPECT_EQ(PlanInterestText(results.avalanche), u"Total interest: $4.32.");
+    EXPECT_EQ(PlanSavedText(results.avalanche, results.minimumsOnly),
+              u"Against minimums only: " + PlanDurationText(monthsSaved) + u" and " +
+                  CentsText(interestSaved) + u" saved.");
+}
+
+TEST(PlanReportTest, APlanThatNeverEndsSaysSoInsteadOfFigures) {
+    // The minimum only pays the interest, and the budget has nothing more.
+    const std::vector<PlanDebt> debts = {{u"A", u"", 100000, 1200, 1000}, {u"B", u"", 0, 0, 0}};
+    const PlanResults results = ComputePlan(debts, 1000);
+    EXPECT_EQ(PlanFinishText(results.avalanche), kPlanNeverPaidOff);
+    EXPECT_EQ(PlanSavedText(results.avalanche, results.minimumsOnly),
+              u"Paying only the minimums never pays the debts off.");
+    const auto rows = PlanTableRows(debts, results);
+    EXPECT_EQ(rows[0][3], u"Never");
+    EXPECT_EQ(rows[1][3], u"Nothing owed");
+    EXPECT_EQ(rows[3][3], u"Never");
+    EXPECT_EQ(rows[5][3], u"");
+}
+
+} // namespace
