@@ -3,6 +3,7 @@
 // Ahead of the toolkit's headers, which define a macro named like a member of
 // the log collections.
 #include "creditors/logic/CreditorFile.h"
+#include "creditors/logic/PlanSettings.h"
 #include "monitor/logic/ScoreFile.h"
 
 #include "app/CTallivantDlg.h"
@@ -37,7 +38,7 @@ bool CTallivantApp::BeginSession(const std::string& folder) {
     }
     // With the folder held no other save can be under way, so every temporary
     // file beside a log was left by a save that was killed.
-    for (const char* log : {ScoreFile::kFileName, CreditorFile::kFileName}) {
+    for (const char* log : {ScoreFile::kFileName, CreditorFile::kFileName, kPlanFileName}) {
         RemoveLeftoverTemporaries(PosixFileSystem::Instance(), JoinPath(folder, log));
     }
     return true;

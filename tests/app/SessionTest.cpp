@@ -23,6 +23,7 @@ protected:
         dir.Write("monitor.sav", {0, 0, 0, 0});
         dir.Write("monitor.sav.tmp-0123456789ab", {'t'});
         dir.Write("creditor.sav.tmp-4242-1", {'t'});
+        dir.Write("creditor-plan.json.tmp-4242-2", {'t'});
     }
     ~SessionTest() override { MessageBoxes::clearScript(); }
 
