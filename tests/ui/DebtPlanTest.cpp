@@ -214,6 +214,10 @@ TEST_F(DebtPlanTest, CellsAreEditedByKeyboardAndEveryInputIsNamed) {
         QApplication::processEvents();
         EXPECT_EQ(cell(window, 1, PlanTermsModel::Rate), u"19.99");
         EXPECT_EQ(cell(window, 1, PlanTermsModel::Minimum), u"30");
+        // A cell still open when the window is closed keeps what was typed.
+        table->setCurrentIndex(table->model()->index(0, PlanTermsModel::Rate));
+        QTest::keyClick(table, Qt::Key_7);
+        window.sendCommand(DebtPlanId::Close, Notification::Clicked);
 
         EXPECT_EQ(table->accessibleName(), QStringLiteral("Creditors and their terms"));
         QAccessibleInterface* budget =
@@ -231,6 +235,7 @@ TEST_F(DebtPlanTest, CellsAreEditedByKeyboardAndEveryInputIsNamed) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->creditors.at(1).rateHundredths, 1999);
     EXPECT_EQ(saved->creditors.at(1).minimumCents, 3000);
+    EXPECT_EQ(saved->creditors.at(0).rateHundredths, 700);
 }
 
 TEST_F(DebtPlanTest, SaysWhatIsMissingBeforeComputing) {
