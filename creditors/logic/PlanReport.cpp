@@ -172,14 +172,37 @@ std::string PlanCsv(const std::vector<PlanDebt>& debts, const PlanResults& resul
     return WriteCsv(rows);
 }
 
+std::vector<std::vector<std::u16string>> PlanPrintRows(const std::vector<PlanDebt>& debts,
+                                                       const PlanResults& results) {
+    std::vector<std::vector<std::u16string>> rows = PlanTableRows(debts, results);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::vector<std::u16string>& row = rows[r];
+        std::vector<std::u16string> printed{row[0], row[1]};
+        for (std::size_t column : {2u, 4u}) {
+            if (r >= debts.size()) {
+                printed.push_back(row[column + 1]);
+                continue;
+            }
+            const int month =
+                column == 2 ? results.avalanche.paidOffMonth[r] : results.snowball.paidOffMonth[r];
+            std::u16string when = month > 0    ? u"month " + row[column + 1]
+                                  : month == 0 ? std::u16string(u"none owed")
+                                               : std::u16string(u"never");
+            printed.push_back(u"Order " + row[column] + u", " + when);
+        }
+        row = std::move(printed);
+    }
+    return rows;
+}
+
 PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& results) {
-    const std::vector<std::vector<std::u16string>> rows = PlanTableRows(debts, results);
+    const std::vector<std::vector<std::u16string>> rows = PlanPrintRows(debts, results);
     RuledTable table;
     table.documentName = std::u16string(kPlanCaption);
-    // The names and the summary labels get the room; the four figures share the rest.
-    table.ruleXs = {50, 500, 800, 1025, 1250, 1475, 1700};
-    for (std::size_t i = 0; i < kPlanTableHeadings.size(); ++i) {
-        table.columns.push_back({std::u16string(kPlanTableHeadings[i]), table.ruleXs[i] + 30,
+    // The names and the totals' labels get the most room.
+    table.ruleXs = {50, 600, 1000, 1350, 1700};
+    for (std::size_t i = 0; i < kPlanPrintHeadings.size(); ++i) {
+        table.columns.push_back({std::u16string(kPlanPrintHeadings[i]), table.ruleXs[i] + 30,
                                  table.ruleXs[i + 1] - table.ruleXs[i] - 60});
     }
     return RuledTablePrintout(table, rows.size(), [&rows](std::size_t row, std::size_t column) {

@@ -63,5 +63,12 @@ std::vector<std::vector<std::u16string>> PlanTableRows(const std::vector<PlanDeb
 // The table for a spreadsheet: amounts as plain numbers ("1234.56").
 std::string PlanCsv(const std::vector<PlanDebt>& debts, const PlanResults& results);
 
-// The table as a ruled print-out, 26 rows a page.
+// The table as printed: a strategy's place and month share one column
+// ("Order 2, month 14"), so that the headings fit the paper.
+inline constexpr std::array<std::u16string_view, 4> kPlanPrintHeadings = {
+    u"Creditor Name", u"Account Number", u"Avalanche", u"Snowball"};
+std::vector<std::vector<std::u16string>> PlanPrintRows(const std::vector<PlanDebt>& debts,
+                                                       const PlanResults& results);
+
+// The printed table as a ruled print-out, 26 rows a page.
 PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& results);

@@ -56,6 +56,14 @@ TEST(PlanReportTest, TheTableGivesEachCreditorsPlaceAndMonthThenTheTotals) {
     EXPECT_NE(csv.find("Monthly budget,,,60.00,,60.00\r\n"), std::string::npos);
     EXPECT_NE(csv.find("Total interest,,,4.32,,"), std::string::npos);
 
+    // On paper a strategy's place and month share a column.
+    const auto printed = PlanPrintRows(kDebts, results);
+    ASSERT_EQ(printed.size(), rows.size());
+    EXPECT_EQ(printed[0], (std::vector<std::u16string>{u"A", u"a-1", u"Order 1, month 3",
+                                                       u"Order 2, month " + rows[0][5]}));
+    EXPECT_EQ(printed[4],
+              (std::vector<std::u16string>{u"Total interest", u"", u"$4.32", rows[4][5]}));
+
     // The window's list: in the strategy's order, a nameless debt by its row.
     EXPECT_EQ(
         PlanOrderRows(kDebts, results.snowball)[0],
@@ -79,6 +87,8 @@ TEST(PlanReportTest, APlanThatNeverEndsSaysSoInsteadOfFigures) {
     EXPECT_EQ(rows[1][3], u"Nothing owed");
     EXPECT_EQ(rows[3][3], u"Never");
     EXPECT_EQ(rows[5][3], u"");
+    EXPECT_EQ(PlanPrintRows(debts, results)[1][2], u"Order 2, none owed");
+    EXPECT_EQ(PlanPrintRows(debts, results)[0][3], u"Order 2, never");
 }
 
 } // namespace

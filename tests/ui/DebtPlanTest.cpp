@@ -350,9 +350,10 @@ TEST_F(DebtPlanTest, PrintsAndExportsThePlan) {
         }
         ASSERT_GE(texts.size(), 7u);
         EXPECT_EQ(texts[0], u"Creditor Name");
-        EXPECT_EQ(texts[6], u"Card");
+        EXPECT_EQ(texts[4], u"Card");
+        const Cells printed = PlanPrintRows(debts, expected);
         for (const std::u16string& shown :
-             {std::u16string(u"Store"), std::u16string(u"Total interest"),
+             {printed[0][2], printed[1][3], std::u16string(u"Total interest"),
               CentsText(expected.avalanche.interestCents)}) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end());
         }
