@@ -164,7 +164,12 @@ bool CDebtPlanDialog::Compute(bool tell) {
         }
         return ok;
     }
-    if (const auto problem = PlanProblem(debts, *budget)) {
+    // A creditor logged without a name is named by its row in what is said.
+    std::vector<PlanDebt> named = debts;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        named[i].name = PlanDebtName(debts, i);
+    }
+    if (const auto problem = PlanProblem(named, *budget)) {
         return fail(*problem);
     }
     PlanResults results = ComputePlan(debts, *budget);
