@@ -44,10 +44,11 @@ void CDebtPlanDialog::OnInitDialog() {
     on(DebtPlanId::Export, Notification::Clicked, &CDebtPlanDialog::OnExport);
     on(DebtPlanId::Budget, Notification::EditChange, &CDebtPlanDialog::OnBudgetEdited);
 
-    const FileLoadResult loaded = file_.Load(loaded_);
-    savedBudgetCents_ = loaded_.budgetCents;
+    PlanSettings kept;
+    const FileLoadResult loaded = file_.Load(kept);
+    savedBudgetCents_ = kept.budgetCents;
 
-    terms_ = new PlanTermsModel(PlanDebtsOf(creditors_, loaded_), this);
+    terms_ = new PlanTermsModel(PlanDebtsOf(creditors_, kept), this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("Terms"));
     table_->setModel(terms_);
@@ -88,8 +89,8 @@ void CDebtPlanDialog::OnInitDialog() {
     setItemAccessibleName(DebtPlanId::SnowballList, u"Snowball order");
 
     auto* budget = itemAs<QLineEdit>(DebtPlanId::Budget);
-    if (loaded_.budgetCents > 0) {
-        setItemText(DebtPlanId::Budget, CentsText(loaded_.budgetCents).substr(1));
+    if (kept.budgetCents > 0) {
+        setItemText(DebtPlanId::Budget, CentsText(kept.budgetCents).substr(1));
     }
     connect(budget, &QLineEdit::editingFinished, this, &CDebtPlanDialog::SaveBudgetIfChanged);
 

@@ -53,7 +53,6 @@ private:
 
     CreditorPlanFile file_;
     CreditorCollection creditors_;
-    PlanSettings loaded_;
     std::int64_t savedBudgetCents_ = 0;
     PlanTermsModel* terms_ = nullptr;
     QTableView* table_ = nullptr;
