@@ -27,6 +27,8 @@ private:
     void OnDelete();
     void OnDblclkList();
     void OnPrint();
+    void OnExport();
+    void OnImport();
 
     void SaveCreditorFile();
     void SetUpColumns();
