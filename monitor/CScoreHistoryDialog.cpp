@@ -233,8 +233,14 @@ void CScoreHistoryDialog::OnSaveImage() {
 }
 
 void CScoreHistoryDialog::OnPrint() {
-    // The chart is laid out for the paper chosen, upright or across.
-    RunPrintJob(this, u"Score History", [this](const PrintDevice& device) {
-        return ScoreHistoryPrintout(history_, device.PrintableWidth(), device.PrintableDepth());
-    });
+    // The chart is wide, so the paper is offered across; it is laid out for
+    // the paper chosen, upright or across.
+    PrintSteps steps;
+    steps.landscape = true;
+    RunPrintJob(
+        this, u"Score History",
+        [this](const PrintDevice& device) {
+            return ScoreHistoryPrintout(history_, device.PrintableWidth(), device.PrintableDepth());
+        },
+        steps);
 }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineSeries>
+#include <QRegularExpression>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -166,6 +167,27 @@ TEST_F(ScoreHistoryWindowTest, PrintsTheChartFittedToThePaper) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end());
     }
     EXPECT_EQ(std::find(texts.begin(), texts.end(), u"Trans Union"), texts.end());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ScoreHistoryWindowTest, OffersThePaperAcrossAndPrintsOnIt) {
+    start(sampleLog());
+    const QString pdf = QString::fromStdString(path("chart.pdf"));
+    PrintDialog::setScript([&] { return PrintDialogChoice::pdfFile(pdf); });
+    openChart([&](CScoreHistoryDialog& window) {
+        window.sendCommand(ScoreHistoryId::Print, Notification::Clicked);
+    });
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(text);
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble());
+    EXPECT_EQ(text.count(QStringLiteral("/Type /Page\n")) +
+                  text.count(QStringLiteral("/Type /Page\r")) +
+                  text.count(QStringLiteral("/Type /Page ")),
+              1);
     EXPECT_TRUE(messages.empty());
 }
 
