@@ -8,6 +8,8 @@
 #include "monitor/logic/ScoreHistoryPrintout.h"
 #include "platform/FileChooser.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
@@ -45,6 +47,14 @@ bool EndsWith(const std::u16string& text, std::u16string_view end) {
     return text.size() >= end.size() && Lower(text.substr(text.size() - end.size())) == end;
 }
 
+// A screen reader announces the chart as a chart, not as an empty pane.
+QAccessibleInterface* ChartAccessible(const QString& key, QObject* object) {
+    if (key == QLatin1String("QChartView") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+    }
+    return nullptr;
+}
+
 ImageKind KindOf(const std::u16string& path) {
     if (EndsWith(path, u".svg")) {
         return ImageKind::Svg;
@@ -57,7 +67,13 @@ ImageKind KindOf(const std::u16string& path) {
 } // namespace
 
 CScoreHistoryDialog::CScoreHistoryDialog(std::vector<BureauSeries> history)
-    : Dialog(ScoreHistoryTemplate()), history_(std::move(history)) {}
+    : Dialog(ScoreHistoryTemplate()), history_(std::move(history)) {
+    static const bool installed = [] {
+        QAccessible::installFactory(ChartAccessible);
+        return true;
+    }();
+    (void)installed;
+}
 
 void CScoreHistoryDialog::OnInitDialog() {
     on(ScoreHistoryId::SaveImage, Notification::Clicked, &CScoreHistoryDialog::OnSaveImage);
@@ -125,6 +141,8 @@ void CScoreHistoryDialog::buildChart() {
     QWidget::setTabOrder(view_, item(ScoreHistoryId::SaveImage));
     QWidget::setTabOrder(item(ScoreHistoryId::SaveImage), item(ScoreHistoryId::Print));
     QWidget::setTabOrder(item(ScoreHistoryId::Print), item(ScoreHistoryId::Close));
+    // The window opens on the chart, so a screen reader starts with its summary.
+    view_->setFocus(Qt::OtherFocusReason);
 }
 
 void CScoreHistoryDialog::showTip(int series, QPointF point, bool state) {

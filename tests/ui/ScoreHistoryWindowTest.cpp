@@ -9,6 +9,8 @@
 #include "platform/PrintDialog.h"
 
 #include <QAbstractAxis>
+#include <QAccessible>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QRegularExpression>
+#include <QTest>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -95,7 +98,19 @@ TEST_F(ScoreHistoryWindowTest, DrawsALinePerBureauShownOnFixedScoreAxisAcrossThe
             // A screen reader hears the chart in words.
             EXPECT_EQ(window.chartView()->accessibleDescription().toStdU16String(),
                       ScoreHistoryText(ScoreHistory(page().Scores(), c.filter)));
-            EXPECT_TRUE(window.chartView()->focusPolicy() & Qt::TabFocus);
+            // The window opens on the chart, Tab goes on to the buttons, and a
+            // screen reader announces it as a chart.
+            window.show();
+            QApplication::setActiveWindow(&window);
+            window.focusFirstOrLast();
+            EXPECT_EQ(QApplication::focusWidget(), window.chartView());
+            QTest::keyClick(window.chartView(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), window.item(ScoreHistoryId::SaveImage));
+            QAccessibleInterface* spoken =
+                QAccessible::queryAccessibleInterface(window.chartView());
+            ASSERT_NE(spoken, nullptr);
+            EXPECT_EQ(spoken->role(), QAccessible::Chart);
+            EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Score history chart"));
         });
     }
 }
