@@ -55,10 +55,10 @@ std::string ReadWhole(FileSystem& fs, const std::string& path, const std::string
 }
 } // namespace
 
-std::optional<std::string> ImportFile(QWidget* parent, const std::u16string& caption,
-                                      const std::u16string& filter) {
-    const std::optional<std::u16string> chosen =
-        FileChooser::choose(parent, FileChooser::Request{false, caption, {}, filter});
+std::optional<std::string> ImportFile(QWidget* parent, const std::u16string& caption) {
+    const std::optional<std::u16string> chosen = FileChooser::choose(
+        parent, FileChooser::Request{
+                    false, caption, {}, u"CSV files (*.csv);;Text files (*.txt);;All files (*)"});
     if (!chosen) {
         return std::nullopt;
     }

@@ -5,8 +5,8 @@
 
 class QWidget;
 
-// Asks which file to read and reads it whole. A file that cannot be read, or
-// one far larger than any log, is reported in the program's box. Nothing when
-// the user cancelled or the file could not be read.
-std::optional<std::string> ImportFile(QWidget* parent, const std::u16string& caption,
-                                      const std::u16string& filter);
+// Asks which table to read (CSV files first; spreadsheets in some locales
+// save theirs as text files) and reads it whole. A file that cannot be read,
+// or one far larger than any log, is reported in the program's box. Nothing
+// when the user cancelled or the file could not be read.
+std::optional<std::string> ImportFile(QWidget* parent, const std::u16string& caption);

@@ -187,7 +187,7 @@ void CCreditorLogDialog::OnExport() {
 }
 
 void CCreditorLogDialog::OnImport() {
-    const std::optional<std::string> text = ImportFile(this, u"Import Creditors", kCsvFilter);
+    const std::optional<std::string> text = ImportFile(this, u"Import Creditors");
     if (!text) {
         return;
     }

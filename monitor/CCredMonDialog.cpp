@@ -188,7 +188,7 @@ void CCredMonDialog::OnExport() {
 }
 
 void CCredMonDialog::OnImport() {
-    const std::optional<std::string> text = ImportFile(this, u"Import Scores", kCsvFilter);
+    const std::optional<std::string> text = ImportFile(this, u"Import Scores");
     if (!text) {
         return;
     }

@@ -2,11 +2,14 @@
 
 #include "common/ExportFile.h"
 #include "common/PrintJob.h"
+#include "core/FileError.h"
 #include "core/PrintDevice.h"
+#include "core/TextConversion.h"
 #include "monitor/ScoreHistoryTemplate.h"
 #include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreHistoryPrintout.h"
 #include "platform/FileChooser.h"
+#include "platform/MessageBoxes.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -247,7 +250,14 @@ void CScoreHistoryDialog::OnSaveImage() {
         return;
     }
     const std::u16string path = imagePath(*chosen);
-    WriteExportFile(this, path, imageBytes(path));
+    const std::string bytes = imageBytes(path);
+    if (bytes.empty()) {
+        // Nothing was drawn (no memory for the picture): keep what is there.
+        const std::string name = Utf16ToUtf8(path.substr(path.find_last_of(u'/') + 1));
+        MessageBoxes::framework(this, FileError(FileError::Cause::OutOfMemory, name).Message());
+        return;
+    }
+    WriteExportFile(this, path, bytes);
 }
 
 void CScoreHistoryDialog::OnPrint() {
