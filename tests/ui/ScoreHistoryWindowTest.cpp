@@ -19,6 +19,7 @@
 #include <QLineSeries>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -113,6 +114,22 @@ TEST_F(ScoreHistoryWindowTest, DrawsALinePerBureauShownOnFixedScoreAxisAcrossThe
             EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Score history chart"));
         });
     }
+}
+
+TEST_F(ScoreHistoryWindowTest, PointingAtAReadingTellsItsDateBureauScoreChangeAndName) {
+    start(sampleLog());
+    openChart([&](CScoreHistoryDialog& window) {
+        window.show();
+        auto* equifax = static_cast<QLineSeries*>(window.chartView()->chart()->series().value(0));
+        ASSERT_NE(equifax, nullptr);
+        // The toolkit reports a point near the mark, not exactly on it.
+        const QPointF later = equifax->at(1);
+        emit equifax->hovered(later + QPointF(3600 * 1000, 2), true);
+        EXPECT_EQ(QToolTip::text(), QStringLiteral("Date: 01/06/2009\nBureau: Equifax\nScore: "
+                                                   "690\nChange: +40\nName: Later"));
+        emit equifax->hovered(later, false);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    });
 }
 
 TEST_F(ScoreHistoryWindowTest, AnEmptyLogOrFilterSaysSoInsteadOfAChart) {
