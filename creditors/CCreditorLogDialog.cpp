@@ -4,6 +4,7 @@
 #include "common/ExportFile.h"
 #include "common/ImportFile.h"
 #include "common/PrintJob.h"
+#include "common/logic/ImportSummary.h"
 #include "core/PrintDevice.h"
 #include "core/TextConversion.h"
 #include "creditors/CAddCreditorDialog.h"
@@ -194,6 +195,10 @@ void CCreditorLogDialog::OnImport() {
     CreditorImport imported = ImportCreditorCsv(*text);
     if (imported.error) {
         MessageBoxes::framework(this, *imported.error);
+        return;
+    }
+    if (const auto tooLarge = ImportTooLargeText(creditors.size(), imported.accepted.size())) {
+        MessageBoxes::framework(this, *tooLarge);
         return;
     }
     std::vector<ReportListModel::Row> rows;

@@ -4,6 +4,7 @@
 #include "common/ExportFile.h"
 #include "common/ImportFile.h"
 #include "common/PrintJob.h"
+#include "common/logic/ImportSummary.h"
 #include "monitor/CAddItemDialog.h"
 #include "monitor/CScoreHistoryDialog.h"
 #include "monitor/CredMonTemplate.h"
@@ -195,6 +196,10 @@ void CCredMonDialog::OnImport() {
     ScoreImport imported = ImportScoreCsv(*text);
     if (imported.error) {
         MessageBoxes::framework(this, *imported.error);
+        return;
+    }
+    if (const auto tooLarge = ImportTooLargeText(scores_.size(), imported.accepted.size())) {
+        MessageBoxes::framework(this, *tooLarge);
         return;
     }
     // The preview leaves out Progress: it is worked out once the rows are in.

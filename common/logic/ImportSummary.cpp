@@ -1,5 +1,6 @@
 #include "common/logic/ImportSummary.h"
 
+#include "core/LogLimits.h"
 #include "core/NumberFormat.h"
 
 namespace {
@@ -15,6 +16,15 @@ std::u16string ImportSummaryText(std::size_t accepted, std::size_t refused) {
         text += u"; " + Rows(refused) + (refused == 1 ? u" is" : u" are") + u" refused";
     }
     return text + u".";
+}
+
+std::optional<std::u16string> ImportTooLargeText(std::size_t existing, std::size_t added) {
+    if (added <= kMaxLogEntries && existing <= kMaxLogEntries - added) {
+        return std::nullopt;
+    }
+    return u"With " + Rows(added) + u" more the log would hold more than " +
+           FormatUnsigned64(kMaxLogEntries) + u" entries, more than a log can keep. Nothing " +
+           u"was added.";
 }
 
 std::vector<std::vector<std::u16string>> RefusalRows(const std::vector<CsvRefusal>& refused) {

@@ -1,4 +1,5 @@
 #include "common/logic/ImportSummary.h"
+#include "core/LogLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,15 @@ TEST(ImportSummaryTest, SaysHowManyRowsAreAddedAndRefused) {
     for (const Case& c : cases) {
         EXPECT_EQ(ImportSummaryText(c.accepted, c.refused), c.expected);
     }
+}
+
+TEST(ImportSummaryTest, RowsThatWouldMakeTheLogTooLargeToLoadAreNotAdded) {
+    EXPECT_EQ(ImportTooLargeText(kMaxLogEntries - 2, 2), std::nullopt);
+    EXPECT_EQ(ImportTooLargeText(0, kMaxLogEntries), std::nullopt);
+    EXPECT_EQ(ImportTooLargeText(kMaxLogEntries - 2, 3),
+              u"With 3 rows more the log would hold more than 1000000 entries, more than a log "
+              u"can keep. Nothing was added.");
+    EXPECT_NE(ImportTooLargeText(5, kMaxLogEntries), std::nullopt);
 }
 
 TEST(ImportSummaryTest, RefusedRowsListTheirNumberAndReason) {
