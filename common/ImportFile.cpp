@@ -14,7 +14,9 @@
 namespace {
 // Reads the whole file or throws the error the user is shown.
 std::string ReadWhole(FileSystem& fs, const std::string& path, const std::string& name) {
-    const int fd = fs.Open(path, O_RDONLY | O_CLOEXEC, 0);
+    // Not blocking, so that a named pipe chosen by mistake is refused below
+    // instead of waiting for a writer.
+    const int fd = fs.Open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
     if (fd < 0) {
         throw FileError::FromErrno(-fd, name);
     }

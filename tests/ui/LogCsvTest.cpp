@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QPushButton>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -176,11 +178,16 @@ TEST_F(ScoreCsvPageTest, NothingChangesWhenNothingCanBeTakenOrTheFileIsNoTable) 
         EXPECT_EQ(messages[0].text, c.message);
         EXPECT_TRUE(seen.summary.empty()); // no preview
     }
-    chooseFile(path("missing.csv"), false);
-    messages.clear();
-    click(CredMonId::Import);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].text.find(u"missing.csv"), std::u16string::npos);
+    // Files that cannot be read as a table: each named in the box.
+    ASSERT_EQ(mkfifo(path("pipe.csv").c_str(), 0600), 0);
+    for (const std::string name : {"missing.csv", "pipe.csv"}) {
+        chooseFile(path(name), false);
+        messages.clear();
+        click(CredMonId::Import);
+        ASSERT_EQ(messages.size(), 1u) << name;
+        EXPECT_NE(messages[0].text.find(std::u16string(name.begin(), name.end())),
+                  std::u16string::npos);
+    }
 
     EXPECT_EQ(rows().size(), 1u);
     EXPECT_EQ(fileBytes(), before);
