@@ -15,13 +15,16 @@ bool ExportFile(QWidget* parent, const ExportRequest& request) {
     if (!chosen) {
         return false;
     }
-    const std::string path = Utf16ToUtf8(*chosen);
+    return WriteExportFile(parent, *chosen, request.bytes);
+}
+
+bool WriteExportFile(QWidget* parent, const std::u16string& chosen, const std::string& bytes) {
+    const std::string path = Utf16ToUtf8(chosen);
     const std::size_t slash = path.find_last_of('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     try {
         SaveFileAtomically(PosixFileSystem::Instance(), path, name,
-                           reinterpret_cast<const std::uint8_t*>(request.bytes.data()),
-                           request.bytes.size());
+                           reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     } catch (const FileError& error) {
         MessageBoxes::framework(parent, error.Message());
         return false;

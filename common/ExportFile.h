@@ -16,3 +16,7 @@ struct ExportRequest {
 // old file stays whole until the new one is complete. A failure is shown in the
 // program's box. True when the file was written.
 bool ExportFile(QWidget* parent, const ExportRequest& request);
+
+// The writing half of ExportFile, for a caller that makes the bytes only once
+// it knows the chosen name (an image whose format follows the extension).
+bool WriteExportFile(QWidget* parent, const std::u16string& path, const std::string& bytes);

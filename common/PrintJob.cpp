@@ -20,7 +20,7 @@ public:
     }
     bool CheckBeforePrinting() override { return !steps_.check || steps_.check(); }
     std::shared_ptr<PrintDevice> ChoosePrinter() override {
-        return PrintDialog::run(page_, documentName_);
+        return PrintDialog::run(page_, documentName_, steps_.landscape);
     }
     void ShowMessage(const std::u16string& text) override { MessageBoxes::framework(page_, text); }
 

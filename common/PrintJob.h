@@ -13,6 +13,8 @@ struct PrintSteps {
     std::function<void()> exchangeData;
     // The page's own check (showing its own message); false prints nothing.
     std::function<bool()> check;
+    // Offer the paper turned across (a wide chart) rather than upright.
+    bool landscape = false;
 };
 
 // Runs the print job of a Print... button: data exchange, check, the print

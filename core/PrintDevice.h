@@ -34,4 +34,6 @@ public:
     // How far down the paper can be printed, in tenths of a millimetre, where
     // the device knows it.
     virtual std::optional<int> PrintableDepth() const { return std::nullopt; }
+    // How far across, likewise.
+    virtual std::optional<int> PrintableWidth() const { return std::nullopt; }
 };

@@ -1,12 +1,17 @@
 #include "creditors/CCreditorLogDialog.h"
 
+#include "common/CImportPreviewDialog.h"
+#include "common/ExportFile.h"
+#include "common/ImportFile.h"
 #include "common/PrintJob.h"
+#include "common/logic/ImportSummary.h"
 #include "core/AtomicSave.h"
 #include "core/PrintDevice.h"
 #include "core/TextConversion.h"
 #include "creditors/CAddCreditorDialog.h"
 #include "creditors/CDebtPlanDialog.h"
 #include "creditors/CreditorLogTemplate.h"
+#include "creditors/logic/CreditorCsv.h"
 #include "creditors/logic/CreditorList.h"
 #include "creditors/logic/CreditorOrder.h"
 #include "creditors/logic/CreditorPrintout.h"
@@ -14,6 +19,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
 
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -25,6 +31,7 @@ constexpr int kHeadingFontPoints = 12;
 constexpr double kColumnShares[] = {0.25, 0.25, 0.28, 0.22};
 const std::vector<std::u16string> kColumnHeadings = {u"Creditor Name", u"Account Number",
                                                      u"Mailing Addresses", u"Amount Owed"};
+const std::u16string kCsvFilter = u"CSV files (*.csv)";
 } // namespace
 
 CCreditorLogDialog::CCreditorLogDialog(QWidget* parent)
@@ -39,6 +46,8 @@ void CCreditorLogDialog::OnInitDialog() {
     on(CreditorLogId::Edit, Notification::Clicked, &CCreditorLogDialog::OnEdit);
     on(CreditorLogId::Delete, Notification::Clicked, &CCreditorLogDialog::OnDelete);
     on(CreditorLogId::Print, Notification::Clicked, &CCreditorLogDialog::OnPrint);
+    on(CreditorLogId::Export, Notification::Clicked, &CCreditorLogDialog::OnExport);
+    on(CreditorLogId::Import, Notification::Clicked, &CCreditorLogDialog::OnImport);
     on(CreditorLogId::List, Notification::DoubleClick, &CCreditorLogDialog::OnDblclkList);
     on(CreditorLogId::Plan, Notification::Clicked, &CCreditorLogDialog::OnPlan);
 
@@ -186,4 +195,46 @@ void CCreditorLogDialog::OnPlan() {
     // The plan's terms live beside the log they belong to.
     CDebtPlanDialog dialog(creditors, DirectoryOf(file_.File().Path()));
     dialog.DoModal(this);
+}
+
+void CCreditorLogDialog::OnExport() {
+    // The list shows the whole log in collection order, so that is what goes out.
+    ExportFile(this, ExportRequest{u"Export Creditors", u"Creditors.csv", kCsvFilter,
+                                   CreditorCsv(creditors)});
+}
+
+void CCreditorLogDialog::OnImport() {
+    const std::optional<std::string> text = ImportFile(this, u"Import Creditors");
+    if (!text) {
+        return;
+    }
+    CreditorImport imported = ImportCreditorCsv(*text);
+    if (imported.error) {
+        MessageBoxes::framework(this, *imported.error);
+        return;
+    }
+    if (const auto tooLarge = ImportTooLargeText(creditors.size(), imported.accepted.size())) {
+        MessageBoxes::framework(this, *tooLarge);
+        return;
+    }
+    std::vector<ReportListModel::Row> rows;
+    rows.reserve(imported.accepted.size());
+    for (const CreditorRecord& record : imported.accepted) {
+        ReportListModel::Row row;
+        for (std::size_t column = 0; column < kColumnHeadings.size(); ++column) {
+            row.push_back(CreditorColumnText(record, column));
+        }
+        rows.push_back(std::move(row));
+    }
+    CImportPreviewDialog preview(CImportPreviewDialog::Preview{
+        u"Import Creditors", kColumnHeadings, std::move(rows), std::move(imported.refused)});
+    if (preview.DoModal(this) != IDOK || imported.accepted.empty()) {
+        return;
+    }
+    // As an Add would: appended after the rows shown, then the list, total and file.
+    creditors.insert(creditors.end(), std::make_move_iterator(imported.accepted.begin()),
+                     std::make_move_iterator(imported.accepted.end()));
+    FillCreditorList();
+    UpdateTotal();
+    SaveCreditorFile();
 }

@@ -28,6 +28,8 @@ private:
     void OnDblclkList();
     void OnPrint();
     void OnPlan();
+    void OnExport();
+    void OnImport();
 
     void SaveCreditorFile();
     void SetUpColumns();

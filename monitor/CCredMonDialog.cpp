@@ -1,17 +1,31 @@
 #include "monitor/CCredMonDialog.h"
 
+#include "common/CImportPreviewDialog.h"
+#include "common/ExportFile.h"
+#include "common/ImportFile.h"
 #include "common/PrintJob.h"
+#include "common/logic/ImportSummary.h"
 #include "monitor/CAddItemDialog.h"
+#include "monitor/CScoreHistoryDialog.h"
 #include "monitor/CredMonTemplate.h"
 #include "monitor/logic/CredMonPrintout.h"
+#include "monitor/logic/ScoreCsv.h"
+#include "monitor/logic/ScoreHistory.h"
 #include "monitor/logic/ScoreList.h"
 #include "monitor/logic/ScoreOrder.h"
+#include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
 
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace {
+const std::u16string kCsvFilter = u"CSV files (*.csv)";
+} // namespace
 
 CCredMonDialog::CCredMonDialog(QWidget* parent, std::string directory, FileSystem& fs)
     : LogPage(CredMonTemplate(), parent), file_(std::move(directory), fs) {}
@@ -22,6 +36,9 @@ void CCredMonDialog::OnInitDialog() {
     on(CredMonId::Edit, Notification::Clicked, &CCredMonDialog::OnEdit);
     on(CredMonId::Delete, Notification::Clicked, &CCredMonDialog::OnDelete);
     on(CredMonId::Print, Notification::Clicked, &CCredMonDialog::OnPrint);
+    on(CredMonId::Chart, Notification::Clicked, &CCredMonDialog::OnChart);
+    on(CredMonId::Export, Notification::Clicked, &CCredMonDialog::OnExport);
+    on(CredMonId::Import, Notification::Clicked, &CCredMonDialog::OnImport);
     on(CredMonId::BureauFilter, Notification::SelChange, &CCredMonDialog::FillScoreList);
     on(CredMonId::ScoreList, Notification::ColumnClick, &CCredMonDialog::OnItemclickHeader);
     on(CredMonId::ScoreList, Notification::DoubleClick, &CCredMonDialog::OnDblclkList);
@@ -158,4 +175,50 @@ void CCredMonDialog::OnPrint() {
                                           return shown.text(static_cast<int>(row),
                                                             static_cast<int>(column));
                                       }));
+}
+
+void CCredMonDialog::OnChart() {
+    CScoreHistoryDialog chart(ScoreHistory(scores_, listSelection(CredMonId::BureauFilter)));
+    chart.DoModal(this);
+}
+
+void CCredMonDialog::OnExport() {
+    // The rows go out as the list shows them: through the filter, in its order.
+    ExportFile(this, ExportRequest{u"Export Scores", u"Credit Scores.csv", kCsvFilter,
+                                   ScoreCsv(scores_, listSelection(CredMonId::BureauFilter))});
+}
+
+void CCredMonDialog::OnImport() {
+    const std::optional<std::string> text = ImportFile(this, u"Import Scores");
+    if (!text) {
+        return;
+    }
+    ScoreImport imported = ImportScoreCsv(*text);
+    if (imported.error) {
+        MessageBoxes::framework(this, *imported.error);
+        return;
+    }
+    if (const auto tooLarge = ImportTooLargeText(scores_.size(), imported.accepted.size())) {
+        MessageBoxes::framework(this, *tooLarge);
+        return;
+    }
+    // The preview leaves out Progress: it is worked out once the rows are in.
+    std::vector<std::u16string> headings = ScoreColumnHeadings();
+    headings.erase(headings.begin() + kScoreProgressColumn);
+    std::vector<ReportListModel::Row> rows;
+    rows.reserve(imported.accepted.size());
+    for (const ScoreRecord& record : imported.accepted) {
+        ReportListModel::Row row = ScoreRecordTexts(record);
+        row.erase(row.begin() + kScoreProgressColumn);
+        rows.push_back(std::move(row));
+    }
+    CImportPreviewDialog preview(CImportPreviewDialog::Preview{
+        u"Import Scores", std::move(headings), std::move(rows), std::move(imported.refused)});
+    if (preview.DoModal(this) != IDOK || imported.accepted.empty()) {
+        return;
+    }
+    // As an Add would: appended, then progress, sort, list and file.
+    scores_.insert(scores_.end(), std::make_move_iterator(imported.accepted.begin()),
+                   std::make_move_iterator(imported.accepted.end()));
+    Refresh();
 }

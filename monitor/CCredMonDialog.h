@@ -46,6 +46,9 @@ private:
     void OnEdit();
     void OnDelete();
     void OnPrint();
+    void OnChart();
+    void OnExport();
+    void OnImport();
     void OnItemclickHeader(int column);
     void OnDblclkList();
 

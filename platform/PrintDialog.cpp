@@ -4,6 +4,7 @@
 #include "platform/UserFolders.h"
 
 #include <QDir>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -45,7 +46,10 @@ PrintDialogChoice PrintDialogChoice::device(std::shared_ptr<PrintDevice> device)
     return choice;
 }
 
-std::shared_ptr<PrintDevice> PrintDialog::run(QWidget* parent, const QString& documentName) {
+std::shared_ptr<PrintDevice> PrintDialog::run(QWidget* parent, const QString& documentName,
+                                              bool landscape) {
+    const QPageLayout::Orientation orientation =
+        landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (script()) {
         const PrintDialogChoice choice = script()();
         switch (choice.kind) {
@@ -58,6 +62,7 @@ std::shared_ptr<PrintDevice> PrintDialog::run(QWidget* parent, const QString& do
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(choice.path);
             printer->setDocName(documentName);
+            printer->setPageOrientation(orientation);
             return std::make_shared<QtPrintDevice>(std::move(printer));
         }
         }
@@ -66,6 +71,7 @@ std::shared_ptr<PrintDevice> PrintDialog::run(QWidget* parent, const QString& do
 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName);
+    printer->setPageOrientation(orientation);
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         // With no printer installed the PDF printer is the only choice: offer a
         // file named after the document rather than an empty name, in a folder

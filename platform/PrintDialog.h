@@ -32,8 +32,11 @@ public:
     using Script = std::function<PrintDialogChoice()>;
 
     // The document name is the job's name in the printer's queue and, on a
-    // machine without printers, the default PDF file's name.
-    static std::shared_ptr<PrintDevice> run(QWidget* parent, const QString& documentName);
+    // machine without printers, the default PDF file's name. The paper is
+    // offered upright unless the print-out fits better across it; the user can
+    // still turn it.
+    static std::shared_ptr<PrintDevice> run(QWidget* parent, const QString& documentName,
+                                            bool landscape = false);
 
     // While a script is installed no dialog is shown; the script answers.
     static void setScript(Script script);

@@ -142,6 +142,11 @@ int QtPrintDevice::TextWidth(std::u16string_view text) {
     return static_cast<int>(std::lround(pixels / scale_));
 }
 
+std::optional<int> QtPrintDevice::PrintableWidth() const {
+    const double millimetres = printer_->pageLayout().paintRect(QPageLayout::Millimeter).width();
+    return static_cast<int>(std::floor(millimetres * 10.0));
+}
+
 std::optional<int> QtPrintDevice::PrintableDepth() const {
     const double millimetres = printer_->pageLayout().paintRect(QPageLayout::Millimeter).height();
     return static_cast<int>(std::floor(millimetres * 10.0));

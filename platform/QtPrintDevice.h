@@ -28,6 +28,7 @@ public:
     bool MoveTo(int x, int y) override;
     bool LineTo(int x, int y) override;
     std::optional<int> PrintableDepth() const override;
+    std::optional<int> PrintableWidth() const override;
     int TextWidth(std::u16string_view text) override;
 
     QPrinter& printer() { return *printer_; }

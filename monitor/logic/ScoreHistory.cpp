@@ -63,3 +63,13 @@ std::u16string ScoreHistoryText(const std::vector<BureauSeries>& history) {
     }
     return text;
 }
+
+std::u16string ScorePointText(std::int32_t bureau, const ScorePoint& point) {
+    std::u16string text = u"Date: " + ScoreDateText(point.date) + u"\nBureau: " +
+                          BureauText(bureau) + u"\nScore: " + FormatInt(point.score) +
+                          u"\nChange: " + (point.change > 0 ? u"+" : u"") + FormatInt(point.change);
+    if (!point.name.empty()) {
+        text += u"\nName: " + point.name;
+    }
+    return text;
+}

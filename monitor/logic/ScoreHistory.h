@@ -39,3 +39,7 @@ std::u16string ScoreHistoryText(const std::vector<BureauSeries>& history);
 // Said in place of the chart when there is nothing to draw.
 inline constexpr std::u16string_view kNoScoreHistory =
     u"There are no dated scores to chart for the bureaus shown.";
+
+// What pointing at a reading on the chart tells: its date, bureau, score,
+// change and name, a line each.
+std::u16string ScorePointText(std::int32_t bureau, const ScorePoint& point);

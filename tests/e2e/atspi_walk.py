@@ -286,12 +286,43 @@ def add_score_by_keyboard(app):
     print("ok: a score added by keyboard reads back as", row)
 
 
+def chart_and_export(app, folder):
+    """On the Credit Monitor page: Chart... opens the score history with the
+    chart told in words, Close shuts it; Export... writes the log the list
+    shows to the file the save dialog offers."""
+    buttons = wait_for(app, lambda b: "Chart..." in b, "the Chart button")
+    press(buttons["Chart..."])
+    chart = wait_for_node(app, lambda n: n.name == "Score history chart", "the chart")
+    described = chart.description
+    if "Equifax: 1 reading" not in described:
+        raise SystemExit("the chart is described as %r" % described)
+    buttons = wait_for(app, lambda b: all(x in b for x in ("Save Image...", "Print...", "Close")),
+                       "the chart's buttons")
+    press(buttons["Close"])
+    buttons = wait_for(app, lambda b: "Export..." in b and "Close" not in b, "the page again")
+    print("ok: the chart opens and reads", repr(described))
+
+    press(buttons["Export..."])
+    # The toolkit's own save dialog, offering the suggested name in the home
+    # folder (the program's home is the walk's folder).
+    buttons = wait_for(app, lambda b: "Save" in b, "the save dialog")
+    press(buttons["Save"])
+    exported = os.path.join(folder, "Credit Scores.csv")
+    wait_until(lambda: os.path.exists(exported), "the exported file")
+    with open(exported, "rb") as f:
+        text = f.read().decode("utf-8-sig")
+    if not text.startswith("Date,Name,Bureau,Score,Progress,Notes/Goals\r\n") or ",Bank,Equifax,650,0," not in text:
+        raise SystemExit("the export reads %r" % text)
+    wait_for(app, lambda b: "Export..." in b and "Save" not in b, "the page after the export")
+    print("ok: the log exported to", os.path.basename(exported))
+
+
 def main():
     binary = sys.argv[1]
     # The accessibility bridge lives in the X11 platform, never the offscreen one.
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_ACCESSIBILITY="1")
     with tempfile.TemporaryDirectory() as folder:
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_ACCESSIBILITY="1", HOME=folder)
         program = subprocess.Popen([binary], cwd=folder, env=env)
         try:
             app = find_app("tallivant")
@@ -306,6 +337,7 @@ def main():
                 inputs = check_labels(app, caption)
                 if caption == "Credit Monitor":
                     add_score_by_keyboard(app)
+                    chart_and_export(app, folder)
                 press(buttons["Back"])
                 print("ok:", caption, "-", inputs, "inputs, each with a label")
             wait_for(app, lambda b: all(c in b for c in MENU), "the menu again")

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+// Asks which table to read (CSV files first; spreadsheets in some locales
+// save theirs as text files) and reads it whole. A file that cannot be read,
+// or one far larger than any log, is reported in the program's box. Nothing
+// when the user cancelled or the file could not be read.
+std::optional<std::string> ImportFile(QWidget* parent, const std::u16string& caption);

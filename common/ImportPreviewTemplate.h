@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/DialogTemplate.h"
+#include "platform/Notification.h"
+
+#include <string>
+
+// The import preview window's controls.
+namespace ImportPreviewId {
+enum : int {
+    Ok = IDOK,
+    Cancel = IDCANCEL,
+    Summary = 1000,
+    Added = 1001,
+    Refused = 1002,
+};
+} // namespace ImportPreviewId
+
+// The preview with the log's own caption ("Import Scores").
+DialogTemplate ImportPreviewTemplate(const std::u16string& caption);

@@ -1,0 +1,37 @@
+#include "common/logic/ImportSummary.h"
+
+#include "core/LogLimits.h"
+#include "core/NumberFormat.h"
+
+namespace {
+std::u16string Rows(std::size_t count) {
+    return FormatUnsigned64(count) + (count == 1 ? u" row" : u" rows");
+}
+} // namespace
+
+std::u16string ImportSummaryText(std::size_t accepted, std::size_t refused) {
+    std::u16string text =
+        accepted == 0 ? std::u16string(u"No row can be added") : Rows(accepted) + u" will be added";
+    if (refused > 0) {
+        text += u"; " + Rows(refused) + (refused == 1 ? u" is" : u" are") + u" refused";
+    }
+    return text + u".";
+}
+
+std::optional<std::u16string> ImportTooLargeText(std::size_t existing, std::size_t added) {
+    if (added <= kMaxLogEntries && existing <= kMaxLogEntries - added) {
+        return std::nullopt;
+    }
+    return u"With " + Rows(added) + u" more the log would hold more than " +
+           FormatUnsigned64(kMaxLogEntries) + u" entries, more than a log can keep. Nothing " +
+           u"was added.";
+}
+
+std::vector<std::vector<std::u16string>> RefusalRows(const std::vector<CsvRefusal>& refused) {
+    std::vector<std::vector<std::u16string>> rows;
+    rows.reserve(refused.size());
+    for (const CsvRefusal& refusal : refused) {
+        rows.push_back({FormatUnsigned64(refusal.row), refusal.reason});
+    }
+    return rows;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/logic/CsvColumns.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The sentence above an import preview: how many rows will be added and how
+// many are refused.
+std::u16string ImportSummaryText(std::size_t accepted, std::size_t refused);
+
+// Why the rows cannot be added to a log of `existing` entries: the log would
+// hold more entries than a log file may (LogLimits.h), and would not load
+// whole again. Nothing when they fit.
+std::optional<std::u16string> ImportTooLargeText(std::size_t existing, std::size_t added);
+
+// The refused rows as the preview lists them: the row number, then the reason.
+std::vector<std::vector<std::u16string>> RefusalRows(const std::vector<CsvRefusal>& refused);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Dialog.h"
+
+// The log's collection has a member named like a keyword the toolkit defines
+// as a macro, so its header must not see that macro.
+#pragma push_macro("slots")
+#undef slots
+#include "monitor/logic/ScoreHistory.h"
+#pragma pop_macro("slots")
+
+#include <QPointF>
+
+#include <string>
+#include <vector>
+
+class QChartView;
+
+// The course of the scores per bureau as a chart, with the same in words for a
+// screen reader; it can be saved as an image or printed.
+class CScoreHistoryDialog : public Dialog {
+    Q_OBJECT
+public:
+    explicit CScoreHistoryDialog(std::vector<BureauSeries> history);
+
+    // The chart, or null when there is nothing to chart.
+    QChartView* chartView() const { return view_; }
+    // The name an image is saved under: the chosen one when it ends in .png,
+    // .svg or .pdf (any case), else the chosen one with ".png" added.
+    static std::u16string imagePath(std::u16string chosen);
+    // The chart as the file at such a path holds it: PNG, SVG or PDF by its
+    // extension.
+    std::string imageBytes(const std::u16string& path) const;
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void OnSaveImage();
+    void OnPrint();
+    void buildChart();
+    void showTip(int series, QPointF point, bool state);
+
+    std::vector<BureauSeries> history_;
+    QChartView* view_ = nullptr;
+};

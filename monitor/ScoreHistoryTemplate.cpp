@@ -1,0 +1,24 @@
+#include "monitor/ScoreHistoryTemplate.h"
+
+#include "core/ControlRows.h"
+
+using namespace ControlFlag;
+
+const DialogTemplate& ScoreHistoryTemplate() {
+    static const DialogTemplate dialog{
+        220,
+        400,
+        260,
+        u"Score History",
+        DialogStyle::Popup,
+        8,
+        u"MS Shell Dlg",
+        {
+            Rows::Text(ScoreHistoryId::Chart, u"", {7, 7, 386, 220}, AlignCenter),
+            Rows::Button(ScoreHistoryId::SaveImage, u"Save Image...", {7, 236, 60, 18}),
+            Rows::Button(ScoreHistoryId::Print, u"Print...", {72, 236, 60, 18}),
+            Rows::Button(ScoreHistoryId::Close, u"Close", {333, 236, 60, 18}),
+        },
+    };
+    return dialog;
+}

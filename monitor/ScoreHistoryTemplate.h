@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/DialogTemplate.h"
+#include "platform/Notification.h"
+
+// The score history window's controls.
+namespace ScoreHistoryId {
+enum : int {
+    Close = IDCANCEL,
+    // Where the chart goes; when there is nothing to chart it says so.
+    Chart = 1000,
+    SaveImage = 1001,
+    Print = 1002,
+};
+} // namespace ScoreHistoryId
+
+const DialogTemplate& ScoreHistoryTemplate();

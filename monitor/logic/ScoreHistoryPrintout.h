@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/logic/PrintLayout.h"
+#include "monitor/logic/ScoreHistory.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The lowest and highest score a chart of the history shows.
+inline constexpr std::int32_t kChartLowestScore = 300;
+inline constexpr std::int32_t kChartHighestScore = 900;
+
+// The times the chart's time axis runs between: from the first reading to the
+// last, widened on each side by a fortieth of that span, at least a day.
+struct ChartTimeSpan {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+
+    friend bool operator==(const ChartTimeSpan&, const ChartTimeSpan&) = default;
+};
+ChartTimeSpan ScoreHistorySpan(const std::vector<BureauSeries>& history);
+
+// The chart on paper, drawn in black: the score axis from 300 to 900 with a
+// rule every 100, dated ticks along the time axis, a line per bureau with its
+// own mark at every reading (a square, a cross, a triangle, a diamond), a key,
+// and the chart's summary in words below it. It fills the printable width and
+// as much of the depth as keeps its shape; without a known size it takes the
+// size of A4 paper upright. An empty history prints the sentence alone.
+PrintLayout ScoreHistoryPrintout(const std::vector<BureauSeries>& history,
+                                 std::optional<int> printableWidth,
+                                 std::optional<int> printableDepth);
