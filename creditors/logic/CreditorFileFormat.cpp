@@ -4,6 +4,7 @@
 #include "core/LogLimits.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -50,14 +51,15 @@ void WriteCreditors(ArchiveWriter& writer, const CreditorCollection& creditors) 
     }
 }
 
-std::vector<std::uint8_t> CreditorFileBytes(const CreditorCollection& creditors) {
+std::vector<std::uint8_t> CreditorFileBytes(const CreditorCollection& creditors,
+                                            std::vector<std::uint8_t> storage) {
     std::size_t size = 4;
     for (const CreditorRecord& record : creditors) {
         size += 4 + 3 * 12 +
                 2 * (record.creditorName.size() + record.accountNumber.size() +
                      record.mailingAddresses.size());
     }
-    ArchiveWriter writer;
+    ArchiveWriter writer(std::move(storage));
     writer.Reserve(size);
     WriteCreditors(writer, creditors);
     return writer.TakeBytes();

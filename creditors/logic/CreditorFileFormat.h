@@ -19,4 +19,6 @@ CreditorRecord ReadCreditorRecord(ArchiveReader& reader);
 
 void WriteCreditors(ArchiveWriter& writer, const CreditorCollection& creditors);
 void WriteCreditorRecord(ArchiveWriter& writer, const CreditorRecord& record);
-std::vector<std::uint8_t> CreditorFileBytes(const CreditorCollection& creditors);
+// The whole file; storage, when given, is reused for the bytes.
+std::vector<std::uint8_t> CreditorFileBytes(const CreditorCollection& creditors,
+                                            std::vector<std::uint8_t> storage = {});

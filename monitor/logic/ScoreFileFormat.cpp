@@ -4,6 +4,7 @@
 #include "core/LogLimits.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -54,12 +55,13 @@ void WriteScores(ArchiveWriter& writer, const ScoreCollection& scores) {
     }
 }
 
-std::vector<std::uint8_t> ScoreFileBytes(const ScoreCollection& scores) {
+std::vector<std::uint8_t> ScoreFileBytes(const ScoreCollection& scores,
+                                         std::vector<std::uint8_t> storage) {
     std::size_t size = 4;
     for (const ScoreRecord& record : scores) {
         size += 16 + 12 + 2 * 12 + 2 * (record.name.size() + record.notes.size());
     }
-    ArchiveWriter writer;
+    ArchiveWriter writer(std::move(storage));
     writer.Reserve(size);
     WriteScores(writer, scores);
     return writer.TakeBytes();

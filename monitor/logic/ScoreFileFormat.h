@@ -19,4 +19,6 @@ ScoreRecord ReadScoreRecord(ArchiveReader& reader);
 
 void WriteScores(ArchiveWriter& writer, const ScoreCollection& scores);
 void WriteScoreRecord(ArchiveWriter& writer, const ScoreRecord& record);
-std::vector<std::uint8_t> ScoreFileBytes(const ScoreCollection& scores);
+// The whole file; storage, when given, is reused for the bytes.
+std::vector<std::uint8_t> ScoreFileBytes(const ScoreCollection& scores,
+                                         std::vector<std::uint8_t> storage = {});
