@@ -4,7 +4,7 @@
 // object, a count far beyond the records present), at 1 MB and 64 MB and at
 // the number of entries a log may have. The counter
 // peak_per_file_byte is the largest heap in use during the load, file bytes
-// included, divided by the file's size.
+// included, divided by the file's size; records counts the entries loaded.
 #include "core/LogLimits.h"
 #include "creditors/logic/CreditorFile.h"
 #include "monitor/logic/ScoreFile.h"
@@ -122,6 +122,7 @@ void MeasureLoad(benchmark::State& state, const Bytes& bytes) {
                   static_cast<std::streamsize>(bytes.size()));
     }
     std::size_t highest = 0;
+    std::size_t loaded = 0;
     for (auto _ : state) {
         File file(dir.Path());
         Collection records;
@@ -133,8 +134,10 @@ void MeasureLoad(benchmark::State& state, const Bytes& bytes) {
             file.LoadCreditorFile(records);
         }
         highest = std::max(highest, peak - before);
-        benchmark::DoNotOptimize(records.size());
+        loaded = records.size();
     }
+    // 0 for a file that is refused.
+    state.counters["records"] = static_cast<double>(loaded);
     state.counters["file_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
     state.counters["peak_MB"] = static_cast<double>(highest) / (1 << 20);
     state.counters["peak_per_file_byte"] =
@@ -165,6 +168,13 @@ Bytes EntryLimitFileOf(const Bytes& record) {
 void BM_LoadMemoryEmptyCreditorsAtEntryLimit(benchmark::State& state) {
     MeasureLoad<CreditorFile, CreditorCollection>(
         state, EntryLimitFileOf(CreditorRecordBytes("", "", "")));
+}
+
+// Texts held inside their string objects: records as large in memory as the
+// file's size allows, the most that a file that loads may take.
+void BM_LoadMemorySevenCharacterCreditorsAtEntryLimit(benchmark::State& state) {
+    MeasureLoad<CreditorFile, CreditorCollection>(
+        state, EntryLimitFileOf(CreditorRecordBytes("abcdefg", "abcdefg", "abcdefg")));
 }
 
 void BM_LoadMemoryEmptyScores(benchmark::State& state) {
@@ -231,3 +241,4 @@ BENCHMARK(BM_LoadMemoryLongNotesHugeCount)
 BENCHMARK(BM_LoadMemoryEmptyScores)->ArgName("MB")->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMemoryEmptyCreditorsAtEntryLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMemoryEmptyScoresAtEntryLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMemorySevenCharacterCreditorsAtEntryLimit)->Unit(benchmark::kMillisecond);

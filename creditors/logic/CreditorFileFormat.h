@@ -11,9 +11,10 @@
 // number and mailing addresses as archived strings and its amount owed.
 
 // Appends each record to creditors as soon as it is complete; throws FileError
-// when the bytes end early, leaving the complete records in place, and
-// FileError(TooLarge) when more records follow than a log may have. Bytes after
-// the last record are not read.
+// when the bytes end early, leaving the complete records in place, and, before
+// making any record, FileError(TooLarge) when more records follow than a log
+// may have and FileError(TooDense) when they would take more memory than the
+// file's size allows (LogLimits.h). Bytes after the last record are not read.
 void ReadCreditors(ArchiveReader& reader, CreditorCollection& creditors);
 CreditorRecord ReadCreditorRecord(ArchiveReader& reader);
 
