@@ -1,9 +1,11 @@
 // The most memory that loading a log takes, as a multiple of the file's size:
 // for ordinary logs, and for the files that cost the most per byte on disk
 // (records of empty texts, texts just too long to be held inside the string
-// object, a count far beyond the records present). The counter
+// object, a count far beyond the records present), at 1 MB and 64 MB and at
+// the number of entries a log may have. The counter
 // peak_per_file_byte is the largest heap in use during the load, file bytes
-// included, divided by the file's size.
+// included, divided by the file's size; records counts the entries loaded.
+#include "core/LogLimits.h"
 #include "creditors/logic/CreditorFile.h"
 #include "monitor/logic/ScoreFile.h"
 #include "tests/support/TempDirectory.h"
@@ -120,6 +122,7 @@ void MeasureLoad(benchmark::State& state, const Bytes& bytes) {
                   static_cast<std::streamsize>(bytes.size()));
     }
     std::size_t highest = 0;
+    std::size_t loaded = 0;
     for (auto _ : state) {
         File file(dir.Path());
         Collection records;
@@ -131,8 +134,10 @@ void MeasureLoad(benchmark::State& state, const Bytes& bytes) {
             file.LoadCreditorFile(records);
         }
         highest = std::max(highest, peak - before);
-        benchmark::DoNotOptimize(records.size());
+        loaded = records.size();
     }
+    // 0 for a file that is refused.
+    state.counters["records"] = static_cast<double>(loaded);
     state.counters["file_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
     state.counters["peak_MB"] = static_cast<double>(highest) / (1 << 20);
     state.counters["peak_per_file_byte"] =
@@ -155,6 +160,32 @@ void BM_LoadMemoryEmptyCreditors(benchmark::State& state) {
         state, FileOf(Megabytes(state), CreditorRecordBytes("", "", ""), 0xFFFFFFFF));
 }
 
+// Exactly as many records as a log may have.
+Bytes EntryLimitFileOf(const Bytes& record) {
+    return FileOf(4 + record.size() * kMaxLogEntries, record);
+}
+
+void BM_LoadMemoryEmptyCreditorsAtEntryLimit(benchmark::State& state) {
+    MeasureLoad<CreditorFile, CreditorCollection>(
+        state, EntryLimitFileOf(CreditorRecordBytes("", "", "")));
+}
+
+// Texts held inside their string objects: records as large in memory as the
+// file's size allows, the most that a file that loads may take.
+void BM_LoadMemorySevenCharacterCreditorsAtEntryLimit(benchmark::State& state) {
+    MeasureLoad<CreditorFile, CreditorCollection>(
+        state, EntryLimitFileOf(CreditorRecordBytes("abcdefg", "abcdefg", "abcdefg")));
+}
+
+void BM_LoadMemoryEmptyScores(benchmark::State& state) {
+    MeasureLoad<ScoreFile, ScoreCollection>(state,
+                                            FileOf(Megabytes(state), ScoreEntryBytes("", "")));
+}
+
+void BM_LoadMemoryEmptyScoresAtEntryLimit(benchmark::State& state) {
+    MeasureLoad<ScoreFile, ScoreCollection>(state, EntryLimitFileOf(ScoreEntryBytes("", "")));
+}
+
 void BM_LoadMemoryShortTextCreditors(benchmark::State& state) {
     // Eight characters: the shortest text held outside the string object.
     MeasureLoad<CreditorFile, CreditorCollection>(
@@ -169,6 +200,14 @@ void BM_LoadMemoryShortTextScores(benchmark::State& state) {
 void BM_LoadMemoryLongNotes(benchmark::State& state) {
     MeasureLoad<ScoreFile, ScoreCollection>(
         state, FileOf(Megabytes(state), ScoreEntryBytes("Bank", std::string(250, 'n'))));
+}
+
+// Room for the count claimed would be room for entries of the smallest size,
+// while the texts of the entries present take memory of their own.
+void BM_LoadMemoryLongNotesHugeCount(benchmark::State& state) {
+    MeasureLoad<ScoreFile, ScoreCollection>(
+        state,
+        FileOf(Megabytes(state), ScoreEntryBytes("Bank", std::string(250, 'n')), 0xFFFFFFFF));
 }
 
 } // namespace
@@ -194,3 +233,12 @@ BENCHMARK(BM_LoadMemoryShortTextScores)
     ->Arg(64)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMemoryLongNotes)->ArgName("MB")->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMemoryLongNotesHugeCount)
+    ->ArgName("MB")
+    ->Arg(1)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMemoryEmptyScores)->ArgName("MB")->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMemoryEmptyCreditorsAtEntryLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMemoryEmptyScoresAtEntryLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMemorySevenCharacterCreditorsAtEntryLimit)->Unit(benchmark::kMillisecond);

@@ -53,7 +53,12 @@ SystemTime ArchiveReader::ReadSystemTime() {
     return t;
 }
 
-std::u16string ArchiveReader::ReadString() {
+void ArchiveReader::Skip(std::size_t count) {
+    Require(count);
+    position += count;
+}
+
+ArchiveReader::StringHeader ArchiveReader::ReadStringHeader() {
     bool wide = false;
     std::uint64_t length = ReadU8();
     if (length == 0xFF) {
@@ -81,22 +86,34 @@ std::u16string ArchiveReader::ReadString() {
             }
         }
     }
-
     if (!wide) {
         Require(length);
-        const std::uint8_t* p = data + position;
-        position += length;
-        return DecodeWindows1252(p, length);
+        return {length, false};
     }
     if (length >= 0x80000000u) {
         throw FileError(FileError::Cause::InvalidArgument);
     }
     Require(length * 2);
-    std::u16string text(length, u'\0');
+    return {length, true};
+}
+
+std::u16string ArchiveReader::ReadString() {
+    const StringHeader header = ReadStringHeader();
     const std::uint8_t* p = data + position;
-    for (std::size_t i = 0; i < length; ++i) {
+    if (!header.wide) {
+        position += header.length;
+        return DecodeWindows1252(p, header.length);
+    }
+    std::u16string text(header.length, u'\0');
+    for (std::size_t i = 0; i < header.length; ++i) {
         text[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
     }
-    position += length * 2;
+    position += header.length * 2;
     return text;
+}
+
+std::size_t ArchiveReader::SkipString() {
+    const StringHeader header = ReadStringHeader();
+    position += header.wide ? header.length * 2 : header.length;
+    return header.length;
 }

@@ -28,11 +28,25 @@ public:
     // one byte a character, decoded as Windows-1252.
     std::u16string ReadString();
 
+    // Past count bytes, or past an archived string, checking as the reads do;
+    // SkipString gives the string's length in code units. They let a record be
+    // measured before anything is allocated for it.
+    void Skip(std::size_t count);
+    std::size_t SkipString();
+
     std::size_t Position() const { return position; }
     std::size_t Remaining() const { return size - position; }
 
 private:
+    struct StringHeader {
+        std::uint64_t length; // in code units
+        bool wide;
+    };
+
     void Require(std::size_t count) const;
+    // The length and form of an archived string, read up to its characters,
+    // whose bytes are checked to be there.
+    StringHeader ReadStringHeader();
 
     const std::uint8_t* data;
     std::size_t size;

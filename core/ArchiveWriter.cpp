@@ -1,5 +1,19 @@
 #include "core/ArchiveWriter.h"
 
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+ArchiveWriter::ArchiveWriter(std::vector<std::uint8_t> storage) : buffer(std::move(storage)) {
+    buffer.clear();
+}
+
+void ArchiveWriter::Reserve(std::size_t bytes) {
+    if (bytes > buffer.capacity()) {
+        buffer.reserve(std::max(bytes, buffer.capacity() + buffer.capacity() / 2));
+    }
+}
+
 void ArchiveWriter::WriteU8(std::uint8_t value) {
     buffer.push_back(value);
 }
@@ -57,11 +71,13 @@ void ArchiveWriter::WriteString(std::u16string_view text) {
             }
         }
     }
-    const std::size_t start = buffer.size();
-    buffer.resize(start + text.size() * 2);
-    std::uint8_t* p = buffer.data() + start;
-    for (const char16_t unit : text) {
-        *p++ = static_cast<std::uint8_t>(unit);
-        *p++ = static_cast<std::uint8_t>(unit >> 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        // The code units in memory are already the file's bytes.
+        const auto* units = reinterpret_cast<const std::uint8_t*>(text.data());
+        buffer.insert(buffer.end(), units, units + text.size() * 2);
+    } else {
+        for (const char16_t unit : text) {
+            WriteU16(unit);
+        }
     }
 }

@@ -11,7 +11,14 @@
 // strings, always in the UTF-16 form. The bytes go to disk in one atomic save.
 class ArchiveWriter {
 public:
-    void Reserve(std::size_t bytes) { buffer.reserve(bytes); }
+    ArchiveWriter() = default;
+    // Writes into storage from its start, keeping the memory it already has: a
+    // log saved again and again reuses the buffer of its last save.
+    explicit ArchiveWriter(std::vector<std::uint8_t> storage);
+
+    // Room for at least bytes in all; a buffer that must grow grows by half
+    // again, so a log that gains an entry at a time does not move every save.
+    void Reserve(std::size_t bytes);
 
     void WriteU8(std::uint8_t value);
     void WriteU16(std::uint16_t value);

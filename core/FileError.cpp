@@ -32,6 +32,8 @@ std::u16string Template(FileError::Cause cause) {
         return u"A hardware I/O error was reported while accessing %1.";
     case C::TooLarge:
         return u"%1 is too large to be a log (over 256 MB or 1,000,000 entries) and was not read.";
+    case C::TooDense:
+        return u"%1 holds too many entries for its size to be a log and was not read.";
     case C::TooLargeToCopy:
         return u"%1 is too large to be copied aside, so it was left as it is.";
     case C::OutOfMemory:

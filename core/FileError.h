@@ -21,9 +21,11 @@ public:
         DiskFull,
         HardIO,
         // The program's own: a file beyond the size a log may have (LogLimits.h),
-        // such a file where it can only be kept by copying, and a file that did
-        // not fit in the memory left.
+        // a file of more records than its size allows memory for, such a file
+        // where it can only be kept by copying, and a file that did not fit in
+        // the memory left.
         TooLarge,
+        TooDense,
         TooLargeToCopy,
         OutOfMemory,
     };

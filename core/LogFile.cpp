@@ -204,9 +204,10 @@ FileLoadResult LogFile::Load(const std::function<void(ArchiveReader&)>& read,
         read(reader);
     } catch (const FileError& error) {
         damaged_ = true;
-        if (error.GetCause() == FileError::Cause::TooLarge) {
+        if (error.GetCause() == FileError::Cause::TooLarge ||
+            error.GetCause() == FileError::Cause::TooDense) {
             drop();
-            return {false, FileError(FileError::Cause::TooLarge, fileName_).Message()};
+            return {false, FileError(error.GetCause(), fileName_).Message()};
         }
         return {false, error.Message()};
     } catch (const std::bad_alloc&) {

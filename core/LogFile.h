@@ -34,7 +34,8 @@ public:
     // Reads the whole file, if it is a regular file within the size a log may
     // have, then hands its bytes to read. A missing file gives loaded false and
     // no error. discard is called when the records read so far must not stay:
-    // the file holds more entries than a log may have, or memory ran out.
+    // the file holds more entries than a log may have or than its size allows
+    // memory for, or memory ran out.
     FileLoadResult Load(const std::function<void(ArchiveReader&)>& read,
                         const std::function<void()>& discard = {});
 

@@ -43,7 +43,15 @@ void SortKeyed(std::vector<Keyed<Key>>& keyed, bool descending, Compare compare)
         }
         return a.position < b.position;
     };
-    std::sort(keyed.begin(), keyed.end(), before);
+    // After a change the log is mostly in order already: the added or edited
+    // entry sits at the end. Only the part after the ordered beginning is
+    // sorted, then merged in; a log in order costs one pass.
+    const auto unordered = std::is_sorted_until(keyed.begin(), keyed.end(), before);
+    if (unordered == keyed.end()) {
+        return;
+    }
+    std::sort(unordered, keyed.end(), before);
+    std::inplace_merge(keyed.begin(), unordered, keyed.end(), before);
 }
 
 } // namespace

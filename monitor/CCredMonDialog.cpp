@@ -16,6 +16,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
 
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -57,8 +58,9 @@ void CCredMonDialog::OnInitDialog() {
 
     const FileLoadResult loaded = file_.LoadScoreFile(scores_);
     if (loaded.loaded) {
-        UpdateProgress(scores_);
-        SortScores(scores_, sortColumn_, sortDescending_);
+        const std::vector<std::int64_t> timeValues = ScoreTimeValues(scores_);
+        UpdateProgress(scores_, timeValues);
+        SortScores(scores_, sortColumn_, sortDescending_, timeValues);
         FillScoreList();
     } else {
         // What was read before a damage shows with the next change, which
@@ -106,8 +108,11 @@ int CCredMonDialog::MarkedRecord() const {
 }
 
 void CCredMonDialog::Refresh() {
-    UpdateProgress(scores_);
-    SortScores(scores_, sortColumn_, sortDescending_);
+    // Each date is converted once for both: the conversion is the larger
+    // part of either on a long log.
+    const std::vector<std::int64_t> timeValues = ScoreTimeValues(scores_);
+    UpdateProgress(scores_, timeValues);
+    SortScores(scores_, sortColumn_, sortDescending_, timeValues);
     FillScoreList();
     SaveLog();
 }

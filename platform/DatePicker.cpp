@@ -48,11 +48,15 @@ void DatePicker::setTime(const SystemTime& value) {
 }
 
 void DatePicker::setDropDownRight(bool right) {
-    if (right && !dropDownRight_) {
+    dropDownRight_ = right;
+}
+
+void DatePicker::watchCalendar() {
+    if (dropDownRight_ && !calendarWatched_) {
         // The calendar's window exists from here on; it is placed each time it shows.
         calendarWidget()->window()->installEventFilter(this);
+        calendarWatched_ = true;
     }
-    dropDownRight_ = right;
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
@@ -73,6 +77,11 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool DatePicker::event(QEvent* event) {
+    // Making the calendar takes longer than the rest of a dialog, so it waits
+    // for the click or key that may drop it down.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+        watchCalendar();
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;

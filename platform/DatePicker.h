@@ -27,5 +27,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Places the calendar by the right edge from now on, if it is to be.
+    void watchCalendar();
+
     bool dropDownRight_ = false;
+    bool calendarWatched_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "creditors/logic/CreditorFileFormat.h"
 
+#include <utility>
+
 CreditorFile::CreditorFile(std::string directory, FileSystem& fs)
     : file_(kFileName, std::move(directory), fs) {}
 
@@ -13,5 +15,6 @@ FileLoadResult CreditorFile::LoadCreditorFile(CreditorCollection& creditors) {
 }
 
 FileSaveResult CreditorFile::SaveCreditorFile(const CreditorCollection& creditors) {
-    return file_.Save(CreditorFileBytes(creditors));
+    saveBuffer_ = CreditorFileBytes(creditors, std::move(saveBuffer_));
+    return file_.Save(saveBuffer_);
 }

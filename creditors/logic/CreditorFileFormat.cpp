@@ -4,11 +4,18 @@
 #include "core/LogLimits.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// Three one-byte empty strings and the amount.
-constexpr std::size_t kSmallestRecord = 3 + 4;
+// Past one record, as its reading would go; the memory the record will take.
+std::size_t SkipCreditorRecord(ArchiveReader& reader) {
+    std::size_t memory = sizeof(CreditorRecord) + TextMemory(reader.SkipString());
+    memory += TextMemory(reader.SkipString());
+    memory += TextMemory(reader.SkipString());
+    reader.Skip(4); // the amount
+    return memory;
+}
 
 } // namespace
 
@@ -23,11 +30,9 @@ CreditorRecord ReadCreditorRecord(ArchiveReader& reader) {
 
 void ReadCreditors(ArchiveReader& reader, CreditorCollection& creditors) {
     const std::uint32_t count = reader.ReadU32();
-    // The count is not trusted: room only for as many as the bytes could hold,
-    // and never for more than a log may have.
-    creditors.reserve(
-        creditors.size() +
-        std::min<std::size_t>({count, reader.Remaining() / kSmallestRecord, kMaxLogEntries}));
+    // The count is not trusted: room only for the records the bytes hold, and
+    // a file refused for its number of records is refused before any is made.
+    creditors.reserve(creditors.size() + MeasureRecords(reader, count, SkipCreditorRecord));
     for (std::uint32_t i = 0; i < count; ++i) {
         if (i == kMaxLogEntries) {
             throw FileError(FileError::Cause::TooLarge);
@@ -50,14 +55,15 @@ void WriteCreditors(ArchiveWriter& writer, const CreditorCollection& creditors) 
     }
 }
 
-std::vector<std::uint8_t> CreditorFileBytes(const CreditorCollection& creditors) {
+std::vector<std::uint8_t> CreditorFileBytes(const CreditorCollection& creditors,
+                                            std::vector<std::uint8_t> storage) {
     std::size_t size = 4;
     for (const CreditorRecord& record : creditors) {
         size += 4 + 3 * 12 +
                 2 * (record.creditorName.size() + record.accountNumber.size() +
                      record.mailingAddresses.size());
     }
-    ArchiveWriter writer;
+    ArchiveWriter writer(std::move(storage));
     writer.Reserve(size);
     WriteCreditors(writer, creditors);
     return writer.TakeBytes();

@@ -2,6 +2,8 @@
 
 #include "monitor/logic/ScoreFileFormat.h"
 
+#include <utility>
+
 ScoreFile::ScoreFile(std::string directory, FileSystem& fs)
     : file_(kFileName, std::move(directory), fs) {}
 
@@ -13,5 +15,6 @@ FileLoadResult ScoreFile::LoadScoreFile(ScoreCollection& scores) {
 }
 
 FileSaveResult ScoreFile::SaveScoreFile(const ScoreCollection& scores) {
-    return file_.Save(ScoreFileBytes(scores));
+    saveBuffer_ = ScoreFileBytes(scores, std::move(saveBuffer_));
+    return file_.Save(saveBuffer_);
 }

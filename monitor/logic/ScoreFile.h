@@ -5,7 +5,9 @@
 #include "core/LogFile.h"
 #include "monitor/logic/ScoreRecord.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // monitor.sav, the Credit Monitor's log on disk. The page loads it once at start
 // and saves after every change; each call tells the page what to show.
@@ -25,4 +27,7 @@ public:
 
 private:
     LogFile file_;
+    // The bytes of the last save, kept for the next one: a large log then
+    // needs no fresh memory, and no page faults, each time it is saved.
+    std::vector<std::uint8_t> saveBuffer_;
 };

@@ -4,11 +4,17 @@
 #include "core/LogLimits.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// Date, two one-byte empty strings and three integers.
-constexpr std::size_t kSmallestEntry = 16 + 1 + 12 + 1;
+// Past one record, as its reading would go; the memory the record will take.
+std::size_t SkipScoreRecord(ArchiveReader& reader) {
+    reader.Skip(16); // the date
+    std::size_t memory = sizeof(ScoreRecord) + TextMemory(reader.SkipString());
+    reader.Skip(12); // bureau, score and progress
+    return memory + TextMemory(reader.SkipString());
+}
 
 } // namespace
 
@@ -25,11 +31,9 @@ ScoreRecord ReadScoreRecord(ArchiveReader& reader) {
 
 void ReadScores(ArchiveReader& reader, ScoreCollection& scores) {
     const std::uint32_t count = reader.ReadU32();
-    // The count is not trusted: room only for as many as the bytes could hold,
-    // and never for more than a log may have.
-    scores.reserve(
-        scores.size() +
-        std::min<std::size_t>({count, reader.Remaining() / kSmallestEntry, kMaxLogEntries}));
+    // The count is not trusted: room only for the records the bytes hold, and
+    // a file refused for its number of records is refused before any is made.
+    scores.reserve(scores.size() + MeasureRecords(reader, count, SkipScoreRecord));
     for (std::uint32_t i = 0; i < count; ++i) {
         if (i == kMaxLogEntries) {
             throw FileError(FileError::Cause::TooLarge);
@@ -54,12 +58,13 @@ void WriteScores(ArchiveWriter& writer, const ScoreCollection& scores) {
     }
 }
 
-std::vector<std::uint8_t> ScoreFileBytes(const ScoreCollection& scores) {
+std::vector<std::uint8_t> ScoreFileBytes(const ScoreCollection& scores,
+                                         std::vector<std::uint8_t> storage) {
     std::size_t size = 4;
     for (const ScoreRecord& record : scores) {
         size += 16 + 12 + 2 * 12 + 2 * (record.name.size() + record.notes.size());
     }
-    ArchiveWriter writer;
+    ArchiveWriter writer(std::move(storage));
     writer.Reserve(size);
     WriteScores(writer, scores);
     return writer.TakeBytes();

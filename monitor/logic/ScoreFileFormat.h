@@ -12,11 +12,15 @@
 
 // Appends each entry to scores as soon as all of its fields are read; throws
 // FileError when the bytes end early, leaving the complete entries in place,
-// and FileError(TooLarge) when more entries follow than a log may have. Bytes
-// after the last entry are not read.
+// and, before making any entry, FileError(TooLarge) when more entries follow
+// than a log may have and FileError(TooDense) when they would take more memory
+// than the file's size allows (LogLimits.h). Bytes after the last entry are not
+// read.
 void ReadScores(ArchiveReader& reader, ScoreCollection& scores);
 ScoreRecord ReadScoreRecord(ArchiveReader& reader);
 
 void WriteScores(ArchiveWriter& writer, const ScoreCollection& scores);
 void WriteScoreRecord(ArchiveWriter& writer, const ScoreRecord& record);
-std::vector<std::uint8_t> ScoreFileBytes(const ScoreCollection& scores);
+// The whole file; storage, when given, is reused for the bytes.
+std::vector<std::uint8_t> ScoreFileBytes(const ScoreCollection& scores,
+                                         std::vector<std::uint8_t> storage = {});

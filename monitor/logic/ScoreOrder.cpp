@@ -53,17 +53,48 @@ struct BureauWalk {
     std::optional<std::size_t> previous;
 };
 
+// Moves each record to its place along the cycles of the order, in the
+// collection's own memory: records already in place are not touched, and a
+// large log needs no second copy of itself.
+void PlaceInOrder(ScoreCollection& scores, const std::vector<std::size_t>& order) {
+    std::vector<bool> placed(order.size());
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start] || order[start] == start) {
+            continue;
+        }
+        ScoreRecord first = std::move(scores[start]);
+        std::size_t at = start;
+        while (order[at] != start) {
+            scores[at] = std::move(scores[order[at]]);
+            placed[at] = true;
+            at = order[at];
+        }
+        scores[at] = std::move(first);
+        placed[at] = true;
+    }
+}
+
 } // namespace
 
-void UpdateProgress(ScoreCollection& scores) {
+std::vector<std::int64_t> ScoreTimeValues(const ScoreCollection& scores) {
     // The rules in force now, as mktime would take them.
     tzset();
+    return NumberKeys(scores, [](const ScoreRecord& r) { return TimeValueOfDate(r.date); });
+}
+
+void UpdateProgress(ScoreCollection& scores) {
+    UpdateProgress(scores, ScoreTimeValues(scores));
+}
+
+void UpdateProgress(ScoreCollection& scores, const std::vector<std::int64_t>& allTimeValues) {
     std::vector<std::size_t> known; // positions, in collection order
     std::vector<std::int64_t> timeValues;
+    known.reserve(scores.size());
+    timeValues.reserve(scores.size());
     for (std::size_t i = 0; i < scores.size(); ++i) {
         if (IsKnownBureau(scores[i].bureau)) {
             known.push_back(i);
-            timeValues.push_back(TimeValueOfDate(scores[i].date));
+            timeValues.push_back(allTimeValues[i]);
         }
     }
     // Equal time values stay in collection order, so the first record of a
@@ -92,13 +123,17 @@ void UpdateProgress(ScoreCollection& scores) {
 // end sorted by key, and neither ever moves one record past another with an
 // equal key.
 void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending) {
+    SortScores(scores, sortColumn, sortDescending,
+               sortColumn == kScoreDateColumn ? ScoreTimeValues(scores)
+                                              : std::vector<std::int64_t>());
+}
+
+void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending,
+                const std::vector<std::int64_t>& timeValues) {
     std::vector<std::size_t> order;
     switch (sortColumn) {
     case kScoreDateColumn:
-        tzset();
-        order = StableOrderByNumber(
-            NumberKeys(scores, [](const ScoreRecord& r) { return TimeValueOfDate(r.date); }),
-            sortDescending);
+        order = StableOrderByNumber(timeValues, sortDescending);
         break;
     case kScoreNameColumn:
         order = StableOrderByText(
@@ -128,10 +163,5 @@ void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending) {
     default:
         return; // no key: nothing moves
     }
-    ScoreCollection sorted;
-    sorted.reserve(scores.size());
-    for (const std::size_t i : order) {
-        sorted.push_back(std::move(scores[i]));
-    }
-    scores.swap(sorted);
+    PlaceInOrder(scores, order);
 }

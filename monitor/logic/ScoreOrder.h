@@ -2,6 +2,9 @@
 
 #include "monitor/logic/ScoreRecord.h"
 
+#include <cstdint>
+#include <vector>
+
 // The columns of the score list, which are also the sort columns.
 inline constexpr int kScoreDateColumn = 0;
 inline constexpr int kScoreNameColumn = 1;
@@ -18,9 +21,17 @@ inline constexpr int kScoreColumnCount = 6;
 // bureau keep the progress they have. Differences wrap in 32 bits.
 void UpdateProgress(ScoreCollection& scores);
 
+// The time value of every record's date in collection order, under the
+// time-zone rules in force now. UpdateProgress and the sort by date order the
+// records by it; a change that does both takes it once and hands it to each.
+std::vector<std::int64_t> ScoreTimeValues(const ScoreCollection& scores);
+void UpdateProgress(ScoreCollection& scores, const std::vector<std::int64_t>& timeValues);
+
 // Orders the whole collection stably by one column: 0 date (time value),
 // 1 name and 5 notes (UTF-16 code units as unsigned numbers), 2 bureau
 // (Equifax, Experian, Trans Union, FICO, then unknown numbers in numeric
 // order), 3 score, 4 progress. Equal keys keep their order, also when
 // descending. Any other column moves nothing.
 void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending);
+void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending,
+                const std::vector<std::int64_t>& timeValues);

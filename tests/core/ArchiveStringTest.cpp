@@ -97,6 +97,10 @@ TEST(ArchiveReaderTest, ReadsEveryLengthFormOfBothCharacterWidths) {
         ArchiveReader reader(bytes.data(), bytes.size());
         EXPECT_EQ(reader.ReadString(), c.expected);
         EXPECT_EQ(reader.Position(), c.consumed);
+        // Skipping goes exactly as far.
+        ArchiveReader skipper(bytes.data(), bytes.size());
+        EXPECT_EQ(skipper.SkipString(), c.expected.size());
+        EXPECT_EQ(skipper.Position(), c.consumed);
     }
 }
 
@@ -143,12 +147,15 @@ TEST(ArchiveReaderTest, RejectsShortAndImpossibleStrings) {
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ArchiveReader reader(c.bytes.data(), c.bytes.size());
-        try {
-            reader.ReadString();
-            ADD_FAILURE() << "no error";
-        } catch (const FileError& error) {
-            EXPECT_EQ(error.GetCause(), c.cause);
+        for (const bool skip : {false, true}) {
+            ArchiveReader reader(c.bytes.data(), c.bytes.size());
+            try {
+                skip ? static_cast<void>(reader.SkipString())
+                     : static_cast<void>(reader.ReadString());
+                ADD_FAILURE() << "no error" << (skip ? " skipping" : "");
+            } catch (const FileError& error) {
+                EXPECT_EQ(error.GetCause(), c.cause);
+            }
         }
     }
 }

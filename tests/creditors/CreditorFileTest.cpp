@@ -193,35 +193,57 @@ TEST_F(CreditorFileTest, TwoDamagedStartsKeepTwoCopies) {
     EXPECT_EQ(Read("creditor.sav"), (Bytes{0, 0, 0, 0}));
 }
 
-// The bound on entries counts the records present, not the count claimed: a
-// log of exactly the bound loads, one more opens the log empty, with the file
-// kept aside before the first save.
-TEST_F(CreditorFileTest, ALogOfMoreEntriesThanTheBoundOpensEmptyAndIsKeptAside) {
-    for (const std::uint32_t records : {kMaxLogEntries, kMaxLogEntries + 1}) {
-        SCOPED_TRACE(records);
+// The bounds count the records present, not the count claimed: a log of
+// exactly the bound on entries loads, one more opens the log empty; records
+// with next to no text load up to the least memory a load may take, and more
+// of them than a file of their size allows open the log empty. A refused file
+// is kept aside before the first save.
+TEST_F(CreditorFileTest, ALogBeyondItsBoundsOpensEmptyAndIsKeptAside) {
+    // Three texts of seven characters, held inside their string objects, and
+    // an amount: about as much memory as a log may take for its size. Zero
+    // bytes are a record with three empty texts.
+    const Bytes sevens = {7,   'a', 'b', 'c', 'd', 'e', 'f', 'g', 7,   'a', 'b', 'c', 'd', 'e',
+                          'f', 'g', 7,   'a', 'b', 'c', 'd', 'e', 'f', 'g', 1,   0,   0,   0};
+    const Bytes empty(7, 0);
+    const std::u16string tooLarge =
+        u"creditor.sav is too large to be a log (over 256 MB or 1,000,000 entries) and was not "
+        u"read.";
+    const std::u16string tooDense =
+        u"creditor.sav holds too many entries for its size to be a log and was not read.";
+    struct Case {
+        const char* what;
+        const Bytes& record;
+        std::uint32_t records;
+        std::u16string error; // empty: the log loads
+    };
+    const Case cases[] = {
+        {"the bound on entries", sevens, kMaxLogEntries, u""},
+        {"one entry more", sevens, kMaxLogEntries + 1, tooLarge},
+        {"empty records within the least memory", empty, 10000, u""},
+        {"empty records beyond what their file allows", empty, 100000, tooDense},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TempDirectory here;
-        // Seven zero bytes are a record with three empty texts.
-        const int fd =
-            ::open(here.File("creditor.sav").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_GE(fd, 0);
-        const std::uint8_t count[4] = {static_cast<std::uint8_t>(records),
-                                       static_cast<std::uint8_t>(records >> 8),
-                                       static_cast<std::uint8_t>(records >> 16), 0};
-        ASSERT_EQ(::write(fd, count, 4), 4);
-        ASSERT_EQ(::ftruncate(fd, 4 + 7 * off_t{records}), 0);
-        ::close(fd);
+        Bytes bytes = {static_cast<std::uint8_t>(c.records),
+                       static_cast<std::uint8_t>(c.records >> 8),
+                       static_cast<std::uint8_t>(c.records >> 16), 0};
+        bytes.reserve(4 + c.record.size() * c.records);
+        for (std::uint32_t i = 0; i < c.records; ++i) {
+            bytes.insert(bytes.end(), c.record.begin(), c.record.end());
+        }
+        here.Write("creditor.sav", bytes);
 
         CreditorFile file(here.Path());
         CreditorCollection creditors;
         const FileLoadResult loaded = file.LoadCreditorFile(creditors);
-        if (records == kMaxLogEntries) {
+        if (c.error.empty()) {
             EXPECT_TRUE(loaded.loaded);
-            EXPECT_EQ(creditors.size(), kMaxLogEntries);
+            EXPECT_EQ(creditors.size(), c.records);
             continue;
         }
         EXPECT_FALSE(loaded.loaded);
-        EXPECT_EQ(loaded.error, u"creditor.sav is too large to be a log (over 256 MB or 1,000,000 "
-                                u"entries) and was not read.");
+        EXPECT_EQ(loaded.error, c.error);
         EXPECT_TRUE(creditors.empty());
         const FileSaveResult saved = file.SaveCreditorFile(creditors);
         EXPECT_TRUE(saved.saved);

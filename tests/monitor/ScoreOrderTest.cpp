@@ -392,6 +392,13 @@ TEST_F(ScoreOrderTest, SameResultsAsThePlainAlgorithms) {
                     PassWiseSwapSort(swapped, column, descending);
                     ASSERT_EQ(sorted, swapped) << zone << " round " << round << " column " << column
                                                << (descending ? " descending" : "");
+                    // An entry added to a sorted log, as after Add or Edit.
+                    sorted.push_back(log.empty() ? ScoreRecord() : log[round % log.size()]);
+                    swapped.push_back(sorted.back());
+                    SortScores(sorted, column, descending);
+                    PassWiseSwapSort(swapped, column, descending);
+                    ASSERT_EQ(sorted, swapped) << zone << " round " << round << " column " << column
+                                               << (descending ? " descending" : "") << " added";
                 }
             }
         }

@@ -3,6 +3,8 @@
 #include "platform/DatePicker.h"
 #include "tests/support/PopupTemplate.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -64,6 +66,29 @@ TEST(DialogTest, OnlyTheUsersChangesAreReported) {
         {NotesAndDateId::Notes, Notification::EditChange},
         {NotesAndDateId::Day, Notification::DateChange}};
     EXPECT_EQ(dialog.reported, expected);
+}
+
+// A template can ask for the calendar to drop down from the picker's right
+// edge.
+TEST(DialogTest, TheCalendarDropsDownFromTheRightEdgeWhenAsked) {
+    using namespace ControlFlag;
+    Dialog dialog(PopupTemplate(
+        3, 200, 100,
+        {Rows::DatePicker(NotesAndDateId::Day, {120, 5, 60, 12}, TabStop | DropDownRight)}));
+    dialog.Create();
+    dialog.move(200, 100);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto* picker = dialog.itemAs<DatePicker>(NotesAndDateId::Day);
+    // A click on the drop-down arrow.
+    QTest::mouseClick(picker, Qt::LeftButton, {},
+                      QPoint(picker->width() - 4, picker->height() / 2));
+    QWidget* popup = picker->calendarWidget()->window();
+    ASSERT_TRUE(popup->isVisible());
+    const QRect shown = popup->geometry();
+    EXPECT_EQ(shown.left() + shown.width(), picker->mapToGlobal(QPoint(picker->width(), 0)).x());
+    EXPECT_EQ(shown.top(), picker->mapToGlobal(QPoint(0, picker->height())).y());
+    popup->hide();
 }
 
 namespace {

@@ -1,0 +1,32 @@
+#include "core/LogLimits.h"
+
+#include "core/FileError.h"
+
+#include <algorithm>
+#include <string>
+
+std::size_t TextMemory(std::size_t units) {
+    static const std::size_t inlineUnits = std::u16string().capacity();
+    return units <= inlineUnits ? 0 : (units + 1) * sizeof(char16_t);
+}
+
+std::size_t MeasureRecords(ArchiveReader reader, std::uint32_t count,
+                           std::size_t (*measure)(ArchiveReader&)) {
+    const std::size_t fileBytes = reader.Position() + reader.Remaining();
+    const std::size_t allowance = std::max(kMinLoadMemory, fileBytes * kLoadMemoryPerFileByte);
+    std::size_t memory = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (i == kMaxLogEntries) {
+            throw FileError(FileError::Cause::TooLarge);
+        }
+        try {
+            memory += measure(reader);
+        } catch (const FileError&) {
+            return i;
+        }
+        if (memory > allowance) {
+            throw FileError(FileError::Cause::TooDense);
+        }
+    }
+    return count;
+}
