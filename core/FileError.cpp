@@ -38,6 +38,9 @@ std::u16string Template(FileError::Cause cause) {
         return u"%1 is too large to be copied aside, so it was left as it is.";
     case C::OutOfMemory:
         return u"There is not enough memory to read %1.";
+    case C::TooLargeToSave:
+        return u"%1 was not saved: with this many entries it could not be opened again. Delete "
+               u"some entries and the log is saved with the next change.";
     case C::Generic:
         break;
     }

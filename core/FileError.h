@@ -23,11 +23,12 @@ public:
         // The program's own: a file beyond the size a log may have (LogLimits.h),
         // a file of more records than its size allows memory for, such a file
         // where it can only be kept by copying, and a file that did not fit in
-        // the memory left.
+        // the memory left; and a log that would be beyond those bounds if saved.
         TooLarge,
         TooDense,
         TooLargeToCopy,
         OutOfMemory,
+        TooLargeToSave,
     };
 
     // fileName empty: the error belongs to no named file.

@@ -10,6 +10,21 @@ std::size_t TextMemory(std::size_t units) {
     return units <= inlineUnits ? 0 : (units + 1) * sizeof(char16_t);
 }
 
+bool WithinLogBounds(const std::vector<std::uint8_t>& bytes,
+                     std::size_t (*measure)(ArchiveReader&)) {
+    if (bytes.size() > kMaxLogFileBytes) {
+        return false;
+    }
+    ArchiveReader reader(bytes.data(), bytes.size());
+    try {
+        MeasureRecords(reader, reader.ReadU32(), measure);
+    } catch (const FileError& error) {
+        return error.GetCause() != FileError::Cause::TooLarge &&
+               error.GetCause() != FileError::Cause::TooDense;
+    }
+    return true;
+}
+
 std::size_t MeasureRecords(ArchiveReader reader, std::uint32_t count,
                            std::size_t (*measure)(ArchiveReader&)) {
     const std::size_t fileBytes = reader.Position() + reader.Remaining();

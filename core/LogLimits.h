@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // How large a log file may be before it is refused unread. A log is typed by
 // hand: a score a day for a century is about 36,500 entries and a few MB, so
@@ -38,3 +39,10 @@ std::size_t TextMemory(std::size_t units);
 // bytes do not hold ends the measuring; the reading then fails there as well.
 std::size_t MeasureRecords(ArchiveReader reader, std::uint32_t count,
                            std::size_t (*measure)(ArchiveReader&));
+
+// Whether the bytes of a whole log file (a 32-bit count, then the records)
+// stay within the bounds above, so that a log saved can always be opened
+// again: a log grown by hand or by an import past them would otherwise be set
+// aside at the next start.
+bool WithinLogBounds(const std::vector<std::uint8_t>& bytes,
+                     std::size_t (*measure)(ArchiveReader&));

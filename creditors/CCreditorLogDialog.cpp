@@ -12,6 +12,7 @@
 #include "creditors/CDebtPlanDialog.h"
 #include "creditors/CreditorLogTemplate.h"
 #include "creditors/logic/CreditorCsv.h"
+#include "creditors/logic/CreditorFileFormat.h"
 #include "creditors/logic/CreditorList.h"
 #include "creditors/logic/CreditorOrder.h"
 #include "creditors/logic/CreditorPrintout.h"
@@ -215,6 +216,14 @@ void CCreditorLogDialog::OnImport() {
     }
     if (const auto tooLarge = ImportTooLargeText(creditors.size(), imported.accepted.size())) {
         MessageBoxes::framework(this, *tooLarge);
+        return;
+    }
+    // Checked on the bytes the save would write, so the log is never made
+    // into a file the next start would set aside.
+    CreditorCollection grown = creditors;
+    grown.insert(grown.end(), imported.accepted.begin(), imported.accepted.end());
+    if (!CreditorFileWithinBounds(CreditorFileBytes(grown))) {
+        MessageBoxes::framework(this, ImportTooDenseText(imported.accepted.size()));
         return;
     }
     std::vector<ReportListModel::Row> rows;

@@ -27,6 +27,11 @@ std::optional<std::u16string> ImportTooLargeText(std::size_t existing, std::size
            u"was added.";
 }
 
+std::u16string ImportTooDenseText(std::size_t added) {
+    return u"With " + Rows(added) + u" more the log would hold more entries than a log of its " +
+           u"size can keep. Nothing was added.";
+}
+
 std::vector<std::vector<std::u16string>> RefusalRows(const std::vector<CsvRefusal>& refused) {
     std::vector<std::vector<std::u16string>> rows;
     rows.reserve(refused.size());

@@ -15,6 +15,9 @@ std::u16string ImportSummaryText(std::size_t accepted, std::size_t refused);
 // hold more entries than a log file may (LogLimits.h), and would not load
 // whole again. Nothing when they fit.
 std::optional<std::u16string> ImportTooLargeText(std::size_t existing, std::size_t added);
+// For an import whose rows, though within that number, would make a log file
+// that is refused at the next start for the memory its entries take.
+std::u16string ImportTooDenseText(std::size_t added);
 
 // The refused rows as the preview lists them: the row number, then the reason.
 std::vector<std::vector<std::u16string>> RefusalRows(const std::vector<CsvRefusal>& refused);

@@ -1,5 +1,6 @@
 #include "creditors/logic/CreditorFile.h"
 
+#include "core/FileError.h"
 #include "creditors/logic/CreditorFileFormat.h"
 
 #include <utility>
@@ -16,5 +17,8 @@ FileLoadResult CreditorFile::LoadCreditorFile(CreditorCollection& creditors) {
 
 FileSaveResult CreditorFile::SaveCreditorFile(const CreditorCollection& creditors) {
     saveBuffer_ = CreditorFileBytes(creditors, std::move(saveBuffer_));
+    if (!CreditorFileWithinBounds(saveBuffer_)) {
+        return {false, FileError(FileError::Cause::TooLargeToSave, kFileName).Message(), {}};
+    }
     return file_.Save(saveBuffer_);
 }

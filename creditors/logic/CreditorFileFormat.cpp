@@ -55,6 +55,10 @@ void WriteCreditors(ArchiveWriter& writer, const CreditorCollection& creditors) 
     }
 }
 
+bool CreditorFileWithinBounds(const std::vector<std::uint8_t>& bytes) {
+    return WithinLogBounds(bytes, SkipCreditorRecord);
+}
+
 std::vector<std::uint8_t> CreditorFileBytes(const CreditorCollection& creditors,
                                             std::vector<std::uint8_t> storage) {
     std::size_t size = 4;

@@ -20,6 +20,9 @@ CreditorRecord ReadCreditorRecord(ArchiveReader& reader);
 
 void WriteCreditors(ArchiveWriter& writer, const CreditorCollection& creditors);
 void WriteCreditorRecord(ArchiveWriter& writer, const CreditorRecord& record);
+// Whether a file of these bytes would be read again rather than refused for
+// its number of records or their memory (LogLimits.h).
+bool CreditorFileWithinBounds(const std::vector<std::uint8_t>& bytes);
 // The whole file; storage, when given, is reused for the bytes.
 std::vector<std::uint8_t> CreditorFileBytes(const CreditorCollection& creditors,
                                             std::vector<std::uint8_t> storage = {});

@@ -1,5 +1,6 @@
 #include "monitor/logic/ScoreFile.h"
 
+#include "core/FileError.h"
 #include "monitor/logic/ScoreFileFormat.h"
 
 #include <utility>
@@ -16,5 +17,8 @@ FileLoadResult ScoreFile::LoadScoreFile(ScoreCollection& scores) {
 
 FileSaveResult ScoreFile::SaveScoreFile(const ScoreCollection& scores) {
     saveBuffer_ = ScoreFileBytes(scores, std::move(saveBuffer_));
+    if (!ScoreFileWithinBounds(saveBuffer_)) {
+        return {false, FileError(FileError::Cause::TooLargeToSave, kFileName).Message(), {}};
+    }
     return file_.Save(saveBuffer_);
 }

@@ -58,6 +58,10 @@ void WriteScores(ArchiveWriter& writer, const ScoreCollection& scores) {
     }
 }
 
+bool ScoreFileWithinBounds(const std::vector<std::uint8_t>& bytes) {
+    return WithinLogBounds(bytes, SkipScoreRecord);
+}
+
 std::vector<std::uint8_t> ScoreFileBytes(const ScoreCollection& scores,
                                          std::vector<std::uint8_t> storage) {
     std::size_t size = 4;

@@ -21,6 +21,9 @@ ScoreRecord ReadScoreRecord(ArchiveReader& reader);
 
 void WriteScores(ArchiveWriter& writer, const ScoreCollection& scores);
 void WriteScoreRecord(ArchiveWriter& writer, const ScoreRecord& record);
+// Whether a file of these bytes would be read again rather than refused for
+// its number of records or their memory (LogLimits.h).
+bool ScoreFileWithinBounds(const std::vector<std::uint8_t>& bytes);
 // The whole file; storage, when given, is reused for the bytes.
 std::vector<std::uint8_t> ScoreFileBytes(const ScoreCollection& scores,
                                          std::vector<std::uint8_t> storage = {});

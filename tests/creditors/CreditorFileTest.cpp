@@ -253,4 +253,24 @@ TEST_F(CreditorFileTest, ALogBeyondItsBoundsOpensEmptyAndIsKeptAside) {
     }
 }
 
+// A log grown past those bounds, by hand or by an import, would be set aside
+// at the next start; so it is not saved, and the file keeps what it had.
+TEST_F(CreditorFileTest, ALogGrownBeyondItsBoundsIsNotSaved) {
+    TempDirectory here;
+    CreditorFile file(here.Path());
+    CreditorCollection creditors = {kAbc};
+    ASSERT_TRUE(file.SaveCreditorFile(creditors).saved);
+
+    creditors.resize(100000);
+    const FileSaveResult saved = file.SaveCreditorFile(creditors);
+    EXPECT_FALSE(saved.saved);
+    EXPECT_EQ(saved.error, u"creditor.sav was not saved: with this many entries it could not be "
+                           u"opened again. Delete some entries and the log is saved with the next "
+                           u"change.");
+    EXPECT_EQ(here.Read("creditor.sav"), kExample);
+
+    creditors.resize(10000);
+    EXPECT_TRUE(file.SaveCreditorFile(creditors).saved);
+}
+
 } // namespace

@@ -241,4 +241,25 @@ TEST_F(CreditorCsvPageTest, ImportedCreditorsGoOutAgainWithoutLosingACharacter) 
     EXPECT_TRUE(messages.empty());
 }
 
+// Rows each within bounds can still make a log of more entries than a file of
+// its size may hold; nothing is added then, so the next start never sets the
+// log aside.
+TEST_F(CreditorCsvPageTest, AnImportTheLogCouldNotBeOpenedWithAgainAddsNothing) {
+    std::string text = "Creditor Name,Amount Owed\n";
+    for (int i = 0; i < 100000; ++i) {
+        text += "x,1\n";
+    }
+    writeFile(path("many.csv"), text);
+    chooseFile(path("many.csv"), false);
+    Preview seen;
+    answerPreview(seen, IDOK);
+    click(CreditorLogId::Import);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, u"With 100000 rows more the log would hold more entries than a "
+                                u"log of its size can keep. Nothing was added.");
+    EXPECT_TRUE(seen.summary.empty()); // no preview
+    EXPECT_TRUE(rowsOf(*page().itemAs<ReportList>(CreditorLogId::List)).empty());
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("creditor.sav"))));
+}
+
 } // namespace
