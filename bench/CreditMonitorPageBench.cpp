@@ -3,6 +3,7 @@
 // dialog, answered by a script; Delete; a heading click), each with the
 // repaint that follows. Arg "sync" 0 saves through a file system whose sync
 // returns at once, to show the page's own share of a change.
+#include "bench/BenchLogs.h"
 #include "monitor/AddItemTemplate.h"
 #include "monitor/CCredMonDialog.h"
 #include "monitor/CredMonTemplate.h"
@@ -26,30 +27,10 @@
 
 namespace {
 
-// Readings over thirty years from all four bureaus, with names and notes of
-// the length people type.
-ScoreCollection MakeScores(std::size_t count) {
-    ScoreCollection scores(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        ScoreRecord& r = scores[i];
-        r.bureau = static_cast<std::int32_t>(i % 4);
-        r.date.wYear = static_cast<std::uint16_t>(1990 + (i * 7) % 30);
-        r.date.wMonth = static_cast<std::uint16_t>(1 + (i * 5) % 12);
-        r.date.wDay = static_cast<std::uint16_t>(1 + (i * 3) % 28);
-        r.date.wHour = static_cast<std::uint16_t>(i % 24);
-        r.date.wMinute = static_cast<std::uint16_t>((i * 11) % 60);
-        r.date.wSecond = static_cast<std::uint16_t>((i * 13) % 60);
-        r.name = u"Reading " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26));
-        r.score = static_cast<std::int32_t>(300 + (i * 37) % 601);
-        r.notes = u"Checked online after the\r\nstatement arrived";
-    }
-    return scores;
-}
-
 // A page on a log of `count` entries, shown and painted.
 struct ReadyPage {
     ReadyPage(std::size_t count, bool sync) {
-        ScoreFile(directory.Path()).SaveScoreFile(MakeScores(count));
+        ScoreFile(directory.Path()).SaveScoreFile(BenchScores(count));
         page = std::make_unique<CCredMonDialog>(nullptr, directory.Path(),
                                                 sync ? PosixFileSystem::Instance() : noSync);
         page->Create();
@@ -99,7 +80,8 @@ void AnswerEntryDialogs() {
 void BM_PageStart(benchmark::State& state) {
     UseZone();
     TempDirectory directory;
-    ScoreFile(directory.Path()).SaveScoreFile(MakeScores(static_cast<std::size_t>(state.range(0))));
+    ScoreFile(directory.Path())
+        .SaveScoreFile(BenchScores(static_cast<std::size_t>(state.range(0))));
     double heap = 0;
     for (auto _ : state) {
         const std::size_t before = HeapInUse();

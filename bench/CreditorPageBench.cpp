@@ -2,6 +2,7 @@
 // Edit and Delete as a click runs them (refill, total, save, repaint). The
 // entry dialog is answered by a script. Each change is measured with the
 // save's syncs to disk and without them, to tell the page's own work apart.
+#include "bench/BenchLogs.h"
 #include "creditors/AddCreditorTemplate.h"
 #include "creditors/CCreditorLogDialog.h"
 #include "creditors/CreditorLogTemplate.h"
@@ -15,33 +16,14 @@
 
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
 
-// Names in no order, some alike, with capitals and small letters.
-CreditorCollection MakeCreditors(std::size_t count) {
-    static const char16_t* const kWords[] = {u"Bank",   u"card",   u"Credit", u"union",
-                                             u"Dental", u"Motors", u"Store",  u"loans"};
-    std::mt19937 random(1234);
-    CreditorCollection creditors(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        CreditorRecord& r = creditors[i];
-        r.creditorName = std::u16string(kWords[random() % 8]) + u" " + kWords[random() % 8] + u" " +
-                         std::u16string(1, static_cast<char16_t>(u'A' + random() % 26));
-        r.accountNumber =
-            u"4000-1234-5678-" + std::u16string(4, static_cast<char16_t>(u'0' + i % 10));
-        r.mailingAddresses = u"PO Box 1234, Springfield, ST 00000";
-        r.amountOwed = static_cast<std::uint32_t>(random());
-    }
-    return creditors;
-}
-
 // A log of the given size on disk, and the page that reads it.
 struct Fixture {
     explicit Fixture(std::size_t records, bool sync) {
-        CreditorFile(dir.Path()).SaveCreditorFile(MakeCreditors(records));
+        CreditorFile(dir.Path()).SaveCreditorFile(BenchCreditors(records));
         FileSystem& fs = sync ? static_cast<FileSystem&>(PosixFileSystem::Instance()) : unsynced;
         page = std::make_unique<CCreditorLogDialog>(CreditorFile(dir.Path(), fs));
         page->Create();
@@ -69,7 +51,7 @@ struct Fixture {
 void BM_PageStart(benchmark::State& state) {
     TempDirectory dir;
     CreditorFile(dir.Path())
-        .SaveCreditorFile(MakeCreditors(static_cast<std::size_t>(state.range(0))));
+        .SaveCreditorFile(BenchCreditors(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
         CCreditorLogDialog page{CreditorFile(dir.Path())};
         page.Create();
@@ -85,7 +67,7 @@ void BM_PageStart(benchmark::State& state) {
 void BM_ReadFile(benchmark::State& state) {
     TempDirectory dir;
     CreditorFile(dir.Path())
-        .SaveCreditorFile(MakeCreditors(static_cast<std::size_t>(state.range(0))));
+        .SaveCreditorFile(BenchCreditors(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
         CreditorCollection creditors;
         CreditorFile(dir.Path()).LoadCreditorFile(creditors);

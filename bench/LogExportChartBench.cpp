@@ -2,6 +2,7 @@
 // entries, on the offscreen platform: the file dialog is answered by a script
 // and the export written for real (atomically, synced); the chart window is
 // built, laid out and painted once, as a user sees it open.
+#include "bench/BenchLogs.h"
 #include "creditors/CCreditorLogDialog.h"
 #include "creditors/CreditorLogTemplate.h"
 #include "creditors/logic/CreditorFile.h"
@@ -23,35 +24,6 @@
 
 namespace {
 
-// Readings over thirty years from all four bureaus, with names and notes of
-// the length people type.
-ScoreCollection MakeScores(std::size_t count) {
-    ScoreCollection scores(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        ScoreRecord& r = scores[i];
-        r.bureau = static_cast<std::int32_t>(i % 4);
-        r.date.wYear = static_cast<std::uint16_t>(1990 + (i * 7) % 30);
-        r.date.wMonth = static_cast<std::uint16_t>(1 + (i * 5) % 12);
-        r.date.wDay = static_cast<std::uint16_t>(1 + (i * 3) % 28);
-        r.date.wHour = static_cast<std::uint16_t>(i % 24);
-        r.name = u"Reading " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26));
-        r.score = static_cast<std::int32_t>(300 + (i * 37) % 601);
-        r.notes = u"Checked online after the\r\nstatement arrived, \"as promised\"";
-    }
-    return scores;
-}
-
-CreditorCollection MakeCreditors(std::size_t count) {
-    CreditorCollection creditors(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        creditors[i] = {u"Creditor " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)),
-                        u"4000-1234-" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)),
-                        u"PO Box 12, Springfield; Main St 4",
-                        static_cast<std::uint32_t>(i * 2654435761u)};
-    }
-    return creditors;
-}
-
 void AnswerFileDialog(const std::string& path) {
     FileChooser::setScript([path](const FileChooser::Request&) {
         return std::optional<std::u16string>(std::u16string(path.begin(), path.end()));
@@ -60,7 +32,8 @@ void AnswerFileDialog(const std::string& path) {
 
 void BM_ExportScores(benchmark::State& state) {
     TempDirectory directory;
-    ScoreFile(directory.Path()).SaveScoreFile(MakeScores(static_cast<std::size_t>(state.range(0))));
+    ScoreFile(directory.Path())
+        .SaveScoreFile(BenchScores(static_cast<std::size_t>(state.range(0))));
     CCredMonDialog page(nullptr, directory.Path());
     page.Create();
     AnswerFileDialog(directory.File("export.csv"));
@@ -73,7 +46,7 @@ void BM_ExportScores(benchmark::State& state) {
 void BM_ExportCreditors(benchmark::State& state) {
     TempDirectory directory;
     CreditorFile(directory.Path())
-        .SaveCreditorFile(MakeCreditors(static_cast<std::size_t>(state.range(0))));
+        .SaveCreditorFile(BenchCreditors(static_cast<std::size_t>(state.range(0))));
     CCreditorLogDialog page{CreditorFile(directory.Path())};
     page.Create();
     AnswerFileDialog(directory.File("export.csv"));
@@ -86,7 +59,8 @@ void BM_ExportCreditors(benchmark::State& state) {
 // From the click on Chart... to the window painted with every reading.
 void BM_OpenChart(benchmark::State& state) {
     TempDirectory directory;
-    ScoreFile(directory.Path()).SaveScoreFile(MakeScores(static_cast<std::size_t>(state.range(0))));
+    ScoreFile(directory.Path())
+        .SaveScoreFile(BenchScores(static_cast<std::size_t>(state.range(0))));
     CCredMonDialog page(nullptr, directory.Path());
     page.Create();
     page.show();

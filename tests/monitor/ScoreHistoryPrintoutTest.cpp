@@ -1,4 +1,5 @@
 #include "monitor/logic/ScoreHistoryPrintout.h"
+#include "tests/support/Days.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,6 @@ protected:
         tzset();
     }
 };
-
-SystemTime Day(int year, int month, int day) {
-    SystemTime date;
-    date.wYear = static_cast<std::uint16_t>(year);
-    date.wMonth = static_cast<std::uint16_t>(month);
-    date.wDay = static_cast<std::uint16_t>(day);
-    return date;
-}
 
 ScorePoint Point(std::int64_t time, std::int32_t score, std::int32_t change = 0,
                  std::u16string name = u"") {

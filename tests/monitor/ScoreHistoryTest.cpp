@@ -1,5 +1,6 @@
 #include "monitor/logic/ScoreHistory.h"
 #include "monitor/logic/ScoreList.h"
+#include "tests/support/Days.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,6 @@ protected:
         tzset();
     }
 };
-
-SystemTime Day(int year, int month, int day) {
-    SystemTime date;
-    date.wYear = static_cast<std::uint16_t>(year);
-    date.wMonth = static_cast<std::uint16_t>(month);
-    date.wDay = static_cast<std::uint16_t>(day);
-    return date;
-}
 
 ScoreRecord Reading(int bureau, SystemTime date, int score, std::u16string name = u"") {
     return ScoreRecord{bureau, date, std::move(name), score, 0, u""};
