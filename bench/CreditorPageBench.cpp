@@ -121,15 +121,3 @@ BENCHMARK(BM_ReadFile)->ArgName("records")->Arg(10000)->Arg(100000)->Unit(benchm
 BENCHMARK(BM_Add)->Apply(changeArguments);
 BENCHMARK(BM_Edit)->Apply(changeArguments);
 BENCHMARK(BM_Delete)->Apply(changeArguments);
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

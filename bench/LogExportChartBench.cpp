@@ -80,18 +80,3 @@ BENCHMARK(BM_ExportCreditors)->ArgName("records")->Arg(10000)->Unit(benchmark::k
 BENCHMARK(BM_OpenChart)->ArgName("records")->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("TZ", "America/New_York", 1);
-    tzset();
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
