@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -76,6 +77,17 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
     return QDateTimeEdit::eventFilter(watched, event);
 }
 
+void DatePicker::dropCalendarDown() {
+    const QPointF arrow(isRightToLeft() ? 4 : width() - 4, height() / 2);
+    const QPointF screen = mapToGlobal(arrow);
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, screen, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QDateTimeEdit::mousePressEvent(&press);
+    QMouseEvent release(QEvent::MouseButtonRelease, arrow, screen, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QDateTimeEdit::mouseReleaseEvent(&release);
+}
+
 bool DatePicker::event(QEvent* event) {
     // Making the calendar takes longer than the rest of a dialog, so it waits
     // for the click or key that may drop it down.
@@ -84,6 +96,14 @@ bool DatePicker::event(QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        const bool alt = key->modifiers() == Qt::AltModifier;
+        if ((key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier) ||
+            (alt && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up))) {
+            // The keys that drop a date's calendar down elsewhere on the desktop;
+            // the toolkit opens it only for a click on the arrow, so it gets one.
+            dropCalendarDown();
+            return true;
+        }
         const bool plain = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
         if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
             const bool forward =

@@ -23,12 +23,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab leaves the picker, as it leaves every other control; the arrow keys
-    // and a typed separator move between day, month and year.
+    // and a typed separator move between day, month and year; F4 and Alt with
+    // an arrow drop the calendar down.
     bool event(QEvent* event) override;
 
 private:
     // Places the calendar by the right edge from now on, if it is to be.
     void watchCalendar();
+
+    // As a click on the drop-down arrow does.
+    void dropCalendarDown();
 
     bool dropDownRight_ = false;
     bool calendarWatched_ = false;

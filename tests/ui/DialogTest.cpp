@@ -89,6 +89,17 @@ TEST(DialogTest, TheCalendarDropsDownFromTheRightEdgeWhenAsked) {
     EXPECT_EQ(shown.left() + shown.width(), picker->mapToGlobal(QPoint(picker->width(), 0)).x());
     EXPECT_EQ(shown.top(), picker->mapToGlobal(QPoint(0, picker->height())).y());
     popup->hide();
+
+    // The keyboard drops it down as well, at the same place.
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_F4, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::AltModifier}}) {
+        SCOPED_TRACE(key);
+        picker->setFocus();
+        QTest::keyClick(picker, key, modifiers);
+        ASSERT_TRUE(popup->isVisible());
+        EXPECT_EQ(popup->geometry(), shown);
+        popup->hide();
+    }
 }
 
 namespace {
