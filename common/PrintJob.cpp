@@ -36,15 +36,9 @@ void RunPrintJob(QWidget* page, const std::u16string& documentName,
     PrintLayout named;
     named.documentName = documentName;
     PageJobHost host(page, named, steps);
-    host.ExchangeData();
-    if (!host.CheckBeforePrinting()) {
-        return;
+    if (const std::shared_ptr<PrintDevice> device = PrepareToPrint(host)) {
+        PrintOnDevice(layoutFor(*device), *device, host);
     }
-    const std::shared_ptr<PrintDevice> device = host.ChoosePrinter();
-    if (device == nullptr) {
-        return;
-    }
-    PrintOnDevice(layoutFor(*device), *device, host);
 }
 
 void RunPrintJob(QWidget* page, const PrintLayout& layout, const PrintSteps& steps) {

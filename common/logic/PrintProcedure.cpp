@@ -38,15 +38,17 @@ void drawPage(const PrintPage& page, const PrintLayout& layout, PrintDevice& dev
 } // namespace
 
 void RunPrintProcedure(const PrintLayout& layout, PrintJobHost& host) {
+    if (const std::shared_ptr<PrintDevice> device = PrepareToPrint(host)) {
+        PrintOnDevice(layout, *device, host);
+    }
+}
+
+std::shared_ptr<PrintDevice> PrepareToPrint(PrintJobHost& host) {
     host.ExchangeData();
     if (!host.CheckBeforePrinting()) {
-        return;
+        return nullptr;
     }
-    const std::shared_ptr<PrintDevice> device = host.ChoosePrinter();
-    if (device == nullptr) {
-        return;
-    }
-    PrintOnDevice(layout, *device, host);
+    return host.ChoosePrinter();
 }
 
 void PrintOnDevice(const PrintLayout& layout, PrintDevice& device, PrintJobHost& host) {

@@ -2,6 +2,8 @@
 
 #include "common/logic/PrintLayout.h"
 
+#include <memory>
+
 class PrintDevice;
 class PrintJobHost;
 
@@ -10,6 +12,11 @@ class PrintJobHost;
 // device. A failing print step shows "Error StartDoc", "Error EndPage" or
 // "Error EndDoc" and the job goes on; a cancelled choice prints and shows nothing.
 void RunPrintProcedure(const PrintLayout& layout, PrintJobHost& host);
+
+// The steps before the drawing: the data exchange, the check and the choice of
+// printer. The chosen device, or none when the check failed or the choice was
+// cancelled; a layout made for the device then goes to PrintOnDevice.
+std::shared_ptr<PrintDevice> PrepareToPrint(PrintJobHost& host);
 
 // The drawing part on a device already chosen: fonts, document, pages.
 void PrintOnDevice(const PrintLayout& layout, PrintDevice& device, PrintJobHost& host);
