@@ -1,4 +1,5 @@
 #include "core/LocalTime.h"
+#include "tests/support/Days.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,6 @@
 #include <string>
 
 namespace {
-
-SystemTime Date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    SystemTime date;
-    date.wYear = static_cast<std::uint16_t>(year);
-    date.wMonth = static_cast<std::uint16_t>(month);
-    date.wDay = static_cast<std::uint16_t>(day);
-    date.wHour = static_cast<std::uint16_t>(hour);
-    date.wMinute = static_cast<std::uint16_t>(minute);
-    date.wSecond = static_cast<std::uint16_t>(second);
-    return date;
-}
 
 // Every test names its zone; the machine's own never shows.
 class LocalTimeTest : public ::testing::Test {
@@ -55,31 +45,31 @@ struct Case {
 
 TEST_F(LocalTimeTest, KnownValues) {
     const Case cases[] = {
-        {"UTC", Date(1970, 1, 1), 0, "the epoch"},
-        {"UTC", Date(2008, 3, 5), 1204675200, "a plain date"},
-        {"UTC", Date(0, 0, 0), 0, "a new entry with no date"},
-        {"UTC", Date(1, 6, 15, 12), 0, "year 1"},
-        {"UTC", Date(1899, 12, 31, 23, 59, 59), 0, "the last second before 1900"},
-        {"UTC", Date(1900, 1, 1), -2208988800, "1900 counts, before 1970"},
-        {"UTC", Date(1950, 1, 1), -631152000, "before 1970"},
-        {"UTC", Date(3001, 1, 1), 32535216000, "after 3000"},
-        {"UTC", Date(9999, 12, 31, 23, 59, 59), 253402300799, "far future"},
-        {"America/New_York", Date(2008, 7, 1, 12), 1214928000, "daylight saving time"},
-        {"America/New_York", Date(2008, 1, 1, 12), 1199206800, "standard time"},
-        {"America/New_York", Date(1950, 6, 1, 12), -618048000, "summer 1950"},
-        {"America/New_York", Date(3001, 7, 1, 12), 32550912000, "summer 3001"},
-        {"America/New_York", Date(2008, 11, 2, 1, 30), 1225603800,
+        {"UTC", Day(1970, 1, 1), 0, "the epoch"},
+        {"UTC", Day(2008, 3, 5), 1204675200, "a plain date"},
+        {"UTC", Day(0, 0, 0), 0, "a new entry with no date"},
+        {"UTC", Day(1, 6, 15, 12), 0, "year 1"},
+        {"UTC", Day(1899, 12, 31, 23, 59, 59), 0, "the last second before 1900"},
+        {"UTC", Day(1900, 1, 1), -2208988800, "1900 counts, before 1970"},
+        {"UTC", Day(1950, 1, 1), -631152000, "before 1970"},
+        {"UTC", Day(3001, 1, 1), 32535216000, "after 3000"},
+        {"UTC", Day(9999, 12, 31, 23, 59, 59), 253402300799, "far future"},
+        {"America/New_York", Day(2008, 7, 1, 12), 1214928000, "daylight saving time"},
+        {"America/New_York", Day(2008, 1, 1, 12), 1199206800, "standard time"},
+        {"America/New_York", Day(1950, 6, 1, 12), -618048000, "summer 1950"},
+        {"America/New_York", Day(3001, 7, 1, 12), 32550912000, "summer 3001"},
+        {"America/New_York", Day(2008, 11, 2, 1, 30), 1225603800,
          "repeated hour: the earlier instant"},
-        {"America/New_York", Date(2008, 3, 9, 2, 30), 1205047800,
+        {"America/New_York", Day(2008, 3, 9, 2, 30), 1205047800,
          "skipped hour: read with the offset before the skip"},
-        {"Europe/London", Date(2008, 10, 26, 1, 30), 1224981000, "repeated hour in London"},
-        {"Europe/Moscow", Date(2014, 10, 26, 1, 30), 1414272600,
+        {"Europe/London", Day(2008, 10, 26, 1, 30), 1224981000, "repeated hour in London"},
+        {"Europe/Moscow", Day(2014, 10, 26, 1, 30), 1414272600,
          "repeated hour with no daylight saving either side"},
-        {"Europe/Moscow", Date(2011, 3, 27, 2, 30), 1301182200, "skipped hour in Moscow"},
-        {"Australia/Lord_Howe", Date(2008, 4, 6, 1, 45), 1207406700, "half-hour shift"},
-        {"Pacific/Apia", Date(2011, 12, 30, 12), 1325282400, "a skipped day"},
-        {"America/New_York", Date(2008, 13, 5), 1231131600, "month 13 is next January"},
-        {"America/New_York", Date(2008, 1, 0), 1199077200, "day 0 is the day before the 1st"},
+        {"Europe/Moscow", Day(2011, 3, 27, 2, 30), 1301182200, "skipped hour in Moscow"},
+        {"Australia/Lord_Howe", Day(2008, 4, 6, 1, 45), 1207406700, "half-hour shift"},
+        {"Pacific/Apia", Day(2011, 12, 30, 12), 1325282400, "a skipped day"},
+        {"America/New_York", Day(2008, 13, 5), 1231131600, "month 13 is next January"},
+        {"America/New_York", Day(2008, 1, 0), 1199077200, "day 0 is the day before the 1st"},
     };
     for (const Case& c : cases) {
         UseZone(c.zone);
@@ -89,7 +79,7 @@ TEST_F(LocalTimeTest, KnownValues) {
 
 TEST_F(LocalTimeTest, DayOfWeekAndMillisecondsPlayNoPart) {
     UseZone("America/New_York");
-    SystemTime date = Date(2008, 3, 5, 9, 15, 30);
+    SystemTime date = Day(2008, 3, 5, 9, 15, 30);
     const std::int64_t plain = TimeValueOfDate(date);
     date.wDayOfWeek = 6;
     date.wMilliseconds = 999;
@@ -104,15 +94,15 @@ TEST_F(LocalTimeTest, SameValueWhateverWasConvertedBefore) {
         SystemTime date;
     };
     const Tricky tricky[] = {
-        {"America/New_York", Date(2008, 11, 2, 1, 30)},
-        {"America/New_York", Date(2008, 3, 9, 2, 30)},
-        {"Europe/Moscow", Date(2011, 3, 27, 2, 30)},
-        {"Europe/Moscow", Date(2014, 10, 26, 1, 30)},
-        {"Pacific/Apia", Date(2011, 12, 30, 12)},
-        {"Antarctica/Troll", Date(2008, 10, 26, 1, 30)},
+        {"America/New_York", Day(2008, 11, 2, 1, 30)},
+        {"America/New_York", Day(2008, 3, 9, 2, 30)},
+        {"Europe/Moscow", Day(2011, 3, 27, 2, 30)},
+        {"Europe/Moscow", Day(2014, 10, 26, 1, 30)},
+        {"Pacific/Apia", Day(2011, 12, 30, 12)},
+        {"Antarctica/Troll", Day(2008, 10, 26, 1, 30)},
     };
-    const SystemTime primers[] = {Date(2008, 7, 1, 12), Date(2008, 1, 1, 12), Date(1950, 1, 1),
-                                  Date(3500, 7, 1), Date(2014, 10, 26, 0, 30)};
+    const SystemTime primers[] = {Day(2008, 7, 1, 12), Day(2008, 1, 1, 12), Day(1950, 1, 1),
+                                  Day(3500, 7, 1), Day(2014, 10, 26, 0, 30)};
     for (const Tricky& t : tricky) {
         UseZone(t.zone);
         const std::int64_t first = TimeValueOfDate(t.date);
@@ -134,9 +124,9 @@ TEST_F(LocalTimeTest, SameValueWhateverWasConvertedBefore) {
 // library's own normalisation does; in UTC timegm is that normalisation.
 TEST_F(LocalTimeTest, FieldsOutOfRangeCarryOverLikeTheCLibrary) {
     UseZone("UTC");
-    const SystemTime dates[] = {Date(2008, 0, 15), Date(2008, 14, 40, 25, 61, 61),
-                                Date(1900, 0, 0),  Date(65535, 65535, 65535, 65535, 65535, 65535),
-                                Date(1999, 2, 29), Date(3000, 12, 31, 23, 59, 60)};
+    const SystemTime dates[] = {Day(2008, 0, 15), Day(2008, 14, 40, 25, 61, 61),
+                                Day(1900, 0, 0),  Day(65535, 65535, 65535, 65535, 65535, 65535),
+                                Day(1999, 2, 29), Day(3000, 12, 31, 23, 59, 60)};
     for (const SystemTime& date : dates) {
         std::tm fields{};
         fields.tm_year = date.wYear - 1900;
@@ -158,11 +148,11 @@ TEST_F(LocalTimeTest, ValueShowsTheSameLocalReading) {
         UseZone(zone);
         for (int i = 0; i < 3000; ++i) {
             const int year = std::uniform_int_distribution<int>(1900, 4000)(random);
-            const SystemTime date = Date(year, std::uniform_int_distribution<int>(1, 12)(random),
-                                         std::uniform_int_distribution<int>(1, 28)(random),
-                                         std::uniform_int_distribution<int>(0, 23)(random),
-                                         std::uniform_int_distribution<int>(0, 59)(random),
-                                         std::uniform_int_distribution<int>(0, 59)(random));
+            const SystemTime date = Day(year, std::uniform_int_distribution<int>(1, 12)(random),
+                                        std::uniform_int_distribution<int>(1, 28)(random),
+                                        std::uniform_int_distribution<int>(0, 23)(random),
+                                        std::uniform_int_distribution<int>(0, 59)(random),
+                                        std::uniform_int_distribution<int>(0, 59)(random));
             const std::time_t value = static_cast<std::time_t>(TimeValueOfDate(date));
             std::tm shown{};
             ASSERT_NE(localtime_r(&value, &shown), nullptr);

@@ -1,6 +1,7 @@
 #include "monitor/logic/ScoreOrder.h"
 
 #include "core/LocalTime.h"
+#include "tests/support/Days.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,6 @@ constexpr std::int32_t kEquifax = 0;
 constexpr std::int32_t kExperian = 1;
 constexpr std::int32_t kTransUnion = 2;
 constexpr std::int32_t kFico = 3;
-
-SystemTime Date(int year, int month, int day, int hour = 0, int minute = 0) {
-    SystemTime date;
-    date.wYear = static_cast<std::uint16_t>(year);
-    date.wMonth = static_cast<std::uint16_t>(month);
-    date.wDay = static_cast<std::uint16_t>(day);
-    date.wHour = static_cast<std::uint16_t>(hour);
-    date.wMinute = static_cast<std::uint16_t>(minute);
-    return date;
-}
 
 ScoreRecord Reading(std::int32_t bureau, SystemTime date, std::int32_t score,
                     std::u16string name = u"", std::int32_t progress = 0) {
@@ -92,37 +83,35 @@ TEST_F(ScoreOrderTest, ProgressAgainstTheLatestEarlierReadingOfTheSameBureau) {
     };
     const Case cases[] = {
         {"rise and fall, wherever the records stand; another bureau starts at 0",
-         {Reading(kEquifax, Date(2008, 9, 1), 620), Reading(kFico, Date(2008, 7, 1), 700),
-          Reading(kEquifax, Date(2008, 3, 1), 600), Reading(kEquifax, Date(2008, 6, 1), 640)},
+         {Reading(kEquifax, Day(2008, 9, 1), 620), Reading(kFico, Day(2008, 7, 1), 700),
+          Reading(kEquifax, Day(2008, 3, 1), 600), Reading(kEquifax, Day(2008, 6, 1), 640)},
          {-20, 0, 0, 40}},
         {"two readings of one day are ordered by the time of day",
-         {Reading(kEquifax, Date(2008, 5, 3, 17), 660),
-          Reading(kEquifax, Date(2008, 5, 3, 9), 650)},
+         {Reading(kEquifax, Day(2008, 5, 3, 17), 660), Reading(kEquifax, Day(2008, 5, 3, 9), 650)},
          {10, 0}},
         {"equal dates: the first in collection order is the previous reading, and they do not "
          "count against each other",
-         {Reading(kExperian, Date(2008, 1, 1), 500), Reading(kExperian, Date(2008, 1, 1), 550),
-          Reading(kExperian, Date(2008, 2, 1), 600), Reading(kExperian, Date(2007, 1, 1), 450)},
+         {Reading(kExperian, Day(2008, 1, 1), 500), Reading(kExperian, Day(2008, 1, 1), 550),
+          Reading(kExperian, Day(2008, 2, 1), 600), Reading(kExperian, Day(2007, 1, 1), 450)},
          {50, 100, 100, 0}},
         {"no date or a year before 1900 is never a previous reading, and has no progress",
-         {Reading(kFico, Date(0, 0, 0), 800), Reading(kFico, Date(1899, 12, 31), 850),
-          Reading(kFico, Date(2008, 4, 1), 700), Reading(kFico, Date(2008, 5, 1), 720)},
+         {Reading(kFico, Day(0, 0, 0), 800), Reading(kFico, Day(1899, 12, 31), 850),
+          Reading(kFico, Day(2008, 4, 1), 700), Reading(kFico, Day(2008, 5, 1), 720)},
          {0, 0, 0, 20}},
         {"a date before 1970 has a value below 0, so it counts as no date either",
-         {Reading(kTransUnion, Date(1965, 1, 1), 500), Reading(kTransUnion, Date(2008, 1, 1), 600),
-          Reading(kTransUnion, Date(1969, 6, 1), 550)},
+         {Reading(kTransUnion, Day(1965, 1, 1), 500), Reading(kTransUnion, Day(2008, 1, 1), 600),
+          Reading(kTransUnion, Day(1969, 6, 1), 550)},
          {0, 0, 0}},
         {"a date after 3000 is simply the latest",
-         {Reading(kTransUnion, Date(3500, 1, 1), 900), Reading(kTransUnion, Date(2008, 1, 1), 600)},
+         {Reading(kTransUnion, Day(3500, 1, 1), 900), Reading(kTransUnion, Day(2008, 1, 1), 600)},
          {300, 0}},
         {"an unknown bureau keeps its progress and is nobody's previous reading",
-         {Reading(7, Date(2008, 1, 1), 300, u"", 123), Reading(-1, Date(2008, 2, 1), 400, u"", -5),
-          Reading(kEquifax, Date(2008, 3, 1), 700)},
+         {Reading(7, Day(2008, 1, 1), 300, u"", 123), Reading(-1, Day(2008, 2, 1), 400, u"", -5),
+          Reading(kEquifax, Day(2008, 3, 1), 700)},
          {123, -5, 0}},
         {"differences wrap in 32 bits as the stored numbers do",
-         {Reading(kEquifax, Date(2008, 1, 1), INT_MIN),
-          Reading(kEquifax, Date(2008, 2, 1), INT_MAX),
-          Reading(kEquifax, Date(2008, 3, 1), INT_MIN)},
+         {Reading(kEquifax, Day(2008, 1, 1), INT_MIN), Reading(kEquifax, Day(2008, 2, 1), INT_MAX),
+          Reading(kEquifax, Day(2008, 3, 1), INT_MIN)},
          {0, -1, 1}},
     };
     for (const Case& c : cases) {
@@ -133,11 +122,11 @@ TEST_F(ScoreOrderTest, ProgressAgainstTheLatestEarlierReadingOfTheSameBureau) {
 }
 
 TEST_F(ScoreOrderTest, AnEarlierEntryBecomesTheFirstReading) {
-    ScoreCollection scores = {Reading(kEquifax, Date(2008, 3, 1), 600),
-                              Reading(kEquifax, Date(2008, 6, 1), 640)};
+    ScoreCollection scores = {Reading(kEquifax, Day(2008, 3, 1), 600),
+                              Reading(kEquifax, Day(2008, 6, 1), 640)};
     UpdateProgress(scores);
     ASSERT_EQ(Progresses(scores), (std::vector<std::int32_t>{0, 40}));
-    scores.push_back(Reading(kEquifax, Date(2008, 1, 1), 580));
+    scores.push_back(Reading(kEquifax, Day(2008, 1, 1), 580));
     UpdateProgress(scores);
     EXPECT_EQ(Progresses(scores), (std::vector<std::int32_t>{20, 40, 0}));
 }
@@ -146,9 +135,9 @@ TEST_F(ScoreOrderTest, AnEarlierEntryBecomesTheFirstReading) {
 // instant, so it comes before 01:45 standard time although 01:30 would be
 // later had the clock meant the second pass.
 TEST_F(ScoreOrderTest, RepeatedHourIsReadAsItsFirstPass) {
-    ScoreCollection scores = {Reading(kEquifax, Date(2008, 11, 2, 1, 30), 650),
-                              Reading(kEquifax, Date(2008, 11, 2, 0, 59), 600),
-                              Reading(kEquifax, Date(2008, 11, 2, 1, 45), 700)};
+    ScoreCollection scores = {Reading(kEquifax, Day(2008, 11, 2, 1, 30), 650),
+                              Reading(kEquifax, Day(2008, 11, 2, 0, 59), 600),
+                              Reading(kEquifax, Day(2008, 11, 2, 1, 45), 700)};
     UpdateProgress(scores);
     EXPECT_EQ(Progresses(scores), (std::vector<std::int32_t>{50, 0, 50}));
 }
@@ -165,15 +154,15 @@ TEST_F(ScoreOrderTest, SortByEachColumn) {
     };
     const Case cases[] = {
         {"date ascending, to the second; no date first",
-         {Reading(0, Date(2008, 5, 3, 17), 0, u"evening"),
-          Reading(0, Date(2008, 5, 3, 9), 0, u"morning"), Reading(0, Date(0, 0, 0), 0, u"none"),
-          Reading(0, Date(2007, 12, 31), 0, u"old")},
+         {Reading(0, Day(2008, 5, 3, 17), 0, u"evening"),
+          Reading(0, Day(2008, 5, 3, 9), 0, u"morning"), Reading(0, Day(0, 0, 0), 0, u"none"),
+          Reading(0, Day(2007, 12, 31), 0, u"old")},
          kScoreDateColumn,
          false,
          {u"none", u"old", u"morning", u"evening"}},
         {"date descending; equal dates keep their order",
-         {Reading(0, Date(2008, 1, 1), 0, u"a"), Reading(1, Date(2009, 1, 1), 0, u"b"),
-          Reading(2, Date(2008, 1, 1), 0, u"c")},
+         {Reading(0, Day(2008, 1, 1), 0, u"a"), Reading(1, Day(2009, 1, 1), 0, u"b"),
+          Reading(2, Day(2008, 1, 1), 0, u"c")},
          kScoreDateColumn,
          true,
          {u"b", u"a", u"c"}},
@@ -360,7 +349,7 @@ ScoreCollection RandomLog(std::mt19937& random, std::size_t maxSize) {
     ScoreCollection scores(std::uniform_int_distribution<std::size_t>(0, maxSize)(random));
     for (ScoreRecord& record : scores) {
         record.bureau = pick(bureaus);
-        record.date = Date(pick(years), pick(months), pick(days), pick(hours), pick(minutes));
+        record.date = Day(pick(years), pick(months), pick(days), pick(hours), pick(minutes));
         record.date.wSecond = static_cast<std::uint16_t>(pick(minutes) == 0 ? 0 : 59);
         record.name = pick(texts);
         record.notes = pick(texts);

@@ -2,5 +2,6 @@
 
 #include "core/SystemTime.h"
 
-// Midnight of a calendar day, the way test logs date their readings.
-SystemTime Day(int year, int month, int day);
+// A moment of a calendar day, the way test logs date their readings; the day
+// of the week is left at 0.
+SystemTime Day(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);

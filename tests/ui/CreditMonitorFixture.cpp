@@ -6,6 +6,7 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialog.h"
 #include "platform/ReportList.h"
+#include "tests/support/Days.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -148,13 +149,7 @@ std::string CreditMonitorFixture::path(const std::string& name) const {
 }
 
 SystemTime At(int year, int month, int day, int hour, int minute, int second) {
-    SystemTime date;
-    date.wYear = static_cast<std::uint16_t>(year);
-    date.wMonth = static_cast<std::uint16_t>(month);
-    date.wDay = static_cast<std::uint16_t>(day);
-    date.wHour = static_cast<std::uint16_t>(hour);
-    date.wMinute = static_cast<std::uint16_t>(minute);
-    date.wSecond = static_cast<std::uint16_t>(second);
+    SystemTime date = Day(year, month, day, hour, minute, second);
     // The day of the week as the date picker gives it: Sunday is 0.
     date.wDayOfWeek = static_cast<std::uint16_t>(QDate(year, month, day).dayOfWeek() % 7);
     return date;
