@@ -34,5 +34,5 @@ void CPayoffScheduleDialog::OnPrint() {
 
 void CPayoffScheduleDialog::OnExport() {
     ExportFile(this, ExportRequest{u"Export Schedule", u"Pay-off Schedule.csv",
-                                   u"CSV files (*.csv)", PayoffScheduleCsv(schedule_)});
+                                   PayoffScheduleCsv(schedule_)});
 }

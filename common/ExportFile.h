@@ -8,8 +8,9 @@ class QWidget;
 struct ExportRequest {
     std::u16string caption;
     std::u16string suggestedName;
-    std::u16string filter;
     std::string bytes;
+    // Every export so far is a CSV table.
+    std::u16string filter = u"CSV files (*.csv)";
 };
 
 // Asks where to write, then writes the bytes the way the logs are saved: the

@@ -1,5 +1,6 @@
 #include "common/LogPage.h"
 
+#include "common/ShowSaveResult.h"
 #include "platform/MessageBoxes.h"
 
 std::u16string LogPage::UnsavedFile() const {
@@ -13,15 +14,7 @@ bool LogPage::SaveAgain() {
 bool LogPage::SaveLog() {
     const FileSaveResult result = WriteLogFile();
     unsaved_ = !result.saved;
-    if (!result.note.empty()) {
-        MessageBoxes::show(this, MessageRequest{result.note, MessageBoxes::applicationName(),
-                                                MessageIcon::Information, MessageButtons::Ok});
-    }
-    if (!result.saved) {
-        MessageBoxes::show(this, MessageRequest{result.error, MessageBoxes::applicationName(),
-                                                MessageIcon::Error, MessageButtons::Ok});
-    }
-    return result.saved;
+    return ShowSaveResult(this, result, MessageBoxes::applicationName());
 }
 
 void LogPage::ReportLoad(const FileLoadResult& result) {

@@ -32,7 +32,6 @@ constexpr int kHeadingFontPoints = 12;
 constexpr double kColumnShares[] = {0.25, 0.25, 0.28, 0.22};
 const std::vector<std::u16string> kColumnHeadings = {u"Creditor Name", u"Account Number",
                                                      u"Mailing Addresses", u"Amount Owed"};
-const std::u16string kCsvFilter = u"CSV files (*.csv)";
 } // namespace
 
 CCreditorLogDialog::CCreditorLogDialog(QWidget* parent)
@@ -200,8 +199,7 @@ void CCreditorLogDialog::OnPlan() {
 
 void CCreditorLogDialog::OnExport() {
     // The list shows the whole log in collection order, so that is what goes out.
-    ExportFile(this, ExportRequest{u"Export Creditors", u"Creditors.csv", kCsvFilter,
-                                   CreditorCsv(creditors)});
+    ExportFile(this, ExportRequest{u"Export Creditors", u"Creditors.csv", CreditorCsv(creditors)});
 }
 
 void CCreditorLogDialog::OnImport() {

@@ -2,6 +2,7 @@
 
 #include "common/ExportFile.h"
 #include "common/PrintJob.h"
+#include "common/ShowSaveResult.h"
 #include "core/DialogUnits.h"
 #include "creditors/DebtPlanTemplate.h"
 #include "creditors/PlanTermsModel.h"
@@ -165,12 +166,7 @@ bool CDebtPlanDialog::Compute(bool tell) {
         }
         return ok;
     }
-    // A creditor logged without a name is named by its row in what is said.
-    std::vector<PlanDebt> named = debts;
-    for (std::size_t i = 0; i < named.size(); ++i) {
-        named[i].name = PlanDebtName(debts, i);
-    }
-    if (const auto problem = PlanProblem(named, *budget)) {
+    if (const auto problem = PlanProblem(debts, *budget)) {
         return fail(*problem);
     }
     PlanResults results = ComputePlan(debts, *budget);
@@ -277,17 +273,9 @@ void CDebtPlanDialog::SavePlan() {
     // A budget box that holds no amount keeps the budget saved before.
     const std::int64_t budget =
         ParseCents(itemText(DebtPlanId::Budget)).value_or(savedBudgetCents_);
-    const FileSaveResult result = file_.Save(PlanSettingsOf(terms_->debts(), budget));
-    if (result.saved) {
+    if (ShowSaveResult(this, file_.Save(PlanSettingsOf(terms_->debts(), budget)),
+                       std::u16string(kPlanCaption))) {
         savedBudgetCents_ = budget;
-    }
-    if (!result.note.empty()) {
-        MessageBoxes::show(this, MessageRequest{result.note, std::u16string(kPlanCaption),
-                                                MessageIcon::Information, MessageButtons::Ok});
-    }
-    if (!result.saved) {
-        MessageBoxes::show(this, MessageRequest{result.error, std::u16string(kPlanCaption),
-                                                MessageIcon::Error, MessageButtons::Ok});
     }
 }
 
@@ -309,6 +297,6 @@ void CDebtPlanDialog::OnExport() {
     if (!results_ && !Compute(true)) {
         return;
     }
-    ExportFile(this, ExportRequest{u"Export Plan", u"Debt Plan.csv", u"CSV files (*.csv)",
-                                   PlanCsv(resultDebts_, *results_)});
+    ExportFile(this,
+               ExportRequest{u"Export Plan", u"Debt Plan.csv", PlanCsv(resultDebts_, *results_)});
 }

@@ -24,10 +24,6 @@
 #include <utility>
 #include <vector>
 
-namespace {
-const std::u16string kCsvFilter = u"CSV files (*.csv)";
-} // namespace
-
 CCredMonDialog::CCredMonDialog(QWidget* parent, std::string directory, FileSystem& fs)
     : LogPage(CredMonTemplate(), parent), file_(std::move(directory), fs) {}
 
@@ -189,7 +185,7 @@ void CCredMonDialog::OnChart() {
 
 void CCredMonDialog::OnExport() {
     // The rows go out as the list shows them: through the filter, in its order.
-    ExportFile(this, ExportRequest{u"Export Scores", u"Credit Scores.csv", kCsvFilter,
+    ExportFile(this, ExportRequest{u"Export Scores", u"Credit Scores.csv",
                                    ScoreCsv(scores_, listSelection(CredMonId::BureauFilter))});
 }
 

@@ -1,5 +1,7 @@
 #include "creditors/logic/DebtPlan.h"
 
+#include "core/NumberFormat.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -27,6 +29,13 @@ std::vector<std::size_t> PlanOrder(const std::vector<PlanDebt>& debts, PlanStrat
     return order;
 }
 
+std::u16string PlanDebtName(const std::vector<PlanDebt>& debts, std::size_t index) {
+    if (index < debts.size() && !debts[index].name.empty()) {
+        return debts[index].name;
+    }
+    return u"the creditor in row " + FormatUnsigned64(index + 1);
+}
+
 std::optional<std::u16string> PlanProblem(const std::vector<PlanDebt>& debts,
                                           std::int64_t budgetCents) {
     std::int64_t minimums = 0;
@@ -41,13 +50,15 @@ std::optional<std::u16string> PlanProblem(const std::vector<PlanDebt>& debts,
                u" does not cover the minimum payments, which add up to " + CentsText(minimums) +
                u".";
     }
-    for (const PlanDebt& debt : debts) {
+    for (std::size_t i = 0; i < debts.size(); ++i) {
+        const PlanDebt& debt = debts[i];
         if (debt.balanceCents <= 0) {
             continue;
         }
         const std::int64_t interest = MonthlyInterestCents(debt.balanceCents, debt.rateHundredths);
         if (debt.minimumCents < interest) {
-            return u"The minimum payment to " + debt.name + u" (" + CentsText(debt.minimumCents) +
+            return u"The minimum payment to " + PlanDebtName(debts, i) + u" (" +
+                   CentsText(debt.minimumCents) +
                    u") does not cover its first month's interest of " + CentsText(interest) +
                    u". It needs a minimum of at least " + CentsText(interest) + u".";
         }

@@ -58,6 +58,9 @@ std::int64_t MonthlyInterestCents(std::int64_t balanceCents, std::int64_t rateHu
 // The order in which a strategy pays extra: ties keep the debts' own order.
 std::vector<std::size_t> PlanOrder(const std::vector<PlanDebt>& debts, PlanStrategy strategy);
 
+// How a debt is named in a sentence: its name, or its row when it has none.
+std::u16string PlanDebtName(const std::vector<PlanDebt>& debts, std::size_t index);
+
 // Why a plan cannot start, as a sentence for the user; nothing when it can.
 // The budget must cover the minimums, and each minimum its debt's first
 // month of interest.

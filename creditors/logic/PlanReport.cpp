@@ -85,13 +85,6 @@ PlanResults ComputePlan(const std::vector<PlanDebt>& debts, std::int64_t budgetC
             RunPlan(debts, budgetCents, PlanStrategy::MinimumsOnly)};
 }
 
-std::u16string PlanDebtName(const std::vector<PlanDebt>& debts, std::size_t index) {
-    if (index < debts.size() && !debts[index].name.empty()) {
-        return debts[index].name;
-    }
-    return u"the creditor in row " + Number(static_cast<std::int64_t>(index + 1));
-}
-
 std::u16string PlanRateNeeded(const std::u16string& debtName) {
     return u"Please enter the yearly interest rate of " + debtName +
            u" in percent, from 0 to 1000, such as 19.99.";

@@ -23,9 +23,6 @@ struct PlanResults {
 
 PlanResults ComputePlan(const std::vector<PlanDebt>& debts, std::int64_t budgetCents);
 
-// How a debt is named in a sentence: its name, or its row when it has none.
-std::u16string PlanDebtName(const std::vector<PlanDebt>& debts, std::size_t index);
-
 // Why a box cannot be used, for the user; the box holds text that is no rate
 // or amount (or nothing).
 std::u16string PlanRateNeeded(const std::u16string& debtName);
