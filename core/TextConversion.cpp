@@ -94,3 +94,30 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     }
     return out;
 }
+
+namespace {
+template <class Char> Char AsciiLower(Char c) {
+    return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c - Char('A') + Char('a')) : c;
+}
+
+template <class Char>
+bool SameIgnoringCase(std::basic_string_view<Char> a, std::basic_string_view<Char> b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return SameIgnoringCase(a, b);
+}
+
+bool SameIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
+    return SameIgnoringCase(a, b);
+}

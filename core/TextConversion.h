@@ -7,3 +7,8 @@
 // Malformed UTF-8 becomes U+FFFD; lone surrogates become U+FFFD in UTF-8.
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
+
+// Whether two texts are the same when A-Z and a-z are taken as one: for names
+// people type in either case (CSV headings, bureaus, file extensions).
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
+bool SameIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);

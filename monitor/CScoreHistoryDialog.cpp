@@ -37,17 +37,9 @@ constexpr int kImageScale = 2;
 
 enum class ImageKind { Png, Svg, Pdf };
 
-std::u16string Lower(std::u16string text) {
-    for (char16_t& c : text) {
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        }
-    }
-    return text;
-}
-
-bool EndsWith(const std::u16string& text, std::u16string_view end) {
-    return text.size() >= end.size() && Lower(text.substr(text.size() - end.size())) == end;
+bool EndsWith(std::u16string_view text, std::u16string_view end) {
+    return text.size() >= end.size() &&
+           SameIgnoringAsciiCase(text.substr(text.size() - end.size()), end);
 }
 
 // A screen reader announces the chart as a chart, not as an empty pane.

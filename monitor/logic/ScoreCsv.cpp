@@ -67,16 +67,8 @@ bool Literal(std::string_view text, std::size_t& at, char c) {
 
 std::optional<std::int32_t> BureauOf(const std::string& field) {
     const std::u16string typed = CsvText(field);
-    const auto lower = [](std::u16string text) {
-        for (char16_t& c : text) {
-            if (c >= u'A' && c <= u'Z') {
-                c = static_cast<char16_t>(c - u'A' + u'a');
-            }
-        }
-        return text;
-    };
     for (std::int32_t bureau = 0; bureau < kBureauCount; ++bureau) {
-        if (lower(typed) == lower(BureauText(bureau))) {
+        if (SameIgnoringAsciiCase(typed, BureauText(bureau))) {
             return bureau;
         }
     }
