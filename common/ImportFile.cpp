@@ -3,13 +3,17 @@
 #include "core/FileError.h"
 #include "core/LogLimits.h"
 #include "core/PosixFileSystem.h"
+#include "core/ReadDescriptor.h"
 #include "core/TextConversion.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 
 #include <fcntl.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
+#include <vector>
 
 namespace {
 // Reads the whole file or throws the error the user is shown.
@@ -35,25 +39,12 @@ std::string ReadWhole(FileSystem& fs, const std::string& path, const std::string
     }
     // A table typed or exported by hand is far below a log's limit; anything
     // larger is no such table and would only fill the memory.
-    if (static_cast<std::size_t>(info.st_size) > kMaxLogFileBytes) {
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxLogFileBytes) {
         throw FileError(FileError::Cause::TooLarge, name);
     }
-    std::string bytes;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = fs.Read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            throw FileError::FromErrno(static_cast<int>(-got), name);
-        }
-        if (got == 0) {
-            break;
-        }
-        if (bytes.size() + static_cast<std::size_t>(got) > kMaxLogFileBytes) {
-            throw FileError(FileError::Cause::TooLarge, name);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    return bytes;
+    const std::vector<std::uint8_t> bytes =
+        ReadDescriptor(fs, fd, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), name);
+    return std::string(bytes.begin(), bytes.end());
 }
 } // namespace
 

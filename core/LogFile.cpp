@@ -2,6 +2,7 @@
 
 #include "core/AtomicSave.h"
 #include "core/LogLimits.h"
+#include "core/ReadDescriptor.h"
 #include "core/TextConversion.h"
 
 #include <algorithm>
@@ -124,25 +125,6 @@ std::string LogFile::Path() const {
     return JoinPath(directory_, fileName_);
 }
 
-std::vector<std::uint8_t> LogFile::ReadAll(int fd, std::size_t size) {
-    // Never more than the size the file had when it was opened: a file that
-    // grows meanwhile is read as it was.
-    std::vector<std::uint8_t> bytes(size);
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t n = fs_.Read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (n < 0) {
-            throw FileError::FromErrno(static_cast<int>(-n), fileName_);
-        }
-        if (n == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(n);
-    }
-    bytes.resize(filled);
-    return bytes;
-}
-
 FileLoadResult LogFile::Unreadable(const FileError& error) {
     unread_ = true;
     return {false, error.Message()};
@@ -186,7 +168,8 @@ FileLoadResult LogFile::Load(const std::function<void(ArchiveReader&)>& read,
 
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = ReadAll(file.Get(), static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
+        bytes = ReadDescriptor(
+            fs_, file.Get(), static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), fileName_);
     } catch (const FileError& error) {
         return Unreadable(error);
     } catch (const std::bad_alloc&) {

@@ -50,7 +50,6 @@ public:
     std::string Path() const;
 
 private:
-    std::vector<std::uint8_t> ReadAll(int fd, std::size_t size);
     // Keeps the file at target before the save replaces it, if it is a version
     // that was never read in full or that this program has not seen; adds what
     // it did to note.
