@@ -17,6 +17,15 @@ bool LogPage::SaveLog() {
     return ShowSaveResult(this, result, MessageBoxes::applicationName());
 }
 
+void LogPage::bindDeleteKey(int listId, int deleteId) {
+    on(listId, Notification::KeyDown, [this, deleteId](int key) {
+        const QWidget* button = item(deleteId);
+        if (key == Qt::Key_Delete && button != nullptr && button->isEnabled()) {
+            sendCommand(deleteId, Notification::Clicked);
+        }
+    });
+}
+
 void LogPage::ReportLoad(const FileLoadResult& result) {
     if (!result.error.empty()) {
         MessageBoxes::show(this, MessageRequest{result.error, MessageBoxes::applicationName(),

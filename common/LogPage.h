@@ -33,6 +33,9 @@ protected:
     // Saves, then returns to the menu; stays on the page when the save failed.
     void OnBack() override;
 
+    // The Delete key on the log's list does what the Delete button does.
+    void bindDeleteKey(int listId, int deleteId);
+
     // A list print-out's check: "No items to print" for an empty list.
     bool HasItemsToPrint(int rowCount);
 

@@ -20,6 +20,9 @@ void CAddCreditorDialog::OnInitDialog() {
     setItemAccessibleName(AddCreditorId::Account, u"Account Number");
     setItemAccessibleName(AddCreditorId::Addresses, u"Mailing Addresses");
     setItemAccessibleName(AddCreditorId::Amount, u"Amount Owed");
+    // The log keeps whole dollars: a cent or a separator typed is refused where
+    // it is typed, never dropped unseen from the number.
+    setRefusalNotice(AddCreditorId::Amount, u"Amounts are whole dollars: type digits only");
 }
 
 void CAddCreditorDialog::OnOK() {

@@ -49,6 +49,7 @@ void CCreditorLogDialog::OnInitDialog() {
     on(CreditorLogId::Export, Notification::Clicked, &CCreditorLogDialog::OnExport);
     on(CreditorLogId::Import, Notification::Clicked, &CCreditorLogDialog::OnImport);
     on(CreditorLogId::List, Notification::DoubleClick, &CCreditorLogDialog::OnDblclkList);
+    bindDeleteKey(CreditorLogId::List, CreditorLogId::Delete);
     on(CreditorLogId::Plan, Notification::Clicked, &CCreditorLogDialog::OnPlan);
 
     const QFont& headingFont = MakeHeadingFont(kHeadingFontPoints);

@@ -6,6 +6,7 @@
 #include "core/DialogUnits.h"
 #include "creditors/DebtPlanTemplate.h"
 #include "creditors/PlanTermsModel.h"
+#include "platform/EditableTable.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
 
@@ -50,7 +51,7 @@ void CDebtPlanDialog::OnInitDialog() {
     savedBudgetCents_ = kept.budgetCents;
 
     terms_ = new PlanTermsModel(PlanDebtsOf(creditors_, kept), this);
-    table_ = new QTableView(this);
+    table_ = new EditableTable(this);
     table_->setObjectName(QStringLiteral("Terms"));
     table_->setModel(terms_);
     table_->setGeometry(PixelsOf(DebtPlanPlaces::kTerms));

@@ -33,6 +33,9 @@ const DialogTemplate& AddItemTemplate() {
             Edit(AddItemId::Score, {165, 35, 30, 12}, Border | TabStop | DigitsOnly),
             // Lines wrap; Enter starts a new one instead of pressing OK.
             Edit(AddItemId::Notes, {70, 60, 150, 46}, Border | TabStop | MultiLine | WantReturn),
+            // Over the date box, which takes dates in the locale's order while
+            // the log's list shows day/month/year.
+            Text(AddItemId::DateOrder, u"", {165, 4, 80, 10}, NoWordWrap),
         },
     };
     return dialog;

@@ -12,6 +12,8 @@ enum : int {
     Score = 1031,
     Notes = 1032,
     Date = 1033,
+    // The order the date box takes its parts in, in words.
+    DateOrder = 1034,
 };
 } // namespace AddItemId
 

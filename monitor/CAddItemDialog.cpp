@@ -5,6 +5,7 @@
 #include "monitor/logic/Bureau.h"
 #include "platform/DataExchange.h"
 #include "platform/DatePicker.h"
+#include "platform/InputNotice.h"
 #include "platform/MessageBoxes.h"
 
 // The record's header must not see a macro the toolkit defines (see CCredMonDialog.h).
@@ -14,6 +15,7 @@
 #pragma pop_macro("slots")
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +59,10 @@ void CAddItemDialog::OnInitDialog() {
     setItemAccessibleName(AddItemId::Name, u"Name");
     setItemAccessibleName(AddItemId::Score, u"Score");
     setItemAccessibleName(AddItemId::Notes, u"Notes/Goals");
+
+    const std::u16string order = itemAs<DatePicker>(AddItemId::Date)->orderHint().toStdU16String();
+    setItemText(AddItemId::DateOrder, order);
+    setItemAccessibleDescription(AddItemId::Date, order);
 }
 
 void CAddItemDialog::OnOK() {
@@ -64,12 +70,21 @@ void CAddItemDialog::OnOK() {
     if (!dx.readInt(AddItemId::Score, scoreValue_)) {
         return;
     }
+    auto* picker = itemAs<DatePicker>(AddItemId::Date);
+    const std::optional<SystemTime> date = picker->typedTime();
+    if (!date) {
+        // Refused as typed: the record keeps its date until the user gives one.
+        picker->setFocus(Qt::OtherFocusReason);
+        picker->selectAll();
+        InputNotice::show(picker, picker->notADateNotice());
+        return;
+    }
     // An entry of a bureau the list does not offer keeps its number unless
     // the user chooses one.
     if (const int bureau = listSelection(AddItemId::Bureau); bureau >= 0) {
         record_->bureau = bureau;
     }
-    record_->date = itemAs<DatePicker>(AddItemId::Date)->time();
+    record_->date = *date;
     record_->name = itemText(AddItemId::Name);
     if (scoreValue_ < kLowestScore || scoreValue_ > kHighestScore) {
         MessageBoxes::show(this, MessageRequest{kScoreRangeMessage, kCaption, MessageIcon::Warning,

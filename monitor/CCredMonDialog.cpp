@@ -39,6 +39,7 @@ void CCredMonDialog::OnInitDialog() {
     on(CredMonId::BureauFilter, Notification::SelChange, &CCredMonDialog::FillScoreList);
     on(CredMonId::ScoreList, Notification::ColumnClick, &CCredMonDialog::OnItemclickHeader);
     on(CredMonId::ScoreList, Notification::DoubleClick, &CCredMonDialog::OnDblclkList);
+    bindDeleteKey(CredMonId::ScoreList, CredMonId::Delete);
 
     sortColumn_ = kScoreDateColumn;
     sortDescending_ = false;

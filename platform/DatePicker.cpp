@@ -4,21 +4,177 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 
 #include <algorithm>
 
+namespace {
+// The parts of a short date format, in order, as the letters that stand for them.
+struct FormatParts {
+    DateOrder order = DateOrder::MonthDayYear;
+    QChar separator = QLatin1Char('/');
+    bool twoDigitDay = false;
+    bool twoDigitMonth = false;
+};
+
+FormatParts PartsOf(const QLocale& locale) {
+    FormatParts parts;
+    if (locale.language() == QLocale::C) {
+        return parts;
+    }
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    const qsizetype day = format.indexOf(QLatin1Char('d'));
+    const qsizetype month = format.indexOf(QLatin1Char('M'));
+    const qsizetype year = format.indexOf(QLatin1Char('y'));
+    if (day < 0 || month < 0 || year < 0) {
+        return parts;
+    }
+    if (year < month && month < day) {
+        parts.order = DateOrder::YearMonthDay;
+    } else if (day < month) {
+        parts.order = DateOrder::DayMonthYear;
+    }
+    parts.twoDigitDay = format.mid(day, 2) == QStringLiteral("dd");
+    // A month by name is shown by number, as the box takes it.
+    parts.twoDigitMonth = format.mid(month, 2) == QStringLiteral("MM") &&
+                          format.mid(month, 3) != QStringLiteral("MMM");
+    for (const QChar c : format) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-')) {
+            parts.separator = c;
+            break;
+        }
+    }
+    return parts;
+}
+
+// Keys that edit the text as in any text box, where the toolkit's date box
+// would go part by part (and read a part typed over as it pleased).
+bool IsTextEditing(const QKeyEvent& key) {
+    if (key.matches(QKeySequence::SelectAll)) {
+        return true;
+    }
+    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+        return false;
+    }
+    switch (key.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return !key.text().isEmpty() && key.text().front().isPrint();
+    }
+}
+} // namespace
+
 DatePicker::DatePicker(QWidget* parent) : QDateTimeEdit(parent) {
+    // The toolkit's date box moves the caret from part to part and writes the
+    // date it holds back over a part being typed; here the text is typed as in
+    // any text box, and the arrows step the part the caret is in.
+    disconnect(lineEdit(), &QLineEdit::cursorPositionChanged, this, nullptr);
     setCalendarPopup(true);
-    setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    followLocale();
     setMinimumDate(QDate(1752, 9, 14));
     setMaximumDate(QDate(9999, 12, 31));
     // A format without a time of day moves the value to midnight, so the
     // time of opening is set after it.
     const QSignalBlocker quiet(this);
     setDateTime(QDateTime::currentDateTime());
+}
+
+void DatePicker::followLocale() {
+    const FormatParts parts = PartsOf(locale());
+    order_ = parts.order;
+    separator_ = parts.separator;
+    const QString day = parts.twoDigitDay ? QStringLiteral("dd") : QStringLiteral("d");
+    const QString month = parts.twoDigitMonth ? QStringLiteral("MM") : QStringLiteral("M");
+    const QString year = QStringLiteral("yyyy");
+    QStringList order;
+    switch (order_) {
+    case DateOrder::DayMonthYear:
+        order = {day, month, year};
+        break;
+    case DateOrder::MonthDayYear:
+        order = {month, day, year};
+        break;
+    case DateOrder::YearMonthDay:
+        order = {year, month, day};
+        break;
+    }
+    // The display format moves the value to midnight; the time of day is kept.
+    const QDateTime kept = dateTime();
+    const QSignalBlocker quiet(this);
+    setDisplayFormat(order.join(separator_));
+    setDateTime(kept);
+}
+
+QString DatePicker::orderHint() const {
+    switch (order_) {
+    case DateOrder::DayMonthYear:
+        return QStringLiteral("day%1month%1year").arg(separator_);
+    case DateOrder::MonthDayYear:
+        return QStringLiteral("month%1day%1year").arg(separator_);
+    case DateOrder::YearMonthDay:
+        break;
+    }
+    return QStringLiteral("year%1month%1day").arg(separator_);
+}
+
+QString DatePicker::notADateNotice() const {
+    return QStringLiteral("Not a date: type it as %1, such as %2")
+        .arg(orderHint(), locale().toString(QDate(2025, 3, 15), displayFormat()));
+}
+
+std::optional<QDate> DatePicker::typedDate(const QString& text) const {
+    const std::optional<CalendarDate> read = ReadTypedDate(text.toStdU16String(), order_);
+    if (!read) {
+        return std::nullopt;
+    }
+    const QDate date(read->year, read->month, read->day);
+    if (date < minimumDate() || date > maximumDate()) {
+        return std::nullopt;
+    }
+    return date;
+}
+
+bool DatePicker::holdsDate() const {
+    return typedDate(lineEdit()->text()).has_value();
+}
+
+QValidator::State DatePicker::validate(QString& input, int&) const {
+    if (typedDate(input)) {
+        return QValidator::Acceptable;
+    }
+    return CouldBeTypedDate(input.toStdU16String(), order_) ? QValidator::Intermediate
+                                                            : QValidator::Invalid;
+}
+
+void DatePicker::fixup(QString&) const {
+    // A text that is no date is left as it is: the dialog refuses it.
+}
+
+QDateTime DatePicker::dateTimeFromText(const QString& text) const {
+    const std::optional<QDate> date = typedDate(text);
+    return date ? QDateTime(*date, dateTime().time()) : dateTime();
+}
+
+std::optional<SystemTime> DatePicker::typedTime() const {
+    if (!holdsDate()) {
+        return std::nullopt;
+    }
+    SystemTime typed = time();
+    const QDate date = *typedDate(lineEdit()->text());
+    typed.wYear = static_cast<std::uint16_t>(date.year());
+    typed.wMonth = static_cast<std::uint16_t>(date.month());
+    typed.wDay = static_cast<std::uint16_t>(date.day());
+    typed.wDayOfWeek = static_cast<std::uint16_t>(date.dayOfWeek() % 7);
+    return typed;
 }
 
 SystemTime DatePicker::time() const {
@@ -88,7 +244,62 @@ void DatePicker::dropCalendarDown() {
     QDateTimeEdit::mouseReleaseEvent(&release);
 }
 
+void DatePicker::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !holdsDate()) {
+        // The dialog hears Enter and refuses the text; the picker would put
+        // back the date it held before.
+        event->ignore();
+        return;
+    }
+    if (IsTextEditing(*event)) {
+        QAbstractSpinBox::keyPressEvent(event);
+        return;
+    }
+    const bool step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                      event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (step) {
+        const QString before = lineEdit()->text().left(lineEdit()->cursorPosition());
+        const auto separators =
+            std::count_if(before.begin(), before.end(), [](QChar c) { return !c.isDigit(); });
+        setCurrentSectionIndex(static_cast<int>(std::min<qsizetype>(separators, 2)));
+    }
+    QDateTimeEdit::keyPressEvent(event);
+}
+
+void DatePicker::focusInEvent(QFocusEvent* event) {
+    const QString typed = lineEdit()->text();
+    const bool date = holdsDate();
+    QDateTimeEdit::focusInEvent(event);
+    if (!date && lineEdit()->text() != typed) {
+        // The toolkit shows the date held again; a text refused stays to be corrected.
+        const QSignalBlocker quiet(lineEdit());
+        lineEdit()->setText(typed);
+    }
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason) {
+        // Reached by the keyboard, the whole date is typed over, as in a text box.
+        lineEdit()->selectAll();
+    }
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* event) {
+    const QString typed = lineEdit()->text();
+    const bool date = holdsDate();
+    QDateTimeEdit::focusOutEvent(event);
+    if (!date && lineEdit()->text() != typed) {
+        // Kept as typed, so that the dialog can point at it instead of keeping
+        // the date shown before without a word.
+        const QSignalBlocker quiet(lineEdit());
+        lineEdit()->setText(typed);
+    }
+}
+
 bool DatePicker::event(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        followLocale();
+    }
     // Making the calendar takes longer than the rest of a dialog, so it waits
     // for the click or key that may drop it down.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {

@@ -196,9 +196,11 @@ QWidget* Dialog::createControl(const ControlTemplate& control) {
     switch (control.kind) {
     case ControlKind::PushButton: {
         auto* button = new QPushButton(text, this);
-        // Enter belongs to the dialog, never to the focused button, so
-        // DefaultButton changes nothing here: Enter is always IDOK.
+        // No button becomes the default: Enter presses the focused button (as
+        // Space does) and is the dialog's IDOK everywhere else, so
+        // DefaultButton changes nothing here.
         button->setAutoDefault(false);
+        button->installEventFilter(this);
         button->setFocusPolicy(has(control, ControlFlag::TabStop) ? Qt::StrongFocus : Qt::NoFocus);
         if (!control.picture.empty()) {
             const QString resource = pictureResource(control.picture);
@@ -351,6 +353,8 @@ void Dialog::wireControl(QWidget* widget, const ControlTemplate& control) {
                 [this, id](int row) { sendCommand(id, Notification::DoubleClick, row); });
         connect(list, &ReportList::selectionChanged, this,
                 [this, id] { sendCommand(id, Notification::ItemChanged); });
+        connect(list, &ReportList::keyPressed, this,
+                [this, id](int key) { sendCommand(id, Notification::KeyDown, key); });
     } else if (auto* picker = qobject_cast<DatePicker*>(widget)) {
         connect(picker, &QDateTimeEdit::dateTimeChanged, this,
                 [this, id] { sendCommand(id, Notification::DateChange); });
@@ -526,6 +530,16 @@ void Dialog::setItemAccessibleDescription(int id, std::u16string_view descriptio
     }
 }
 
+void Dialog::setRefusalNotice(int id, std::u16string_view notice) {
+    if (auto* edit = itemAs<QLineEdit>(id)) {
+        // The box owns its validator.
+        if (auto* validator =
+                edit->findChild<EditValidator*>(QString(), Qt::FindDirectChildrenOnly)) {
+            validator->setRefusalNotice(toQString(notice));
+        }
+    }
+}
+
 void Dialog::on(int id, Notification code, Handler handler) {
     commands_[{id, code}] = std::move(handler);
 }
@@ -556,11 +570,22 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
-    // Only multi-line boxes without WantReturn are watched: they hand Enter on.
+    // Watched are the push buttons, which Enter presses, and multi-line boxes
+    // without WantReturn, which hand Enter on to the dialog.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            qobject_cast<QPlainTextEdit*>(watched) != nullptr) {
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (enter && plain) {
+            if (auto* button = qobject_cast<QPushButton*>(watched)) {
+                // Held down, Enter presses once, as Space does.
+                if (!key->isAutoRepeat() && button->isEnabled()) {
+                    button->click();
+                }
+                return true;
+            }
+        }
+        if (enter && qobject_cast<QPlainTextEdit*>(watched) != nullptr) {
             sendCommand(IDOK, Notification::Clicked);
             return true;
         }

@@ -19,7 +19,8 @@ class QDialog;
 // A window built from a dialog template: its controls are created in template
 // (tab) order at their dialog-unit positions, and what they report arrives as
 // commands (control id, notification) bound to handlers in a command table.
-// Enter and Escape inside the dialog arrive as the IDOK and IDCANCEL commands.
+// Enter on a focused push button presses it; Enter elsewhere and Escape inside
+// the dialog arrive as the IDOK and IDCANCEL commands.
 class Dialog : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +49,10 @@ public:
     // control here.
     void setItemAccessibleName(int id, std::u16string_view name);
     void setItemAccessibleDescription(int id, std::u16string_view description);
+
+    // The notice a digits-only box shows at itself when it refuses a character
+    // that is not a digit; without one it refuses silently.
+    void setRefusalNotice(int id, std::u16string_view notice);
 
     // Runs the dialog (a pop-up template) modally over the parent's window until
     // EndDialog; returns the value given to EndDialog. Closing the window, or a

@@ -1,5 +1,7 @@
 #include "platform/EditValidator.h"
 
+#include "platform/InputNotice.h"
+
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -11,6 +13,9 @@ QValidator::State EditValidator::validate(QString& input, int&) const {
     if (digitsOnly_) {
         for (QChar c : input) {
             if (c < u'0' || c > u'9') {
+                if (!notice_.isEmpty()) {
+                    InputNotice::show(edit_, notice_);
+                }
                 return Invalid;
             }
         }

@@ -6,7 +6,8 @@ class QLineEdit;
 
 // What an edit box accepts from typing and pasting: only digits when it is a
 // digits-only box, and, when it does not scroll horizontally, only as much text
-// as fits its visible width.
+// as fits its visible width. What it refuses is refused whole, never taken in
+// part.
 class EditValidator : public QValidator {
     Q_OBJECT
 public:
@@ -14,8 +15,13 @@ public:
 
     State validate(QString& input, int& pos) const override;
 
+    // Shown at the box when it refuses a character that is not a digit (typed,
+    // or anywhere in a pasted text, which is then refused whole).
+    void setRefusalNotice(const QString& notice) { notice_ = notice; }
+
 private:
     QLineEdit* edit_;
     bool digitsOnly_;
     bool widthLimited_;
+    QString notice_;
 };

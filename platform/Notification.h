@@ -9,6 +9,7 @@ enum class Notification {
     ColumnClick, // report list header clicked; the column arrives as the argument
     DoubleClick, // report list item double-clicked
     DateChange,  // date picker value changed
+    KeyDown,     // key pressed in a report list; the key (Qt::Key) arrives as the argument
 };
 
 // The identifiers Enter and Escape arrive as inside a dialog.

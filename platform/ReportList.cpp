@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -41,6 +42,11 @@ void ReportList::setRows(std::vector<ReportListModel::Row> rows) {
 
 void ReportList::setRowSource(int rowCount, ReportListModel::CellText text) {
     model_.setRowSource(rowCount, std::move(text));
+}
+
+void ReportList::keyPressEvent(QKeyEvent* event) {
+    emit keyPressed(event->key());
+    QTreeView::keyPressEvent(event);
 }
 
 int ReportList::rowCountShown() const {

@@ -34,8 +34,11 @@ signals:
     void columnClicked(int column);
     void rowDoubleClicked(int row);
     void selectionChanged();
+    // Every key pressed in the list, before the list acts on it.
+    void keyPressed(int key);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override;
 

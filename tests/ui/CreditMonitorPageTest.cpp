@@ -12,7 +12,9 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -74,6 +76,19 @@ protected:
     EntryFields entry(int bureau, SystemTime date, std::u16string name, int score) {
         return {bureau, date, std::move(name), QString::number(score).toStdU16String(), u""};
     }
+};
+// The locale the program finds as the user's while it lives.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const char* name) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+    }
+    ~DefaultLocale() { QLocale::setDefault(kept_); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    QLocale kept_;
 };
 } // namespace
 
@@ -289,6 +304,26 @@ TEST_F(CreditMonitorPageTest, HeaderClicksSortAndReverseWithoutSaving) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(CreditMonitorPageTest, TheDeleteKeyOnTheListDoesWhatTheDeleteButtonDoes) {
+    // The same row deleted by the button, then by the key, leaves the same log.
+    start(kExampleFile);
+    clickRow(1);
+    click(CredMonId::Delete);
+    const Rows byButton = rows();
+    const std::vector<std::uint8_t> savedByButton = fileBytes();
+    ASSERT_EQ(byButton.size(), 3u);
+
+    start(kExampleFile);
+    list().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&list(), Qt::Key_Delete);
+    EXPECT_EQ(rows().size(), 4u) << "no row was marked";
+    clickRow(1);
+    QTest::keyClick(&list(), Qt::Key_Delete);
+    EXPECT_EQ(rows(), byButton);
+    EXPECT_EQ(fileBytes(), savedByButton);
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(CreditMonitorPageTest, EditDeleteAndDoubleClickNeedASelectionMark) {
     start(kExampleFile);
     answerEntryDialog(entry(kEquifax, At(2010, 1, 1), u"Never", 700));
@@ -378,6 +413,7 @@ TEST_F(CreditMonitorPageTest, TheEntryDialogTakesOnlyAScoreFrom300To900) {
 TEST_F(CreditMonitorPageTest, EditKeepsTheStoredTimeOfDayToTheSecond) {
     SystemTime stored = At(2008, 3, 5, 9, 15, 42);
     stored.wMilliseconds = 250;
+    const DefaultLocale locale("en_US");
     start(ScoreCollection{Score(kTransUnion, stored, u"Card", 700, 0, u"a\r\nb")});
     clickRow(0);
     EntryFields opened;
@@ -402,6 +438,81 @@ TEST_F(CreditMonitorPageTest, EditKeepsTheStoredTimeOfDayToTheSecond) {
     // The picker holds no fraction of a second.
     EXPECT_EQ(fileBytes(), ScoreFileBytes({Score(kTransUnion, At(2008, 4, 20, 9, 15, 42), u"Card",
                                                  700, 0, u"a\r\nb")}));
+}
+
+TEST_F(CreditMonitorPageTest, ADateIsTypedInTheLocalesOrderAndOneThatDoesNotExistIsRefused) {
+    const struct {
+        const char* locale;
+        const char* typed;
+        const char16_t* listed; // empty: refused
+    } cases[] = {
+        {"en_US", "3/15/2025", u"15/03/2025"}, {"en_US", "03152025", u"15/03/2025"},
+        {"en_US", "2/29/2024", u"29/02/2024"}, {"en_US", "2/29/2025", u""},
+        {"en_US", "15/3/2025", u""},           {"en_GB", "15/3/2025", u"15/03/2025"},
+        {"en_GB", "5.1.2025", u"05/01/2025"},  {"en_GB", "1532025", u"15/03/2025"},
+        {"en_GB", "31/2/2025", u""},           {"en_GB", "29/2/2023", u""},
+        {"en_GB", "3/15/2025", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+        const bool us = std::string(c.locale) == "en_US";
+        const DefaultLocale locale(c.locale);
+        start(ScoreCollection{});
+        bool refused = false;
+        Dialog::setModalScript([&](Dialog& dialog) {
+            ++dialogsOpened;
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            auto* picker = dialog.itemAs<DatePicker>(AddItemId::Date);
+            const QString order =
+                us ? QStringLiteral("month/day/year") : QStringLiteral("day/month/year");
+            EXPECT_EQ(dialog.itemText(AddItemId::DateOrder), order.toStdU16String());
+            const QWidget* hint = dialog.item(AddItemId::DateOrder);
+            EXPECT_TRUE(hint != nullptr && hint->isVisible());
+            EXPECT_EQ(picker->accessibleDescription(), order);
+            dialog.setItemText(AddItemId::Name, u"Typed");
+            dialog.setItemText(AddItemId::Score, u"700");
+            // Reached by Tab from the bureau list, the date is typed over whole.
+            dialog.item(AddItemId::Bureau)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), picker);
+            QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+            QTest::keyClick(picker, Qt::Key_Return);
+            if (std::u16string_view(c.listed).empty()) {
+                // Still open, the text as typed, the focus on it and a notice at it.
+                refused = true;
+                EXPECT_EQ(QApplication::focusWidget(), picker);
+                EXPECT_EQ(picker->text(), QString::fromLatin1(c.typed));
+                const QString notice =
+                    us ? QStringLiteral("Not a date: type it as month/day/year, such as 3/15/2025")
+                       : QStringLiteral(
+                             "Not a date: type it as day/month/year, such as 15/03/2025");
+                bool shown = false;
+                for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                    shown = shown || (label->isVisible() && label->text() == notice);
+                }
+                EXPECT_TRUE(shown);
+                // Pressing OK instead refuses it the same way.
+                QTest::mouseClick(dialog.item(IDOK), Qt::LeftButton);
+                EXPECT_EQ(QApplication::focusWidget(), picker);
+                EXPECT_EQ(picker->text(), QString::fromLatin1(c.typed));
+                dialog.sendCommand(IDCANCEL, Notification::Clicked);
+            }
+            dialog.hide();
+        });
+        click(CredMonId::Add);
+        Dialog::clearModalScript();
+        EXPECT_EQ(dialogsOpened, 1);
+        EXPECT_EQ(refused, std::u16string_view(c.listed).empty());
+        if (refused) {
+            EXPECT_TRUE(rows().empty());
+        } else {
+            ASSERT_EQ(rows().size(), 1u);
+            EXPECT_EQ(rows()[0][0], c.listed);
+        }
+        EXPECT_TRUE(messages.empty());
+        dialogsOpened = 0;
+    }
 }
 
 TEST_F(CreditMonitorPageTest, TextsAreKeptExactlyAsTypedAndTheScoreBoxTakesOnlyDigits) {

@@ -13,9 +13,11 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
@@ -361,6 +363,23 @@ TEST_F(CreditorLogPageTest, AddAppendsEditChangesInPlaceAndDeleteTakesTheSelecti
     EXPECT_EQ(names(), (std::vector<std::u16string>{u"Agency", u"Bank", u"Zeta Card"}));
 }
 
+TEST_F(CreditorLogPageTest, TheDeleteKeyOnTheListDoesWhatTheDeleteButtonDoes) {
+    const Bytes three = fileOf({creditor(u"a", 1), creditor(u"b", 2), creditor(u"c", 3)});
+    start(three);
+    // With no row marked the key deletes nothing, as the button does.
+    list().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&list(), Qt::Key_Delete);
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"a", u"b", u"c"}));
+    EXPECT_EQ(file(), three);
+
+    clickRow(1);
+    QTest::keyClick(&list(), Qt::Key_Delete);
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"a", u"c"}));
+    EXPECT_EQ(total(), u"4");
+    EXPECT_EQ(file(), fileOf({creditor(u"a", 1), creditor(u"c", 3)}));
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(CreditorLogPageTest, EditAndDeleteActOnlyOnARowTheUserChose) {
     const Bytes start3 = fileOf({creditor(u"a", 1), creditor(u"b", 2), creditor(u"c", 3)});
     start(start3);
@@ -495,6 +514,69 @@ TEST_F(CreditorLogPageTest, TheAmountBoxTakesOnlyDigitsAndOKIsTheFirstStop) {
     click(CreditorLogId::Add);
     EXPECT_EQ(rows(), (Rows{{u"First National Bank of the Greater Metropolitan Area", u"", u"",
                              u"12345"}}));
+}
+
+TEST_F(CreditorLogPageTest, TheAmountBoxRefusesWhatIsNotADigitVisiblyAndPastedTextWhole) {
+    start(std::nullopt);
+    const QString notice = QStringLiteral("Amounts are whole dollars: type digits only");
+    Dialog::setModalScript([&](Dialog& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        auto* amount = dialog.itemAs<QLineEdit>(AddCreditorId::Amount);
+        amount->setFocus();
+        amount->clear();
+        // The notice as a user and a screen reader find it: text shown at the box.
+        const auto shownNotice = [&]() -> QLabel* {
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text() == notice) {
+                    return label;
+                }
+            }
+            return nullptr;
+        };
+        QTest::keyClicks(amount, QStringLiteral("4850"));
+        EXPECT_EQ(shownNotice(), nullptr);
+        QTest::keyClick(amount, Qt::Key_Period);
+        EXPECT_EQ(amount->text(), QStringLiteral("4850"));
+        QLabel* shown = shownNotice();
+        ASSERT_NE(shown, nullptr);
+        const QRect box(amount->mapTo(&dialog, QPoint(0, 0)), amount->size());
+        const QRect at(shown->mapTo(&dialog, QPoint(0, 0)), shown->size());
+        EXPECT_LE(std::abs(at.top() - box.bottom()), 4);
+        EXPECT_TRUE(dialog.rect().contains(at));
+        EXPECT_EQ(shown->accessibleName(), notice);
+        EXPECT_EQ(amount->accessibleDescription(), notice);
+        // Leaving the box takes the notice away.
+        dialog.item(AddCreditorId::Name)->setFocus();
+        EXPECT_EQ(shownNotice(), nullptr);
+
+        const struct {
+            const char* pasted;
+            const char* kept;
+            bool refused;
+        } pastes[] = {
+            {"$4,850", "", true}, {"4850.25", "", true}, {"4 850", "", true},
+            {"-5", "", true},     {"٤٨", "", true},      {"76", "76", false},
+        };
+        for (const auto& paste : pastes) {
+            SCOPED_TRACE(paste.pasted);
+            amount->setFocus();
+            amount->clear();
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(paste.pasted));
+            QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(amount->text(), QString::fromUtf8(paste.kept));
+            EXPECT_EQ(shownNotice() != nullptr, paste.refused);
+            dialog.item(AddCreditorId::Name)->setFocus();
+        }
+        amount->setFocus();
+        QTest::keyClicks(amount, QStringLiteral(",000"));
+        EXPECT_EQ(amount->text(), QStringLiteral("76000"));
+        dialog.sendCommand(IDOK, Notification::Clicked);
+        dialog.hide();
+    });
+    click(CreditorLogId::Add);
+    EXPECT_EQ(rows(), (Rows{{u"", u"", u"", u"76000"}}));
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(CreditorLogPageTest, AFailedSaveKeepsTheChangeOnScreenAndBackStaysUntilItIsSaved) {

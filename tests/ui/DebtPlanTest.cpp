@@ -238,6 +238,88 @@ TEST_F(DebtPlanTest, CellsAreEditedByKeyboardAndEveryInputIsNamed) {
     EXPECT_EQ(saved->creditors.at(0).rateHundredths, 700);
 }
 
+// Keys as a quick typist sends them: each to whatever has the focus when it
+// arrives. The event loop runs only after the first `unattended` keys, as when
+// those come within the double-click interval and the rest after it.
+void typeQuickly(const QString& keys, int unattended) {
+    for (int i = 0; i < keys.size(); ++i) {
+        if (i >= unattended) {
+            QApplication::processEvents();
+        }
+        const QChar key = keys[i];
+        if (key == QLatin1Char('\n')) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        }
+    }
+    QApplication::processEvents();
+}
+
+TEST_F(DebtPlanTest, WhatIsTypedAtFullSpeedLandsInTheCellClicked) {
+    const CreditorCollection log = {
+        {u"Loan", u"1", u"", 2000}, {u"Store Card", u"2", u"", 500}, {u"Visa", u"3", u"", 1000}};
+    write(kPlanFileName, PlanSettingsJson(PlanSettings{30000,
+                                                       {{u"Loan", u"1", 550, 10000},
+                                                        {u"Store Card", u"2", 2499, 3000},
+                                                        {u"Visa", u"3", 1999, 4000}}}));
+    start(log);
+    // The worst case of the click's timing: a delayed edit would start at the
+    // first chance the event loop gets.
+    struct NoDoubleClickInterval {
+        int kept = QApplication::doubleClickInterval();
+        NoDoubleClickInterval() { QApplication::setDoubleClickInterval(0); }
+        ~NoDoubleClickInterval() { QApplication::setDoubleClickInterval(kept); }
+    } noInterval;
+    const auto clickCell = [](QTableView* table, int row, int column) {
+        const QRect cell = table->visualRect(table->model()->index(row, column));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QTableView* table = window.termsTable();
+        table->setFocus();
+
+        // Visa's rate, already selected, clicked and typed over at once: the
+        // first key comes before the event loop has run.
+        table->setCurrentIndex(table->model()->index(2, PlanTermsModel::Rate));
+        QApplication::processEvents();
+        clickCell(table, 2, PlanTermsModel::Rate);
+        typeQuickly(QStringLiteral("21.5\n"), 1);
+        window.sendCommand(DebtPlanId::Compute, Notification::Clicked);
+
+        // The Store Card's minimum, selected by a first click and typed into
+        // after the second with no pause at all.
+        clickCell(table, 1, PlanTermsModel::Minimum);
+        QApplication::processEvents();
+        clickCell(table, 1, PlanTermsModel::Minimum);
+        typeQuickly(QStringLiteral("45\n"), 3);
+
+        // The Loan's rate, reached by the keyboard and typed over; the plan
+        // was computed again between each of these.
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, PlanTermsModel::Rate));
+        typeQuickly(QStringLiteral("6.25\n"), 5);
+        window.sendCommand(DebtPlanId::Compute, Notification::Clicked);
+
+        const std::u16string rates[] = {u"6.25", u"24.99", u"21.5"};
+        const std::u16string minimums[] = {u"100.00", u"45", u"40.00"};
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(cell(window, row, PlanTermsModel::Rate), rates[row]) << row;
+            EXPECT_EQ(cell(window, row, PlanTermsModel::Minimum), minimums[row]) << row;
+        }
+        EXPECT_EQ(window.itemText(DebtPlanId::Status), u"");
+        window.sendCommand(DebtPlanId::Close, Notification::Clicked);
+        window.hide();
+    }));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(savedPlan(), (PlanSettings{30000,
+                                         {{u"Loan", u"1", 625, 10000},
+                                          {u"Store Card", u"2", 2499, 4500},
+                                          {u"Visa", u"3", 2150, 4000}}}));
+}
+
 TEST_F(DebtPlanTest, SaysWhatIsMissingBeforeComputing) {
     struct Case {
         const char* what;

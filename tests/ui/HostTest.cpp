@@ -3,7 +3,9 @@
 #include "app/MainTemplate.h"
 #include "platform/StaticText.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include <optional>
 
@@ -122,6 +124,10 @@ TEST_F(HostFixture, EnterAndEscapeInsideAPageChangeNothing) {
     for (int number = 0; number < kPageCount; ++number) {
         const Page page = static_cast<Page>(number);
         host().SwitchPage(page);
+        // A focused button takes Enter for itself; from anywhere else it is the page's.
+        if (qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr) {
+            host().page(page).setFocus();
+        }
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             pressKey(key);
             EXPECT_TRUE(host().isVisible()) << "page " << page;
@@ -129,6 +135,25 @@ TEST_F(HostFixture, EnterAndEscapeInsideAPageChangeNothing) {
         }
     }
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(HostFixture, EnterOnAFocusedButtonPressesItOnTheMenuAndThePages) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> enters[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& [key, modifiers] : enters) {
+        SCOPED_TRACE(key);
+        host().SwitchPage(Page::Menu);
+        QWidget* button = host().page(Page::Menu).item(MainId::CreditorLog);
+        button->setFocus();
+        QTest::keyClick(button, key, modifiers);
+        EXPECT_EQ(host().visiblePage(), Page::CreditorLog);
+        QPushButton* back = backButton(host().page(Page::CreditorLog));
+        ASSERT_NE(back, nullptr);
+        back->setFocus();
+        QTest::keyClick(back, key, modifiers);
+        EXPECT_EQ(host().visiblePage(), Page::Menu);
+    }
+    EXPECT_TRUE(host().isVisible());
 }
 
 TEST_F(HostFixture, ClosingTheWindowEndsTheLoop) {

@@ -202,6 +202,29 @@ TEST_F(ScoreHistoryWindowTest, PrintsTheChartFittedToThePaper) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(ScoreHistoryWindowTest, EnterPressesTheFocusedButtonInsteadOfClosingTheWindow) {
+    start(sampleLog());
+    auto recorder = std::make_shared<PrintRecorder>();
+    int printDialogs = 0;
+    PrintDialog::setScript([&] {
+        ++printDialogs;
+        return PrintDialogChoice::device(recorder);
+    });
+    openChart([&](CScoreHistoryDialog& window) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QWidget* print = window.item(ScoreHistoryId::Print);
+        print->setFocus();
+        QTest::keyClick(print, Qt::Key_Return);
+        QTest::keyClick(print, Qt::Key_Enter, Qt::KeypadModifier);
+        window.hide();
+    });
+    // Each Enter pressed Print.
+    EXPECT_EQ(printDialogs, 2);
+    EXPECT_EQ(recorder->callsOf(PrintCallKind::StartDoc).size(), 2u);
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ScoreHistoryWindowTest, OffersThePaperAcrossAndPrintsOnIt) {
     start(sampleLog());
     const QString pdf = QString::fromStdString(path("chart.pdf"));

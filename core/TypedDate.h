@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// The order in which a date box takes day, month and year.
+enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
+struct CalendarDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+
+    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
+// Whether text could still become a date typed in this order: digits, with
+// '/', '.', '-' or a space between the parts, no part longer than it may be
+// (day and month two digits, the year four, eight digits without separators).
+bool CouldBeTypedDate(std::u16string_view text, DateOrder order);
+
+// The date text names in this order, when it is whole and the date exists.
+// Day and month take one or two digits and the year four; without separators
+// the year's four digits stand at its end of the text, and the digits left are
+// read only when a single reading of them is a date ("3152025" in month/day/year
+// order is 15 March 2025, "1112025" is refused: 11 January or 1 November).
+std::optional<CalendarDate> ReadTypedDate(std::u16string_view text, DateOrder order);
+
+// Whether the date exists in the Gregorian calendar (years 1 to 9999).
+bool IsCalendarDate(const CalendarDate& date);
