@@ -241,6 +241,28 @@ TEST_F(CreditorCsvPageTest, ImportedCreditorsGoOutAgainWithoutLosingACharacter) 
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(CreditorCsvPageTest, AnExportGetsTheUsersUsualPermissionsWhileTheLogStaysPrivate) {
+    writeFile(path("in.csv"), "Creditor Name,Amount Owed\nBank,12\n");
+    chooseFile(path("in.csv"), false);
+    Preview seen;
+    answerPreview(seen, IDOK);
+    click(CreditorLogId::Import);
+    for (const mode_t mask : {mode_t{022}, mode_t{027}}) {
+        const mode_t before = ::umask(mask);
+        const std::string out = path("out" + std::to_string(mask) + ".csv");
+        chooseFile(out, true);
+        click(CreditorLogId::Export);
+        ::umask(before);
+        struct stat info {};
+        ASSERT_EQ(::stat(out.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << mask;
+    }
+    struct stat log {};
+    ASSERT_EQ(::stat(path("creditor.sav").c_str(), &log), 0);
+    EXPECT_EQ(log.st_mode & 0777, 0600);
+    EXPECT_TRUE(messages.empty());
+}
+
 // Rows each within bounds can still make a log of more entries than a file of
 // its size may hold; nothing is added then, so the next start never sets the
 // log aside.
