@@ -9,6 +9,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 constexpr int kHeadingFontPoints = 14;
@@ -108,7 +109,24 @@ void CDebtCalcDialog::OnSchedule() {
     case ComputeEnd::LimitReached:
         return;
     }
-    CPayoffScheduleDialog schedule(calculator.Schedule());
+    PayoffSchedule months = calculator.Schedule();
+    switch (months.end) {
+    case PayoffScheduleEnd::Listed:
+        break;
+    case PayoffScheduleEnd::LimitReached:
+        // Paid to the cent, the last payments can need a month or so more than
+        // the page's own result did.
+        MessageBoxes::show(this, MessageRequest{std::u16string(kDebtLimitMessage),
+                                                std::u16string(kDebtLimitCaption),
+                                                MessageIcon::Warning, MessageButtons::Ok});
+        return;
+    case PayoffScheduleEnd::TooLarge:
+        MessageBoxes::show(this, MessageRequest{std::u16string(kScheduleTooLarge),
+                                                std::u16string(kDebtLimitCaption),
+                                                MessageIcon::Information, MessageButtons::Ok});
+        return;
+    }
+    CPayoffScheduleDialog schedule(std::move(months));
     schedule.DoModal(this);
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "common/logic/CsvColumns.h"
+#include "common/logic/CsvDate.h"
 #include "platform/Dialog.h"
 #include "platform/ReportListModel.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
-// What an import would add to a log and which rows of the table it refuses,
-// and why. OK takes the rows; it is not offered when no row can be taken.
+// What an import would add to a log, which of its rows the log holds already
+// (left out unless ticked), and which rows of the table it refuses, and why.
+// When the table leaves the order of its dates with slashes open, the preview
+// asks for it and reads the table again. OK takes the rows; it is not offered
+// while no row would be taken.
 class CImportPreviewDialog : public Dialog {
     Q_OBJECT
 public:
@@ -17,13 +22,32 @@ public:
         std::vector<std::u16string> headings;
         std::vector<ReportListModel::Row> added;
         std::vector<CsvRefusal> refused;
+        // Rows equal to an entry of the log.
+        std::vector<ReportListModel::Row> duplicates;
+        SlashDates slashDates;
     };
+    // The preview of the same table read with dates with slashes in the order
+    // given.
+    using Reread = std::function<Preview(SlashOrder)>;
 
-    explicit CImportPreviewDialog(Preview preview);
+    explicit CImportPreviewDialog(Preview preview, Reread reread = {});
+
+    // The duplicates the user ticked, by their place in the preview's list.
+    const std::vector<int>& tickedDuplicates() const { return ticked_; }
 
 protected:
     void OnInitDialog() override;
 
 private:
+    void showDateOrder();
+    void showRows();
+    void OnDateOrder();
+    void OnTicked();
+    std::size_t rowsTaken() const;
+
     Preview preview_;
+    Reread reread_;
+    std::size_t addedCount_ = 0;
+    std::size_t duplicateCount_ = 0;
+    std::vector<int> ticked_;
 };

@@ -23,8 +23,12 @@ bool WriteExportFile(QWidget* parent, const std::u16string& chosen, const std::s
     const std::size_t slash = path.find_last_of('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     try {
+        // Unlike the logs, an export is meant to be shared: the user's usual
+        // permissions (the umask), not owner-only.
+        constexpr mode_t kExportMode = 0666;
         SaveFileAtomically(PosixFileSystem::Instance(), path, name,
-                           reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+                           reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), {},
+                           kExportMode);
     } catch (const FileError& error) {
         MessageBoxes::framework(parent, error.Message());
         return false;

@@ -14,8 +14,10 @@ struct ExportRequest {
 };
 
 // Asks where to write, then writes the bytes the way the logs are saved: the
-// old file stays whole until the new one is complete. A failure is shown in the
-// program's box. True when the file was written.
+// old file stays whole until the new one is complete. A new file gets the
+// user's usual permissions (0666 less the umask), not the logs' owner-only
+// ones; a rewritten file keeps its own. A failure is shown in the program's
+// box. True when the file was written.
 bool ExportFile(QWidget* parent, const ExportRequest& request);
 
 // The writing half of ExportFile, for a caller that makes the bytes only once

@@ -13,6 +13,9 @@ enum : int {
     Summary = 1000,
     Added = 1001,
     Refused = 1002,
+    DateOrderText = 1003,
+    DateOrder = 1004,
+    Duplicates = 1005,
 };
 } // namespace ImportPreviewId
 

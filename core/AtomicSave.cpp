@@ -77,11 +77,11 @@ std::string RandomSuffix() {
     return suffix;
 }
 
-int CreateTemporary(FileSystem& fs, const std::string& path, std::string& tempPath) {
+int CreateTemporary(FileSystem& fs, const std::string& path, std::string& tempPath, mode_t mode) {
     int result = -EEXIST;
     for (int attempt = 0; attempt < 100 && result == -EEXIST; ++attempt) {
         tempPath = path + kTemporaryInfix + RandomSuffix();
-        result = fs.Open(tempPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+        result = fs.Open(tempPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
     }
     if (result < 0) {
         tempPath.clear();
@@ -174,7 +174,8 @@ std::string JoinPath(const std::string& directory, const std::string& name) {
 AtomicSaveOutcome
 SaveFileAtomically(FileSystem& fs, const std::string& requestedPath, const std::string& displayName,
                    const std::uint8_t* bytes, std::size_t size,
-                   const std::function<void(const std::string& target)>& beforeReplace) {
+                   const std::function<void(const std::string& target)>& beforeReplace,
+                   mode_t newFileMode) {
     auto fail = [&](int negatedErrno) { throw FileError::FromErrno(-negatedErrno, displayName); };
     SaveCleanup cleanup(fs);
 
@@ -223,7 +224,9 @@ SaveFileAtomically(FileSystem& fs, const std::string& requestedPath, const std::
         // Any other locking failure means the file system cannot lock; go on without.
     }
 
-    const int tempFd = CreateTemporary(fs, path, cleanup.tempPath);
+    // A rewritten file's own mode is set below; the temporary must not be
+    // readable by more than that meanwhile.
+    const int tempFd = CreateTemporary(fs, path, cleanup.tempPath, exists ? 0600 : newFileMode);
     if (tempFd < 0) {
         fail(tempFd);
     }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include <sys/types.h>
+
 // What a save that put the new bytes in place leaves behind.
 struct AtomicSaveOutcome {
     // The file now at the target.
@@ -19,8 +21,8 @@ struct AtomicSaveOutcome {
 
 // Replaces the file at path with bytes so that a failure at any step leaves the
 // previous file exactly as it was: the bytes go to a new file beside the target
-// under an unpredictable name (created exclusively, owner-only; a rewritten
-// file gets the permissions, owner and group of the old one), which is synced
+// under an unpredictable name (created exclusively with newFileMode; a
+// rewritten file gets the permissions, owner and group of the old one), which is synced
 // and renamed over the target, and the folder is synced.
 //
 // An existing target is refused, and left as it is, when it is no regular
@@ -35,13 +37,18 @@ struct AtomicSaveOutcome {
 // of the file about to be replaced: the last moment to keep what is there. A
 // FileError it throws ends the save with nothing replaced.
 //
+// newFileMode is the mode a file that did not exist is created with, less the
+// umask: the logs stay owner-only (0600); exports pass 0666 and so get the
+// user's usual permissions.
+//
 // Throws FileError naming displayName; no temporary file is left. When path is
 // a symbolic link (or a chain of them) the file it finally names is replaced in
 // this way and the link stays.
 AtomicSaveOutcome
 SaveFileAtomically(FileSystem& fs, const std::string& path, const std::string& displayName,
                    const std::uint8_t* bytes, std::size_t size,
-                   const std::function<void(const std::string& target)>& beforeReplace = {});
+                   const std::function<void(const std::string& target)>& beforeReplace = {},
+                   mode_t newFileMode = 0600);
 
 // Removes the temporary files that saves of path left behind when they were
 // killed part-way. Only for a process that holds the folder's lock: a save in

@@ -213,30 +213,37 @@ void CCreditorLogDialog::OnImport() {
         MessageBoxes::framework(this, *imported.error);
         return;
     }
-    if (const auto tooLarge = ImportTooLargeText(creditors.size(), imported.accepted.size())) {
-        MessageBoxes::framework(this, *tooLarge);
+    SetAsideCreditorDuplicates(imported, creditors);
+    if (!ImportFits(imported.accepted)) {
         return;
     }
-    // Checked on the bytes the save would write, so the log is never made
-    // into a file the next start would set aside.
-    CreditorCollection grown = creditors;
-    grown.insert(grown.end(), imported.accepted.begin(), imported.accepted.end());
-    if (!CreditorFileWithinBounds(CreditorFileBytes(grown))) {
-        MessageBoxes::framework(this, ImportTooDenseText(imported.accepted.size()));
-        return;
-    }
-    std::vector<ReportListModel::Row> rows;
-    rows.reserve(imported.accepted.size());
-    for (const CreditorRecord& record : imported.accepted) {
-        ReportListModel::Row row;
-        for (std::size_t column = 0; column < kColumnHeadings.size(); ++column) {
-            row.push_back(CreditorColumnText(record, column));
+    const auto rowsOf = [](const std::vector<CreditorRecord>& records) {
+        std::vector<ReportListModel::Row> rows;
+        rows.reserve(records.size());
+        for (const CreditorRecord& record : records) {
+            ReportListModel::Row row;
+            for (std::size_t column = 0; column < kColumnHeadings.size(); ++column) {
+                row.push_back(CreditorColumnText(record, column));
+            }
+            rows.push_back(std::move(row));
         }
-        rows.push_back(std::move(row));
+        return rows;
+    };
+    CImportPreviewDialog preview(CImportPreviewDialog::Preview{u"Import Creditors",
+                                                               kColumnHeadings,
+                                                               rowsOf(imported.accepted),
+                                                               std::move(imported.refused),
+                                                               rowsOf(imported.duplicates),
+                                                               {}});
+    if (preview.DoModal(this) != IDOK) {
+        return;
     }
-    CImportPreviewDialog preview(CImportPreviewDialog::Preview{
-        u"Import Creditors", kColumnHeadings, std::move(rows), std::move(imported.refused)});
-    if (preview.DoModal(this) != IDOK || imported.accepted.empty()) {
+    for (int ticked : preview.tickedDuplicates()) {
+        imported.accepted.push_back(imported.duplicates[static_cast<std::size_t>(ticked)]);
+    }
+    // Checked again only when ticked rows made the import larger.
+    if (imported.accepted.empty() ||
+        (!preview.tickedDuplicates().empty() && !ImportFits(imported.accepted))) {
         return;
     }
     // As an Add would: appended after the rows shown, then the list, total and file.
@@ -245,4 +252,20 @@ void CCreditorLogDialog::OnImport() {
     FillCreditorList();
     UpdateTotal();
     SaveCreditorFile();
+}
+
+bool CCreditorLogDialog::ImportFits(const std::vector<CreditorRecord>& added) {
+    if (const auto tooLarge = ImportTooLargeText(creditors.size(), added.size())) {
+        MessageBoxes::framework(this, *tooLarge);
+        return false;
+    }
+    // Checked on the bytes the save would write, so the log is never made
+    // into a file the next start would set aside.
+    CreditorCollection grown = creditors;
+    grown.insert(grown.end(), added.begin(), added.end());
+    if (!CreditorFileWithinBounds(CreditorFileBytes(grown))) {
+        MessageBoxes::framework(this, ImportTooDenseText(added.size()));
+        return false;
+    }
+    return true;
 }

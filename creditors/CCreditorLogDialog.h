@@ -30,6 +30,8 @@ private:
     void OnPlan();
     void OnExport();
     void OnImport();
+    // Whether the log can take the rows; says why not when it cannot.
+    bool ImportFits(const std::vector<CreditorRecord>& added);
 
     void SaveCreditorFile();
     void SetUpColumns();

@@ -9,6 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     ImportScoreCsv(text);
+    ImportScoreCsv(text, SlashOrder::MonthDay);
     const CreditorImport imported = ImportCreditorCsv(text);
     if (imported.error) {
         return 0;

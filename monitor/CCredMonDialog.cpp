@@ -24,6 +24,28 @@
 #include <utility>
 #include <vector>
 
+namespace {
+// The preview of a score import.
+CImportPreviewDialog::Preview ImportPreview(const ScoreImport& imported) {
+    // The preview leaves out Progress: it is worked out once the rows are in.
+    const auto rowsOf = [](const std::vector<ScoreRecord>& records) {
+        std::vector<ReportListModel::Row> rows;
+        rows.reserve(records.size());
+        for (const ScoreRecord& record : records) {
+            ReportListModel::Row row = ScoreRecordTexts(record);
+            row.erase(row.begin() + kScoreProgressColumn);
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    };
+    std::vector<std::u16string> headings = ScoreColumnHeadings();
+    headings.erase(headings.begin() + kScoreProgressColumn);
+    return CImportPreviewDialog::Preview{
+        u"Import Scores", std::move(headings),         rowsOf(imported.accepted),
+        imported.refused, rowsOf(imported.duplicates), imported.slashDates};
+}
+} // namespace
+
 CCredMonDialog::CCredMonDialog(QWidget* parent, std::string directory, FileSystem& fs)
     : LogPage(CredMonTemplate(), parent), file_(std::move(directory), fs) {}
 
@@ -200,23 +222,30 @@ void CCredMonDialog::OnImport() {
         MessageBoxes::framework(this, *imported.error);
         return;
     }
+    SetAsideScoreDuplicates(imported, scores_);
     if (const auto tooLarge = ImportTooLargeText(scores_.size(), imported.accepted.size())) {
         MessageBoxes::framework(this, *tooLarge);
         return;
     }
-    // The preview leaves out Progress: it is worked out once the rows are in.
-    std::vector<std::u16string> headings = ScoreColumnHeadings();
-    headings.erase(headings.begin() + kScoreProgressColumn);
-    std::vector<ReportListModel::Row> rows;
-    rows.reserve(imported.accepted.size());
-    for (const ScoreRecord& record : imported.accepted) {
-        ReportListModel::Row row = ScoreRecordTexts(record);
-        row.erase(row.begin() + kScoreProgressColumn);
-        rows.push_back(std::move(row));
+    // Read again in the order the user picks for dates with slashes.
+    const auto reread = [this, &text, &imported](SlashOrder order) {
+        imported = ImportScoreCsv(*text, order);
+        SetAsideScoreDuplicates(imported, scores_);
+        return ImportPreview(imported);
+    };
+    CImportPreviewDialog preview(ImportPreview(imported), reread);
+    if (preview.DoModal(this) != IDOK) {
+        return;
     }
-    CImportPreviewDialog preview(CImportPreviewDialog::Preview{
-        u"Import Scores", std::move(headings), std::move(rows), std::move(imported.refused)});
-    if (preview.DoModal(this) != IDOK || imported.accepted.empty()) {
+    for (int ticked : preview.tickedDuplicates()) {
+        imported.accepted.push_back(
+            std::move(imported.duplicates[static_cast<std::size_t>(ticked)]));
+    }
+    if (const auto tooLarge = ImportTooLargeText(scores_.size(), imported.accepted.size())) {
+        MessageBoxes::framework(this, *tooLarge);
+        return;
+    }
+    if (imported.accepted.empty()) {
         return;
     }
     // As an Add would: appended, then progress, sort, list and file.

@@ -26,6 +26,28 @@ ReportList::ReportList(bool singleSelection, QWidget* parent) : QTreeView(parent
             [this](const QModelIndex& index) { emit rowDoubleClicked(index.row()); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { emit selectionChanged(); });
+    connect(&model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.contains(Qt::CheckStateRole)) {
+                    emit checksChanged();
+                }
+            });
+}
+
+void ReportList::setCheckable(bool checkable) {
+    model_.setCheckable(checkable);
+}
+
+void ReportList::keyPressEvent(QKeyEvent* event) {
+    emit keyPressed(event->key());
+    const QModelIndex current = currentIndex();
+    if (model_.isCheckable() && event->key() == Qt::Key_Space &&
+        event->modifiers() == Qt::NoModifier && current.isValid()) {
+        model_.setChecked(current.row(), !model_.isChecked(current.row()));
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
 }
 
 void ReportList::setColumns(const std::vector<std::u16string>& headings,
@@ -42,11 +64,6 @@ void ReportList::setRows(std::vector<ReportListModel::Row> rows) {
 
 void ReportList::setRowSource(int rowCount, ReportListModel::CellText text) {
     model_.setRowSource(rowCount, std::move(text));
-}
-
-void ReportList::keyPressEvent(QKeyEvent* event) {
-    emit keyPressed(event->key());
-    QTreeView::keyPressEvent(event);
 }
 
 int ReportList::rowCountShown() const {

@@ -29,6 +29,12 @@ public:
     int selectionMark() const;
     void selectRow(int row);
     const ReportListModel& model() const { return model_; }
+    // Rows with a check box each (ReportListModel::setCheckable); Space ticks
+    // or clears the current row's, whichever column has the focus.
+    void setCheckable(bool checkable);
+    bool isChecked(int row) const { return model_.isChecked(row); }
+    void setChecked(int row, bool checked) { model_.setChecked(row, checked); }
+    std::vector<int> checkedRows() const { return model_.checkedRows(); }
 
 signals:
     void columnClicked(int column);
@@ -36,6 +42,7 @@ signals:
     void selectionChanged();
     // Every key pressed in the list, before the list acts on it.
     void keyPressed(int key);
+    void checksChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,7 @@
 #include "platform/ReportListModel.h"
 
+#include <algorithm>
+
 ReportListModel::ReportListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ReportListModel::setColumns(std::vector<std::u16string> headings) {
@@ -13,6 +15,7 @@ void ReportListModel::setRows(std::vector<Row> rows) {
     rows_ = std::move(rows);
     sourceRows_ = 0;
     source_ = nullptr;
+    checked_.assign(rows_.size(), false);
     endResetModel();
 }
 
@@ -21,6 +24,7 @@ void ReportListModel::setRowSource(int rowCount, CellText text) {
     rows_.clear();
     sourceRows_ = rowCount;
     source_ = std::move(text);
+    checked_.assign(checkable_ ? static_cast<std::size_t>(std::max(rowCount, 0)) : 0, false);
     endResetModel();
 }
 
@@ -47,7 +51,58 @@ int ReportListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(headings_.size());
 }
 
+void ReportListModel::setCheckable(bool checkable) {
+    beginResetModel();
+    checkable_ = checkable;
+    checked_.assign(checkable ? static_cast<std::size_t>(rowCount()) : 0, false);
+    endResetModel();
+}
+
+bool ReportListModel::isChecked(int row) const {
+    return row >= 0 && static_cast<std::size_t>(row) < checked_.size() &&
+           checked_[static_cast<std::size_t>(row)];
+}
+
+void ReportListModel::setChecked(int row, bool checked) {
+    if (!checkable_ || row < 0 || row >= rowCount() || isChecked(row) == checked) {
+        return;
+    }
+    checked_.resize(static_cast<std::size_t>(rowCount()), false);
+    checked_[static_cast<std::size_t>(row)] = checked;
+    const QModelIndex cell = index(row, 0);
+    emit dataChanged(cell, cell, {Qt::CheckStateRole});
+}
+
+std::vector<int> ReportListModel::checkedRows() const {
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < checked_.size(); ++i) {
+        if (checked_[i]) {
+            rows.push_back(static_cast<int>(i));
+        }
+    }
+    return rows;
+}
+
+Qt::ItemFlags ReportListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (checkable_ && index.isValid() && index.column() == 0) {
+        flags |= Qt::ItemIsUserCheckable;
+    }
+    return flags;
+}
+
+bool ReportListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!checkable_ || role != Qt::CheckStateRole || !index.isValid() || index.column() != 0) {
+        return false;
+    }
+    setChecked(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
 QVariant ReportListModel::data(const QModelIndex& index, int role) const {
+    if (checkable_ && role == Qt::CheckStateRole && index.isValid() && index.column() == 0) {
+        return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    }
     if (role != Qt::DisplayRole || !index.isValid()) {
         return {};
     }

@@ -26,14 +26,26 @@ public:
     // The text the list shows in a cell.
     std::u16string text(int row, int column) const;
 
+    // Gives every row a check box in its first column, all clear; filling the
+    // list again clears them.
+    void setCheckable(bool checkable);
+    bool isCheckable() const { return checkable_; }
+    bool isChecked(int row) const;
+    void setChecked(int row, bool checked);
+    std::vector<int> checkedRows() const;
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
     std::vector<std::u16string> headings_;
     std::vector<Row> rows_;
     int sourceRows_ = 0;
     CellText source_;
+    bool checkable_ = false;
+    std::vector<bool> checked_;
 };

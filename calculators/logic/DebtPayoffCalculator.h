@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,23 +31,44 @@ inline constexpr std::u16string_view kDebtLimitCaption = u"Debt calc";
 
 inline constexpr int kDebtMonthLimit = 600;
 
-// One month of a pay-off: what was paid, how much of it was interest and how
-// much paid down the debt, and the balance after it.
+// One month of a pay-off in cents: what was paid, how much of it was interest
+// and how much paid down the debt, and the balance after it. The payment is
+// always the interest plus the principal, and the balance before less the
+// principal is the balance after.
 struct PayoffMonth {
     int month = 0;
-    float payment = 0;
-    float interest = 0;
-    float principal = 0;
-    float balance = 0;
+    std::int64_t paymentCents = 0;
+    std::int64_t interestCents = 0;
+    std::int64_t principalCents = 0;
+    std::int64_t balanceCents = 0;
 };
 
-// Every month of a pay-off with the column totals. The interest total and the
-// average are the very values the calculator's own result comes from.
+// Why a schedule lists no months although the page computed a result.
+enum class PayoffScheduleEnd {
+    Listed,
+    // Paid to the cent, the debt needs more payments than the limit allows.
+    LimitReached,
+    // An amount is beyond what the schedule lists to the cent.
+    TooLarge,
+};
+
+// The largest amount a schedule lists: ten trillion dollars, far from where
+// cents times a rate could overflow.
+inline constexpr std::int64_t kScheduleMaxCents = 1'000'000'000'000'000;
+
+// Said when a schedule's amounts are over kScheduleMaxCents.
+inline constexpr std::u16string_view kScheduleTooLarge =
+    u"A schedule lists amounts up to $10,000,000,000,000.00 only.";
+
+// Every month of a pay-off with the column totals, the sums of the columns.
+// The total principal is the starting balance. The average is the
+// calculator's own result, as the page shows it.
 struct PayoffSchedule {
+    PayoffScheduleEnd end = PayoffScheduleEnd::Listed;
     std::vector<PayoffMonth> months;
-    float totalPayment = 0;
-    float totalInterest = 0;
-    float totalPrincipal = 0;
+    std::int64_t totalPaymentCents = 0;
+    std::int64_t totalInterestCents = 0;
+    std::int64_t totalPrincipalCents = 0;
     float averageInterest = 0;
 };
 
@@ -66,8 +88,12 @@ public:
     // message and the results are unchanged.
     bool ComputePayoff();
 
-    // The months of the computation ComputePayoff ran on the accepted inputs;
-    // no months when it reached the month limit.
+    // The months of the pay-off of the accepted inputs, paid in whole cents:
+    // the balance and the payment are rounded to the cent, each month's
+    // interest is the rate as typed on the balance, rounded half away from
+    // zero, and the last payment is what is left. The page's own figures come
+    // from the single-precision simulation, so the two may part by a month
+    // at the edges; the schedule's end says why it lists nothing.
     PayoffSchedule Schedule() const;
 
     // The texts of the interest box ("$%f") and the months box ("%d").
@@ -97,6 +123,7 @@ public:
 
 private:
     float payment_ = 0;
+    float rateInput_ = 0;
     float monthlyRate_ = 0;
     float balance_ = 0;
     int paymentType_ = 0;

@@ -6,16 +6,27 @@
 #include "core/TextConversion.h"
 
 namespace {
-std::u16string Cents(float value) {
-    return FormatFixed(static_cast<double>(value), 2);
+// "-1234.56": no thousands separator, as a spreadsheet reads it.
+std::u16string Cents(std::int64_t cents) {
+    // Through unsigned, so that the most negative amount has a magnitude too.
+    const std::uint64_t magnitude =
+        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    const unsigned fraction = static_cast<unsigned>(magnitude % 100);
+    std::u16string text = cents < 0 ? u"-" : u"";
+    text += FormatUnsigned64(magnitude / 100);
+    text += u'.';
+    text += static_cast<char16_t>(u'0' + fraction / 10);
+    text += static_cast<char16_t>(u'0' + fraction % 10);
+    return text;
 }
 
-std::u16string Dollars(float value) {
-    return u"$" + Cents(value);
+// The sign after the dollar sign ("$-174.10"), as the page writes its result.
+std::u16string Dollars(std::int64_t cents) {
+    return u"$" + Cents(cents);
 }
 
-std::string Plain(float value) {
-    return Utf16ToUtf8(Cents(value));
+std::string Plain(std::int64_t cents) {
+    return Utf16ToUtf8(Cents(cents));
 }
 } // namespace
 
@@ -23,11 +34,13 @@ std::vector<ScheduleRowTexts> PayoffScheduleRows(const PayoffSchedule& schedule)
     std::vector<ScheduleRowTexts> rows;
     rows.reserve(schedule.months.size() + 2);
     for (const PayoffMonth& month : schedule.months) {
-        rows.push_back({FormatInt(month.month), Dollars(month.payment), Dollars(month.interest),
-                        Dollars(month.principal), Dollars(month.balance)});
+        rows.push_back({FormatInt(month.month), Dollars(month.paymentCents),
+                        Dollars(month.interestCents), Dollars(month.principalCents),
+                        Dollars(month.balanceCents)});
     }
-    rows.push_back({u"Total", Dollars(schedule.totalPayment), Dollars(schedule.totalInterest),
-                    Dollars(schedule.totalPrincipal), u""});
+    rows.push_back({u"Total", Dollars(schedule.totalPaymentCents),
+                    Dollars(schedule.totalInterestCents), Dollars(schedule.totalPrincipalCents),
+                    u""});
     rows.push_back(
         {u"Average", u"", FormatDollars(static_cast<double>(schedule.averageInterest)), u"", u""});
     return rows;
@@ -42,11 +55,12 @@ std::string PayoffScheduleCsv(const PayoffSchedule& schedule) {
     }
     rows.push_back(header);
     for (const PayoffMonth& month : schedule.months) {
-        rows.push_back({std::to_string(month.month), Plain(month.payment), Plain(month.interest),
-                        Plain(month.principal), Plain(month.balance)});
+        rows.push_back({std::to_string(month.month), Plain(month.paymentCents),
+                        Plain(month.interestCents), Plain(month.principalCents),
+                        Plain(month.balanceCents)});
     }
-    rows.push_back({"Total", Plain(schedule.totalPayment), Plain(schedule.totalInterest),
-                    Plain(schedule.totalPrincipal), ""});
+    rows.push_back({"Total", Plain(schedule.totalPaymentCents), Plain(schedule.totalInterestCents),
+                    Plain(schedule.totalPrincipalCents), ""});
     rows.push_back({"Average", "",
                     Utf16ToUtf8(FormatFixed(static_cast<double>(schedule.averageInterest))), "",
                     ""});

@@ -2,6 +2,7 @@
 
 #include "core/LogLimits.h"
 #include "core/NumberFormat.h"
+#include "core/TextConversion.h"
 
 namespace {
 std::u16string Rows(std::size_t count) {
@@ -10,8 +11,17 @@ std::u16string Rows(std::size_t count) {
 } // namespace
 
 std::u16string ImportSummaryText(std::size_t accepted, std::size_t refused) {
-    std::u16string text =
-        accepted == 0 ? std::u16string(u"No row can be added") : Rows(accepted) + u" will be added";
+    return ImportSummaryText(accepted, 0, refused);
+}
+
+std::u16string ImportSummaryText(std::size_t accepted, std::size_t leftOut, std::size_t refused) {
+    std::u16string text = accepted > 0  ? Rows(accepted) + u" will be added"
+                          : leftOut > 0 ? std::u16string(u"No row will be added")
+                                        : std::u16string(u"No row can be added");
+    if (leftOut > 0) {
+        text += u"; " + Rows(leftOut) + u" already in the log " + (leftOut == 1 ? u"is" : u"are") +
+                u" left out unless ticked";
+    }
     if (refused > 0) {
         text += u"; " + Rows(refused) + (refused == 1 ? u" is" : u" are") + u" refused";
     }
@@ -39,4 +49,19 @@ std::vector<std::vector<std::u16string>> RefusalRows(const std::vector<CsvRefusa
         rows.push_back({FormatUnsigned64(refusal.row), refusal.reason});
     }
     return rows;
+}
+
+std::u16string SlashDatesText(const SlashDates& dates) {
+    const std::u16string example =
+        u"\"" + Utf8ToUtf16(dates.example) + u"\" in row " + FormatUnsigned64(dates.row);
+    switch (dates.kind) {
+    case SlashDates::Kind::None:
+        break;
+    case SlashDates::Kind::Settled:
+        return u"Dates with slashes are read as " + SlashOrderName(dates.order) + u", as " +
+               example + u" shows.";
+    case SlashDates::Kind::Unsettled:
+        return u"Dates with slashes, such as " + example + u", are read as:";
+    }
+    return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/logic/CsvColumns.h"
+#include "common/logic/CsvDate.h"
 
 #include <cstddef>
 #include <optional>
@@ -10,6 +11,15 @@
 // The sentence above an import preview: how many rows will be added and how
 // many are refused.
 std::u16string ImportSummaryText(std::size_t accepted, std::size_t refused);
+// The same with the rows already in the log that are left out, those not
+// ticked in; the ticked ones count among the added.
+std::u16string ImportSummaryText(std::size_t accepted, std::size_t leftOut, std::size_t refused);
+
+// The line of the preview that says how dates with slashes were read: the
+// order and the date that settled it, or, when the table could not settle
+// it, the question the order choice beside it answers. Empty when the table
+// has no such dates.
+std::u16string SlashDatesText(const SlashDates& dates);
 
 // Why the rows cannot be added to a log of `existing` entries: the log would
 // hold more entries than a log file may (LogLimits.h), and would not load

@@ -1,14 +1,94 @@
 #include "creditors/logic/CreditorCsv.h"
 
+#include "core/NumberFormat.h"
 #include "core/TextConversion.h"
 #include "creditors/logic/CreditorList.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string_view>
+#include <tuple>
 
 namespace {
 const std::vector<std::string> kColumns = {"Creditor Name", "Account Number", "Mailing Addresses",
                                            "Amount Owed"};
+
+constexpr std::uint64_t kMostOwed = std::numeric_limits<std::uint32_t>::max();
+
+// An amount as people write dollars ("75.99", "$4,850", "$4,850.25") and the
+// whole dollars it rounds to, half up; nothing for anything else, or more than
+// the most a creditor can owe.
+struct WrittenDollars {
+    std::uint64_t dollars = 0;
+    bool cents = false;
+};
+
+std::optional<WrittenDollars> ReadWrittenDollars(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    if (!text.empty() && text.front() == '$') {
+        text.remove_prefix(1);
+    }
+    WrittenDollars written;
+    bool digits = false;
+    std::size_t at = 0;
+    for (; at < text.size() && text[at] != '.'; ++at) {
+        const char c = text[at];
+        if (c == ',' && digits && at + 1 < text.size() && text[at + 1] >= '0' &&
+            text[at + 1] <= '9') {
+            continue;
+        }
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        digits = true;
+        written.dollars = written.dollars * 10 + static_cast<std::uint64_t>(c - '0');
+        if (written.dollars > kMostOwed) {
+            return std::nullopt;
+        }
+    }
+    if (at < text.size()) {
+        written.cents = true;
+        const std::string_view fraction = text.substr(at + 1);
+        if (fraction.empty() && !digits) {
+            return std::nullopt;
+        }
+        for (char c : fraction) {
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+        }
+        if (!fraction.empty() && fraction.front() >= '5') {
+            ++written.dollars;
+        }
+    } else if (!digits) {
+        return std::nullopt;
+    }
+    if (written.dollars > kMostOwed) {
+        return std::nullopt;
+    }
+    return written;
+}
+
+// Why an amount is refused, in the words of what is wanted when it was
+// written as dollars with cents or with marks.
+std::u16string AmountRefusal(const std::string& field) {
+    const std::u16string quoted = u"Amount Owed \"" + CsvText(field) + u"\" is not ";
+    if (const auto written = ReadWrittenDollars(field)) {
+        const std::u16string example = FormatUnsigned64(written->dollars);
+        return quoted +
+               (written->cents ? u"whole dollars without cents, such as "
+                               : u"whole dollars written with digits only, such as ") +
+               example + u".";
+    }
+    return quoted + u"a whole number from 0 to 4294967295.";
+}
 } // namespace
 
 std::string CreditorCsv(const CreditorCollection& creditors) {
@@ -34,11 +114,9 @@ CreditorImport ImportCreditorCsv(std::string_view text) {
     for (std::size_t i = 1; i < table.rows.size(); ++i) {
         const CsvRow& row = table.rows[i];
         const std::string amountField = CsvField(row, columns[3]);
-        const auto amount = CsvWholeNumber(amountField, std::numeric_limits<std::uint32_t>::max());
+        const auto amount = CsvWholeNumber(amountField, kMostOwed);
         if (!amount) {
-            result.refused.push_back(
-                {i + 1, u"Amount Owed \"" + CsvText(amountField) +
-                            u"\" is not a whole number from 0 to 4294967295."});
+            result.refused.push_back({i + 1, AmountRefusal(amountField)});
             continue;
         }
         result.accepted.push_back(CreditorRecord{
@@ -46,4 +124,26 @@ CreditorImport ImportCreditorCsv(std::string_view text) {
             CsvText(CsvField(row, columns[2])), static_cast<std::uint32_t>(*amount)});
     }
     return result;
+}
+
+void SetAsideCreditorDuplicates(CreditorImport& imported, const CreditorCollection& log) {
+    const auto key = [](const CreditorRecord& record) {
+        return std::tie(record.creditorName, record.accountNumber, record.amountOwed);
+    };
+    // Sorted once, so that a long table against a long log stays quick.
+    std::vector<const CreditorRecord*> sorted;
+    sorted.reserve(log.size());
+    for (const CreditorRecord& record : log) {
+        sorted.push_back(&record);
+    }
+    const auto before = [&key](const CreditorRecord* a, const CreditorRecord* b) {
+        return key(*a) < key(*b);
+    };
+    std::sort(sorted.begin(), sorted.end(), before);
+    std::vector<CreditorRecord> kept;
+    for (CreditorRecord& record : imported.accepted) {
+        const bool inLog = std::binary_search(sorted.begin(), sorted.end(), &record, before);
+        (inLog ? imported.duplicates : kept).push_back(std::move(record));
+    }
+    imported.accepted = std::move(kept);
 }

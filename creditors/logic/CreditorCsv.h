@@ -14,6 +14,8 @@ std::string CreditorCsv(const CreditorCollection& creditors);
 
 struct CreditorImport {
     std::vector<CreditorRecord> accepted;
+    // Rows equal to a creditor of the log, once set aside from the accepted.
+    std::vector<CreditorRecord> duplicates;
     std::vector<CsvRefusal> refused;
     // Set when the table as a whole cannot be used; nothing is accepted then.
     std::optional<std::u16string> error;
@@ -21,5 +23,11 @@ struct CreditorImport {
 
 // Reads creditors from a table: a header row naming at least "Creditor Name"
 // and "Amount Owed" (any case, any order), then a row a creditor. A row whose
-// amount is not a whole number from 0 to 4294967295 is refused.
+// amount is not a whole number from 0 to 4294967295 is refused; one written
+// with cents, a dollar sign or thousands separators is told the whole dollars
+// it should say.
 CreditorImport ImportCreditorCsv(std::string_view text);
+
+// Moves the accepted rows that equal a creditor of the log (the same name,
+// account and amount) to the duplicates, in their order.
+void SetAsideCreditorDuplicates(CreditorImport& imported, const CreditorCollection& log);

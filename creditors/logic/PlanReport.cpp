@@ -126,8 +126,10 @@ std::u16string PlanSavedText(const PlanOutcome& outcome, const PlanOutcome& mini
     if (!outcome.finished) {
         return {};
     }
-    return u"Against minimums only: " + PlanDurationText(minimumsOnly.months - outcome.months) +
-           u" and " + CentsText(minimumsOnly.interestCents - outcome.interestCents) + u" saved.";
+    // Said of the minimums, so that the figures cannot be read as their duration.
+    return u"Paying only the minimums would take " +
+           PlanDurationText(minimumsOnly.months - outcome.months) + u" longer and cost " +
+           CentsText(minimumsOnly.interestCents - outcome.interestCents) + u" more.";
 }
 
 std::vector<std::vector<std::u16string>> PlanOrderRows(const std::vector<PlanDebt>& debts,

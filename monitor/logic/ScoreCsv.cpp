@@ -4,7 +4,8 @@
 #include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreList.h"
 
-#include <charconv>
+#include <algorithm>
+#include <tuple>
 
 namespace {
 const std::vector<std::string> kColumns = {"Date",  "Name",     "Bureau",
@@ -23,56 +24,23 @@ void AppendNumber(std::u16string& text, unsigned value, int digits) {
     text += part;
 }
 
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
-// 0 for Sunday, as the date picker reports the day of the week.
-int DayOfWeek(int year, int month, int day) {
-    static constexpr int kOffsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    if (month < 3) {
-        --year;
-    }
-    return (year + year / 4 - year / 100 + year / 400 + kOffsets[month - 1] + day) % 7;
-}
-
-// Reads exactly `width` digits at `at`, moving past them.
-bool Digits(std::string_view text, std::size_t& at, std::size_t width, int& value) {
-    if (at + width > text.size()) {
-        return false;
-    }
-    const char* first = text.data() + at;
-    for (std::size_t i = 0; i < width; ++i) {
-        if (first[i] < '0' || first[i] > '9') {
-            return false;
-        }
-    }
-    std::from_chars(first, first + width, value);
-    at += width;
-    return true;
-}
-
-bool Literal(std::string_view text, std::size_t& at, char c) {
-    if (at < text.size() && text[at] == c) {
-        ++at;
-        return true;
-    }
-    return false;
-}
-
 std::optional<std::int32_t> BureauOf(const std::string& field) {
-    const std::u16string typed = CsvText(field);
-    for (std::int32_t bureau = 0; bureau < kBureauCount; ++bureau) {
-        if (SameIgnoringAsciiCase(typed, BureauText(bureau))) {
-            return bureau;
-        }
+    return BureauFromText(CsvText(field));
+}
+
+// What makes two readings the same: the day (not the time, which a table
+// typed by hand leaves out), bureau, score and name.
+auto ReadingKey(const ScoreRecord& record) {
+    return std::tie(record.date.wYear, record.date.wMonth, record.date.wDay, record.bureau,
+                    record.score, record.name);
+}
+SlashDates SlashDatesOf(const CsvImportTable& table, std::optional<std::size_t> dateColumn) {
+    std::vector<std::string> dates;
+    dates.reserve(table.rows.size());
+    for (std::size_t i = 1; i < table.rows.size(); ++i) {
+        dates.push_back(CsvField(table.rows[i], dateColumn));
     }
-    return std::nullopt;
+    return FindSlashOrder(dates, 2);
 }
 } // namespace
 
@@ -92,46 +60,6 @@ std::u16string ScoreCsvDateText(const SystemTime& date) {
     return text;
 }
 
-std::optional<SystemTime> ParseScoreCsvDate(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    std::size_t at = 0;
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (!Digits(text, at, 4, year) || !Literal(text, at, '-') || !Digits(text, at, 2, month) ||
-        !Literal(text, at, '-') || !Digits(text, at, 2, day)) {
-        return std::nullopt;
-    }
-    if (at < text.size()) {
-        if (!Literal(text, at, ' ') || !Digits(text, at, 2, hour) || !Literal(text, at, ':') ||
-            !Digits(text, at, 2, minute)) {
-            return std::nullopt;
-        }
-        if (at < text.size() && (!Literal(text, at, ':') || !Digits(text, at, 2, second))) {
-            return std::nullopt;
-        }
-        if (at != text.size()) {
-            return std::nullopt;
-        }
-    }
-    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour > 23 || minute > 59 || second > 59) {
-        return std::nullopt;
-    }
-    SystemTime date;
-    date.wYear = static_cast<std::uint16_t>(year);
-    date.wMonth = static_cast<std::uint16_t>(month);
-    date.wDayOfWeek = static_cast<std::uint16_t>(DayOfWeek(year, month, day));
-    date.wDay = static_cast<std::uint16_t>(day);
-    date.wHour = static_cast<std::uint16_t>(hour);
-    date.wMinute = static_cast<std::uint16_t>(minute);
-    date.wSecond = static_cast<std::uint16_t>(second);
-    return date;
-}
-
 std::string ScoreCsv(const ScoreCollection& scores, int filterSelection) {
     std::vector<CsvRow> rows;
     rows.push_back(kColumns);
@@ -146,7 +74,7 @@ std::string ScoreCsv(const ScoreCollection& scores, int filterSelection) {
     return WriteCsv(rows);
 }
 
-ScoreImport ImportScoreCsv(std::string_view text) {
+ScoreImport ImportScoreCsv(std::string_view text, SlashOrder unsettled) {
     ScoreImport result;
     const CsvImportTable table = OpenCsvImport(text, kColumns, {kDate, kBureau, kScore});
     if (table.error) {
@@ -157,14 +85,19 @@ ScoreImport ImportScoreCsv(std::string_view text) {
     const auto field = [&columns](const CsvRow& row, Column column) {
         return CsvField(row, columns[static_cast<std::size_t>(column)]);
     };
+    result.slashDates = SlashDatesOf(table, columns[kDate]);
+    const SlashOrder order =
+        result.slashDates.kind == SlashDates::Kind::Settled ? result.slashDates.order : unsettled;
     for (std::size_t i = 1; i < table.rows.size(); ++i) {
         const CsvRow& row = table.rows[i];
         const std::string dateField = field(row, kDate);
-        const std::optional<SystemTime> date = ParseScoreCsvDate(dateField);
+        const std::optional<SystemTime> date = ParseCsvDate(dateField, order);
         if (!date) {
             result.refused.push_back({i + 1, u"Date \"" + CsvText(dateField) +
                                                  u"\" is not a possible date written as "
-                                                 u"yyyy-mm-dd hh:mm:ss."});
+                                                 u"yyyy-mm-dd or " +
+                                                 SlashOrderName(order) +
+                                                 u", with or without a time."});
             continue;
         }
         const std::string bureauField = field(row, kBureau);
@@ -191,4 +124,23 @@ ScoreImport ImportScoreCsv(std::string_view text) {
         result.accepted.push_back(std::move(record));
     }
     return result;
+}
+
+void SetAsideScoreDuplicates(ScoreImport& imported, const ScoreCollection& log) {
+    // Sorted once, so that a long table against a long log stays quick.
+    std::vector<const ScoreRecord*> sorted;
+    sorted.reserve(log.size());
+    for (const ScoreRecord& record : log) {
+        sorted.push_back(&record);
+    }
+    const auto before = [](const ScoreRecord* a, const ScoreRecord* b) {
+        return ReadingKey(*a) < ReadingKey(*b);
+    };
+    std::sort(sorted.begin(), sorted.end(), before);
+    std::vector<ScoreRecord> kept;
+    for (ScoreRecord& record : imported.accepted) {
+        const bool inLog = std::binary_search(sorted.begin(), sorted.end(), &record, before);
+        (inLog ? imported.duplicates : kept).push_back(std::move(record));
+    }
+    imported.accepted = std::move(kept);
 }

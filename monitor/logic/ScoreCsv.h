@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/logic/CsvColumns.h"
+#include "common/logic/CsvDate.h"
 #include "monitor/logic/ScoreRecord.h"
 
 #include <optional>
@@ -16,12 +17,12 @@ std::string ScoreCsv(const ScoreCollection& scores, int filterSelection);
 // "2008-03-05 14:30:15".
 std::u16string ScoreCsvDateText(const SystemTime& date);
 
-// A date typed as yyyy-mm-dd with an optional hh:mm or hh:mm:ss after a space,
-// if it names a real moment of the years 1900 to 9999.
-std::optional<SystemTime> ParseScoreCsvDate(std::string_view text);
-
 struct ScoreImport {
     std::vector<ScoreRecord> accepted;
+    // Rows equal to a reading the log holds, once set aside from the accepted.
+    std::vector<ScoreRecord> duplicates;
+    // How the dates with slashes were read.
+    SlashDates slashDates;
     std::vector<CsvRefusal> refused;
     // Set when the table as a whole cannot be used; nothing is accepted then.
     std::optional<std::u16string> error;
@@ -31,4 +32,10 @@ struct ScoreImport {
 // "Score" (any case, any order; "Name" and "Notes/Goals" are taken when there,
 // "Progress" is always worked out anew), then a row a reading. A row with an
 // impossible date, an unknown bureau or a score outside 300 to 900 is refused.
-ScoreImport ImportScoreCsv(std::string_view text);
+// Dates with slashes are read in the order the table settles, or in
+// `unsettled` when it does not.
+ScoreImport ImportScoreCsv(std::string_view text, SlashOrder unsettled = SlashOrder::DayMonth);
+
+// Moves the accepted rows that equal a reading of the log (the same day,
+// bureau, score and name) to the duplicates, in their order.
+void SetAsideScoreDuplicates(ScoreImport& imported, const ScoreCollection& log);

@@ -31,6 +31,8 @@ TEST(CreditorCsvTest, ImportTakesColumnsInAnyOrderAndRefusesBadAmounts) {
     const CreditorImport imported = ImportCreditorCsv("amount owed;CREDITOR NAME;Notes\n"
                                                       " 12 ;Shop;x\n"
                                                       "12.50;Half;x\n"
+                                                      "$4,850;Marks;x\n"
+                                                      "75.99;Cents;x\n"
                                                       "-1;Minus;x\n"
                                                       "4294967296;Big;x\n"
                                                       ";Empty;x\n"
@@ -39,12 +41,29 @@ TEST(CreditorCsvTest, ImportTakesColumnsInAnyOrderAndRefusesBadAmounts) {
     EXPECT_EQ(imported.accepted, (std::vector<CreditorRecord>{{u"Shop", u"", u"", 12},
                                                               {u"Two\r\nlines", u"", u"", 7}}));
     const std::vector<CsvRefusal> refused = {
-        {3, u"Amount Owed \"12.50\" is not a whole number from 0 to 4294967295."},
-        {4, u"Amount Owed \"-1\" is not a whole number from 0 to 4294967295."},
-        {5, u"Amount Owed \"4294967296\" is not a whole number from 0 to 4294967295."},
-        {6, u"Amount Owed \"\" is not a whole number from 0 to 4294967295."},
+        {3, u"Amount Owed \"12.50\" is not whole dollars without cents, such as 13."},
+        {4, u"Amount Owed \"$4,850\" is not whole dollars written with digits only, such as 4850."},
+        {5, u"Amount Owed \"75.99\" is not whole dollars without cents, such as 76."},
+        {6, u"Amount Owed \"-1\" is not a whole number from 0 to 4294967295."},
+        {7, u"Amount Owed \"4294967296\" is not a whole number from 0 to 4294967295."},
+        {8, u"Amount Owed \"\" is not a whole number from 0 to 4294967295."},
     };
     EXPECT_EQ(imported.refused, refused);
+}
+
+TEST(CreditorCsvTest, RowsTheLogHoldsAlreadyAreSetAside) {
+    CreditorImport imported = ImportCreditorCsv("Creditor Name,Account Number,Amount Owed\n"
+                                                "Bank,123,500\n"
+                                                "Bank,123,501\n"
+                                                "Bank,124,500\n"
+                                                "bank,123,500\n"
+                                                "Bank,123,500\n");
+    SetAsideCreditorDuplicates(imported, {{u"Bank", u"123", u"PO Box 1", 500}});
+    EXPECT_EQ(imported.duplicates, (std::vector<CreditorRecord>{{u"Bank", u"123", u"", 500},
+                                                                {u"Bank", u"123", u"", 500}}));
+    EXPECT_EQ(imported.accepted, (std::vector<CreditorRecord>{{u"Bank", u"123", u"", 501},
+                                                              {u"Bank", u"124", u"", 500},
+                                                              {u"bank", u"123", u"", 500}}));
 }
 
 TEST(CreditorCsvTest, ATableThatCannotBeUsedSaysWhy) {

@@ -71,8 +71,8 @@ TEST(PlanReportTest, TheTableGivesEachCreditorsPlaceAndMonthThenTheTotals) {
     EXPECT_EQ(PlanFinishText(results.avalanche), u"Last debt paid in month 3 (3 months).");
     EXPECT_EQ(PlanInterestText(results.avalanche), u"Total interest: $4.32.");
     EXPECT_EQ(PlanSavedText(results.avalanche, results.minimumsOnly),
-              u"Against minimums only: " + PlanDurationText(monthsSaved) + u" and " +
-                  CentsText(interestSaved) + u" saved.");
+              u"Paying only the minimums would take " + PlanDurationText(monthsSaved) +
+                  u" longer and cost " + CentsText(interestSaved) + u" more.");
 }
 
 TEST(PlanReportTest, APlanThatNeverEndsSaysSoInsteadOfFigures) {

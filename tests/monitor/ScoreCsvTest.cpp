@@ -1,8 +1,10 @@
 #include "monitor/logic/ScoreCsv.h"
+#include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreList.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,27 +57,6 @@ TEST(ScoreCsvTest, ExportThenImportGivesTheSameReadings) {
     EXPECT_EQ(imported.accepted, std::vector<ScoreRecord>(expected.begin(), expected.end()));
 }
 
-TEST(ScoreCsvTest, DatesMustBePossible) {
-    struct Case {
-        const char* text;
-        bool possible;
-    };
-    const Case cases[] = {
-        {"2024-02-29 23:59:59", true}, {"2023-02-29", false},
-        {"2000-02-29 10:00", true},    {"1900-02-29", false},
-        {"2024-13-01", false},         {"2024-04-31", false},
-        {"2024-01-01 24:00", false},   {"2024-01-01 10:60", false},
-        {"1899-12-31", false},         {"24-01-01", false},
-        {"2024/01/01", false},         {"2024-01-01T10:00", false},
-        {" 2024-01-01 ", true},        {"", false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ParseScoreCsvDate(c.text).has_value(), c.possible) << c.text;
-    }
-    // The weekday is worked out, as the date picker would give it.
-    EXPECT_EQ(ParseScoreCsvDate("2026-12-16 08:09:10"), Date(2026, 12, 3, 16, 8, 9, 10));
-}
-
 TEST(ScoreCsvTest, ImportRefusesRowsItCannotTakeAndSaysWhy) {
     const ScoreImport imported = ImportScoreCsv("score;bureau;DATE\n"
                                                 "720;trans union;2020-05-01\n"
@@ -88,7 +69,8 @@ TEST(ScoreCsvTest, ImportRefusesRowsItCannotTakeAndSaysWhy) {
     EXPECT_EQ(imported.accepted[0].bureau, 2);
     EXPECT_EQ(imported.accepted[0].score, 720);
     const std::vector<CsvRefusal> refused = {
-        {3, u"Date \"2023-02-29\" is not a possible date written as yyyy-mm-dd hh:mm:ss."},
+        {3, u"Date \"2023-02-29\" is not a possible date written as yyyy-mm-dd or "
+            u"day/month/year, with or without a time."},
         {4, u"Bureau \"Nobody\" is not Equifax, Experian, Trans Union or FICO."},
         {5, u"Score \"299\" is not a whole number from 300 to 900."},
         {6, u"Score \"7 20\" is not a whole number from 300 to 900."},
@@ -96,6 +78,86 @@ TEST(ScoreCsvTest, ImportRefusesRowsItCannotTakeAndSaysWhy) {
     EXPECT_EQ(imported.refused, refused);
     EXPECT_EQ(ImportScoreCsv("Date,Name,Score\r\n").error,
               u"The first row names no \"Bureau\" column.");
+}
+
+TEST(ScoreCsvTest, SlashDatesAreReadInTheOrderTheFileSettlesOrTheOneChosen) {
+    // Both orders in one file: the order asked for reads one, refuses the other.
+    const std::string both = "Date,Bureau,Score\n"
+                             "4/25/2024,FICO,710\n"
+                             "25/4/2024,FICO,720\n";
+    const ScoreImport dayFirst = ImportScoreCsv(both, SlashOrder::DayMonth);
+    EXPECT_EQ(dayFirst.slashDates.kind, SlashDates::Kind::Unsettled);
+    EXPECT_EQ(dayFirst.refused,
+              (std::vector<CsvRefusal>{{2, u"Date \"4/25/2024\" is not a possible date written as "
+                                           u"yyyy-mm-dd or day/month/year, with or without a "
+                                           u"time."}}));
+    const ScoreImport monthFirstAsked = ImportScoreCsv(both, SlashOrder::MonthDay);
+    ASSERT_EQ(monthFirstAsked.refused.size(), 1u);
+    EXPECT_EQ(monthFirstAsked.refused[0].row, 3u);
+    const std::string monthFirst = "Date,Bureau,Score\n"
+                                   "3/4/2024,FICO,700\n"
+                                   "4/25/2024 14:30,FICO,710\n";
+    // The file says month first, whatever order is asked for an open one.
+    const ScoreImport read = ImportScoreCsv(monthFirst, SlashOrder::DayMonth);
+    EXPECT_EQ(read.slashDates,
+              (SlashDates{SlashDates::Kind::Settled, SlashOrder::MonthDay, "4/25/2024 14:30", 3}));
+    ASSERT_EQ(read.accepted.size(), 2u);
+    EXPECT_EQ(read.accepted[0].date.wMonth, 3);
+    EXPECT_EQ(read.accepted[1].date.wHour, 14);
+
+    const std::string open = "Date,Bureau,Score\n3/4/2024,FICO,700\n2024-05-06T08:00,FICO,710\n";
+    EXPECT_EQ(ImportScoreCsv(open).accepted.at(0).date.wMonth, 4); // day first unless told
+    EXPECT_EQ(ImportScoreCsv(open, SlashOrder::MonthDay).accepted.at(0).date.wMonth, 3);
+    EXPECT_EQ(ImportScoreCsv(open).accepted.at(1).date.wDay, 6);
+}
+
+TEST(ScoreCsvTest, BureausAreReadInTheirCommonSpellings) {
+    struct Case {
+        const char16_t* text;
+        std::optional<std::int32_t> bureau;
+    };
+    const Case cases[] = {
+        {u"TransUnion", 2},
+        {u"Trans-Union", 2},
+        {u"TU", 2},
+        {u" trans union ", 2},
+        {u"TRANS UNION", 2},
+        {u"equifax", 0},
+        {u"EFX", 0},
+        {u"Experian", 1},
+        {u"EXP", 1},
+        {u"FICO", 3},
+        {u"Fico Score", 3},
+        {u"Trans Onion", std::nullopt},
+        {u"T U X", std::nullopt},
+        {u"", std::nullopt},
+        {u"Equifax/TU", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BureauFromText(c.text), c.bureau) << std::u16string(c.text).size();
+    }
+    const ScoreImport imported = ImportScoreCsv("Date,Bureau,Score\n2024-01-05,TransUnion,700\n");
+    ASSERT_EQ(imported.accepted.size(), 1u);
+    EXPECT_EQ(imported.accepted[0].bureau, 2);
+}
+
+TEST(ScoreCsvTest, RowsTheLogHoldsAlreadyAreSetAside) {
+    // The first equals the log's first reading on the same day at another
+    // time; the others differ in one of day, bureau, score and name.
+    ScoreImport imported = ImportScoreCsv("Date,Name,Bureau,Score\n"
+                                          "2008-03-05,Bank,Equifax,650\n"
+                                          "2008-03-06,Bank,Equifax,650\n"
+                                          "2008-03-05,Bank,FICO,650\n"
+                                          "2008-03-05,Bank,Equifax,651\n"
+                                          "2008-03-05,bank,Equifax,650\n"
+                                          "2024-02-29 00:00:00,Jos\xC3\xA9,FICO,900\n");
+    ASSERT_EQ(imported.accepted.size(), 6u);
+    SetAsideScoreDuplicates(imported, kScores);
+    ASSERT_EQ(imported.duplicates.size(), 2u);
+    EXPECT_EQ(imported.duplicates[0].name, u"Bank");
+    EXPECT_EQ(imported.duplicates[1].score, 900);
+    ASSERT_EQ(imported.accepted.size(), 4u);
+    EXPECT_EQ(imported.accepted[0].date.wDay, 6);
 }
 
 } // namespace

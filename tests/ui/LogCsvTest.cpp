@@ -8,8 +8,10 @@
 #include "platform/FileChooser.h"
 #include "platform/ReportList.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -147,6 +149,69 @@ TEST_F(ScoreCsvPageTest, ImportShowsWhatItTakesAndRefusesThenAddsOnOk) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(ScoreCsvPageTest, AsksTheOrderOfSlashDatesAndAddsADuplicateOnlyWhenTicked) {
+    start(ScoreCollection{Score(kEquifax, At(2024, 3, 4), u"Bank", 650)});
+    // Nothing in the file tells day/month from month/day.
+    writeFile(path("in.csv"), "Date,Bureau,Score,Name\n"
+                              "4/3/2024,Equifax,650,Bank\n"
+                              "5/6/2024 10:30,TransUnion,700,Card\n");
+    chooseFile(path("in.csv"), false);
+    struct Seen {
+        std::u16string question;
+        bool asked = false;
+        std::u16string summary;
+        Rows added;
+        Rows duplicates;
+    };
+    std::vector<Seen> seen;
+    Dialog::setModalScript([&seen](Dialog& window) {
+        auto* order = window.itemAs<QComboBox>(ImportPreviewId::DateOrder);
+        auto* duplicates = window.itemAs<ReportList>(ImportPreviewId::Duplicates);
+        const auto look = [&] {
+            seen.push_back({window.itemText(ImportPreviewId::DateOrderText),
+                            order->isVisibleTo(&window) && order->currentIndex() == 0,
+                            window.itemText(ImportPreviewId::Summary),
+                            rowsOf(*window.itemAs<ReportList>(ImportPreviewId::Added)),
+                            rowsOf(*duplicates)});
+        };
+        look();
+        QTest::keyClick(order, Qt::Key_Down); // month/day
+        look();
+        QTest::keyClick(order, Qt::Key_Up); // day/month again
+        duplicates->setFocus();
+        duplicates->selectRow(0);
+        QTest::keyClick(duplicates, Qt::Key_Space);
+        look();
+        window.sendCommand(IDOK, Notification::Clicked);
+    });
+    click(CredMonId::Import);
+
+    ASSERT_EQ(seen.size(), 3u);
+    const std::u16string question =
+        u"Dates with slashes, such as \"4/3/2024\" in row 2, are read as:";
+    // Day first: the first row is the log's reading of 4 March, left out.
+    EXPECT_EQ(seen[0].question, question);
+    EXPECT_TRUE(seen[0].asked);
+    EXPECT_EQ(seen[0].summary,
+              u"1 row will be added; 1 row already in the log is left out unless ticked.");
+    EXPECT_EQ(seen[0].added, (Rows{{u"05/06/2024", u"Card", u"Trans Union", u"700", u""}}));
+    EXPECT_EQ(seen[0].duplicates, (Rows{{u"04/03/2024", u"Bank", u"Equifax", u"650", u""}}));
+    // Month first: 3 April is no reading of the log.
+    EXPECT_EQ(seen[1].summary, u"2 rows will be added.");
+    EXPECT_EQ(seen[1].added, (Rows{{u"03/04/2024", u"Bank", u"Equifax", u"650", u""},
+                                   {u"06/05/2024", u"Card", u"Trans Union", u"700", u""}}));
+    EXPECT_TRUE(seen[1].duplicates.empty());
+    // Day first again, and the duplicate ticked in.
+    EXPECT_EQ(seen[2].summary, u"2 rows will be added.");
+    EXPECT_EQ(seen[2].duplicates.size(), 1u);
+
+    EXPECT_EQ(rows(), (Rows{{u"04/03/2024", u"Bank", u"Equifax", u"650", u"0", u""},
+                            {u"04/03/2024", u"Bank", u"Equifax", u"650", u"0", u""},
+                            {u"05/06/2024", u"Card", u"Trans Union", u"700", u"0", u""}}));
+    EXPECT_EQ(fileBytes(), ScoreFileBytes(page().Scores()));
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ScoreCsvPageTest, NothingChangesWhenNothingCanBeTakenOrTheFileIsNoTable) {
     start(ScoreCollection{Score(kEquifax, At(2009, 1, 1), u"Old", 600)});
     const std::vector<std::uint8_t> before = fileBytes();
@@ -238,6 +303,28 @@ TEST_F(CreditorCsvPageTest, ImportedCreditorsGoOutAgainWithoutLosingACharacter) 
               kBom + "Creditor Name,Account Number,Mailing Addresses,Amount Owed\r\n"
                      "Bank \xC3\x9C,,\"1 Road\r\nTown; Land\",4294967295\r\n"
                      "\"Say \"\"hi\"\"\",,,12\r\n");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CreditorCsvPageTest, AnExportGetsTheUsersUsualPermissionsWhileTheLogStaysPrivate) {
+    writeFile(path("in.csv"), "Creditor Name,Amount Owed\nBank,12\n");
+    chooseFile(path("in.csv"), false);
+    Preview seen;
+    answerPreview(seen, IDOK);
+    click(CreditorLogId::Import);
+    for (const mode_t mask : {mode_t{022}, mode_t{027}}) {
+        const mode_t before = ::umask(mask);
+        const std::string out = path("out" + std::to_string(mask) + ".csv");
+        chooseFile(out, true);
+        click(CreditorLogId::Export);
+        ::umask(before);
+        struct stat info {};
+        ASSERT_EQ(::stat(out.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << mask;
+    }
+    struct stat log {};
+    ASSERT_EQ(::stat(path("creditor.sav").c_str(), &log), 0);
+    EXPECT_EQ(log.st_mode & 0777, 0600);
     EXPECT_TRUE(messages.empty());
 }
 
