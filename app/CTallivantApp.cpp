@@ -29,10 +29,16 @@ bool CTallivantApp::InitInstance() {
 }
 
 bool CTallivantApp::BeginSession(const std::string& folder) {
-    if (folderLock_.Acquire(folder) == FolderLock::Outcome::HeldElsewhere) {
+    const FolderLock::Outcome outcome = folderLock_.Acquire(folder);
+    if (outcome != FolderLock::Outcome::Held) {
+        // Without the lock another session may be saving here: nothing is
+        // touched, not even what looks like a killed save's leftovers.
+        const std::u16string text = outcome == FolderLock::Outcome::HeldElsewhere
+                                        ? std::u16string(kAlreadyRunning)
+                                        : folderLock_.Problem();
         // Also for whoever started the program from a terminal or a script.
-        std::fprintf(stderr, "%s\n", Utf16ToUtf8(kAlreadyRunning).c_str());
-        MessageBoxes::framework(nullptr, std::u16string(kAlreadyRunning));
+        std::fprintf(stderr, "%s\n", Utf16ToUtf8(text).c_str());
+        MessageBoxes::framework(nullptr, text);
         exitCode_ = 1;
         return false;
     }

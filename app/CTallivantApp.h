@@ -13,10 +13,12 @@ public:
 
     // Takes the data folder (empty: the current directory) for this session and
     // clears what killed saves left there. False, after telling the user, when
-    // another session already has the folder; nothing is changed then.
+    // another session already has the folder or its lock cannot be taken;
+    // nothing is changed then.
     bool BeginSession(const std::string& folder);
 
-    // What the process returns: 1 when it did not run because the folder was taken.
+    // What the process returns: 1 when it did not run because the folder was
+    // taken or could not be locked.
     int ExitCode() const { return exitCode_; }
 
 private:

@@ -22,6 +22,9 @@ bool WriteExportFile(QWidget* parent, const std::u16string& chosen, const std::s
     const std::string path = Utf16ToUtf8(chosen);
     const std::size_t slash = path.find_last_of('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    // No lock guards an export's folder; a killed export may have left its
+    // temporary file there, where the file system could not keep it unnamed.
+    RemoveStaleTemporaries(PosixFileSystem::Instance(), DirectoryOf(path));
     try {
         // Unlike the logs, an export is meant to be shared: the user's usual
         // permissions (the umask), not owner-only.

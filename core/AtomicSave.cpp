@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <sys/random.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,6 +90,27 @@ int CreateTemporary(FileSystem& fs, const std::string& path, std::string& tempPa
     return result;
 }
 
+bool UnnamedFilesUnsupported(int error) {
+    // Older kernels take the flag for a plain folder open.
+    return error == EOPNOTSUPP || error == ENOTSUP || error == EISDIR || error == EINVAL;
+}
+
+// Gives the unnamed file open at fd a free temporary name beside path, never
+// over an existing name. Returns 0 or the negated errno of the first failure
+// that another name would not help.
+int NameTemporary(FileSystem& fs, int fd, const std::string& path, std::string& tempPath) {
+    const std::string opened = "/proc/self/fd/" + std::to_string(fd);
+    int result = -EEXIST;
+    for (int attempt = 0; attempt < 100 && result == -EEXIST; ++attempt) {
+        tempPath = path + kTemporaryInfix + RandomSuffix();
+        result = fs.Link(opened, tempPath);
+    }
+    if (result < 0) {
+        tempPath.clear();
+    }
+    return result;
+}
+
 bool AllOf(const std::string& text, std::size_t from, std::size_t to, bool (*accept)(char)) {
     return from < to && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
                                     text.begin() + static_cast<std::ptrdiff_t>(to), accept);
@@ -102,6 +124,11 @@ bool IsTemporaryCharacter(char c) {
     return IsDigit(c) || (c >= 'a' && c <= 'z');
 }
 
+bool IsRandomPart(const std::string& candidate, std::size_t start) {
+    return candidate.size() - start == kTemporaryRandomLength &&
+           AllOf(candidate, start, candidate.size(), IsTemporaryCharacter);
+}
+
 // name.tmp- followed by the random part, or by process id, a hyphen and a
 // counter: the names that earlier versions of the program used.
 bool IsTemporaryName(const std::string& fileName, const std::string& candidate) {
@@ -110,8 +137,7 @@ bool IsTemporaryName(const std::string& fileName, const std::string& candidate) 
         return false;
     }
     const std::size_t start = prefix.size();
-    if (candidate.size() - start == kTemporaryRandomLength &&
-        AllOf(candidate, start, candidate.size(), IsTemporaryCharacter)) {
+    if (IsRandomPart(candidate, start)) {
         return true;
     }
     const std::size_t hyphen = candidate.find('-', start);
@@ -145,6 +171,16 @@ int FinalTargetOf(FileSystem& fs, const std::string& path, std::string& target) 
         }
         if (r < 0) {
             return r;
+        }
+        // Another user's link in a folder others may write could aim the save
+        // at any file this user may write; the kernel refuses such links in
+        // sticky shared folders, and a log is refused them everywhere.
+        struct stat link {};
+        if (const int l = fs.Lstat(target, link); l < 0) {
+            return l;
+        }
+        if (link.st_uid != ::geteuid()) {
+            return -EPERM;
         }
         if (text.empty() || text.front() == '/') {
             target = text;
@@ -182,7 +218,9 @@ SaveFileAtomically(FileSystem& fs, const std::string& requestedPath, const std::
     // A rename over a symbolic link would put a plain file in its place and
     // leave the file it names unchanged, so the save goes to that file.
     std::string path;
-    if (const int r = FinalTargetOf(fs, requestedPath, path); r < 0) {
+    if (const int r = FinalTargetOf(fs, requestedPath, path); r == -EPERM) {
+        throw FileError(FileError::Cause::LinkOfAnotherUser, displayName);
+    } else if (r < 0) {
         fail(r);
     }
 
@@ -224,53 +262,77 @@ SaveFileAtomically(FileSystem& fs, const std::string& requestedPath, const std::
         // Any other locking failure means the file system cannot lock; go on without.
     }
 
-    // A rewritten file's own mode is set below; the temporary must not be
-    // readable by more than that meanwhile.
-    const int tempFd = CreateTemporary(fs, path, cleanup.tempPath, exists ? 0600 : newFileMode);
-    if (tempFd < 0) {
-        fail(tempFd);
-    }
-    cleanup.tempFd = tempFd;
-
-    if (exists) {
-        struct stat created {};
-        if (const int r = fs.Fstat(tempFd, created); r < 0) {
-            fail(r);
-        }
-        // Ownership first: a change of owner may clear mode bits. Another user's
-        // file must stay theirs, so an owner or group that cannot be kept refuses
-        // the save.
-        if (created.st_uid != old.st_uid || created.st_gid != old.st_gid) {
-            if (fs.Fchown(tempFd, old.st_uid, old.st_gid) < 0) {
-                fail(-EACCES);
+    // The new bytes go where they are complete, synced and owned as the old
+    // file was; nothing is at the target's name yet.
+    AtomicSaveOutcome outcome;
+    auto fill = [&](int tempFd) {
+        if (exists) {
+            struct stat created {};
+            if (const int r = fs.Fstat(tempFd, created); r < 0) {
+                fail(r);
+            }
+            // Ownership first: a change of owner may clear mode bits. Another
+            // user's file must stay theirs, so an owner or group that cannot be
+            // kept refuses the save.
+            if (created.st_uid != old.st_uid || created.st_gid != old.st_gid) {
+                if (fs.Fchown(tempFd, old.st_uid, old.st_gid) < 0) {
+                    fail(-EACCES);
+                }
+            }
+            if (const int r = fs.Fchmod(tempFd, old.st_mode & 07777); r < 0) {
+                fail(r);
             }
         }
-        if (const int r = fs.Fchmod(tempFd, old.st_mode & 07777); r < 0) {
+        std::size_t written = 0;
+        while (written < size) {
+            const ssize_t n = fs.Write(tempFd, bytes + written, size - written);
+            if (n < 0) {
+                fail(static_cast<int>(n));
+            }
+            if (n == 0) {
+                fail(-EIO);
+            }
+            written += static_cast<std::size_t>(n);
+        }
+        if (const int r = fs.Fsync(tempFd); r < 0) {
             fail(r);
         }
-    }
+        struct stat finished {};
+        if (const int r = fs.Fstat(tempFd, finished); r < 0) {
+            fail(r);
+        }
+        outcome.written = FileIdentity::Of(finished);
+    };
 
-    std::size_t written = 0;
-    while (written < size) {
-        const ssize_t n = fs.Write(tempFd, bytes + written, size - written);
-        if (n < 0) {
-            fail(static_cast<int>(n));
+    // Where the file system offers it, the temporary file has no name while it
+    // is written, so a crash leaves nothing of it; it is named only once
+    // complete, just before the rename.
+    // A rewritten file's own mode is set in fill; the temporary must not be
+    // readable by more than that meanwhile.
+    const mode_t createMode = exists ? 0600 : newFileMode;
+    cleanup.tempFd = fs.Open(DirectoryOf(path), O_TMPFILE | O_WRONLY, createMode);
+    if (cleanup.tempFd < 0 && !UnnamedFilesUnsupported(-cleanup.tempFd)) {
+        fail(cleanup.tempFd);
+    }
+    if (cleanup.tempFd >= 0) {
+        fill(cleanup.tempFd);
+        if (NameTemporary(fs, cleanup.tempFd, path, cleanup.tempPath) < 0) {
+            // No way to name it (no /proc, or a link the system refuses): a
+            // named temporary after all, which a crash could leave behind.
+            fs.Close(cleanup.tempFd);
+            cleanup.tempFd = -1;
         }
-        if (n == 0) {
-            fail(-EIO);
+    }
+    if (cleanup.tempFd < 0) {
+        cleanup.tempFd = CreateTemporary(fs, path, cleanup.tempPath, createMode);
+        if (cleanup.tempFd < 0) {
+            fail(cleanup.tempFd);
         }
-        written += static_cast<std::size_t>(n);
+        // Marks it as being written, for RemoveStaleTemporaries.
+        fs.Flock(cleanup.tempFd, LOCK_EX | LOCK_NB);
+        fill(cleanup.tempFd);
     }
-    if (const int r = fs.Fsync(tempFd); r < 0) {
-        fail(r);
-    }
-    AtomicSaveOutcome outcome;
-    struct stat finished {};
-    if (const int r = fs.Fstat(tempFd, finished); r < 0) {
-        fail(r);
-    }
-    outcome.written = FileIdentity::Of(finished);
-    cleanup.tempFd = -1;
+    const int tempFd = std::exchange(cleanup.tempFd, -1);
     if (const int r = fs.Close(tempFd); r < 0) {
         fail(r);
     }
@@ -281,6 +343,12 @@ SaveFileAtomically(FileSystem& fs, const std::string& requestedPath, const std::
         fail(r);
     }
     cleanup.tempPath.clear();
+    // The rename moves the file's change time; the next save compares with
+    // the file as it now stands.
+    struct stat placed {};
+    if (fs.Lstat(path, placed) == 0 && FileIdentity::Of(placed).SameFileAs(outcome.written)) {
+        outcome.written = FileIdentity::Of(placed);
+    }
 
     // The new content is in place: what follows can only make it less durable.
     const int dirFd = fs.Open(DirectoryOf(path), O_RDONLY | O_DIRECTORY, 0);
@@ -320,5 +388,47 @@ void RemoveLeftoverTemporaries(FileSystem& fs, const std::string& requestedPath)
         if (fs.Lstat(candidate, info) == 0 && S_ISREG(info.st_mode)) {
             fs.Unlink(candidate);
         }
+    }
+}
+
+void RemoveStaleTemporaries(FileSystem& fs, const std::string& folder) {
+    std::vector<std::string> names;
+    if (fs.ListDirectory(folder, names) < 0) {
+        return;
+    }
+    const auto now = std::chrono::system_clock::now();
+    for (const std::string& name : names) {
+        // Only the names this program gives now: in a folder of the user's
+        // choosing, a wider pattern could take another program's file.
+        const std::size_t infix = name.rfind(kTemporaryInfix);
+        if (infix == std::string::npos || infix == 0 ||
+            !IsRandomPart(name, infix + std::char_traits<char>::length(kTemporaryInfix))) {
+            continue;
+        }
+        const std::string candidate = JoinPath(folder, name);
+        struct stat named {};
+        if (fs.Lstat(candidate, named) < 0 || !S_ISREG(named.st_mode) ||
+            named.st_uid != ::geteuid()) {
+            continue;
+        }
+        const auto modified = std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::seconds(named.st_mtim.tv_sec) +
+                std::chrono::nanoseconds(named.st_mtim.tv_nsec)));
+        // A save holds its named temporary locked while it writes, and closes it
+        // only a moment before renaming it.
+        if (now - modified < std::chrono::minutes(1)) {
+            continue;
+        }
+        const int fd = fs.Open(candidate, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat opened {};
+        if (fs.Fstat(fd, opened) == 0 && opened.st_dev == named.st_dev &&
+            opened.st_ino == named.st_ino && fs.Flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            fs.Unlink(candidate);
+        }
+        fs.Close(fd);
     }
 }

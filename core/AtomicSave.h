@@ -21,9 +21,12 @@ struct AtomicSaveOutcome {
 
 // Replaces the file at path with bytes so that a failure at any step leaves the
 // previous file exactly as it was: the bytes go to a new file beside the target
-// under an unpredictable name (created exclusively with newFileMode; a
-// rewritten file gets the permissions, owner and group of the old one), which is synced
-// and renamed over the target, and the folder is synced.
+// (created with newFileMode, or owner-only when it replaces a file; a rewritten
+// file gets the permissions, owner and group of the old one), which is synced,
+// given an unpredictable temporary name that no existing name is taken over for,
+// and renamed over the target, and the folder is synced. Where the file system
+// offers files without a name, the new file has none until it is complete, so a
+// crash while it is written leaves nothing.
 //
 // An existing target is refused, and left as it is, when it is no regular
 // file, carries no write permission at all (the user marked it read-only; even
@@ -42,8 +45,8 @@ struct AtomicSaveOutcome {
 // user's usual permissions.
 //
 // Throws FileError naming displayName; no temporary file is left. When path is
-// a symbolic link (or a chain of them) the file it finally names is replaced in
-// this way and the link stays.
+// a symbolic link (or a chain of them) of this user the file it finally names
+// is replaced in this way and the link stays; a link of another user is refused.
 AtomicSaveOutcome
 SaveFileAtomically(FileSystem& fs, const std::string& path, const std::string& displayName,
                    const std::uint8_t* bytes, std::size_t size,
@@ -55,10 +58,17 @@ SaveFileAtomically(FileSystem& fs, const std::string& path, const std::string& d
 // progress elsewhere would lose its temporary file. Failures are ignored.
 void RemoveLeftoverTemporaries(FileSystem& fs, const std::string& path);
 
+// For a folder no lock guards (where exports go): removes the temporary files
+// that killed saves of any file left in folder, those that are certainly no
+// save's under way: regular files of this user, named as a save names them,
+// that no process holds locked and that nothing wrote to for a minute.
+// Failures are ignored.
+void RemoveStaleTemporaries(FileSystem& fs, const std::string& folder);
+
 // The path of the file that path finally names through symbolic links, each
 // link's text taken relative to the folder of the link; path itself when it is
 // no link or does not exist. Returns 0 or the negated errno (-ELOOP for a chain
-// that does not end).
+// that does not end, -EPERM for a link on the way that another user owns).
 int FinalTargetOf(FileSystem& fs, const std::string& path, std::string& target);
 
 // The folder part of path ("." for a bare file name).

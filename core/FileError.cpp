@@ -41,6 +41,11 @@ std::u16string Template(FileError::Cause cause) {
     case C::TooLargeToSave:
         return u"%1 was not saved: with this many entries it could not be opened again. Delete "
                u"some entries and the log is saved with the next change.";
+    case C::DataAfterLastEntry:
+        return u"%1 has data after its last entry that could not be read.";
+    case C::LinkOfAnotherUser:
+        return u"%1 is a link made by another user; Tallivant neither reads nor writes a log "
+               u"through it. Remove the link, or replace it with a link of your own.";
     case C::Generic:
         break;
     }

@@ -4,8 +4,9 @@
 #include <string>
 
 // A failure while opening, reading or writing a data file, carrying the text the
-// user sees. Errors found while decoding a file's bytes name no file ("an
-// unnamed file"); errors of the file system name the file they happened on.
+// user sees. Errors found while decoding bytes name no file ("an unnamed file")
+// until the log that read them names itself; errors of the file system name
+// the file they happened on.
 class FileError : public std::exception {
 public:
     enum class Cause {
@@ -29,6 +30,11 @@ public:
         TooLargeToCopy,
         OutOfMemory,
         TooLargeToSave,
+        // A log whose records end before its bytes do.
+        DataAfterLastEntry,
+        // A symbolic link in a log's place that another user made, which could
+        // point the save at any file this user may write.
+        LinkOfAnotherUser,
     };
 
     // fileName empty: the error belongs to no named file.

@@ -1,12 +1,14 @@
 #include "core/LogFile.h"
 
 #include "core/AtomicSave.h"
+#include "core/ContentHash.h"
 #include "core/LogLimits.h"
 #include "core/ReadDescriptor.h"
 #include "core/TextConversion.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <new>
 #include <stdexcept>
@@ -125,6 +127,59 @@ std::string LogFile::Path() const {
     return JoinPath(directory_, fileName_);
 }
 
+void LogFile::Know(const FileIdentity& version, const std::vector<std::uint8_t>* bytes) {
+    known_ = version;
+    knownHash_.reset();
+    if (bytes != nullptr) {
+        knownHash_ = ContentHash::Of(bytes->data(), bytes->size());
+    }
+    knownAt_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count();
+}
+
+bool LogFile::ChangedSinceKnown(const std::string& target, const FileIdentity& now) {
+    if (!known_ || !known_->SameSizeAndModificationAs(now)) {
+        return true;
+    }
+    if (*known_ == now && (!knownHash_ || !known_->TimesCanHideAChange(knownAt_))) {
+        return false;
+    }
+    if (!knownHash_) {
+        return true;
+    }
+    // Only the change time moved (a rewrite that put the modification time
+    // back, or no more than a new owner or link), or the times cannot tell: the
+    // content decides.
+    Descriptor file(fs_, fs_.Open(target, kReadFlags, 0));
+    if (file.Get() < 0) {
+        throw FileError::FromErrno(-file.Get(), fileName_);
+    }
+    struct stat info {};
+    if (const int r = fs_.Fstat(file.Get(), info); r < 0) {
+        throw FileError::FromErrno(-r, fileName_);
+    }
+    if (!FileIdentity::Of(info).SameSizeAndModificationAs(*known_)) {
+        return true;
+    }
+    // A byte beyond the known size is read too: a file still growing is changed.
+    std::size_t left = static_cast<std::size_t>(std::max<off_t>(known_->size, 0)) + 1;
+    ContentHash hash;
+    std::vector<std::uint8_t> buffer(kCopyBufferBytes);
+    while (left > 0) {
+        const ssize_t n = fs_.Read(file.Get(), buffer.data(), std::min(left, buffer.size()));
+        if (n < 0) {
+            throw FileError::FromErrno(static_cast<int>(-n), fileName_);
+        }
+        if (n == 0) {
+            break;
+        }
+        hash.Add(buffer.data(), static_cast<std::size_t>(n));
+        left -= static_cast<std::size_t>(n);
+    }
+    return left == 0 || hash.Value() != *knownHash_;
+}
+
 FileLoadResult LogFile::Unreadable(const FileError& error) {
     unread_ = true;
     return {false, error.Message()};
@@ -136,6 +191,9 @@ FileLoadResult LogFile::Load(const std::function<void(ArchiveReader&)>& read,
     damaged_ = false;
     unread_ = false;
 
+    if (std::string target; FinalTargetOf(fs_, Path(), target) == -EPERM) {
+        return Unreadable(FileError(FileError::Cause::LinkOfAnotherUser, fileName_));
+    }
     // What the name shows is checked before opening, so that no device is
     // opened at all; the opened descriptor is checked again below.
     struct stat info {};
@@ -161,7 +219,8 @@ FileLoadResult LogFile::Load(const std::function<void(ArchiveReader&)>& read,
     }
     const FileIdentity seen = FileIdentity::Of(info);
     if (static_cast<std::uint64_t>(info.st_size) > kMaxLogFileBytes) {
-        known_ = seen;
+        // Not read, so only its times and size tell a later version.
+        Know(seen, nullptr);
         damaged_ = true;
         return {false, FileError(FileError::Cause::TooLarge, fileName_).Message()};
     }
@@ -175,7 +234,7 @@ FileLoadResult LogFile::Load(const std::function<void(ArchiveReader&)>& read,
     } catch (const std::bad_alloc&) {
         return Unreadable(FileError(FileError::Cause::OutOfMemory, fileName_));
     }
-    known_ = seen;
+    Know(seen, &bytes);
 
     auto drop = [&] {
         if (discard) {
@@ -185,14 +244,21 @@ FileLoadResult LogFile::Load(const std::function<void(ArchiveReader&)>& read,
     try {
         ArchiveReader reader(bytes.data(), bytes.size());
         read(reader);
+        // A count of fewer records than the file holds: what follows was never
+        // read, and a save of what was would drop it.
+        if (reader.Remaining() > 0) {
+            damaged_ = true;
+            return {false, FileError(FileError::Cause::DataAfterLastEntry, fileName_).Message()};
+        }
     } catch (const FileError& error) {
         damaged_ = true;
         if (error.GetCause() == FileError::Cause::TooLarge ||
             error.GetCause() == FileError::Cause::TooDense) {
             drop();
-            return {false, FileError(error.GetCause(), fileName_).Message()};
         }
-        return {false, error.Message()};
+        // The bytes' reader knows no file; the user, who has more than one
+        // log, must know which one this is.
+        return {false, FileError(error.GetCause(), fileName_, error.OsError()).Message()};
     } catch (const std::bad_alloc&) {
         drop();
         return Unreadable(FileError(FileError::Cause::OutOfMemory, fileName_));
@@ -245,15 +311,17 @@ void LogFile::KeepBeforeReplacing(const std::string& target, std::u16string& not
         throw FileError::FromErrno(-r, fileName_);
     }
     const FileIdentity now = FileIdentity::Of(info);
-    if (known_ != now) {
+    if (ChangedSinceKnown(target, now)) {
         if (const auto kept = Keep(target, now, "conflict")) {
             note = Utf8ToUtf16(fileName_) +
                    u" was changed by another program since Tallivant last read or saved it; "
                    u"that version was kept as " +
                    Utf8ToUtf16(*kept) + u".";
         }
-        // Kept once: a retry after a failed save does not keep it again.
+        // Kept once: a retry after a failed save does not keep it again. Its
+        // content was not read, so until the next save only its times tell.
         known_ = now;
+        knownHash_.reset();
         damaged_ = false;
     } else if (damaged_) {
         if (const auto kept = Keep(target, now, "damaged")) {
@@ -271,7 +339,12 @@ FileSaveResult LogFile::Save(const std::vector<std::uint8_t>& bytes) {
         if (unread_) {
             std::string target;
             struct stat info {};
-            if (FinalTargetOf(fs_, Path(), target) < 0 || fs_.Stat(target, info) != -ENOENT) {
+            const int followed = FinalTargetOf(fs_, Path(), target);
+            if (followed == -EPERM) {
+                result.error = FileError(FileError::Cause::LinkOfAnotherUser, fileName_).Message();
+                return result;
+            }
+            if (followed < 0 || fs_.Stat(target, info) != -ENOENT) {
                 result.error = Utf8ToUtf16(fileName_) +
                                u" could not be read when Tallivant started, so it is left as it "
                                u"is and the changes to this log are not saved.";
@@ -281,7 +354,7 @@ FileSaveResult LogFile::Save(const std::vector<std::uint8_t>& bytes) {
         const AtomicSaveOutcome outcome = SaveFileAtomically(
             fs_, Path(), fileName_, bytes.data(), bytes.size(),
             [&](const std::string& target) { KeepBeforeReplacing(target, result.note); });
-        known_ = outcome.written;
+        Know(outcome.written, &bytes);
         damaged_ = false;
         unread_ = false;
         result.saved = true;

@@ -19,7 +19,9 @@
 // - a file that was read only in part, or refused as too large, is kept beside
 //   the log as name.damaged-1, -2 and so on before the first save;
 // - a file that another program put in place, or changed, since this one last
-//   read or wrote it is kept as name.conflict-1, -2 and so on;
+//   read or wrote it is kept as name.conflict-1, -2 and so on; a change that
+//   left size and modification time as they were is told by the change time,
+//   and where the times cannot tell, by the content;
 // - a file that could not be read for a passing reason (no memory, an error of
 //   the disk, no permission), or that is no regular file, is not replaced at
 //   all during this run.
@@ -60,12 +62,21 @@ private:
                                     const char* kind);
     // Marks the file as not to be replaced and gives error as the load's result.
     FileLoadResult Unreadable(const FileError& error);
+    // Remembers the version of the file that holds bytes (null: not read) as
+    // the one this program last read or wrote.
+    void Know(const FileIdentity& version, const std::vector<std::uint8_t>* bytes);
+    // Whether the file at target, now as now, is another version than the known one.
+    bool ChangedSinceKnown(const std::string& target, const FileIdentity& now);
 
     std::string fileName_;
     std::string directory_;
     FileSystem& fs_;
     // The version of the file last read or written; none when there was no file.
     std::optional<FileIdentity> known_;
+    // Its content's hash (none: not read), and when it was known (nanoseconds
+    // since 1970).
+    std::optional<std::uint64_t> knownHash_;
+    std::int64_t knownAt_ = 0;
     bool damaged_ = false;
     bool unread_ = false;
 };

@@ -14,7 +14,10 @@ FileLoadResult CreditorPlanFile::Load(PlanSettings& settings) {
         for (char& c : text) {
             c = static_cast<char>(reader.ReadU8());
         }
-        const std::optional<PlanSettings> parsed = ParsePlanSettings(text);
+        // The JSON reader takes a zero byte for the end of its input, so
+        // whatever follows one would be dropped unseen; no plan holds one.
+        const std::optional<PlanSettings> parsed =
+            text.find('\0') == std::string::npos ? ParsePlanSettings(text) : std::nullopt;
         if (!parsed) {
             // Marks the file as damaged, so that it is kept before it is replaced.
             throw FileError(FileError::Cause::Generic);

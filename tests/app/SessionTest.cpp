@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,25 @@ TEST_F(SessionTest, ASecondStartOnTheSameFolderSaysSoAndChangesNothing) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, u"Tallivant is already running with the logs in this folder.");
     EXPECT_EQ(shown[0].caption, u"Tallivant");
+    EXPECT_EQ(dir.Names(), before);
+}
+
+// A lock that cannot be taken stops the start as a held one does, with what
+// is wrong with it; what looks like a killed save's temporary file may be
+// another session's save under way, so it stays.
+TEST_F(SessionTest, ALockFileThatCannotBeTakenStopsTheStartAndChangesNothing) {
+    std::filesystem::create_directory(dir.File(FolderLock::kFileName));
+    const std::vector<std::string> before = dir.Names();
+    CTallivantApp app;
+    EXPECT_FALSE(app.BeginSession(dir.Path()));
+    EXPECT_EQ(app.ExitCode(), 1);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string folder = dir.Path();
+    EXPECT_EQ(shown[0].text, u"Tallivant cannot use its lock file " +
+                                 std::u16string(folder.begin(), folder.end()) +
+                                 u"/.tallivant.lock, which keeps two copies of Tallivant from "
+                                 u"working on the same logs: it is a folder. Remove it and start "
+                                 u"Tallivant again.");
     EXPECT_EQ(dir.Names(), before);
 }
 

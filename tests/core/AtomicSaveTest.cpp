@@ -121,7 +121,8 @@ TEST(AtomicSaveTest, AFailedDirectorySyncComesBackWithTheNewContentInPlace) {
     };
     for (const Case& c :
          {Case{Step::SyncDirectory, EIO, EIO}, Case{Step::OpenDirectory, EMFILE, EMFILE},
-          Case{Step::SyncDirectory, EINVAL, 0}, Case{Step::OpenDirectory, EACCES, 0}}) {
+          Case{Step::SyncDirectory, EINVAL, 0}, Case{Step::OpenDirectory, EACCES, 0},
+          Case{Step::OpenDirectory, EPERM, 0}}) {
         SCOPED_TRACE(c.error);
         TempDirectory dir;
         dir.Write("monitor.sav", kOld);
@@ -337,6 +338,11 @@ TEST(AtomicSaveTest, TemporaryNamesAreRandomAndTakenNamesDoNotStopASave) {
             }
             return PosixFileSystem::Open(path, flags, mode);
         }
+        // An unnamed temporary file gets its name here.
+        int Link(const std::string& from, const std::string& to) override {
+            created.push_back(to.substr(to.rfind('/') + 1));
+            return PosixFileSystem::Link(from, to);
+        }
         std::vector<std::string> created;
     };
     TempDirectory dir;
@@ -397,3 +403,187 @@ TEST(AtomicSaveTest, LeftoverTemporariesAreRemovedAndNothingElse) {
 }
 
 } // namespace
+
+namespace {
+
+// The real file system, optionally without files that have no name.
+class Unnamed : public PosixFileSystem {
+public:
+    explicit Unnamed(bool offered) : offered_(offered) {}
+    int Open(const std::string& path, int flags, mode_t mode) override {
+        if (!offered_ && (flags & O_TMPFILE) == O_TMPFILE) {
+            return -EOPNOTSUPP;
+        }
+        return PosixFileSystem::Open(path, flags, mode);
+    }
+
+private:
+    bool offered_;
+};
+
+void AgeByTwoMinutes(const std::string& path) {
+    timespec times[2] = {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 120;
+    times[1] = times[0];
+    ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+} // namespace
+
+// Someone who guesses the next temporary name and puts a link or a file there
+// first gets nothing written through it: the save takes another name.
+TEST(AtomicSaveTest, AFilePlantedAtATemporarysNameIsNeverWrittenThrough) {
+    class Planting : public Unnamed {
+    public:
+        Planting(bool offered, const TempDirectory& dir) : Unnamed(offered), dir_(dir) {}
+        int Open(const std::string& path, int flags, mode_t mode) override {
+            if (flags & O_CREAT) {
+                Plant(path);
+            }
+            return Unnamed::Open(path, flags, mode);
+        }
+        int Link(const std::string& from, const std::string& to) override {
+            Plant(to);
+            return Unnamed::Link(from, to);
+        }
+        int planted = 0;
+
+    private:
+        void Plant(const std::string& path) {
+            if (path.find(".tmp-") == std::string::npos || planted == 2) {
+                return;
+            }
+            if (planted++ == 0) {
+                std::filesystem::create_symlink(dir_.File("victim"), path);
+            } else {
+                dir_.Write(path.substr(path.rfind('/') + 1), {'p'});
+            }
+        }
+        const TempDirectory& dir_;
+    };
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "unnamed temporary" : "named temporary");
+        TempDirectory dir;
+        dir.Write("monitor.sav", kOld);
+        dir.Write("victim", {'v'});
+        Planting fs(offered, dir);
+        EXPECT_EQ(SaveError(fs, dir.File("monitor.sav"), kNew), u"");
+        EXPECT_EQ(fs.planted, 2);
+        EXPECT_EQ(dir.Read("monitor.sav"), kNew);
+        EXPECT_EQ(dir.Read("victim"), Bytes{'v'});
+        std::vector<std::string> names = dir.Names();
+        ASSERT_EQ(names.size(), 4u);
+        int links = 0;
+        for (const std::string& name : names) {
+            if (name.find(".tmp-") == std::string::npos) {
+                continue;
+            }
+            if (std::filesystem::is_symlink(dir.File(name))) {
+                ++links;
+            } else {
+                EXPECT_EQ(dir.Read(name), Bytes{'p'}) << name;
+            }
+        }
+        EXPECT_EQ(links, 1);
+    }
+}
+
+// A save killed while writing: where the file system offers unnamed files,
+// nothing is left; where it does not, the temporary it leaves is removed by
+// a later export to that folder once no save can be writing it.
+TEST(AtomicSaveTest, ASaveKilledWhileWritingLeavesNothingThatOutlivesTheNextExport) {
+    class KilledWhileWriting : public Unnamed {
+    public:
+        using Unnamed::Unnamed;
+        ssize_t Write(int fd, const void* buffer, std::size_t count) override {
+            Unnamed::Write(fd, buffer, count / 2);
+            ::kill(::getpid(), SIGKILL);
+            return -EIO;
+        }
+    };
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "unnamed temporary" : "named temporary");
+        TempDirectory dir;
+        dir.Write("report.csv", kOld);
+        const ChildOutcome child = RunInChild([&] {
+            KilledWhileWriting fs(offered);
+            SaveError(fs, dir.File("report.csv"), kNew);
+            return std::string("not killed");
+        });
+        ASSERT_FALSE(child.exited);
+        EXPECT_EQ(dir.Read("report.csv"), kOld);
+        const std::vector<std::string> left = dir.Names();
+        if (offered) {
+            EXPECT_EQ(left, std::vector<std::string>{"report.csv"});
+            continue;
+        }
+        ASSERT_EQ(left.size(), 2u);
+        // Just written to, it could be a save under way.
+        RemoveStaleTemporaries(PosixFileSystem::Instance(), dir.Path());
+        EXPECT_EQ(dir.Names(), left);
+        AgeByTwoMinutes(dir.File(left[1]));
+        RemoveStaleTemporaries(PosixFileSystem::Instance(), dir.Path());
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"report.csv"});
+    }
+}
+
+// In a folder of the user's choosing only what is certainly a killed save's
+// temporary goes: a regular file of this user, named exactly as a save names
+// it now, that no process holds and nothing wrote to for a minute.
+TEST(AtomicSaveTest, StaleTemporariesInAnExportFolderAreRemovedAndNothingElse) {
+    TempDirectory dir;
+    const std::string stale = "scores.csv.tmp-0123456789ab";
+    const std::vector<std::string> kept = {"fresh.csv.tmp-aaaaaaaaaaaa",
+                                           "held.csv.tmp-bbbbbbbbbbbb",
+                                           "upper.csv.tmp-CCCCCCCCCCCC",
+                                           ".tmp-dddddddddddd",
+                                           "old.csv.tmp-4242-7",
+                                           "short.csv.tmp-eeeee",
+                                           "notes.txt"};
+    dir.Write(stale, {'t'});
+    for (const std::string& name : kept) {
+        dir.Write(name, {'k'});
+    }
+    std::filesystem::create_directory(dir.File("folder.csv.tmp-ffffffffffff"));
+    std::filesystem::create_symlink("notes.txt", dir.File("link.csv.tmp-gggggggggggg"));
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        dir.Write("theirs.csv.tmp-hhhhhhhhhhhh", {'k'});
+        ::chown(dir.File("theirs.csv.tmp-hhhhhhhhhhhh").c_str(), 65534, 65534);
+    }
+    for (const std::string& name : dir.Names()) {
+        if (name != "fresh.csv.tmp-aaaaaaaaaaaa") {
+            AgeByTwoMinutes(dir.File(name));
+        }
+    }
+    WaitingChild holder([&] {
+        const int fd = ::open(dir.File("held.csv.tmp-bbbbbbbbbbbb").c_str(), O_WRONLY);
+        ::flock(fd, LOCK_EX);
+    });
+
+    RemoveStaleTemporaries(PosixFileSystem::Instance(), dir.Path());
+    EXPECT_FALSE(std::filesystem::exists(dir.File(stale)));
+    for (const std::string& name : kept) {
+        EXPECT_EQ(dir.Read(name), Bytes{'k'}) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder.csv.tmp-ffffffffffff")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.csv.tmp-gggggggggggg")));
+    if (root) {
+        EXPECT_EQ(dir.Read("theirs.csv.tmp-hhhhhhhhhhhh"), Bytes{'k'});
+    }
+}
+
+// Where the unnamed file cannot be given a name (no /proc), the save writes a
+// named temporary after all and succeeds, leaving nothing else.
+TEST(AtomicSaveTest, AnUnnamedTemporaryThatCannotBeNamedFallsBackToANamedOne) {
+    TempDirectory dir;
+    dir.Write("monitor.sav", kOld);
+    ::chmod(dir.File("monitor.sav").c_str(), 0640);
+    FaultyFileSystem fs(Step::NameTemporary, ENOENT);
+    EXPECT_EQ(SaveError(fs, dir.File("monitor.sav"), kNew), u"");
+    EXPECT_EQ(fs.Failures(), 1);
+    EXPECT_EQ(dir.Read("monitor.sav"), kNew);
+    EXPECT_EQ(ModeOf(dir.File("monitor.sav")), 0640u);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+}

@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -59,7 +63,8 @@ TEST(LogFileTest, AShortFileKeepsTheRecordsBeforeTheErrorAndIsKeptBeforeTheNextS
     NumberLog log;
     const FileLoadResult loaded = log.Load(file);
     EXPECT_FALSE(loaded.loaded);
-    EXPECT_EQ(loaded.error, u"An attempt was made to access an unnamed file past its end.");
+    // The message names the log: the user has two of them.
+    EXPECT_EQ(loaded.error, u"An attempt was made to access monitor.sav past its end.");
     EXPECT_EQ(log.numbers, (std::vector<std::uint32_t>{7, 8}));
     EXPECT_TRUE(file.KeepsFileBeforeNextSave());
 
@@ -75,6 +80,28 @@ TEST(LogFileTest, AShortFileKeepsTheRecordsBeforeTheErrorAndIsKeptBeforeTheNextS
     EXPECT_TRUE(again.saved);
     EXPECT_EQ(again.note, u"");
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"monitor.sav", "monitor.sav.damaged-1"}));
+}
+
+// A count of fewer records than the file holds: what follows them was never
+// read, and the next save would drop it without a word.
+TEST(LogFileTest, BytesAfterTheLastRecordAreAPartReadAndTheFileIsKeptBeforeTheNextSave) {
+    TempDirectory dir;
+    const Bytes twoCountedOfThree = {2, 0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 9, 0, 0, 0};
+    dir.Write("monitor.sav", twoCountedOfThree);
+    LogFile file("monitor.sav", dir.Path());
+    NumberLog log;
+    const FileLoadResult loaded = log.Load(file);
+    EXPECT_FALSE(loaded.loaded);
+    EXPECT_EQ(loaded.error, u"monitor.sav has data after its last entry that could not be read.");
+    EXPECT_EQ(log.numbers, (std::vector<std::uint32_t>{7, 8}));
+    EXPECT_TRUE(file.KeepsFileBeforeNextSave());
+
+    const FileSaveResult saved = file.Save(kEmptyLog);
+    EXPECT_TRUE(saved.saved);
+    EXPECT_EQ(saved.note, u"monitor.sav could not be read in full; the old file was kept as "
+                          u"monitor.sav.damaged-1.");
+    EXPECT_EQ(dir.Read("monitor.sav.damaged-1"), twoCountedOfThree);
+    EXPECT_EQ(dir.Read("monitor.sav"), kEmptyLog);
 }
 
 TEST(LogFileTest, LaterDamagedFilesNeverReplaceAnEarlierKeptCopy) {
@@ -175,6 +202,67 @@ TEST(LogFileTest, WithoutHardLinksTheDamagedFileIsCopied) {
     EXPECT_EQ(dir.Read("creditor.sav"), kEmptyLog);
 }
 
+// Where no second name can be made the damaged file is copied; a copy that
+// fails part-way, writing or syncing, fails the save and leaves no part of
+// itself behind, and the next save tries again.
+TEST(LogFileTest, ACopyOfAKeptFileThatFailsPartWayLeavesNothingAndFailsTheSave) {
+    class CopyFails : public PosixFileSystem {
+    public:
+        explicit CopyFails(bool inSync) : inSync_(inSync) {}
+        int Open(const std::string& path, int flags, mode_t mode) override {
+            const int fd = PosixFileSystem::Open(path, flags, mode);
+            if (path.ends_with(".damaged-1")) {
+                copyFd_ = fd;
+            }
+            return fd;
+        }
+        int Link(const std::string& from, const std::string& to) override {
+            return from.starts_with("/proc/") ? PosixFileSystem::Link(from, to) : -EPERM;
+        }
+        // The copy takes 100 bytes a write; writing, the second one fails.
+        ssize_t Write(int fd, const void* buffer, std::size_t count) override {
+            if (fd != copyFd_) {
+                return PosixFileSystem::Write(fd, buffer, count);
+            }
+            if (!inSync_ && copied > 0) {
+                return -ENOSPC;
+            }
+            const ssize_t n = PosixFileSystem::Write(fd, buffer, std::min<std::size_t>(count, 100));
+            copied += std::max<ssize_t>(n, 0);
+            return n;
+        }
+        int Fsync(int fd) override {
+            return fd == copyFd_ && inSync_ ? -EIO : PosixFileSystem::Fsync(fd);
+        }
+        ssize_t copied = 0;
+
+    private:
+        bool inSync_;
+        int copyFd_ = -1;
+    };
+    Bytes damaged = {200, 0, 0, 0};
+    damaged.resize(100000, 'd');
+    for (const bool inSync : {false, true}) {
+        SCOPED_TRACE(inSync ? "sync fails" : "write fails");
+        TempDirectory dir;
+        dir.Write("monitor.sav", damaged);
+        CopyFails fs(inSync);
+        LogFile file("monitor.sav", dir.Path(), fs);
+        NumberLog log;
+        log.Load(file);
+        ASSERT_TRUE(file.KeepsFileBeforeNextSave());
+        const FileSaveResult saved = file.Save(kEmptyLog);
+        EXPECT_FALSE(saved.saved);
+        EXPECT_EQ(saved.error, inSync ? u"A hardware I/O error was reported while accessing "
+                                        u"monitor.sav."
+                                      : u"Disk full while accessing monitor.sav.");
+        EXPECT_GT(fs.copied, 0);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+        EXPECT_EQ(dir.Read("monitor.sav"), damaged);
+        EXPECT_TRUE(file.KeepsFileBeforeNextSave());
+    }
+}
+
 TEST(LogFileTest, ASaveThatFailsAfterKeepingStillSaysWhereTheCopyIs) {
     TempDirectory dir;
     dir.Write("monitor.sav", kTwoOfThree);
@@ -216,6 +304,48 @@ TEST(LogFileTest, ADamagedFileBehindASymbolicLinkIsKeptWithItsOwnBytes) {
     EXPECT_FALSE(std::filesystem::is_symlink(dir.File("monitor.sav.damaged-1")));
     EXPECT_TRUE(std::filesystem::is_symlink(dir.File("monitor.sav")));
     EXPECT_EQ(dir.Read("data/monitor.sav"), kEmptyLog);
+}
+
+// In a folder others may write, a link in a log's place made by another user
+// would aim the save at any file this user may write, or make one where it
+// likes: it is followed neither to read nor to write.
+TEST(LogFileTest, ALinkMadeByAnotherUserIsNeitherReadNorWrittenThrough) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make a link of another user";
+    }
+    const std::u16string refused =
+        u"monitor.sav is a link made by another user; Tallivant neither reads nor writes a log "
+        u"through it. Remove the link, or replace it with a link of your own.";
+    for (const bool targetExists : {true, false}) {
+        SCOPED_TRACE(targetExists ? "to a file" : "to nowhere");
+        TempDirectory dir;
+        if (targetExists) {
+            dir.Write("precious", kTwoOfThree);
+        }
+        std::filesystem::create_symlink(dir.File("precious"), dir.File("monitor.sav"));
+        ASSERT_EQ(::lchown(dir.File("monitor.sav").c_str(), 65534, 65534), 0);
+        LogFile file("monitor.sav", dir.Path());
+        NumberLog log;
+        const FileLoadResult loaded = log.Load(file);
+        EXPECT_FALSE(loaded.loaded);
+        EXPECT_EQ(loaded.error, refused);
+        EXPECT_TRUE(log.numbers.empty());
+
+        const FileSaveResult saved = file.Save(kEmptyLog);
+        EXPECT_FALSE(saved.saved);
+        EXPECT_EQ(saved.error, refused);
+        // Even a save that never loaded does not go through it.
+        LogFile fresh("monitor.sav", dir.Path());
+        EXPECT_EQ(fresh.Save(kEmptyLog).error, refused);
+
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File("monitor.sav")));
+        if (targetExists) {
+            EXPECT_EQ(dir.Read("precious"), kTwoOfThree);
+            EXPECT_EQ(dir.Names(), (std::vector<std::string>{"monitor.sav", "precious"}));
+        } else {
+            EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+        }
+    }
 }
 
 // Another process puts its own version in place after this one read the file
@@ -280,6 +410,73 @@ TEST(LogFileTest, AVersionPutInPlaceByAnotherProcessIsKeptAsAConflict) {
         EXPECT_EQ(again.note, u"");
         EXPECT_EQ(dir.Names(), (std::vector<std::string>{"monitor.sav", "monitor.sav.conflict-1",
                                                          "monitor.sav.conflict-2"}));
+    }
+}
+
+// Times as a file system shows them: an hour in the past (a log last changed
+// long ago), or whole seconds that never move (a rewrite within the second on
+// a file system that keeps whole seconds).
+class ShownTimes : public PosixFileSystem {
+public:
+    explicit ShownTimes(bool frozen) : frozen_(frozen) {}
+    int Fstat(int fd, struct stat& info) override {
+        return Shown(PosixFileSystem::Fstat(fd, info), info);
+    }
+    int Stat(const std::string& path, struct stat& info) override {
+        return Shown(PosixFileSystem::Stat(path, info), info);
+    }
+    int Lstat(const std::string& path, struct stat& info) override {
+        return Shown(PosixFileSystem::Lstat(path, info), info);
+    }
+
+private:
+    int Shown(int result, struct stat& info) const {
+        for (timespec* time : {&info.st_mtim, &info.st_ctim}) {
+            *time =
+                frozen_ ? timespec{1700000000, 0} : timespec{time->tv_sec - 3600, time->tv_nsec};
+        }
+        return result;
+    }
+    bool frozen_;
+};
+
+// Another program rewrites the log in place, keeping its size, and puts the
+// modification time back. The change time tells, and where no time can, the
+// content read at load does; a change of no more than the file's mode is no
+// other version.
+TEST(LogFileTest, AnInPlaceRewriteThatKeepsSizeAndTimeIsKeptAsAConflict) {
+    const Bytes atLoad = {1, 0, 0, 0, 1, 0, 0, 0};
+    const Bytes theirs = {1, 0, 0, 0, 2, 0, 0, 0};
+    const Bytes ours = {2, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0};
+    for (const bool frozen : {false, true}) {
+        SCOPED_TRACE(frozen ? "times that never move" : "times an hour old");
+        TempDirectory dir;
+        dir.Write("monitor.sav", atLoad);
+        ShownTimes fs(frozen);
+        LogFile file("monitor.sav", dir.Path(), fs);
+        NumberLog log;
+        ASSERT_TRUE(log.Load(file).loaded);
+
+        ::chmod(dir.File("monitor.sav").c_str(), 0640);
+        EXPECT_EQ(file.Save(atLoad).note, u"");
+
+        struct stat before {};
+        ASSERT_EQ(::stat(dir.File("monitor.sav").c_str(), &before), 0);
+        const int fd = ::open(dir.File("monitor.sav").c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_EQ(::pwrite(fd, theirs.data(), theirs.size(), 0),
+                  static_cast<ssize_t>(theirs.size()));
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::futimens(fd, times), 0);
+        ::close(fd);
+
+        const FileSaveResult saved = file.Save(ours);
+        EXPECT_TRUE(saved.saved);
+        EXPECT_EQ(saved.note, u"monitor.sav was changed by another program since Tallivant last "
+                              u"read or saved it; that version was kept as "
+                              u"monitor.sav.conflict-1.");
+        EXPECT_EQ(dir.Read("monitor.sav.conflict-1"), theirs);
+        EXPECT_EQ(dir.Read("monitor.sav"), ours);
+        EXPECT_EQ(file.Save(atLoad).note, u"");
     }
 }
 

@@ -126,21 +126,29 @@ protected:
     const std::string dir = folder.Path();
 };
 
-TEST_F(CreditorFileTest, LoadsSavesAndTruncatesALargerFile) {
+// Bytes beyond the records the count names are part of the file that was not
+// read: the records load, and the whole file is kept before the first save.
+TEST_F(CreditorFileTest, LoadsSavesAndKeepsAFileWithMoreThanItsRecords) {
     CreditorFile file(dir);
     CreditorCollection creditors;
     const FileLoadResult missing = file.LoadCreditorFile(creditors);
     EXPECT_FALSE(missing.loaded);
     EXPECT_EQ(missing.error, u"");
 
-    Write("creditor.sav", Cat(kExample, Bytes(1000, 0x55)));
+    const Bytes larger = Cat(kExample, Bytes(1000, 0x55));
+    Write("creditor.sav", larger);
     CreditorFile existing(dir);
-    EXPECT_TRUE(existing.LoadCreditorFile(creditors).loaded);
+    const FileLoadResult loaded = existing.LoadCreditorFile(creditors);
+    EXPECT_FALSE(loaded.loaded);
+    EXPECT_EQ(loaded.error, u"creditor.sav has data after its last entry that could not be read.");
     EXPECT_EQ(creditors, CreditorCollection{kAbc});
 
-    EXPECT_TRUE(existing.SaveCreditorFile({}).saved);
+    const FileSaveResult saved = existing.SaveCreditorFile({});
+    EXPECT_TRUE(saved.saved);
+    EXPECT_EQ(saved.note, u"creditor.sav could not be read in full; the old file was kept as "
+                          u"creditor.sav.damaged-1.");
     EXPECT_EQ(Read("creditor.sav"), (Bytes{0, 0, 0, 0}));
-    EXPECT_EQ(EntriesInDirectory(), 1u);
+    EXPECT_EQ(Read("creditor.sav.damaged-1"), larger);
 }
 
 TEST_F(CreditorFileTest, AFileHeldByAnotherProgramIsASharingViolation) {
@@ -271,6 +279,26 @@ TEST_F(CreditorFileTest, ALogGrownBeyondItsBoundsIsNotSaved) {
 
     creditors.resize(10000);
     EXPECT_TRUE(file.SaveCreditorFile(creditors).saved);
+}
+
+// The bound on entries holds on saving exactly as on loading: a log of the
+// bound is saved, and one entry more is not.
+TEST_F(CreditorFileTest, ALogOfExactlyTheBoundOnEntriesIsSavedAndOneMoreIsNot) {
+    CreditorFile file(dir);
+    // Texts held inside their string objects: within the memory a file of
+    // their size allows.
+    CreditorCollection creditors(kMaxLogEntries, {u"abcdefg", u"1234567", u"Box 123", 1});
+    ASSERT_TRUE(file.SaveCreditorFile(creditors).saved);
+    const Bytes atTheBound = Read("creditor.sav");
+    EXPECT_EQ(atTheBound.size(), 4 + std::size_t{kMaxLogEntries} * (3 * (4 + 14) + 4));
+
+    creditors.push_back(kAbc);
+    const FileSaveResult saved = file.SaveCreditorFile(creditors);
+    EXPECT_FALSE(saved.saved);
+    EXPECT_EQ(saved.error, u"creditor.sav was not saved: with this many entries it could not be "
+                           u"opened again. Delete some entries and the log is saved with the next "
+                           u"change.");
+    EXPECT_TRUE(Read("creditor.sav") == atTheBound);
 }
 
 } // namespace

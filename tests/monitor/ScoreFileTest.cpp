@@ -118,7 +118,9 @@ TEST(ScoreFileFormatTest, OneByteStringsReadAsWindows1252) {
     EXPECT_EQ(parsed.scores[0].notes, u"\u20AC5");
 }
 
-TEST(ScoreFileFormatTest, BytesAfterTheLastEntryAreIgnored) {
+// The reader stops after the entries counted; what follows is left for the
+// log file to find unread.
+TEST(ScoreFileFormatTest, ReadingStopsAfterTheCountedEntries) {
     const Parsed parsed = Parse(Cat(kExample, {0xFF, 0xFE, 0xFF, 0x09, 0x00}));
     EXPECT_EQ(parsed.error, u"");
     EXPECT_EQ(parsed.scores, ScoreCollection{ExampleRecord()});
@@ -205,7 +207,7 @@ TEST_F(ScoreFileTest, ADamagedFileIsKeptAndNamedBeforeTheFirstSave) {
     ScoreCollection scores;
     const FileLoadResult loaded = file.LoadScoreFile(scores);
     EXPECT_FALSE(loaded.loaded);
-    EXPECT_EQ(loaded.error, u"An attempt was made to access an unnamed file past its end.");
+    EXPECT_EQ(loaded.error, u"An attempt was made to access monitor.sav past its end.");
     EXPECT_EQ(scores, ScoreCollection{ExampleRecord()});
 
     const FileSaveResult saved = file.SaveScoreFile(scores);

@@ -12,9 +12,10 @@ bool FaultyFileSystem::Fails(Step step) {
 }
 
 int FaultyFileSystem::Open(const std::string& path, int flags, mode_t mode) {
-    const Step step = (flags & O_CREAT)       ? Step::CreateTemporary
-                      : (flags & O_DIRECTORY) ? Step::OpenDirectory
-                                              : Step::OpenForReading;
+    const bool unnamed = (flags & O_TMPFILE) == O_TMPFILE;
+    const Step step = (flags & O_CREAT) || unnamed ? Step::CreateTemporary
+                      : (flags & O_DIRECTORY)      ? Step::OpenDirectory
+                                                   : Step::OpenForReading;
     if (Fails(step)) {
         return -error;
     }
@@ -98,7 +99,7 @@ int FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
 }
 
 int FaultyFileSystem::Link(const std::string& from, const std::string& to) {
-    if (Fails(Step::Link)) {
+    if (Fails(from.starts_with("/proc/self/fd/") ? Step::NameTemporary : Step::Link)) {
         return -error;
     }
     return PosixFileSystem::Link(from, to);

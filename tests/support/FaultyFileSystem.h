@@ -14,7 +14,7 @@ public:
         StatTarget,
         OpenForReading, // opening an existing file: the load, or the save's lock
         Lock,
-        CreateTemporary,
+        CreateTemporary, // also the unnamed temporary file, where there is one
         ChangeMode,
         ChangeOwner,
         Write,
@@ -24,6 +24,7 @@ public:
         OpenDirectory,
         SyncDirectory,
         Link,
+        NameTemporary, // giving the unnamed temporary file its name
         ReadLink,
         Read,
     };

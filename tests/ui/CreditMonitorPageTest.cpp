@@ -634,7 +634,7 @@ TEST_F(CreditMonitorPageTest, ADamagedFileIsReportedShowsNothingAndIsKeptBeforeT
     bytes.resize(bytes.size() - 10);
     start(bytes);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, u"An attempt was made to access an unnamed file past its end.");
+    EXPECT_EQ(messages[0].text, u"An attempt was made to access monitor.sav past its end.");
     EXPECT_EQ(messages[0].icon, MessageIcon::Error);
     EXPECT_TRUE(rows().empty());
 

@@ -244,7 +244,7 @@ TEST_F(CreditorLogPageTest, StartShowsTheLogSortedByNameWithItsTotal) {
          damaged,
          {},
          u"",
-         {u"An attempt was made to access an unnamed file past its end."}},
+         {u"An attempt was made to access creditor.sav past its end."}},
     };
     for (const Case& c : cases) {
         messages.clear();

@@ -1,0 +1,100 @@
+#include "creditors/logic/CreditorPlanFile.h"
+#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const PlanSettings kPlan = {12500, {{u"Visa", u"4111", 1999, 2500}}};
+
+Bytes BytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// No file is the first start; a file that is no plan is set aside before the
+// plan replaces it; a file that cannot be read now may hold a good plan, so it
+// is never replaced during the run.
+TEST(CreditorPlanFileTest, MissingNotAPlanAndUnreadableFilesLoadAndSaveEachTheirWay) {
+    const std::u16string notAPlan =
+        u"creditor-plan.json could not be read, so the plan starts empty. The old file will be "
+        u"kept beside it when the plan is next saved.";
+    const std::string good = PlanSettingsJson(kPlan);
+    struct Case {
+        const char* what;
+        std::optional<Bytes> file;
+        FaultyFileSystem::Step failing;
+        std::u16string loadError;
+        bool saved;
+        std::vector<std::string> namesAfterSave;
+    };
+    const std::vector<Case> cases = {
+        {"missing", std::nullopt, FaultyFileSystem::Step::None, u"", true, {"creditor-plan.json"}},
+        {"not a plan",
+         BytesOf("[1, 2, 3]"),
+         FaultyFileSystem::Step::None,
+         notAPlan,
+         true,
+         {"creditor-plan.json", "creditor-plan.json.damaged-1"}},
+        {"text after the plan",
+         BytesOf(good + " {}"),
+         FaultyFileSystem::Step::None,
+         notAPlan,
+         true,
+         {"creditor-plan.json", "creditor-plan.json.damaged-1"}},
+        {"a zero byte and more after the plan",
+         BytesOf(good + std::string(1, '\0') + "lost"),
+         FaultyFileSystem::Step::None,
+         notAPlan,
+         true,
+         {"creditor-plan.json", "creditor-plan.json.damaged-1"}},
+        {"unreadable",
+         BytesOf(good),
+         FaultyFileSystem::Step::Read,
+         u"A hardware I/O error was reported while accessing creditor-plan.json.",
+         false,
+         {"creditor-plan.json"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDirectory dir;
+        if (c.file) {
+            dir.Write(kPlanFileName, *c.file);
+        }
+        FaultyFileSystem fs(c.failing, EIO);
+        fs.FailOnlyOnce();
+        CreditorPlanFile file(dir.Path(), fs);
+        PlanSettings settings = kPlan;
+        const FileLoadResult loaded = file.Load(settings);
+        EXPECT_FALSE(loaded.loaded);
+        EXPECT_EQ(loaded.error, c.loadError);
+        EXPECT_EQ(settings, PlanSettings{});
+
+        const FileSaveResult saved = file.Save(kPlan);
+        EXPECT_EQ(saved.saved, c.saved);
+        EXPECT_EQ(dir.Names(), c.namesAfterSave);
+        if (c.file && !c.saved) {
+            EXPECT_EQ(dir.Read(kPlanFileName), *c.file);
+        } else if (c.file) {
+            EXPECT_EQ(dir.Read(std::string(kPlanFileName) + ".damaged-1"), *c.file);
+        }
+        if (c.saved) {
+            EXPECT_EQ(dir.Read(kPlanFileName), BytesOf(good));
+        }
+    }
+
+    TempDirectory dir;
+    dir.Write(kPlanFileName, BytesOf(good + "\n"));
+    CreditorPlanFile file(dir.Path());
+    PlanSettings settings;
+    EXPECT_EQ(file.Load(settings).error, u"");
+    EXPECT_EQ(settings, kPlan);
+}
+
+} // namespace
