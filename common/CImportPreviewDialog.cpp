@@ -20,11 +20,11 @@ CImportPreviewDialog::CImportPreviewDialog(Preview preview)
 
 void CImportPreviewDialog::OnInitDialog() {
     setItemText(ImportPreviewId::Summary,
-                ImportSummaryText(preview_.added.size(), preview_.refused.size()));
+                ImportSummaryText(preview_.addedCount, preview_.refused.size()));
 
     auto* added = itemAs<ReportList>(ImportPreviewId::Added);
     added->setColumns(preview_.headings, EvenWidths(*added, preview_.headings.size()));
-    added->setRows(std::move(preview_.added));
+    added->setRowSource(static_cast<int>(preview_.addedCount), preview_.addedText);
     setItemAccessibleName(ImportPreviewId::Added, u"Rows to add");
 
     auto* refused = itemAs<ReportList>(ImportPreviewId::Refused);

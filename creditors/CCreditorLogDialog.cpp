@@ -224,17 +224,14 @@ void CCreditorLogDialog::OnImport() {
         MessageBoxes::framework(this, ImportTooDenseText(imported.accepted.size()));
         return;
     }
-    std::vector<ReportListModel::Row> rows;
-    rows.reserve(imported.accepted.size());
-    for (const CreditorRecord& record : imported.accepted) {
-        ReportListModel::Row row;
-        for (std::size_t column = 0; column < kColumnHeadings.size(); ++column) {
-            row.push_back(CreditorColumnText(record, column));
-        }
-        rows.push_back(std::move(row));
-    }
+    const std::vector<CreditorRecord>& accepted = imported.accepted;
     CImportPreviewDialog preview(CImportPreviewDialog::Preview{
-        u"Import Creditors", kColumnHeadings, std::move(rows), std::move(imported.refused)});
+        u"Import Creditors", kColumnHeadings, accepted.size(),
+        [&accepted](int row, int column) {
+            return CreditorColumnText(accepted[static_cast<std::size_t>(row)],
+                                      static_cast<std::size_t>(column));
+        },
+        std::move(imported.refused)});
     if (preview.DoModal(this) != IDOK || imported.accepted.empty()) {
         return;
     }

@@ -206,15 +206,14 @@ void CCredMonDialog::OnImport() {
     // The preview leaves out Progress: it is worked out once the rows are in.
     std::vector<std::u16string> headings = ScoreColumnHeadings();
     headings.erase(headings.begin() + kScoreProgressColumn);
-    std::vector<ReportListModel::Row> rows;
-    rows.reserve(imported.accepted.size());
-    for (const ScoreRecord& record : imported.accepted) {
-        ReportListModel::Row row = ScoreRecordTexts(record);
-        row.erase(row.begin() + kScoreProgressColumn);
-        rows.push_back(std::move(row));
-    }
+    const std::vector<ScoreRecord>& accepted = imported.accepted;
     CImportPreviewDialog preview(CImportPreviewDialog::Preview{
-        u"Import Scores", std::move(headings), std::move(rows), std::move(imported.refused)});
+        u"Import Scores", std::move(headings), accepted.size(),
+        [&accepted](int row, int column) {
+            return ScoreCellText(accepted[static_cast<std::size_t>(row)],
+                                 column < kScoreProgressColumn ? column : column + 1);
+        },
+        std::move(imported.refused)});
     if (preview.DoModal(this) != IDOK || imported.accepted.empty()) {
         return;
     }

@@ -38,16 +38,16 @@ std::string PayoffScheduleCsv(const PayoffSchedule& schedule) {
     rows.reserve(schedule.months.size() + 3);
     CsvRow header;
     for (std::u16string_view heading : kScheduleHeadings) {
-        header.push_back(Utf16ToUtf8(heading));
+        header.push_back(CsvTextCell(Utf16ToUtf8(heading)));
     }
     rows.push_back(header);
     for (const PayoffMonth& month : schedule.months) {
         rows.push_back({std::to_string(month.month), Plain(month.payment), Plain(month.interest),
                         Plain(month.principal), Plain(month.balance)});
     }
-    rows.push_back({"Total", Plain(schedule.totalPayment), Plain(schedule.totalInterest),
-                    Plain(schedule.totalPrincipal), ""});
-    rows.push_back({"Average", "",
+    rows.push_back({CsvTextCell("Total"), Plain(schedule.totalPayment),
+                    Plain(schedule.totalInterest), Plain(schedule.totalPrincipal), ""});
+    rows.push_back({CsvTextCell("Average"), "",
                     Utf16ToUtf8(FormatFixed(static_cast<double>(schedule.averageInterest))), "",
                     ""});
     return WriteCsv(rows);

@@ -14,7 +14,7 @@ std::string CreditorCsv(const CreditorCollection& creditors);
 
 struct CreditorImport {
     std::vector<CreditorRecord> accepted;
-    std::vector<CsvRefusal> refused;
+    CsvRefusals refused;
     // Set when the table as a whole cannot be used; nothing is accepted then.
     std::optional<std::u16string> error;
 };

@@ -139,16 +139,17 @@ std::string ScoreCsv(const ScoreCollection& scores, int filterSelection) {
         if (!PassesBureauFilter(record, filterSelection)) {
             continue;
         }
-        rows.push_back({Utf16ToUtf8(ScoreCsvDateText(record.date)), Utf16ToUtf8(record.name),
-                        Utf16ToUtf8(BureauText(record.bureau)), std::to_string(record.score),
-                        std::to_string(record.progress), Utf16ToUtf8(record.notes)});
+        rows.push_back(
+            {Utf16ToUtf8(ScoreCsvDateText(record.date)), CsvTextCell(Utf16ToUtf8(record.name)),
+             CsvTextCell(Utf16ToUtf8(BureauText(record.bureau))), std::to_string(record.score),
+             std::to_string(record.progress), CsvTextCell(Utf16ToUtf8(record.notes))});
     }
     return WriteCsv(rows);
 }
 
 ScoreImport ImportScoreCsv(std::string_view text) {
     ScoreImport result;
-    const CsvImportTable table = OpenCsvImport(text, kColumns, {kDate, kBureau, kScore});
+    CsvImportTable table = OpenCsvImport(text, kColumns, {kDate, kBureau, kScore});
     if (table.error) {
         result.error = table.error;
         return result;
@@ -157,8 +158,8 @@ ScoreImport ImportScoreCsv(std::string_view text) {
     const auto field = [&columns](const CsvRow& row, Column column) {
         return CsvField(row, columns[static_cast<std::size_t>(column)]);
     };
-    for (std::size_t i = 1; i < table.rows.size(); ++i) {
-        const CsvRow& row = table.rows[i];
+    for (std::size_t i = 1; table.NextRow(); ++i) {
+        const CsvRow& row = table.row;
         const std::string dateField = field(row, kDate);
         const std::optional<SystemTime> date = ParseScoreCsvDate(dateField);
         if (!date) {
@@ -189,6 +190,10 @@ ScoreImport ImportScoreCsv(std::string_view text) {
         record.score = static_cast<std::int32_t>(*score);
         record.notes = CsvText(field(row, kNotes));
         result.accepted.push_back(std::move(record));
+    }
+    if (table.error) {
+        result = ScoreImport{};
+        result.error = table.error;
     }
     return result;
 }

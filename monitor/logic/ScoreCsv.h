@@ -22,7 +22,7 @@ std::optional<SystemTime> ParseScoreCsvDate(std::string_view text);
 
 struct ScoreImport {
     std::vector<ScoreRecord> accepted;
-    std::vector<CsvRefusal> refused;
+    CsvRefusals refused;
     // Set when the table as a whole cannot be used; nothing is accepted then.
     std::optional<std::u16string> error;
 };

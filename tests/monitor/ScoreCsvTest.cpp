@@ -93,9 +93,33 @@ TEST(ScoreCsvTest, ImportRefusesRowsItCannotTakeAndSaysWhy) {
         {5, u"Score \"299\" is not a whole number from 300 to 900."},
         {6, u"Score \"7 20\" is not a whole number from 300 to 900."},
     };
-    EXPECT_EQ(imported.refused, refused);
+    EXPECT_EQ(imported.refused.listed(), refused);
     EXPECT_EQ(ImportScoreCsv("Date,Name,Score\r\n").error,
               u"The first row names no \"Bureau\" column.");
+}
+
+TEST(ScoreCsvTest, TextThatLooksLikeAFormulaIsExportedAsTextAndImportedBack) {
+    const ScoreCollection scores = {
+        Reading(0, Date(2008, 3, 3, 5, 14, 30, 15), u"=HYPERLINK(\"http://x\",\"y\")", 650, 0,
+                u"+1+1"),
+        Reading(3, Date(2024, 2, 4, 29, 0, 0, 0), u"@SUM(1)", 300, -350, u"\tcmd"),
+        Reading(1, Date(2009, 1, 4, 1, 9, 5, 0), u"'-1", 900, 600, u"-1+1"),
+    };
+    const std::string csv = ScoreCsv(scores, kAllBureausFilter);
+    EXPECT_EQ(csv, "\xEF\xBB\xBF"
+                   "Date,Name,Bureau,Score,Progress,Notes/Goals\r\n"
+                   "2008-03-05 14:30:15,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",Equifax,650,0,"
+                   "'+1+1\r\n"
+                   "2024-02-29 00:00:00,'@SUM(1),FICO,300,-350,'\tcmd\r\n"
+                   "2009-01-01 09:05:00,''-1,Experian,900,600,'-1+1\r\n");
+    const ScoreImport imported = ImportScoreCsv(csv);
+    EXPECT_EQ(imported.error, std::nullopt);
+    EXPECT_TRUE(imported.refused.empty());
+    ScoreCollection expected = scores;
+    for (ScoreRecord& record : expected) {
+        record.progress = 0; // worked out anew by the page
+    }
+    EXPECT_EQ(imported.accepted, expected);
 }
 
 } // namespace
