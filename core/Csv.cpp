@@ -104,8 +104,11 @@ struct CsvReader::Parser {
             return;
         }
         ++parser->records;
+        const std::size_t fields = parser->record.size();
         parser->ready.push_back(std::move(parser->record));
+        // The next record most likely has as many fields.
         parser->record.clear();
+        parser->record.reserve(fields);
     }
 
     // Parses the next piece of the text, or finishes at its end.

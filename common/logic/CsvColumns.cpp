@@ -4,6 +4,8 @@
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
 
+#include <algorithm>
+
 namespace {
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
@@ -97,6 +99,11 @@ CsvImportTable OpenCsvImport(std::string_view text, const std::vector<std::strin
     return result;
 }
 
+std::size_t CsvRowsAtMost(std::string_view text) {
+    const auto lineEnds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    return std::min<std::size_t>(lineEnds + 1, kMaxLogEntries);
+}
+
 std::string CsvField(const CsvRow& row, std::optional<std::size_t> column) {
     if (!column || *column >= row.size()) {
         return {};
@@ -105,9 +112,17 @@ std::string CsvField(const CsvRow& row, std::optional<std::size_t> column) {
 }
 
 std::u16string CsvText(const std::string& field) {
-    const std::u16string text = Utf8ToUtf16(std::string(CsvTextCellValue(field)));
+    std::u16string text = Utf8ToUtf16(CsvTextCellValue(field));
+    // Most texts have no line feed at all and are taken as they are.
+    std::size_t lone = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        lone += text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r');
+    }
+    if (lone == 0) {
+        return text;
+    }
     std::u16string lines;
-    lines.reserve(text.size());
+    lines.reserve(text.size() + lone);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) {
             lines += u'\r';

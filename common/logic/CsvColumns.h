@@ -18,6 +18,10 @@ struct CsvRefusal {
     friend bool operator==(const CsvRefusal&, const CsvRefusal&) = default;
 };
 
+// The largest table an import reads: sixteen times a century of daily
+// readings, and small enough to be read in a second or two.
+inline constexpr std::size_t kMaxCsvImportBytes = std::size_t{64} << 20;
+
 // The rows an import refuses: the first kMaxListedRefusals with their
 // reasons, the rest only counted, so that a table of nothing but bad rows
 // costs no more memory than the file.
@@ -72,6 +76,11 @@ private:
 // table.
 CsvImportTable OpenCsvImport(std::string_view text, const std::vector<std::string>& names,
                              const std::vector<std::size_t>& required);
+
+// The most rows an import of the text can take: its line ends, up to the
+// entries a log holds. Room made for them beforehand is only address space
+// until rows fill it, and saves copying every row taken as the list grows.
+std::size_t CsvRowsAtMost(std::string_view text);
 
 // A field of a row, empty when the row is shorter or the column is missing.
 std::string CsvField(const CsvRow& row, std::optional<std::size_t> column);

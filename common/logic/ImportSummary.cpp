@@ -32,6 +32,11 @@ std::u16string ImportTooDenseText(std::size_t added) {
            u"size can keep. Nothing was added.";
 }
 
+std::u16string ImportFileTooLargeText(const std::u16string& fileName) {
+    return fileName + u" is larger than a table an import reads (over " +
+           FormatUnsigned64(kMaxCsvImportBytes >> 20) + u" MB), so nothing was read.";
+}
+
 std::vector<std::vector<std::u16string>> RefusalRows(const CsvRefusals& refused) {
     std::vector<std::vector<std::u16string>> rows;
     rows.reserve(refused.listed().size() + 1);

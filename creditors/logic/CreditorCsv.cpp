@@ -31,6 +31,7 @@ CreditorImport ImportCreditorCsv(std::string_view text) {
         result.error = table.error;
         return result;
     }
+    result.accepted.reserve(CsvRowsAtMost(text));
     const auto& columns = table.columns;
     for (std::size_t i = 1; table.NextRow(); ++i) {
         const CsvRow& row = table.row;

@@ -154,6 +154,7 @@ ScoreImport ImportScoreCsv(std::string_view text) {
         result.error = table.error;
         return result;
     }
+    result.accepted.reserve(CsvRowsAtMost(text));
     const auto& columns = table.columns;
     const auto field = [&columns](const CsvRow& row, Column column) {
         return CsvField(row, columns[static_cast<std::size_t>(column)]);
