@@ -27,6 +27,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -191,13 +192,13 @@ std::size_t LoadPlan(const std::string& path) {
 void BM_PlanLargestFile(benchmark::State& state) {
     std::string text = PlanFile(kMaxPlanFileBytes);
     text.resize(kMaxPlanFileBytes, ' ');
-    Measure(state, kPlanFileName, text, LoadPlan);
+    Measure(state, kPlanFileName, std::move(text), LoadPlan);
 }
 
 void BM_PlanFileOf100MB(benchmark::State& state) {
     std::string text = PlanFile(100 << 20);
     text.resize(100 << 20, ' ');
-    Measure(state, kPlanFileName, text, LoadPlan);
+    Measure(state, kPlanFileName, std::move(text), LoadPlan);
 }
 
 } // namespace
