@@ -72,9 +72,10 @@ void CImportPreviewDialog::showDateOrder() {
 }
 
 void CImportPreviewDialog::showRows() {
-    addedCount_ = preview_.added.size();
+    addedCount_ = preview_.addedCount;
     duplicateCount_ = preview_.duplicates.size();
-    itemAs<ReportList>(ImportPreviewId::Added)->setRows(std::move(preview_.added));
+    itemAs<ReportList>(ImportPreviewId::Added)
+        ->setRowSource(static_cast<int>(preview_.addedCount), preview_.addedText);
     itemAs<ReportList>(ImportPreviewId::Duplicates)->setRows(std::move(preview_.duplicates));
     itemAs<ReportList>(ImportPreviewId::Refused)->setRows(RefusalRows(preview_.refused));
     OnTicked();

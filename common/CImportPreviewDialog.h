@@ -17,11 +17,15 @@
 class CImportPreviewDialog : public Dialog {
     Q_OBJECT
 public:
+    // The rows to add are not copied into the list: it asks addedText for
+    // the cells it shows, which must stay valid while the dialog is open.
     struct Preview {
         std::u16string caption;
         std::vector<std::u16string> headings;
-        std::vector<ReportListModel::Row> added;
-        std::vector<CsvRefusal> refused;
+        // The rows to add are not copied: the list asks for the texts it shows.
+        std::size_t addedCount = 0;
+        ReportListModel::CellText addedText;
+        CsvRefusals refused;
         // Rows equal to an entry of the log.
         std::vector<ReportListModel::Row> duplicates;
         SlashDates slashDates;

@@ -1,7 +1,7 @@
 #include "common/ImportFile.h"
 
+#include "common/logic/ImportSummary.h"
 #include "core/FileError.h"
-#include "core/LogLimits.h"
 #include "core/PosixFileSystem.h"
 #include "core/ReadDescriptor.h"
 #include "core/TextConversion.h"
@@ -37,9 +37,9 @@ std::string ReadWhole(FileSystem& fs, const std::string& path, const std::string
     if (!S_ISREG(info.st_mode)) {
         throw FileError(FileError::Cause::BadPath, name);
     }
-    // A table typed or exported by hand is far below a log's limit; anything
-    // larger is no such table and would only fill the memory.
-    if (static_cast<std::uint64_t>(info.st_size) > kMaxLogFileBytes) {
+    // A table typed or exported by hand is far below this; anything larger is
+    // no such table and would only take the memory and the time.
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxCsvImportBytes) {
         throw FileError(FileError::Cause::TooLarge, name);
     }
     const std::vector<std::uint8_t> bytes =
@@ -61,7 +61,9 @@ std::optional<std::string> ImportFile(QWidget* parent, const std::u16string& cap
     try {
         return ReadWhole(PosixFileSystem::Instance(), path, name);
     } catch (const FileError& error) {
-        MessageBoxes::framework(parent, error.Message());
+        MessageBoxes::framework(parent, error.GetCause() == FileError::Cause::TooLarge
+                                            ? ImportFileTooLargeText(Utf8ToUtf16(name))
+                                            : error.Message());
     } catch (const std::bad_alloc&) {
         MessageBoxes::framework(parent, FileError(FileError::Cause::OutOfMemory, name).Message());
     }

@@ -217,24 +217,27 @@ void CCreditorLogDialog::OnImport() {
     if (!ImportFits(imported.accepted)) {
         return;
     }
-    const auto rowsOf = [](const std::vector<CreditorRecord>& records) {
-        std::vector<ReportListModel::Row> rows;
-        rows.reserve(records.size());
-        for (const CreditorRecord& record : records) {
-            ReportListModel::Row row;
-            for (std::size_t column = 0; column < kColumnHeadings.size(); ++column) {
-                row.push_back(CreditorColumnText(record, column));
-            }
-            rows.push_back(std::move(row));
+    std::vector<ReportListModel::Row> duplicates;
+    duplicates.reserve(imported.duplicates.size());
+    for (const CreditorRecord& record : imported.duplicates) {
+        ReportListModel::Row row;
+        for (std::size_t column = 0; column < kColumnHeadings.size(); ++column) {
+            row.push_back(CreditorColumnText(record, column));
         }
-        return rows;
-    };
-    CImportPreviewDialog preview(CImportPreviewDialog::Preview{u"Import Creditors",
-                                                               kColumnHeadings,
-                                                               rowsOf(imported.accepted),
-                                                               std::move(imported.refused),
-                                                               rowsOf(imported.duplicates),
-                                                               {}});
+        duplicates.push_back(std::move(row));
+    }
+    const std::vector<CreditorRecord>& accepted = imported.accepted;
+    CImportPreviewDialog preview(CImportPreviewDialog::Preview{
+        u"Import Creditors",
+        kColumnHeadings,
+        accepted.size(),
+        [&accepted](int row, int column) {
+            return CreditorColumnText(accepted[static_cast<std::size_t>(row)],
+                                      static_cast<std::size_t>(column));
+        },
+        std::move(imported.refused),
+        std::move(duplicates),
+        {}});
     if (preview.DoModal(this) != IDOK) {
         return;
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes small seed files for the two file-reader fuzz targets.
+"""Writes small seed files for the fuzz targets.
 
-Usage: make_corpus.py OUTDIR   (creates OUTDIR/score and OUTDIR/creditor)
+Usage: make_corpus.py OUTDIR   (creates OUTDIR/score, creditor, csv and plan)
 The files are built byte by byte here, independent of the program's writer.
 """
 import os
@@ -98,11 +98,29 @@ def csv_files():
     }
 
 
+def plan_files():
+    entry = ('{"name":"Bank","account":"12-34","rateHundredthsPercent":1999,'
+             '"minimumCents":2500}')
+    return {
+        "plan": ('{"version":1,"budgetCents":60000,"creditors":[' + entry + ","
+                 + entry.replace("Bank", "Caf\\u00e9") + ']}').encode(),
+        "largest": ('{"version":1,"budgetCents":100000000000000,"creditors":[{"name":"A",'
+                    '"account":"","rateHundredthsPercent":100000,'
+                    '"minimumCents":100000000000000}]}').encode(),
+        "beyond": ('{"version":1,"budgetCents":9223372036854775807,"creditors":[{"name":"A",'
+                   '"account":"","rateHundredthsPercent":9223372036854775807,'
+                   '"minimumCents":0}]}').encode(),
+        "other_keys": ('{"x":[{"y":1}],"version":1,"budgetCents":0,"creditors":[{"name":"",'
+                       '"account":"","rateHundredthsPercent":0,"minimumCents":0,"z":null}]}'
+                       ).encode(),
+    }
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     for kind, files in (("score", score_files()), ("creditor", creditor_files()),
-                        ("csv", csv_files())):
+                        ("csv", csv_files()), ("plan", plan_files())):
         folder = os.path.join(sys.argv[1], kind)
         os.makedirs(folder, exist_ok=True)
         for name, data in files.items():

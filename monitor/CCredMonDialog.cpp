@@ -28,21 +28,28 @@ namespace {
 // The preview of a score import.
 CImportPreviewDialog::Preview ImportPreview(const ScoreImport& imported) {
     // The preview leaves out Progress: it is worked out once the rows are in.
-    const auto rowsOf = [](const std::vector<ScoreRecord>& records) {
-        std::vector<ReportListModel::Row> rows;
-        rows.reserve(records.size());
-        for (const ScoreRecord& record : records) {
-            ReportListModel::Row row = ScoreRecordTexts(record);
-            row.erase(row.begin() + kScoreProgressColumn);
-            rows.push_back(std::move(row));
-        }
-        return rows;
-    };
     std::vector<std::u16string> headings = ScoreColumnHeadings();
     headings.erase(headings.begin() + kScoreProgressColumn);
+    std::vector<ReportListModel::Row> duplicates;
+    duplicates.reserve(imported.duplicates.size());
+    for (const ScoreRecord& record : imported.duplicates) {
+        ReportListModel::Row row = ScoreRecordTexts(record);
+        row.erase(row.begin() + kScoreProgressColumn);
+        duplicates.push_back(std::move(row));
+    }
+    // The rows to add are read where they are; a new reading replaces them in place.
+    const std::vector<ScoreRecord>& accepted = imported.accepted;
     return CImportPreviewDialog::Preview{
-        u"Import Scores", std::move(headings),         rowsOf(imported.accepted),
-        imported.refused, rowsOf(imported.duplicates), imported.slashDates};
+        u"Import Scores",
+        std::move(headings),
+        accepted.size(),
+        [&accepted](int row, int column) {
+            return ScoreCellText(accepted[static_cast<std::size_t>(row)],
+                                 column < kScoreProgressColumn ? column : column + 1);
+        },
+        imported.refused,
+        std::move(duplicates),
+        imported.slashDates};
 }
 } // namespace
 

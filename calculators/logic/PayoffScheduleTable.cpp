@@ -51,7 +51,7 @@ std::string PayoffScheduleCsv(const PayoffSchedule& schedule) {
     rows.reserve(schedule.months.size() + 3);
     CsvRow header;
     for (std::u16string_view heading : kScheduleHeadings) {
-        header.push_back(Utf16ToUtf8(heading));
+        header.push_back(CsvTextCell(Utf16ToUtf8(heading)));
     }
     rows.push_back(header);
     for (const PayoffMonth& month : schedule.months) {
@@ -59,9 +59,9 @@ std::string PayoffScheduleCsv(const PayoffSchedule& schedule) {
                         Plain(month.interestCents), Plain(month.principalCents),
                         Plain(month.balanceCents)});
     }
-    rows.push_back({"Total", Plain(schedule.totalPaymentCents), Plain(schedule.totalInterestCents),
-                    Plain(schedule.totalPrincipalCents), ""});
-    rows.push_back({"Average", "",
+    rows.push_back({CsvTextCell("Total"), Plain(schedule.totalPaymentCents),
+                    Plain(schedule.totalInterestCents), Plain(schedule.totalPrincipalCents), ""});
+    rows.push_back({CsvTextCell("Average"), "",
                     Utf16ToUtf8(FormatFixed(static_cast<double>(schedule.averageInterest))), "",
                     ""});
     return WriteCsv(rows);

@@ -1,6 +1,10 @@
 #include "common/logic/CsvColumns.h"
 
+#include "core/LogLimits.h"
+#include "core/NumberFormat.h"
 #include "core/TextConversion.h"
+
+#include <algorithm>
 
 namespace {
 std::string_view Trimmed(std::string_view text) {
@@ -32,20 +36,59 @@ std::vector<std::optional<std::size_t>> FindCsvColumns(const CsvRow& header,
     return columns;
 }
 
+void CsvRefusals::push_back(CsvRefusal refusal) {
+    if (listed_.size() < kMaxListedRefusals) {
+        listed_.push_back(std::move(refusal));
+    }
+    ++count_;
+}
+
+void CsvImportTable::StopAtFault() {
+    const std::u16string row = u"Row " + FormatUnsigned64(reader_->FaultRecord());
+    switch (reader_->Fault()) {
+    case CsvFault::None:
+        return;
+    case CsvFault::NotCsv:
+        error = u"The file is not a table of comma-separated values (" +
+                Utf8ToUtf16(reader_->FaultText()) + u").";
+        return;
+    case CsvFault::FieldTooLong:
+        error = row + u" holds a field of more than " + FormatUnsigned64(kMaxCsvFieldBytes) +
+                u" bytes, longer than any text a log keeps. Nothing was added.";
+        return;
+    case CsvFault::TooManyFields:
+        error = row + u" holds more than " + FormatUnsigned64(kMaxCsvFields) +
+                u" fields, more than a table row can have. Nothing was added.";
+        return;
+    }
+}
+
+bool CsvImportTable::NextRow() {
+    if (error || !reader_->Next(row)) {
+        StopAtFault();
+        return false;
+    }
+    if (++rows_ > kMaxLogEntries) {
+        error = u"The file holds more than " + FormatUnsigned64(kMaxLogEntries) +
+                u" rows, more than a log can keep. Nothing was added.";
+        return false;
+    }
+    return true;
+}
+
 CsvImportTable OpenCsvImport(std::string_view text, const std::vector<std::string>& names,
                              const std::vector<std::size_t>& required) {
     CsvImportTable result;
-    CsvTable table = ReadCsv(text);
-    if (table.error) {
-        result.error = u"The file is not a table of comma-separated values (" +
-                       Utf8ToUtf16(*table.error) + u").";
+    result.reader_ = std::make_unique<CsvReader>(text);
+    CsvRow header;
+    if (!result.reader_->Next(header)) {
+        result.StopAtFault();
+        if (!result.error) {
+            result.error = u"The file is empty.";
+        }
         return result;
     }
-    if (table.rows.empty()) {
-        result.error = u"The file is empty.";
-        return result;
-    }
-    result.columns = FindCsvColumns(table.rows.front(), names);
+    result.columns = FindCsvColumns(header, names);
     for (std::size_t column : required) {
         if (!result.columns[column]) {
             result.error =
@@ -53,8 +96,12 @@ CsvImportTable OpenCsvImport(std::string_view text, const std::vector<std::strin
             return result;
         }
     }
-    result.rows = std::move(table.rows);
     return result;
+}
+
+std::size_t CsvRowsAtMost(std::string_view text) {
+    const auto lineEnds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    return std::min<std::size_t>(lineEnds + 1, kMaxLogEntries);
 }
 
 std::string CsvField(const CsvRow& row, std::optional<std::size_t> column) {
@@ -65,9 +112,17 @@ std::string CsvField(const CsvRow& row, std::optional<std::size_t> column) {
 }
 
 std::u16string CsvText(const std::string& field) {
-    const std::u16string text = Utf8ToUtf16(field);
+    std::u16string text = Utf8ToUtf16(CsvTextCellValue(field));
+    // Most texts have no line feed at all and are taken as they are.
+    std::size_t lone = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        lone += text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r');
+    }
+    if (lone == 0) {
+        return text;
+    }
     std::u16string lines;
-    lines.reserve(text.size());
+    lines.reserve(text.size() + lone);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) {
             lines += u'\r';

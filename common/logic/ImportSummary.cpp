@@ -42,11 +42,22 @@ std::u16string ImportTooDenseText(std::size_t added) {
            u"size can keep. Nothing was added.";
 }
 
-std::vector<std::vector<std::u16string>> RefusalRows(const std::vector<CsvRefusal>& refused) {
+std::u16string ImportFileTooLargeText(const std::u16string& fileName) {
+    return fileName + u" is larger than a table an import reads (over " +
+           FormatUnsigned64(kMaxCsvImportBytes >> 20) + u" MB), so nothing was read.";
+}
+
+std::vector<std::vector<std::u16string>> RefusalRows(const CsvRefusals& refused) {
     std::vector<std::vector<std::u16string>> rows;
-    rows.reserve(refused.size());
-    for (const CsvRefusal& refusal : refused) {
+    rows.reserve(refused.listed().size() + 1);
+    for (const CsvRefusal& refusal : refused.listed()) {
         rows.push_back({FormatUnsigned64(refusal.row), refusal.reason});
+    }
+    if (const std::size_t unlisted = refused.size() - refused.listed().size(); unlisted > 0) {
+        rows.push_back({u"", FormatUnsigned64(unlisted) +
+                                 (unlisted == 1 ? u" more row is" : u" more rows are") +
+                                 u" refused; only the first " +
+                                 FormatUnsigned64(refused.listed().size()) + u" are listed."});
     }
     return rows;
 }

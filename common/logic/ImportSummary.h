@@ -29,5 +29,9 @@ std::optional<std::u16string> ImportTooLargeText(std::size_t existing, std::size
 // that is refused at the next start for the memory its entries take.
 std::u16string ImportTooDenseText(std::size_t added);
 
-// The refused rows as the preview lists them: the row number, then the reason.
-std::vector<std::vector<std::u16string>> RefusalRows(const std::vector<CsvRefusal>& refused);
+// Why a file chosen for import was not read: it is larger than kMaxCsvImportBytes.
+std::u16string ImportFileTooLargeText(const std::u16string& fileName);
+
+// The refused rows as the preview lists them: the row number, then the reason;
+// after the rows listed, a line saying how many more there are.
+std::vector<std::vector<std::u16string>> RefusalRows(const CsvRefusals& refused);

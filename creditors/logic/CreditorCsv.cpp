@@ -96,8 +96,9 @@ std::string CreditorCsv(const CreditorCollection& creditors) {
     rows.reserve(creditors.size() + 1);
     rows.push_back(kColumns);
     for (const CreditorRecord& record : creditors) {
-        rows.push_back({Utf16ToUtf8(record.creditorName), Utf16ToUtf8(record.accountNumber),
-                        Utf16ToUtf8(record.mailingAddresses),
+        rows.push_back({CsvTextCell(Utf16ToUtf8(record.creditorName)),
+                        CsvTextCell(Utf16ToUtf8(record.accountNumber)),
+                        CsvTextCell(Utf16ToUtf8(record.mailingAddresses)),
                         Utf16ToUtf8(AmountText(record.amountOwed))});
     }
     return WriteCsv(rows);
@@ -105,14 +106,15 @@ std::string CreditorCsv(const CreditorCollection& creditors) {
 
 CreditorImport ImportCreditorCsv(std::string_view text) {
     CreditorImport result;
-    const CsvImportTable table = OpenCsvImport(text, kColumns, {0, 3});
+    CsvImportTable table = OpenCsvImport(text, kColumns, {0, 3});
     if (table.error) {
         result.error = table.error;
         return result;
     }
+    result.accepted.reserve(CsvRowsAtMost(text));
     const auto& columns = table.columns;
-    for (std::size_t i = 1; i < table.rows.size(); ++i) {
-        const CsvRow& row = table.rows[i];
+    for (std::size_t i = 1; table.NextRow(); ++i) {
+        const CsvRow& row = table.row;
         const std::string amountField = CsvField(row, columns[3]);
         const auto amount = CsvWholeNumber(amountField, kMostOwed);
         if (!amount) {
@@ -122,6 +124,10 @@ CreditorImport ImportCreditorCsv(std::string_view text) {
         result.accepted.push_back(CreditorRecord{
             CsvText(CsvField(row, columns[0])), CsvText(CsvField(row, columns[1])),
             CsvText(CsvField(row, columns[2])), static_cast<std::uint32_t>(*amount)});
+    }
+    if (table.error) {
+        result = CreditorImport{};
+        result.error = table.error;
     }
     return result;
 }

@@ -16,7 +16,7 @@ struct CreditorImport {
     std::vector<CreditorRecord> accepted;
     // Rows equal to a creditor of the log, once set aside from the accepted.
     std::vector<CreditorRecord> duplicates;
-    std::vector<CsvRefusal> refused;
+    CsvRefusals refused;
     // Set when the table as a whole cannot be used; nothing is accepted then.
     std::optional<std::u16string> error;
 };

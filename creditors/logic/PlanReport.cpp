@@ -154,13 +154,14 @@ std::string PlanCsv(const std::vector<PlanDebt>& debts, const PlanResults& resul
     std::vector<CsvRow> rows;
     CsvRow header;
     for (std::u16string_view heading : kPlanTableHeadings) {
-        header.push_back(Utf16ToUtf8(heading));
+        header.push_back(CsvTextCell(Utf16ToUtf8(heading)));
     }
     rows.push_back(std::move(header));
     for (const std::vector<std::u16string>& cells : TableRows(debts, results, &PlainCents)) {
+        // Name and account number are the only cells the user typed.
         CsvRow row;
         for (const std::u16string& cell : cells) {
-            row.push_back(Utf16ToUtf8(cell));
+            row.push_back(row.size() < 2 ? CsvTextCell(Utf16ToUtf8(cell)) : Utf16ToUtf8(cell));
         }
         rows.push_back(std::move(row));
     }

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace {
 constexpr int kFormatVersion = 1;
@@ -54,6 +56,201 @@ std::optional<std::int64_t> ParseHundredths(std::u16string_view text, std::int64
     const std::int64_t value = whole * 100 + fraction;
     return value <= max ? std::optional<std::int64_t>(value) : std::nullopt;
 }
+
+// Reads the settings while the parser goes through the text, so that no tree
+// of the document is built: a tree took some hundreds of bytes for each
+// creditor before any of its text, ten and more times the file's size. Keys
+// this program does not write are passed over with whatever they hold.
+class SettingsReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    PlanSettings settings;
+
+    // Whether the text was a whole settings object of this format.
+    bool Complete() const { return where_ == Where::Done && version_ && budget_ && creditors_; }
+
+    bool null() override { return Scalar(); }
+    bool boolean(bool) override { return Scalar(); }
+    bool number_integer(number_integer_t value) override {
+        return value < 0 ? Scalar() : Whole(static_cast<std::uint64_t>(value));
+    }
+    bool number_unsigned(number_unsigned_t value) override { return Whole(value); }
+    bool number_float(number_float_t, const string_t&) override { return Scalar(); }
+    bool binary(binary_t&) override { return Scalar(); }
+
+    bool string(string_t& value) override {
+        if (skipped_ > 0 || where_ != Where::Entry || (key_ != Key::Name && key_ != Key::Account)) {
+            return Scalar();
+        }
+        (key_ == Key::Name ? entry_.name : entry_.accountNumber) = Utf8ToUtf16(value);
+        fields_ |= key_ == Key::Name ? kName : kAccount;
+        return true;
+    }
+
+    bool key(string_t& value) override {
+        if (skipped_ == 0) {
+            key_ = KeyOf(value);
+        }
+        return true;
+    }
+
+    bool start_object(std::size_t) override {
+        if (skipped_ > 0) {
+            ++skipped_;
+            return true;
+        }
+        switch (where_) {
+        case Where::Start:
+            where_ = Where::Top;
+            return true;
+        case Where::Creditors:
+            where_ = Where::Entry;
+            entry_ = {};
+            fields_ = 0;
+            return true;
+        default:
+            return SkipOther();
+        }
+    }
+
+    bool end_object() override {
+        if (skipped_ > 0) {
+            --skipped_;
+            return true;
+        }
+        if (where_ == Where::Entry) {
+            if (fields_ != kAllFields) {
+                return false;
+            }
+            settings.creditors.push_back(std::move(entry_));
+            where_ = Where::Creditors;
+            return true;
+        }
+        where_ = Where::Done;
+        return true;
+    }
+
+    bool start_array(std::size_t) override {
+        if (skipped_ > 0) {
+            ++skipped_;
+            return true;
+        }
+        if (where_ == Where::Top && key_ == Key::Creditors) {
+            where_ = Where::Creditors;
+            creditors_ = true;
+            settings.creditors.clear();
+            return true;
+        }
+        return SkipOther();
+    }
+
+    bool end_array() override {
+        if (skipped_ > 0) {
+            --skipped_;
+        } else {
+            where_ = Where::Top;
+        }
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    enum class Where { Start, Top, Creditors, Entry, Done };
+    enum class Key { Other, Version, Budget, Creditors, Name, Account, Rate, Minimum };
+    enum : unsigned { kName = 1, kAccount = 2, kRate = 4, kMinimum = 8, kAllFields = 15 };
+
+    static Key KeyOf(const std::string& key) {
+        static const std::pair<std::string_view, Key> kKeys[] = {
+            {"version", Key::Version},      {"budgetCents", Key::Budget},
+            {"creditors", Key::Creditors},  {"name", Key::Name},
+            {"account", Key::Account},      {"rateHundredthsPercent", Key::Rate},
+            {"minimumCents", Key::Minimum},
+        };
+        for (const auto& [name, which] : kKeys) {
+            if (key == name) {
+                return which;
+            }
+        }
+        return Key::Other;
+    }
+
+    // Whether the key at hand belongs to the object the reader is in.
+    bool Ours() const {
+        switch (key_) {
+        case Key::Version:
+        case Key::Budget:
+        case Key::Creditors:
+            return where_ == Where::Top;
+        case Key::Name:
+        case Key::Account:
+        case Key::Rate:
+        case Key::Minimum:
+            return where_ == Where::Entry;
+        case Key::Other:
+            break;
+        }
+        return false;
+    }
+
+    // An object or array where a key of ours wants a number or a text, or as
+    // an entry of the creditors, is no plan; under another key it is passed over.
+    bool SkipOther() {
+        if (where_ != Where::Top && where_ != Where::Entry) {
+            return false;
+        }
+        if (Ours()) {
+            return false;
+        }
+        skipped_ = 1;
+        return true;
+    }
+
+    // A value that is neither a whole number nor a text: only another key's.
+    bool Scalar() const {
+        return skipped_ > 0 || ((where_ == Where::Top || where_ == Where::Entry) && !Ours());
+    }
+
+    bool Whole(std::uint64_t value) {
+        if (skipped_ > 0 || !Ours()) {
+            return Scalar();
+        }
+        const auto within = [value](std::int64_t max, std::int64_t& into) {
+            if (value > static_cast<std::uint64_t>(max)) {
+                return false;
+            }
+            into = static_cast<std::int64_t>(value);
+            return true;
+        };
+        switch (key_) {
+        case Key::Version:
+            version_ = value == static_cast<std::uint64_t>(kFormatVersion);
+            return version_;
+        case Key::Budget:
+            budget_ = within(kMaxPlanCents, settings.budgetCents);
+            return budget_;
+        case Key::Rate:
+            fields_ |= kRate;
+            return within(kMaxPlanRateHundredths, entry_.rateHundredths);
+        case Key::Minimum:
+            fields_ |= kMinimum;
+            return within(kMaxPlanCents, entry_.minimumCents);
+        default:
+            return false;
+        }
+    }
+
+    Where where_ = Where::Start;
+    Key key_ = Key::Other;
+    // How deep the reader is inside a value it passes over.
+    int skipped_ = 0;
+    CreditorPlanTerms entry_;
+    unsigned fields_ = 0;
+    bool version_ = false;
+    bool budget_ = false;
+    bool creditors_ = false;
+};
 } // namespace
 
 std::string PlanSettingsJson(const PlanSettings& settings) {
@@ -71,61 +268,33 @@ std::string PlanSettingsJson(const PlanSettings& settings) {
 }
 
 std::optional<PlanSettings> ParsePlanSettings(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    if (text.size() > kMaxPlanFileBytes) {
         return std::nullopt;
     }
-    const auto number = [](const nlohmann::json& object, const char* key, std::int64_t& value) {
-        const auto found = object.find(key);
-        if (found == object.end() || !found->is_number_integer() || *found < 0) {
-            return false;
-        }
-        value = found->get<std::int64_t>();
-        return true;
-    };
-    const auto text16 = [](const nlohmann::json& object, const char* key, std::u16string& value) {
-        const auto found = object.find(key);
-        if (found == object.end() || !found->is_string()) {
-            return false;
-        }
-        value = Utf8ToUtf16(found->get<std::string>());
-        return true;
-    };
-    PlanSettings settings;
-    std::int64_t version = 0;
-    if (!number(json, "version", version) || version != kFormatVersion ||
-        !number(json, "budgetCents", settings.budgetCents)) {
+    SettingsReader reader;
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &reader) || !reader.Complete()) {
         return std::nullopt;
     }
-    const auto creditors = json.find("creditors");
-    if (creditors == json.end() || !creditors->is_array()) {
-        return std::nullopt;
-    }
-    for (const nlohmann::json& entry : *creditors) {
-        CreditorPlanTerms terms;
-        if (!entry.is_object() || !text16(entry, "name", terms.name) ||
-            !text16(entry, "account", terms.accountNumber) ||
-            !number(entry, "rateHundredthsPercent", terms.rateHundredths) ||
-            !number(entry, "minimumCents", terms.minimumCents)) {
-            return std::nullopt;
-        }
-        settings.creditors.push_back(std::move(terms));
-    }
-    return settings;
+    return std::move(reader.settings);
 }
 
 std::vector<PlanDebt> PlanDebtsOf(const CreditorCollection& creditors,
                                   const PlanSettings& settings) {
+    // Looked up rather than searched for each creditor, which took time in
+    // the square of the log's size. The first terms kept for a creditor win.
+    std::map<std::pair<std::u16string_view, std::u16string_view>, const CreditorPlanTerms*> kept;
+    for (const CreditorPlanTerms& terms : settings.creditors) {
+        kept.try_emplace({terms.name, terms.accountNumber}, &terms);
+    }
     std::vector<PlanDebt> debts;
+    debts.reserve(creditors.size());
     for (const CreditorRecord& record : creditors) {
         PlanDebt debt{record.creditorName, record.accountNumber,
                       std::int64_t{record.amountOwed} * 100, 0, 0};
-        for (const CreditorPlanTerms& terms : settings.creditors) {
-            if (terms.name == record.creditorName && terms.accountNumber == record.accountNumber) {
-                debt.rateHundredths = terms.rateHundredths;
-                debt.minimumCents = terms.minimumCents;
-                break;
-            }
+        if (const auto found = kept.find({record.creditorName, record.accountNumber});
+            found != kept.end()) {
+            debt.rateHundredths = found->second->rateHundredths;
+            debt.minimumCents = found->second->minimumCents;
         }
         debts.push_back(std::move(debt));
     }
@@ -148,16 +317,14 @@ std::optional<std::int64_t> ParseCents(std::u16string_view text) {
     if (!text.empty() && text.front() == u'$') {
         text.remove_prefix(1);
     }
-    // A trillion dollars is far beyond any household debt, and keeps every sum
-    // of a plan well inside 64 bits.
-    return ParseHundredths(text, std::int64_t{100'000'000'000'000});
+    return ParseHundredths(text, kMaxPlanCents);
 }
 
 std::optional<std::int64_t> ParseRateHundredths(std::u16string_view text) {
     if (!text.empty() && text.back() == u'%') {
         text.remove_suffix(1);
     }
-    return ParseHundredths(text, 100'000);
+    return ParseHundredths(text, kMaxPlanRateHundredths);
 }
 
 std::u16string RateText(std::int64_t rateHundredths) {

@@ -3,6 +3,7 @@
 #include "creditors/logic/CreditorRecord.h"
 #include "creditors/logic/DebtPlan.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,12 +32,23 @@ struct PlanSettings {
 
 inline constexpr char kPlanFileName[] = "creditor-plan.json";
 
+// The largest terms the plan takes, typed into the window or read from the
+// file: a trillion dollars is far beyond any household debt and keeps every
+// sum of a plan well inside 64 bits, and so does a yearly rate of 1000 %.
+inline constexpr std::int64_t kMaxPlanCents = 100'000'000'000'000;
+inline constexpr std::int64_t kMaxPlanRateHundredths = 100'000;
+
+// The largest plan file read. A plan for a thousand creditors with long names
+// takes a few hundred kB; this is ten times as much and more.
+inline constexpr std::size_t kMaxPlanFileBytes = std::size_t{4} << 20;
+
 // The settings as JSON text (UTF-8, amounts in whole cents, rates in hundredths
 // of a percent, so nothing is rounded on the way).
 std::string PlanSettingsJson(const PlanSettings& settings);
 
 // The settings from JSON text; nothing when the text is not settings written by
-// this program (damaged, or from elsewhere).
+// this program (damaged, or from elsewhere), holds terms beyond the largest
+// above, or is larger than a plan file may be.
 std::optional<PlanSettings> ParsePlanSettings(std::string_view json);
 
 // The log's creditors as debts of the plan, in log order, each with the terms

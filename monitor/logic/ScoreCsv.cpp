@@ -34,11 +34,17 @@ auto ReadingKey(const ScoreRecord& record) {
     return std::tie(record.date.wYear, record.date.wMonth, record.date.wDay, record.bureau,
                     record.score, record.name);
 }
-SlashDates SlashDatesOf(const CsvImportTable& table, std::optional<std::size_t> dateColumn) {
+// The order of the table's dates with slashes, from a reading of its date
+// column ahead of the import. A table without a slash anywhere (such as one
+// this program exported) is not read twice.
+SlashDates SlashDatesOf(std::string_view text, std::optional<std::size_t> dateColumn) {
+    if (text.find('/') == std::string_view::npos) {
+        return {};
+    }
+    CsvImportTable table = OpenCsvImport(text, kColumns, {kDate, kBureau, kScore});
     std::vector<std::string> dates;
-    dates.reserve(table.rows.size());
-    for (std::size_t i = 1; i < table.rows.size(); ++i) {
-        dates.push_back(CsvField(table.rows[i], dateColumn));
+    while (table.NextRow()) {
+        dates.push_back(CsvField(table.row, dateColumn));
     }
     return FindSlashOrder(dates, 2);
 }
@@ -67,29 +73,31 @@ std::string ScoreCsv(const ScoreCollection& scores, int filterSelection) {
         if (!PassesBureauFilter(record, filterSelection)) {
             continue;
         }
-        rows.push_back({Utf16ToUtf8(ScoreCsvDateText(record.date)), Utf16ToUtf8(record.name),
-                        Utf16ToUtf8(BureauText(record.bureau)), std::to_string(record.score),
-                        std::to_string(record.progress), Utf16ToUtf8(record.notes)});
+        rows.push_back(
+            {Utf16ToUtf8(ScoreCsvDateText(record.date)), CsvTextCell(Utf16ToUtf8(record.name)),
+             CsvTextCell(Utf16ToUtf8(BureauText(record.bureau))), std::to_string(record.score),
+             std::to_string(record.progress), CsvTextCell(Utf16ToUtf8(record.notes))});
     }
     return WriteCsv(rows);
 }
 
 ScoreImport ImportScoreCsv(std::string_view text, SlashOrder unsettled) {
     ScoreImport result;
-    const CsvImportTable table = OpenCsvImport(text, kColumns, {kDate, kBureau, kScore});
+    CsvImportTable table = OpenCsvImport(text, kColumns, {kDate, kBureau, kScore});
     if (table.error) {
         result.error = table.error;
         return result;
     }
+    result.accepted.reserve(CsvRowsAtMost(text));
     const auto& columns = table.columns;
     const auto field = [&columns](const CsvRow& row, Column column) {
         return CsvField(row, columns[static_cast<std::size_t>(column)]);
     };
-    result.slashDates = SlashDatesOf(table, columns[kDate]);
+    result.slashDates = SlashDatesOf(text, columns[kDate]);
     const SlashOrder order =
         result.slashDates.kind == SlashDates::Kind::Settled ? result.slashDates.order : unsettled;
-    for (std::size_t i = 1; i < table.rows.size(); ++i) {
-        const CsvRow& row = table.rows[i];
+    for (std::size_t i = 1; table.NextRow(); ++i) {
+        const CsvRow& row = table.row;
         const std::string dateField = field(row, kDate);
         const std::optional<SystemTime> date = ParseCsvDate(dateField, order);
         if (!date) {
@@ -122,6 +130,10 @@ ScoreImport ImportScoreCsv(std::string_view text, SlashOrder unsettled) {
         record.score = static_cast<std::int32_t>(*score);
         record.notes = CsvText(field(row, kNotes));
         result.accepted.push_back(std::move(record));
+    }
+    if (table.error) {
+        result = ScoreImport{};
+        result.error = table.error;
     }
     return result;
 }

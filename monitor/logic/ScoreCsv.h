@@ -23,7 +23,7 @@ struct ScoreImport {
     std::vector<ScoreRecord> duplicates;
     // How the dates with slashes were read.
     SlashDates slashDates;
-    std::vector<CsvRefusal> refused;
+    CsvRefusals refused;
     // Set when the table as a whole cannot be used; nothing is accepted then.
     std::optional<std::u16string> error;
 };

@@ -51,8 +51,25 @@ TEST(ImportSummaryTest, RowsThatWouldMakeTheLogTooLargeToLoadAreNotAdded) {
 }
 
 TEST(ImportSummaryTest, RefusedRowsListTheirNumberAndReason) {
-    EXPECT_EQ(
-        RefusalRows({{3, u"Bad date."}, {10, u"Bad score."}}),
-        (std::vector<std::vector<std::u16string>>{{u"3", u"Bad date."}, {u"10", u"Bad score."}}));
+    CsvRefusals refused;
+    refused.push_back({3, u"Bad date."});
+    refused.push_back({10, u"Bad score."});
+    EXPECT_EQ(RefusalRows(refused), (std::vector<std::vector<std::u16string>>{
+                                        {u"3", u"Bad date."}, {u"10", u"Bad score."}}));
+}
+
+TEST(ImportSummaryTest, RefusedRowsPastTheFirstThousandAreOnlyCounted) {
+    CsvRefusals refused;
+    for (std::size_t row = 2; row < 2 + kMaxListedRefusals + 2; ++row) {
+        refused.push_back({row, u"Bad score."});
+    }
+    EXPECT_EQ(refused.size(), kMaxListedRefusals + 2);
+    ASSERT_EQ(refused.listed().size(), kMaxListedRefusals);
+    EXPECT_EQ(refused.listed().back().row, kMaxListedRefusals + 1);
+    const auto rows = RefusalRows(refused);
+    ASSERT_EQ(rows.size(), kMaxListedRefusals + 1);
+    EXPECT_EQ(rows.back(), (std::vector<std::u16string>{
+                               u"", u"2 more rows are refused; only the first 1000 are listed."}));
+    EXPECT_EQ(ImportSummaryText(0, refused.size()), u"No row can be added; 1002 rows are refused.");
 }
 } // namespace

@@ -161,6 +161,29 @@ TEST(PrintProcedureTest, EveryPageSelectsItsFontsAfreshAndEndsWithTheOldOne) {
     }
 }
 
+TEST(PrintProcedureTest, APageInTheFontThePageBeforeEndedInSelectsItAgain) {
+    // The device's own font comes back at the end of each page, so the body
+    // font must be chosen anew even though the layout never leaves it.
+    PrintLayout layout;
+    layout.documentName = u"Doc";
+    layout.bodyFont = BodyPrintFont();
+    layout.pages = {{{}, {{100, -100, PrintFont::Body, u"one", {}}}},
+                    {{}, {{100, -100, PrintFont::Body, u"two", {}}}}};
+    ScriptedHost host;
+    RunPrintProcedure(layout, host);
+    const FontDescription body = BodyPrintFont();
+    const FontDescription initial = PrintRecorder::initialFont();
+    std::vector<std::pair<int, FontDescription>> selected;
+    for (const PrintCall& call : host.printer->callsOf(K::SelectFont)) {
+        selected.emplace_back(call.page, call.font);
+    }
+    EXPECT_EQ(selected, (std::vector<std::pair<int, FontDescription>>{
+                            {0, body}, {1, initial}, {2, body}, {2, initial}}));
+    EXPECT_EQ(host.printer->callsOf(K::TextOut),
+              (std::vector<PrintCall>{text(100, -100, u"one", body),
+                                      text(100, -100, u"two", body, 2)}));
+}
+
 TEST(PrintProcedureTest, TextWithAFitWidthIsCutInItsOwnFontWhenPrinted) {
     ScriptedHost host;
     PrintLayout layout = twoFontPage();

@@ -78,4 +78,65 @@ TEST(CsvTest, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(table.rows, rows);
 }
 
+TEST(CsvTest, TextCellsThatASpreadsheetWouldRunGetAnApostropheTakenOffOnImport) {
+    struct Case {
+        std::string text;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"=HYPERLINK(\"http://x\",\"y\")", "'=HYPERLINK(\"http://x\",\"y\")"},
+        {"+1+1", "'+1+1"},
+        {"-1+1", "'-1+1"},
+        {"@SUM(1)", "'@SUM(1)"},
+        {"\tcmd", "'\tcmd"},
+        {"\rcmd", "'\rcmd"},
+        // Apostrophes already there get one more, so that import restores them.
+        {"'=1", "''=1"},
+        {"''-1", "'''-1"},
+        {"'plain", "'plain"},
+        {"'", "'"},
+        {"a=b", "a=b"},
+        {" =1", " =1"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CsvTextCell(c.text), c.written);
+        EXPECT_EQ(CsvTextCellValue(c.written), c.text);
+    }
+}
+
+TEST(CsvTest, AFieldOrRecordBeyondItsBoundStopsTheReading) {
+    const std::string longest(kMaxCsvFieldBytes, 'x');
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t records;
+        CsvFault fault;
+        std::size_t faultRecord;
+    };
+    const Case cases[] = {
+        {"the longest field", "a\r\n" + longest + "\r\nb\r\n", 3, CsvFault::None, 0},
+        {"a byte more", "a\r\n" + longest + "x\r\nb\r\n", 1, CsvFault::FieldTooLong, 2},
+        {"quoted", "a\r\n\"" + longest + "\"\"\"\r\n", 1, CsvFault::FieldTooLong, 2},
+        {"a quote never closed", "a\r\n\"" + std::string(4 * kMaxCsvFieldBytes, 'y'), 1,
+         CsvFault::FieldTooLong, 2},
+        {"the most fields", std::string(kMaxCsvFields - 1, ';') + "\r\n", 1, CsvFault::None, 0},
+        {"a field more", "a\r\n" + std::string(kMaxCsvFields, ','), 1, CsvFault::TooManyFields, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CsvReader reader(c.text);
+        std::size_t records = 0;
+        for (CsvRow row; reader.Next(row);) {
+            ++records;
+        }
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(reader.Fault(), c.fault);
+        EXPECT_EQ(reader.FaultRecord(), c.faultRecord);
+    }
+    EXPECT_EQ(ReadCsv("a\r\n" + longest + "x").error,
+              "record 2 has a field of more than 65536 bytes");
+}
+
 } // namespace

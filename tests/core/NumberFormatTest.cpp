@@ -33,6 +33,17 @@ TEST(FormatFixed, SixDecimalsOfTheWidenedFloat) {
     EXPECT_EQ(FormatFixed(std::numeric_limits<double>::quiet_NaN()), u"nan");
 }
 
+TEST(FormatFixed, ANaNWithItsSignBitSetKeepsItsSign) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double negative = std::copysign(nan, -1.0);
+    ASSERT_TRUE(std::signbit(negative));
+    EXPECT_EQ(FormatFixed(negative), u"-nan");
+    EXPECT_EQ(FormatFixed(negative, 2), u"-nan");
+    EXPECT_EQ(FormatDollars(negative), u"$-nan");
+    EXPECT_EQ(FormatGeneral(negative, 6), u"-nan");
+    EXPECT_EQ(FormatGeneral(std::copysign(nan, 1.0), 6), u"nan");
+}
+
 TEST(FormatGeneral, SignificantDigitsAsTheDataExchangeWritesThem) {
     EXPECT_EQ(FormatGeneral(0.0f, 6), u"0");
     EXPECT_EQ(FormatGeneral(12.5f, 6), u"12.5");

@@ -1,5 +1,7 @@
 #include "creditors/logic/CreditorCsv.h"
 
+#include "core/LogLimits.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,7 +50,7 @@ TEST(CreditorCsvTest, ImportTakesColumnsInAnyOrderAndRefusesBadAmounts) {
         {7, u"Amount Owed \"4294967296\" is not a whole number from 0 to 4294967295."},
         {8, u"Amount Owed \"\" is not a whole number from 0 to 4294967295."},
     };
-    EXPECT_EQ(imported.refused, refused);
+    EXPECT_EQ(imported.refused.listed(), refused);
 }
 
 TEST(CreditorCsvTest, RowsTheLogHoldsAlreadyAreSetAside) {
@@ -82,6 +84,65 @@ TEST(CreditorCsvTest, ATableThatCannotBeUsedSaysWhy) {
     const CreditorImport broken = ImportCreditorCsv("Creditor Name,Amount Owed\r\n\"A,1\r\n");
     ASSERT_TRUE(broken.error.has_value());
     EXPECT_TRUE(broken.accepted.empty());
+}
+
+TEST(CreditorCsvTest, TextThatLooksLikeAFormulaIsExportedAsTextAndImportedBack) {
+    const CreditorCollection creditors = {
+        {u"=HYPERLINK(\"http://x\",\"y\")", u"-12", u"@SUM(1)", 5},
+        {u"+1+1", u"'=1", u"\r\n1 Main St", 0},
+    };
+    const std::string csv = CreditorCsv(creditors);
+    EXPECT_EQ(csv, "\xEF\xBB\xBF"
+                   "Creditor Name,Account Number,Mailing Addresses,Amount Owed\r\n"
+                   "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",'-12,'@SUM(1),5\r\n"
+                   "'+1+1,''=1,\"'\r\n1 Main St\",0\r\n");
+    const CreditorImport imported = ImportCreditorCsv(csv);
+    EXPECT_EQ(imported.error, std::nullopt);
+    EXPECT_TRUE(imported.refused.empty());
+    EXPECT_EQ(imported.accepted, creditors);
+}
+
+TEST(CreditorCsvTest, ATableBeyondTheBoundsOfAnImportAddsNothingAndSaysWhy) {
+    const std::string header = "Creditor Name,Amount Owed\r\n";
+    const std::string longest(kMaxCsvFieldBytes, 'x');
+    struct Case {
+        const char* what;
+        std::string text;
+        std::u16string error;
+    };
+    const Case cases[] = {
+        {"a field too long", header + "A,1\r\n" + longest + "x,2\r\n",
+         u"Row 3 holds a field of more than 65536 bytes, longer than any text a log keeps. "
+         u"Nothing was added."},
+        {"a row of too many fields", header + "A,1\r\n" + std::string(kMaxCsvFields, ','),
+         u"Row 3 holds more than 16384 fields, more than a table row can have. Nothing was "
+         u"added."},
+        {"a fault after good rows", header + "A,1\r\n\"B,2\r\n",
+         u"The file is not a table of comma-separated values (error parsing data while strict "
+         u"checking enabled)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CreditorImport imported = ImportCreditorCsv(c.text);
+        EXPECT_EQ(imported.error, c.error);
+        EXPECT_TRUE(imported.accepted.empty());
+        EXPECT_TRUE(imported.refused.empty());
+    }
+    EXPECT_EQ(ImportCreditorCsv(header + longest + ",1\r\n").accepted.size(), 1u);
+
+    // As many rows as a log can hold are read; one more and none is.
+    std::string rows = header;
+    for (std::uint32_t i = 0; i < kMaxLogEntries; ++i) {
+        rows += i % 2 == 0 ? ",1\r\n" : ",x\r\n";
+    }
+    const CreditorImport most = ImportCreditorCsv(rows);
+    EXPECT_EQ(most.error, std::nullopt);
+    EXPECT_EQ(most.accepted.size(), kMaxLogEntries / 2);
+    EXPECT_EQ(most.refused.size(), kMaxLogEntries / 2);
+    const CreditorImport more = ImportCreditorCsv(rows + ",1\r\n");
+    EXPECT_EQ(more.error, u"The file holds more than 1000000 rows, more than a log can keep. "
+                          u"Nothing was added.");
+    EXPECT_TRUE(more.accepted.empty());
 }
 
 } // namespace

@@ -64,6 +64,20 @@ TEST(DebtPlanTest, TheStrategiesOrderTwoDebtsDifferentlyAndRollPaymentsOn) {
     EXPECT_EQ(snowball.months, 3);
 }
 
+TEST(DebtPlanTest, MoneyLeftAfterPayingOffOneDebtGoesOnToTheNextInTheSameMonth) {
+    // No interest, so every cent is the plan's own. In month 1 D's minimum is
+    // more than it owes and A is paid off with part of the extra money: what
+    // is left of both goes to B that month, and what B leaves in month 2 goes
+    // to C.
+    const std::vector<PlanDebt> debts = {Debt(u"A", 3000, 0, 1000), Debt(u"B", 10000, 0, 1000),
+                                         Debt(u"C", 10000, 0, 1000), Debt(u"D", 500, 0, 1000)};
+    for (PlanStrategy strategy : {PlanStrategy::Avalanche, PlanStrategy::Snowball}) {
+        const PlanOutcome outcome = RunPlan(debts, 11000, strategy);
+        EXPECT_EQ(outcome.totalOwed, (std::vector<std::int64_t>{23500, 12500, 1500, 0}));
+        EXPECT_EQ(outcome.paidOffMonth, (std::vector<int>{1, 2, 3, 1}));
+    }
+}
+
 TEST(DebtPlanTest, TiesKeepTheLogOrder) {
     const std::vector<PlanDebt> debts = {Debt(u"A", 500, 1000, 100), Debt(u"B", 300, 2000, 100),
                                          Debt(u"C", 300, 2000, 100), Debt(u"D", 500, 1000, 100)};

@@ -75,6 +75,17 @@ TEST(PlanReportTest, TheTableGivesEachCreditorsPlaceAndMonthThenTheTotals) {
                   u" longer and cost " + CentsText(interestSaved) + u" more.");
 }
 
+TEST(PlanReportTest, TheCsvWritesTypedTextThatLooksLikeAFormulaAsText) {
+    const std::vector<PlanDebt> debts = {{u"=1+1", u"-7", 10000, 2400, 1000},
+                                         {u"@SUM(1)", u"+1", 5000, 1200, 1000}};
+    const std::string csv = PlanCsv(debts, ComputePlan(debts, 6000));
+    EXPECT_NE(csv.find("\r\n'=1+1,'-7,"), std::string::npos);
+    EXPECT_NE(csv.find("\r\n'@SUM(1),'+1,"), std::string::npos);
+    // The other cells are numbers or the program's own words.
+    EXPECT_EQ(csv.find(",'"), csv.find(",'-7,"));
+    EXPECT_EQ(csv.rfind(",'"), csv.find(",'+1,"));
+}
+
 TEST(PlanReportTest, APlanThatNeverEndsSaysSoInsteadOfFigures) {
     // The minimum only pays the interest, and the budget has nothing more.
     const std::vector<PlanDebt> debts = {{u"A", u"", 100000, 1200, 1000}, {u"B", u"", 0, 0, 0}};

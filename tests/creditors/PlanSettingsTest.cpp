@@ -1,4 +1,6 @@
 #include "creditors/logic/PlanSettings.h"
+#include "creditors/logic/CreditorPlanFile.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,98 @@ TEST(PlanSettingsTest, TypedAmountsAndRates) {
     EXPECT_EQ(RateText(750), u"7.5");
     EXPECT_EQ(RateText(700), u"7");
     EXPECT_EQ(RateText(5), u"0.05");
+}
+
+// A plan file with one creditor on the given terms.
+std::string PlanText(const std::string& budget, const std::string& rate,
+                     const std::string& minimum) {
+    return R"({"version":1,"budgetCents":)" + budget +
+           R"(,"creditors":[{"name":"A","account":"","rateHundredthsPercent":)" + rate +
+           R"(,"minimumCents":)" + minimum + "}]}";
+}
+
+TEST(PlanSettingsTest, TermsBeyondWhatTheWindowTakesAreRefusedWhenRead) {
+    const std::string cents = std::to_string(kMaxPlanCents);
+    const std::string rate = std::to_string(kMaxPlanRateHundredths);
+    const std::string centsAbove = std::to_string(kMaxPlanCents + 1);
+    const std::string rateAbove = std::to_string(kMaxPlanRateHundredths + 1);
+    const std::string nearTop = "9223372036854775807";
+    const std::string unsignedTop = "18446744073709551615";
+    // The window takes no more either.
+    EXPECT_EQ(ParseCents(u"1000000000000"), kMaxPlanCents);
+    EXPECT_EQ(ParseCents(u"1000000000000.01"), std::nullopt);
+    EXPECT_EQ(ParseRateHundredths(u"1000"), kMaxPlanRateHundredths);
+    EXPECT_EQ(ParseRateHundredths(u"1000.01"), std::nullopt);
+
+    const auto largest = ParsePlanSettings(PlanText(cents, rate, cents));
+    ASSERT_TRUE(largest.has_value());
+    EXPECT_EQ(largest->budgetCents, kMaxPlanCents);
+    EXPECT_EQ(largest->creditors.at(0),
+              (CreditorPlanTerms{u"A", u"", kMaxPlanRateHundredths, kMaxPlanCents}));
+    const std::string beyond[] = {
+        PlanText(centsAbove, rate, cents), PlanText(cents, rateAbove, cents),
+        PlanText(cents, rate, centsAbove), PlanText(nearTop, "0", "0"),
+        PlanText("0", nearTop, "0"),       PlanText("0", "0", nearTop),
+        PlanText("0", unsignedTop, "0"),
+    };
+    for (const std::string& text : beyond) {
+        EXPECT_EQ(ParsePlanSettings(text), std::nullopt) << text;
+    }
+
+    // The largest terms keep the plan's sums inside 64 bits, the sanitizer
+    // build checks, on the largest debt a log can hold.
+    const CreditorCollection creditors(3, CreditorRecord{u"A", u"", u"", 0xFFFFFFFFu});
+    const std::vector<PlanDebt> debts = PlanDebtsOf(creditors, *largest);
+    ASSERT_EQ(PlanProblem(debts, kMaxPlanCents), std::nullopt);
+    const PlanOutcome outcome = RunPlan(debts, kMaxPlanCents, PlanStrategy::Avalanche);
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.months, 1);
+}
+
+TEST(PlanSettingsTest, KeysThisProgramDoesNotWriteArePassedOver) {
+    const auto settings = ParsePlanSettings(
+        R"({"x":[{"y":[1,{"name":5}]}],"version":1,"budgetCents":7,"creditors":[)"
+        R"({"name":"A","z":{"minimumCents":-1},"account":"1","rateHundredthsPercent":2,)"
+        R"("minimumCents":3,"w":null}],"v":"s"})");
+    EXPECT_EQ(settings, (PlanSettings{7, {{u"A", u"1", 2, 3}}}));
+    const char* const refused[] = {
+        R"({"version":1,"budgetCents":0,"creditors":[1]})",
+        R"({"version":1,"budgetCents":0,"creditors":{}})",
+        R"({"version":"1","budgetCents":0,"creditors":[]})",
+        R"({"version":1,"budgetCents":[0],"creditors":[]})",
+        R"({"version":1,"budgetCents":0,"creditors":[{"name":1,"account":"",)"
+        R"("rateHundredthsPercent":0,"minimumCents":0}]})",
+        R"({"version":1,"budgetCents":0,"creditors":[{"name":"","account":"",)"
+        R"("rateHundredthsPercent":"0","minimumCents":0}]})",
+        R"({"version":1,"budgetCents":0,"creditors":[]} [])",
+    };
+    for (const char* text : refused) {
+        EXPECT_EQ(ParsePlanSettings(text), std::nullopt) << text;
+    }
+}
+
+TEST(PlanSettingsTest, APlanFileLargerThanAPlanCanBeIsNotReadAndSaysSo) {
+    const TempDirectory folder;
+    const std::string plan = PlanText("100", "1999", "2500");
+    std::string text = plan + std::string(kMaxPlanFileBytes - plan.size(), ' ');
+    EXPECT_TRUE(ParsePlanSettings(text).has_value());
+    folder.Write(kPlanFileName, std::vector<std::uint8_t>(text.begin(), text.end()));
+    CreditorPlanFile file(folder.Path());
+    PlanSettings settings;
+    EXPECT_TRUE(file.Load(settings).loaded);
+    EXPECT_EQ(settings.budgetCents, 100);
+
+    text += ' ';
+    EXPECT_EQ(ParsePlanSettings(text), std::nullopt);
+    folder.Write(kPlanFileName, std::vector<std::uint8_t>(text.begin(), text.end()));
+    CreditorPlanFile tooLarge(folder.Path());
+    const FileLoadResult result = tooLarge.Load(settings);
+    EXPECT_FALSE(result.loaded);
+    EXPECT_EQ(result.error, u"creditor-plan.json is larger than a plan can be (over 4 MB) and was "
+                            u"not read, so the plan starts empty. The old file will be kept "
+                            u"beside it when the plan is next saved.");
+    EXPECT_EQ(settings, PlanSettings{});
+    EXPECT_TRUE(tooLarge.File().KeepsFileBeforeNextSave());
 }
 
 } // namespace

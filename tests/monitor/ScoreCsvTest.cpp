@@ -75,7 +75,7 @@ TEST(ScoreCsvTest, ImportRefusesRowsItCannotTakeAndSaysWhy) {
         {5, u"Score \"299\" is not a whole number from 300 to 900."},
         {6, u"Score \"7 20\" is not a whole number from 300 to 900."},
     };
-    EXPECT_EQ(imported.refused, refused);
+    EXPECT_EQ(imported.refused.listed(), refused);
     EXPECT_EQ(ImportScoreCsv("Date,Name,Score\r\n").error,
               u"The first row names no \"Bureau\" column.");
 }
@@ -87,13 +87,13 @@ TEST(ScoreCsvTest, SlashDatesAreReadInTheOrderTheFileSettlesOrTheOneChosen) {
                              "25/4/2024,FICO,720\n";
     const ScoreImport dayFirst = ImportScoreCsv(both, SlashOrder::DayMonth);
     EXPECT_EQ(dayFirst.slashDates.kind, SlashDates::Kind::Unsettled);
-    EXPECT_EQ(dayFirst.refused,
+    EXPECT_EQ(dayFirst.refused.listed(),
               (std::vector<CsvRefusal>{{2, u"Date \"4/25/2024\" is not a possible date written as "
                                            u"yyyy-mm-dd or day/month/year, with or without a "
                                            u"time."}}));
     const ScoreImport monthFirstAsked = ImportScoreCsv(both, SlashOrder::MonthDay);
     ASSERT_EQ(monthFirstAsked.refused.size(), 1u);
-    EXPECT_EQ(monthFirstAsked.refused[0].row, 3u);
+    EXPECT_EQ(monthFirstAsked.refused.listed()[0].row, 3u);
     const std::string monthFirst = "Date,Bureau,Score\n"
                                    "3/4/2024,FICO,700\n"
                                    "4/25/2024 14:30,FICO,710\n";
@@ -158,6 +158,30 @@ TEST(ScoreCsvTest, RowsTheLogHoldsAlreadyAreSetAside) {
     EXPECT_EQ(imported.duplicates[1].score, 900);
     ASSERT_EQ(imported.accepted.size(), 4u);
     EXPECT_EQ(imported.accepted[0].date.wDay, 6);
+}
+
+TEST(ScoreCsvTest, TextThatLooksLikeAFormulaIsExportedAsTextAndImportedBack) {
+    const ScoreCollection scores = {
+        Reading(0, Date(2008, 3, 3, 5, 14, 30, 15), u"=HYPERLINK(\"http://x\",\"y\")", 650, 0,
+                u"+1+1"),
+        Reading(3, Date(2024, 2, 4, 29, 0, 0, 0), u"@SUM(1)", 300, -350, u"\tcmd"),
+        Reading(1, Date(2009, 1, 4, 1, 9, 5, 0), u"'-1", 900, 600, u"-1+1"),
+    };
+    const std::string csv = ScoreCsv(scores, kAllBureausFilter);
+    EXPECT_EQ(csv, "\xEF\xBB\xBF"
+                   "Date,Name,Bureau,Score,Progress,Notes/Goals\r\n"
+                   "2008-03-05 14:30:15,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",Equifax,650,0,"
+                   "'+1+1\r\n"
+                   "2024-02-29 00:00:00,'@SUM(1),FICO,300,-350,'\tcmd\r\n"
+                   "2009-01-01 09:05:00,''-1,Experian,900,600,'-1+1\r\n");
+    const ScoreImport imported = ImportScoreCsv(csv);
+    EXPECT_EQ(imported.error, std::nullopt);
+    EXPECT_TRUE(imported.refused.empty());
+    ScoreCollection expected = scores;
+    for (ScoreRecord& record : expected) {
+        record.progress = 0; // worked out anew by the page
+    }
+    EXPECT_EQ(imported.accepted, expected);
 }
 
 } // namespace

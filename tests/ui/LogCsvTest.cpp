@@ -2,6 +2,7 @@
 #include "HostFixture.h"
 
 #include "common/ImportPreviewTemplate.h"
+#include "common/logic/CsvColumns.h"
 #include "creditors/CreditorLogTemplate.h"
 #include "monitor/CredMonTemplate.h"
 #include "monitor/logic/ScoreFileFormat.h"
@@ -15,6 +16,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -242,6 +244,17 @@ TEST_F(ScoreCsvPageTest, NothingChangesWhenNothingCanBeTakenOrTheFileIsNoTable) 
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, c.message);
         EXPECT_TRUE(seen.summary.empty()); // no preview
+    }
+    // A table larger than an import reads is refused before it is read.
+    {
+        std::ofstream(path("large.csv"), std::ios::binary) << "Date,Bureau,Score\n";
+        std::filesystem::resize_file(path("large.csv"), kMaxCsvImportBytes + 1);
+        chooseFile(path("large.csv"), false);
+        messages.clear();
+        click(CredMonId::Import);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, u"large.csv is larger than a table an import reads (over 64 "
+                                    u"MB), so nothing was read.");
     }
     // Files that cannot be read as a table: each named in the box.
     ASSERT_EQ(mkfifo(path("pipe.csv").c_str(), 0600), 0);

@@ -1,0 +1,29 @@
+// Feeds arbitrary text to the plan file's reader. Settings it takes must write
+// and read again the same, and a plan on their terms must run within 64 bits
+// (the sanitizer stops at any overflow).
+#include "creditors/logic/PlanReport.h"
+#include "creditors/logic/PlanSettings.h"
+
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::optional<PlanSettings> settings = ParsePlanSettings(text);
+    if (!settings) {
+        return 0;
+    }
+    if (ParsePlanSettings(PlanSettingsJson(*settings)) != settings) {
+        std::abort();
+    }
+    // A log with the largest amount a creditor can owe under each kept name.
+    CreditorCollection creditors;
+    for (const CreditorPlanTerms& terms : settings->creditors) {
+        creditors.push_back({terms.name, terms.accountNumber, u"", 0xFFFFFFFFu});
+    }
+    const std::vector<PlanDebt> debts = PlanDebtsOf(creditors, *settings);
+    if (!PlanProblem(debts, settings->budgetCents)) {
+        ComputePlan(debts, settings->budgetCents);
+    }
+    return 0;
+}
