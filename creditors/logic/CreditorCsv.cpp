@@ -1,5 +1,6 @@
 #include "creditors/logic/CreditorCsv.h"
 
+#include "common/logic/ImportDuplicates.h"
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
 #include "creditors/logic/CreditorList.h"
@@ -136,20 +137,5 @@ void SetAsideCreditorDuplicates(CreditorImport& imported, const CreditorCollecti
     const auto key = [](const CreditorRecord& record) {
         return std::tie(record.creditorName, record.accountNumber, record.amountOwed);
     };
-    // Sorted once, so that a long table against a long log stays quick.
-    std::vector<const CreditorRecord*> sorted;
-    sorted.reserve(log.size());
-    for (const CreditorRecord& record : log) {
-        sorted.push_back(&record);
-    }
-    const auto before = [&key](const CreditorRecord* a, const CreditorRecord* b) {
-        return key(*a) < key(*b);
-    };
-    std::sort(sorted.begin(), sorted.end(), before);
-    std::vector<CreditorRecord> kept;
-    for (CreditorRecord& record : imported.accepted) {
-        const bool inLog = std::binary_search(sorted.begin(), sorted.end(), &record, before);
-        (inLog ? imported.duplicates : kept).push_back(std::move(record));
-    }
-    imported.accepted = std::move(kept);
+    SetAsideDuplicates(imported.accepted, imported.duplicates, log, key);
 }

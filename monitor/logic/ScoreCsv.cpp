@@ -1,5 +1,6 @@
 #include "monitor/logic/ScoreCsv.h"
 
+#include "common/logic/ImportDuplicates.h"
 #include "core/TextConversion.h"
 #include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreList.h"
@@ -139,20 +140,6 @@ ScoreImport ImportScoreCsv(std::string_view text, SlashOrder unsettled) {
 }
 
 void SetAsideScoreDuplicates(ScoreImport& imported, const ScoreCollection& log) {
-    // Sorted once, so that a long table against a long log stays quick.
-    std::vector<const ScoreRecord*> sorted;
-    sorted.reserve(log.size());
-    for (const ScoreRecord& record : log) {
-        sorted.push_back(&record);
-    }
-    const auto before = [](const ScoreRecord* a, const ScoreRecord* b) {
-        return ReadingKey(*a) < ReadingKey(*b);
-    };
-    std::sort(sorted.begin(), sorted.end(), before);
-    std::vector<ScoreRecord> kept;
-    for (ScoreRecord& record : imported.accepted) {
-        const bool inLog = std::binary_search(sorted.begin(), sorted.end(), &record, before);
-        (inLog ? imported.duplicates : kept).push_back(std::move(record));
-    }
-    imported.accepted = std::move(kept);
+    SetAsideDuplicates(imported.accepted, imported.duplicates, log,
+                       [](const ScoreRecord& record) { return ReadingKey(record); });
 }
