@@ -25,9 +25,7 @@ constexpr qreal kMillisecondsPerSecond = 1000.0;
 } // namespace
 
 CScoreHistoryDialog::CScoreHistoryDialog(std::vector<BureauSeries> history)
-    : Dialog(ScoreHistoryTemplate()), history_(std::move(history)) {
-    ChartView::installAccessibility();
-}
+    : Dialog(ScoreHistoryTemplate()), history_(std::move(history)) {}
 
 void CScoreHistoryDialog::OnInitDialog() {
     on(ScoreHistoryId::SaveImage, Notification::Clicked, &CScoreHistoryDialog::OnSaveImage);
