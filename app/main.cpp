@@ -1,6 +1,7 @@
 #include "app/CTallivantApp.h"
 #include "app/DataFolder.h"
 #include "app/logic/CommandLine.h"
+#include "platform/ChartView.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ShownProbe.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromStdU16String(MessageBoxes::applicationName()));
     QApplication::setDesktopFileName(QStringLiteral("tallivant"));
     ShownProbe::installIfAsked();
+    ChartView::installAccessibility();
 
     // The toolkit has taken out the options it knows; the rest must be ours.
     const CommandLine line = parse(argc, argv);

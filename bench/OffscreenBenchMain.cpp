@@ -1,5 +1,7 @@
 // The main of the benchmarks that run real windows: the toolkit offscreen, and
 // the clock in a zone with summer time, as most users have, unless TZ names one.
+#include "platform/ChartView.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
     // The toolkit sees no arguments: they are the benchmark library's.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    ChartView::installAccessibility();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -6,12 +6,12 @@
 #include "core/DialogUnits.h"
 #include "creditors/DebtPlanTemplate.h"
 #include "creditors/PlanTermsModel.h"
+#include "platform/ChartView.h"
 #include "platform/EditableTable.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
 
 #include <QChart>
-#include <QChartView>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -78,12 +78,10 @@ void CDebtPlanDialog::OnInitDialog() {
     }
     connect(terms_, &PlanTermsModel::termsChanged, this, &CDebtPlanDialog::OnTermsChanged);
 
-    chart_ = new QChartView(this);
+    chart_ = new ChartView(QStringLiteral("Total owed over time"), this);
     chart_->setObjectName(QStringLiteral("Chart"));
     chart_->setGeometry(PixelsOf(DebtPlanPlaces::kChart));
-    chart_->setRenderHint(QPainter::Antialiasing);
     chart_->setFocusPolicy(Qt::NoFocus);
-    chart_->setAccessibleName(QStringLiteral("Total owed over time"));
 
     SetUpOrderList(*itemAs<ReportList>(DebtPlanId::AvalancheList));
     SetUpOrderList(*itemAs<ReportList>(DebtPlanId::SnowballList));
@@ -230,13 +228,9 @@ void CDebtPlanDialog::FillChart() {
         };
         std::int64_t highest = 0;
         int months = 1;
-        auto* xAxis = new QValueAxis();
-        auto* yAxis = new QValueAxis();
+        QValueAxis* xAxis = ChartView::addValueAxis(*chart, Qt::AlignBottom, QStringLiteral("%d"));
+        QValueAxis* yAxis = ChartView::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("$%.0f"));
         xAxis->setTitleText(QStringLiteral("Month"));
-        xAxis->setLabelFormat(QStringLiteral("%d"));
-        yAxis->setLabelFormat(QStringLiteral("$%.0f"));
-        chart->addAxis(xAxis, Qt::AlignBottom);
-        chart->addAxis(yAxis, Qt::AlignLeft);
         for (const auto& [name, outcome] : lines) {
             auto* series = new QLineSeries();
             series->setName(QString::fromUtf8(name));
@@ -249,9 +243,7 @@ void CDebtPlanDialog::FillChart() {
             }
             series->replace(points);
             months = std::max(months, outcome->months);
-            chart->addSeries(series);
-            series->attachAxis(xAxis);
-            series->attachAxis(yAxis);
+            ChartView::addSeries(*chart, series);
             description +=
                 QStringLiteral("%1: %2. ")
                     .arg(QString::fromUtf8(name),
@@ -264,10 +256,8 @@ void CDebtPlanDialog::FillChart() {
         yAxis->setRange(0, std::max(1.0, static_cast<double>(highest) / 100.0));
         yAxis->applyNiceNumbers();
     }
-    QChart* old = chart_->chart();
-    chart_->setChart(chart);
-    delete old;
-    chart_->setAccessibleDescription(description.trimmed());
+    chart_->replaceChart(chart);
+    chart_->setTextAlternative(description.trimmed());
 }
 
 void CDebtPlanDialog::SavePlan() {

@@ -3,6 +3,7 @@
 #include "creditors/logic/CreditorPlanFile.h"
 #include "creditors/logic/CreditorRecord.h"
 #include "creditors/logic/PlanReport.h"
+#include "platform/ChartView.h"
 #include "platform/Dialog.h"
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 #include <string>
 
 class PlanTermsModel;
-class QChartView;
 class QTableView;
 
 // The debt plan: the log's creditors with the terms the user types for them,
@@ -26,7 +26,7 @@ public:
                     FileSystem& fs = PosixFileSystem::Instance());
 
     QTableView* termsTable() const { return table_; }
-    QChartView* chart() const { return chart_; }
+    ChartView* chart() const { return chart_; }
 
 protected:
     void OnInitDialog() override;
@@ -56,7 +56,7 @@ private:
     std::int64_t savedBudgetCents_ = 0;
     PlanTermsModel* terms_ = nullptr;
     QTableView* table_ = nullptr;
-    QChartView* chart_ = nullptr;
+    ChartView* chart_ = nullptr;
     // What the shown results were computed from.
     std::optional<PlanResults> results_;
     std::vector<PlanDebt> resultDebts_;

@@ -9,12 +9,12 @@
 #include "monitor/logic/ScoreHistory.h"
 #pragma pop_macro("slots")
 
+#include "platform/ChartView.h"
+
 #include <QPointF>
 
 #include <string>
 #include <vector>
-
-class QChartView;
 
 // The course of the scores per bureau as a chart, with the same in words for a
 // screen reader; it can be saved as an image or printed.
@@ -24,7 +24,7 @@ public:
     explicit CScoreHistoryDialog(std::vector<BureauSeries> history);
 
     // The chart, or null when there is nothing to chart.
-    QChartView* chartView() const { return view_; }
+    ChartView* chartView() const { return view_; }
     // The name an image is saved under: the chosen one when it ends in .png,
     // .svg or .pdf (any case), else the chosen one with ".png" added.
     static std::u16string imagePath(std::u16string chosen);
@@ -42,5 +42,5 @@ private:
     void showTip(int series, QPointF point, bool state);
 
     std::vector<BureauSeries> history_;
-    QChartView* view_ = nullptr;
+    ChartView* view_ = nullptr;
 };

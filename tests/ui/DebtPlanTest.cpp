@@ -192,6 +192,26 @@ TEST_F(DebtPlanTest, ShowsBothStrategiesFromTheTermsTypedAndKeepsThem) {
     EXPECT_TRUE(messages.empty());
 }
 
+// Run on its own as well (tests/ui/CMakeLists.txt), so that no window opened
+// earlier in the process can have readied what a screen reader needs.
+TEST_F(DebtPlanTest, TheChartIsAnnouncedAsAChartWithItsWordsWhenOpenedFirst) {
+    start();
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        typeTerms(window);
+        const PlanResults expected = ComputePlan(debtsWith(), 20000);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(window.chart());
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->role(), QAccessible::Chart);
+        EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Total owed over time"));
+        EXPECT_EQ(spoken->text(QAccessible::Description),
+                  QStringLiteral("Avalanche: all paid in month %1. Snowball: all paid in month "
+                                 "%2. Minimums only: all paid in month %3.")
+                      .arg(expected.avalanche.months)
+                      .arg(expected.snowball.months)
+                      .arg(expected.minimumsOnly.months));
+    }));
+}
+
 TEST_F(DebtPlanTest, CellsAreEditedByKeyboardAndEveryInputIsNamed) {
     start();
     ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {

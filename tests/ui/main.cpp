@@ -1,3 +1,5 @@
+#include "platform/ChartView.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -15,5 +17,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    // As the program does at start.
+    ChartView::installAccessibility();
     return RUN_ALL_TESTS();
 }
