@@ -128,6 +128,13 @@ void BM_ScoresDensestRows(benchmark::State& state) {
             ImportScores);
 }
 
+// Dates with slashes are read twice: once for the order the table settles,
+// then for the rows.
+void BM_ScoresSlashDates(benchmark::State& state) {
+    Measure(state, "scores.csv", Table(kScoreHeader, "1/1/1900,,FICO,300,,\n", kMaxLogEntries),
+            ImportScores);
+}
+
 // The largest table, as many rows as a log holds with long notes.
 void BM_ScoresLargestTable(benchmark::State& state) {
     const std::string notes(kMaxCsvImportBytes / kMaxLogEntries - 40, 'n');
@@ -205,6 +212,7 @@ void BM_PlanFileOf100MB(benchmark::State& state) {
 
 BENCHMARK(BM_ScoresShortestRows)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_ScoresDensestRows)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ScoresSlashDates)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_ScoresLargestTable)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_CreditorsLongestFields)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_CreditorsRefusedRows4MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
