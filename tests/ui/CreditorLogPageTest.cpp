@@ -1,12 +1,13 @@
 #include "app/CTallivantDlg.h"
 #include "common/logic/PrintFonts.h"
-#include "core/PrintRecorder.h"
 #include "creditors/AddCreditorTemplate.h"
 #include "creditors/CreditorLogTemplate.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PrintDialog.h"
 #include "platform/QtPrintDevice.h"
 #include "platform/ReportList.h"
+#include "tests/support/PdfWords.h"
+#include "tests/support/PrintRecorder.h"
 
 #include "creditors/logic/CreditorFileFormat.h"
 
@@ -768,41 +769,6 @@ TEST_F(CreditorLogPageTest, AnEmptyListIsNotPrinted) {
 
 namespace {
 constexpr double kMillimetresPerPoint = 25.4 / 72.0;
-
-// A printed word as pdftotext places it, in millimetres from the printable
-// area's top-left corner.
-struct PdfWord {
-    int page;
-    QString text;
-    double left;
-    double top;
-    double bottom;
-};
-
-std::vector<PdfWord> readWords(const QString& pdf, const QRectF& printablePoints) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(30000));
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    static const QRegularExpression item(QString::fromLatin1(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<PdfWord> words;
-    int page = 0;
-    for (auto match = item.globalMatch(html); match.hasNext();) {
-        const QRegularExpressionMatch m = match.next();
-        if (m.captured(4).isEmpty() && m.captured(1).isEmpty()) {
-            ++page;
-            continue;
-        }
-        words.push_back(
-            {page, m.captured(4),
-             (m.captured(1).toDouble() - printablePoints.left()) * kMillimetresPerPoint,
-             (m.captured(2).toDouble() - printablePoints.top()) * kMillimetresPerPoint,
-             (m.captured(3).toDouble() - printablePoints.top()) * kMillimetresPerPoint});
-    }
-    return words;
-}
 } // namespace
 
 // A full page printed through the toolkit's PDF printer and read back: on A4
@@ -829,7 +795,7 @@ TEST_F(CreditorLogPageTest, TheTotalStaysOnThePaperOnA4AndLetter) {
         click(CreditorLogId::Print);
         device.reset();
 
-        const std::vector<PdfWord> words = readWords(pdf, printable);
+        const std::vector<PdfWord> words = PdfWords(pdf).inMillimetresFrom(printable);
         ASSERT_FALSE(words.empty()) << c.paper;
         const PdfWord& totalLabel = words[words.size() - 2];
         const PdfWord& totalText = words.back();

@@ -1,5 +1,4 @@
 #include "app/CTallivantDlg.h"
-#include "core/PrintRecorder.h"
 #include "creditors/CDebtPlanDialog.h"
 #include "creditors/CreditorLogTemplate.h"
 #include "creditors/DebtPlanTemplate.h"
@@ -11,6 +10,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/PrintDialog.h"
 #include "platform/ReportList.h"
+#include "tests/support/PrintRecorder.h"
 
 #include <QAccessible>
 #include <QApplication>
