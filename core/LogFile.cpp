@@ -23,28 +23,22 @@ constexpr std::size_t kCopyBufferBytes = 64 * 1024;
 
 enum class CopyOutcome { Copied, TargetExists, SourceGone };
 
-// Opening never waits: a pipe without a writer or a device must not hang the
-// program, and only what the opened descriptor shows to be a regular file is read.
-constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
-
 // The fallback where the file system cannot make a second name for the file.
 // Copies a regular file only, and at most the bytes it had when it was seen, so
 // a file that keeps growing cannot fill the disk.
 CopyOutcome CopyExclusively(FileSystem& fs, const std::string& from, const FileIdentity& seen,
                             const std::string& to, const std::string& displayName) {
-    FileDescriptor source(fs, fs.Open(from, kReadFlags, 0));
-    if (source.Get() == -ENOENT) {
-        return CopyOutcome::SourceGone;
-    }
-    if (source.Get() < 0) {
-        throw FileError::FromErrno(-source.Get(), displayName);
-    }
+    FileDescriptor source(fs);
     struct stat info {};
-    if (const int r = fs.Fstat(source.Get(), info); r < 0) {
-        throw FileError::FromErrno(-r, displayName);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return CopyOutcome::SourceGone;
+    try {
+        if (!OpenForReading(fs, from, displayName, source, info)) {
+            return CopyOutcome::SourceGone;
+        }
+    } catch (const FileError& error) {
+        if (error.OsError() == ENOENT) {
+            return CopyOutcome::SourceGone;
+        }
+        throw;
     }
     const FileIdentity opened = FileIdentity::Of(info);
     const off_t size = std::max<off_t>(opened.SameFileAs(seen) ? seen.size : info.st_size, 0);
@@ -135,14 +129,10 @@ bool LogFile::ChangedSinceKnown(const std::string& target, const FileIdentity& n
     // Only the change time moved (a rewrite that put the modification time
     // back, or no more than a new owner or link), or the times cannot tell: the
     // content decides.
-    FileDescriptor file(fs_, fs_.Open(target, kReadFlags, 0));
-    if (file.Get() < 0) {
-        throw FileError::FromErrno(-file.Get(), fileName_);
-    }
+    FileDescriptor file(fs_);
     struct stat info {};
-    if (const int r = fs_.Fstat(file.Get(), info); r < 0) {
-        throw FileError::FromErrno(-r, fileName_);
-    }
+    // The save has checked what kind of file it is; here only its content counts.
+    OpenForReading(fs_, target, fileName_, file, info);
     if (!FileIdentity::Of(info).SameSizeAndModificationAs(*known_)) {
         return true;
     }

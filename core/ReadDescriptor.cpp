@@ -24,17 +24,23 @@ std::vector<std::uint8_t> ReadDescriptor(FileSystem& fs, int fd, std::size_t siz
     return bytes;
 }
 
-RegularFileContent ReadRegularFile(FileSystem& fs, const std::string& path, std::uint64_t maxBytes,
-                                   const std::string& displayName, FileError::Cause notRegular) {
-    FileDescriptor file(fs, fs.Open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0));
+bool OpenForReading(FileSystem& fs, const std::string& path, const std::string& displayName,
+                    FileDescriptor& file, struct stat& info) {
+    file.Reset(fs.Open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0));
     if (file.Get() < 0) {
         throw FileError::FromErrno(-file.Get(), displayName);
     }
-    struct stat info {};
     if (const int r = fs.Fstat(file.Get(), info); r < 0) {
         throw FileError::FromErrno(-r, displayName);
     }
-    if (!S_ISREG(info.st_mode)) {
+    return S_ISREG(info.st_mode);
+}
+
+RegularFileContent ReadRegularFile(FileSystem& fs, const std::string& path, std::uint64_t maxBytes,
+                                   const std::string& displayName, FileError::Cause notRegular) {
+    FileDescriptor file(fs);
+    struct stat info {};
+    if (!OpenForReading(fs, path, displayName, file, info)) {
         throw FileError(notRegular, displayName);
     }
     RegularFileContent content;
