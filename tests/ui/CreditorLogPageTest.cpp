@@ -8,6 +8,7 @@
 #include "platform/ReportList.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/PrintRecorder.h"
+#include "tests/support/ProgramFixture.h"
 
 #include "creditors/logic/CreditorFileFormat.h"
 
@@ -74,21 +75,10 @@ void PrintTo(const Entry& entry, std::ostream* out) {
 // Message boxes are recorded and answered from a queue (OK when it is empty);
 // each entry dialog is recorded as it opened and then answered with the next
 // queued entry (left without an answer when there is none).
-class CreditorLogPageTest : public ::testing::Test {
+class CreditorLogPageTest : public ProgramFixture {
 protected:
     void SetUp() override {
-        previousFolder_ = QDir::currentPath();
-        ASSERT_TRUE(folder_.isValid());
-        QDir::setCurrent(folder_.path());
-        MessageBoxes::setScript([this](const MessageRequest& request) {
-            messages.push_back(request);
-            if (answers.empty()) {
-                return IDOK;
-            }
-            const int answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
+        ProgramFixture::SetUp();
         Dialog::setModalScript([this](Dialog& dialog) {
             opened.push_back(shown(dialog));
             if (entries.empty()) {
@@ -103,12 +93,13 @@ protected:
             dialog.sendCommand(entry.press, Notification::Clicked);
         });
     }
-    void TearDown() override {
-        host_.reset();
-        Dialog::clearModalScript();
-        PrintDialog::clearScript();
-        MessageBoxes::clearScript();
-        QDir::setCurrent(previousFolder_);
+    int answerMessage(const MessageRequest&) override {
+        if (answers.empty()) {
+            return IDOK;
+        }
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
     }
 
     static Entry shown(const Dialog& dialog) {
@@ -117,20 +108,13 @@ protected:
     }
 
     void start(const std::optional<Bytes>& bytes) {
-        host_.reset();
         if (bytes) {
             writeFile(*bytes);
         }
-        host_ = std::make_unique<CTallivantDlg>();
-        host_->OnInitDialog();
-        host_->show();
-        QApplication::setActiveWindow(host_.get());
-        host_->SwitchPage(kPage);
-        QApplication::processEvents();
+        startProgram(kPage);
     }
 
-    CTallivantDlg& host() { return *host_; }
-    ChildPage& page() { return host_->page(kPage); }
+    ChildPage& page() { return host().page(kPage); }
     ReportList& list() { return *page().itemAs<ReportList>(CreditorLogId::List); }
     Rows rows() {
         Rows shown;
@@ -165,7 +149,7 @@ protected:
         QApplication::processEvents();
     }
 
-    QString filePath() const { return folder_.filePath(QStringLiteral("creditor.sav")); }
+    QString filePath() const { return folder.filePath(QStringLiteral("creditor.sav")); }
     void writeFile(const Bytes& bytes) {
         QFile out(filePath());
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -191,15 +175,9 @@ protected:
         return texts;
     }
 
-    std::vector<MessageRequest> messages;
     std::deque<int> answers;
     std::deque<Entry> entries;
     std::vector<Entry> opened;
-
-private:
-    QTemporaryDir folder_;
-    QString previousFolder_;
-    std::unique_ptr<CTallivantDlg> host_;
 };
 } // namespace
 
