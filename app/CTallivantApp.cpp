@@ -8,6 +8,7 @@
 
 #include "app/CTallivantDlg.h"
 #include "core/AtomicSave.h"
+#include "core/FilePath.h"
 #include "core/TextConversion.h"
 #include "platform/MessageBoxes.h"
 

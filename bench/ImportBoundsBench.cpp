@@ -6,7 +6,6 @@
 // before it); bound_mb, four times the file plus 100 MB, which peak_rss_mb
 // must stay below; taken, the records or plan terms read. Files over a bound
 // are there to show that they are refused at once.
-#include "core/FileSystem.h"
 #include "core/LogLimits.h"
 #include "core/PosixFileSystem.h"
 #include "core/ReadDescriptor.h"
@@ -18,9 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <malloc.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -53,14 +50,9 @@ void ResetPeakMemory() {
 
 // The file's bytes as an import gets them.
 std::string ReadWhole(const std::string& path) {
-    FileSystem& fs = PosixFileSystem::Instance();
-    const int fd = fs.Open(path, O_RDONLY | O_CLOEXEC, 0);
-    struct stat info {};
-    fs.Fstat(fd, info);
-    const std::vector<std::uint8_t> bytes =
-        ReadDescriptor(fs, fd, static_cast<std::size_t>(info.st_size), path);
-    fs.Close(fd);
-    return std::string(bytes.begin(), bytes.end());
+    const RegularFileContent content = ReadRegularFile(
+        PosixFileSystem::Instance(), path, kMaxCsvImportBytes, path, FileError::Cause::BadPath);
+    return std::string(content.bytes.begin(), content.bytes.end());
 }
 
 // Writes text as file, then times reading it back through read, which gives

@@ -2,6 +2,7 @@
 
 #include "core/AtomicSave.h"
 #include "core/FileError.h"
+#include "core/FilePath.h"
 #include "core/PosixFileSystem.h"
 #include "core/TextConversion.h"
 #include "platform/FileChooser.h"
@@ -20,8 +21,7 @@ bool ExportFile(QWidget* parent, const ExportRequest& request) {
 
 bool WriteExportFile(QWidget* parent, const std::u16string& chosen, const std::string& bytes) {
     const std::string path = Utf16ToUtf8(chosen);
-    const std::size_t slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string name = BaseNameOf(path);
     // No lock guards an export's folder; a killed export may have left its
     // temporary file there, where the file system could not keep it unnamed.
     RemoveStaleTemporaries(PosixFileSystem::Instance(), DirectoryOf(path));

@@ -2,49 +2,26 @@
 
 #include "common/logic/ImportSummary.h"
 #include "core/FileError.h"
+#include "core/FilePath.h"
 #include "core/PosixFileSystem.h"
 #include "core/ReadDescriptor.h"
 #include "core/TextConversion.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 
-#include <fcntl.h>
-
-#include <algorithm>
-#include <cstdint>
 #include <new>
-#include <vector>
 
 namespace {
 // Reads the whole file or throws the error the user is shown.
 std::string ReadWhole(FileSystem& fs, const std::string& path, const std::string& name) {
-    // Not blocking, so that a named pipe chosen by mistake is refused below
-    // instead of waiting for a writer.
-    const int fd = fs.Open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
-    if (fd < 0) {
-        throw FileError::FromErrno(-fd, name);
-    }
-    struct Closer {
-        FileSystem& fs;
-        int fd;
-        ~Closer() { fs.Close(fd); }
-    } closer{fs, fd};
-    struct stat info {};
-    const int statted = fs.Fstat(fd, info);
-    if (statted < 0) {
-        throw FileError::FromErrno(-statted, name);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        throw FileError(FileError::Cause::BadPath, name);
-    }
-    // A table typed or exported by hand is far below this; anything larger is
-    // no such table and would only take the memory and the time.
-    if (static_cast<std::uint64_t>(info.st_size) > kMaxCsvImportBytes) {
+    // A table typed or exported by hand is far below the bound; anything
+    // larger is no such table and would only take the memory and the time.
+    const RegularFileContent content =
+        ReadRegularFile(fs, path, kMaxCsvImportBytes, name, FileError::Cause::BadPath);
+    if (content.tooLarge) {
         throw FileError(FileError::Cause::TooLarge, name);
     }
-    const std::vector<std::uint8_t> bytes =
-        ReadDescriptor(fs, fd, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), name);
-    return std::string(bytes.begin(), bytes.end());
+    return std::string(content.bytes.begin(), content.bytes.end());
 }
 } // namespace
 
@@ -56,8 +33,7 @@ std::optional<std::string> ImportFile(QWidget* parent, const std::u16string& cap
         return std::nullopt;
     }
     const std::string path = Utf16ToUtf8(*chosen);
-    const std::size_t slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string name = BaseNameOf(path);
     try {
         return ReadWhole(PosixFileSystem::Instance(), path, name);
     } catch (const FileError& error) {

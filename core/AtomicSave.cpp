@@ -1,6 +1,8 @@
 #include "core/AtomicSave.h"
 
+#include "core/FileDescriptor.h"
 #include "core/FileError.h"
+#include "core/FilePath.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,23 +20,18 @@ namespace {
 // got far enough to hand them over.
 class SaveCleanup {
 public:
-    explicit SaveCleanup(FileSystem& fs) : fs_(fs) {}
+    explicit SaveCleanup(FileSystem& fs) : lock(fs), temp(fs), fs_(fs) {}
     ~SaveCleanup() {
-        if (tempFd >= 0) {
-            fs_.Close(tempFd);
-        }
+        temp.Reset();
         if (!tempPath.empty()) {
             fs_.Unlink(tempPath);
-        }
-        if (lockFd >= 0) {
-            fs_.Close(lockFd);
         }
     }
     SaveCleanup(const SaveCleanup&) = delete;
     SaveCleanup& operator=(const SaveCleanup&) = delete;
 
-    int lockFd = -1;
-    int tempFd = -1;
+    FileDescriptor lock;
+    FileDescriptor temp;
     std::string tempPath;
 
 private:
@@ -145,67 +142,12 @@ bool IsTemporaryName(const std::string& fileName, const std::string& candidate) 
            AllOf(candidate, hyphen + 1, candidate.size(), IsDigit);
 }
 
-std::string BaseNameOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool IgnorableDirectorySyncError(int error) {
     // Some file systems cannot sync a directory; the rename is then as durable as they allow.
     return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == EBADF;
 }
 
-// Linux gives up on a chain of symbolic links after this many.
-constexpr int kMaxLinksFollowed = 40;
-
 } // namespace
-
-int FinalTargetOf(FileSystem& fs, const std::string& path, std::string& target) {
-    target = path;
-    for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
-        std::string text;
-        const int r = fs.ReadLink(target, text);
-        // Not a link, or nothing there yet: the file goes here.
-        if (r == -EINVAL || r == -ENOENT) {
-            return 0;
-        }
-        if (r < 0) {
-            return r;
-        }
-        // Another user's link in a folder others may write could aim the save
-        // at any file this user may write; the kernel refuses such links in
-        // sticky shared folders, and a log is refused them everywhere.
-        struct stat link {};
-        if (const int l = fs.Lstat(target, link); l < 0) {
-            return l;
-        }
-        if (link.st_uid != ::geteuid()) {
-            return -EPERM;
-        }
-        if (text.empty() || text.front() == '/') {
-            target = text;
-        } else {
-            const std::string directory = DirectoryOf(target);
-            target = (directory == "/" ? directory : directory + "/") + text;
-        }
-    }
-    return -ELOOP;
-}
-
-std::string DirectoryOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-std::string JoinPath(const std::string& directory, const std::string& name) {
-    if (directory.empty()) {
-        return name;
-    }
-    return directory.back() == '/' ? directory + name : directory + "/" + name;
-}
 
 AtomicSaveOutcome
 SaveFileAtomically(FileSystem& fs, const std::string& requestedPath, const std::string& displayName,
@@ -247,7 +189,7 @@ SaveFileAtomically(FileSystem& fs, const std::string& requestedPath, const std::
         if (lockFd < 0) {
             fail(lockFd);
         }
-        cleanup.lockFd = lockFd;
+        cleanup.lock.Reset(lockFd);
         // From here on the opened file is the one whose owner and mode are kept.
         if (const int r = fs.Fstat(lockFd, old); r < 0) {
             fail(r);
@@ -310,29 +252,28 @@ SaveFileAtomically(FileSystem& fs, const std::string& requestedPath, const std::
     // A rewritten file's own mode is set in fill; the temporary must not be
     // readable by more than that meanwhile.
     const mode_t createMode = exists ? 0600 : newFileMode;
-    cleanup.tempFd = fs.Open(DirectoryOf(path), O_TMPFILE | O_WRONLY, createMode);
-    if (cleanup.tempFd < 0 && !UnnamedFilesUnsupported(-cleanup.tempFd)) {
-        fail(cleanup.tempFd);
+    cleanup.temp.Reset(fs.Open(DirectoryOf(path), O_TMPFILE | O_WRONLY, createMode));
+    if (cleanup.temp.Get() < 0 && !UnnamedFilesUnsupported(-cleanup.temp.Get())) {
+        fail(cleanup.temp.Get());
     }
-    if (cleanup.tempFd >= 0) {
-        fill(cleanup.tempFd);
-        if (NameTemporary(fs, cleanup.tempFd, path, cleanup.tempPath) < 0) {
+    if (cleanup.temp.Get() >= 0) {
+        fill(cleanup.temp.Get());
+        if (NameTemporary(fs, cleanup.temp.Get(), path, cleanup.tempPath) < 0) {
             // No way to name it (no /proc, or a link the system refuses): a
             // named temporary after all, which a crash could leave behind.
-            fs.Close(cleanup.tempFd);
-            cleanup.tempFd = -1;
+            cleanup.temp.Reset();
         }
     }
-    if (cleanup.tempFd < 0) {
-        cleanup.tempFd = CreateTemporary(fs, path, cleanup.tempPath, createMode);
-        if (cleanup.tempFd < 0) {
-            fail(cleanup.tempFd);
+    if (cleanup.temp.Get() < 0) {
+        cleanup.temp.Reset(CreateTemporary(fs, path, cleanup.tempPath, createMode));
+        if (cleanup.temp.Get() < 0) {
+            fail(cleanup.temp.Get());
         }
         // Marks it as being written, for RemoveStaleTemporaries.
-        fs.Flock(cleanup.tempFd, LOCK_EX | LOCK_NB);
-        fill(cleanup.tempFd);
+        fs.Flock(cleanup.temp.Get(), LOCK_EX | LOCK_NB);
+        fill(cleanup.temp.Get());
     }
-    const int tempFd = std::exchange(cleanup.tempFd, -1);
+    const int tempFd = cleanup.temp.Release();
     if (const int r = fs.Close(tempFd); r < 0) {
         fail(r);
     }

@@ -1,7 +1,7 @@
 #include "core/FolderLock.h"
 
-#include "core/AtomicSave.h"
 #include "core/FileError.h"
+#include "core/FilePath.h"
 #include "core/TextConversion.h"
 
 #include <cerrno>

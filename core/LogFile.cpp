@@ -2,6 +2,8 @@
 
 #include "core/AtomicSave.h"
 #include "core/ContentHash.h"
+#include "core/FileDescriptor.h"
+#include "core/FilePath.h"
 #include "core/LogLimits.h"
 #include "core/ReadDescriptor.h"
 #include "core/TextConversion.h"
@@ -19,48 +21,24 @@ namespace {
 constexpr int kMaxKeptCopies = 10000;
 constexpr std::size_t kCopyBufferBytes = 64 * 1024;
 
-class Descriptor {
-public:
-    Descriptor(FileSystem& fs, int fd) : fs_(fs), fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            fs_.Close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    int Release() { return std::exchange(fd_, -1); }
-
-private:
-    FileSystem& fs_;
-    int fd_;
-};
-
 enum class CopyOutcome { Copied, TargetExists, SourceGone };
-
-// Opening never waits: a pipe without a writer or a device must not hang the
-// program, and only what the opened descriptor shows to be a regular file is read.
-constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
 
 // The fallback where the file system cannot make a second name for the file.
 // Copies a regular file only, and at most the bytes it had when it was seen, so
 // a file that keeps growing cannot fill the disk.
 CopyOutcome CopyExclusively(FileSystem& fs, const std::string& from, const FileIdentity& seen,
                             const std::string& to, const std::string& displayName) {
-    Descriptor source(fs, fs.Open(from, kReadFlags, 0));
-    if (source.Get() == -ENOENT) {
-        return CopyOutcome::SourceGone;
-    }
-    if (source.Get() < 0) {
-        throw FileError::FromErrno(-source.Get(), displayName);
-    }
+    FileDescriptor source(fs);
     struct stat info {};
-    if (const int r = fs.Fstat(source.Get(), info); r < 0) {
-        throw FileError::FromErrno(-r, displayName);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return CopyOutcome::SourceGone;
+    try {
+        if (!OpenForReading(fs, from, displayName, source, info)) {
+            return CopyOutcome::SourceGone;
+        }
+    } catch (const FileError& error) {
+        if (error.OsError() == ENOENT) {
+            return CopyOutcome::SourceGone;
+        }
+        throw;
     }
     const FileIdentity opened = FileIdentity::Of(info);
     const off_t size = std::max<off_t>(opened.SameFileAs(seen) ? seen.size : info.st_size, 0);
@@ -70,7 +48,7 @@ CopyOutcome CopyExclusively(FileSystem& fs, const std::string& from, const FileI
     }
     std::size_t left = static_cast<std::size_t>(size);
 
-    Descriptor target(fs, fs.Open(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
+    FileDescriptor target(fs, fs.Open(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
     if (target.Get() == -EEXIST) {
         return CopyOutcome::TargetExists;
     }
@@ -151,14 +129,10 @@ bool LogFile::ChangedSinceKnown(const std::string& target, const FileIdentity& n
     // Only the change time moved (a rewrite that put the modification time
     // back, or no more than a new owner or link), or the times cannot tell: the
     // content decides.
-    Descriptor file(fs_, fs_.Open(target, kReadFlags, 0));
-    if (file.Get() < 0) {
-        throw FileError::FromErrno(-file.Get(), fileName_);
-    }
+    FileDescriptor file(fs_);
     struct stat info {};
-    if (const int r = fs_.Fstat(file.Get(), info); r < 0) {
-        throw FileError::FromErrno(-r, fileName_);
-    }
+    // The save has checked what kind of file it is; here only its content counts.
+    OpenForReading(fs_, target, fileName_, file, info);
     if (!FileIdentity::Of(info).SameSizeAndModificationAs(*known_)) {
         return true;
     }
@@ -204,36 +178,27 @@ FileLoadResult LogFile::Load(const std::function<void(ArchiveReader&)>& read,
     if (!S_ISREG(info.st_mode)) {
         return Unreadable(FileError(FileError::Cause::AccessDenied, fileName_));
     }
-    Descriptor file(fs_, fs_.Open(Path(), kReadFlags, 0));
-    if (file.Get() == -ENOENT) {
-        return {};
+    RegularFileContent content;
+    try {
+        content = ReadRegularFile(fs_, Path(), kMaxLogFileBytes, fileName_,
+                                  FileError::Cause::AccessDenied);
+    } catch (const FileError& error) {
+        // Gone since it was seen: as on a first start.
+        if (error.OsError() == ENOENT) {
+            return {};
+        }
+        return Unreadable(error);
+    } catch (const std::bad_alloc&) {
+        return Unreadable(FileError(FileError::Cause::OutOfMemory, fileName_));
     }
-    if (file.Get() < 0) {
-        return Unreadable(FileError::FromErrno(-file.Get(), fileName_));
-    }
-    if (const int r = fs_.Fstat(file.Get(), info); r < 0) {
-        return Unreadable(FileError::FromErrno(-r, fileName_));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return Unreadable(FileError(FileError::Cause::AccessDenied, fileName_));
-    }
-    const FileIdentity seen = FileIdentity::Of(info);
-    if (static_cast<std::uint64_t>(info.st_size) > kMaxLogFileBytes) {
+    const FileIdentity& seen = content.identity;
+    if (content.tooLarge) {
         // Not read, so only its times and size tell a later version.
         Know(seen, nullptr);
         damaged_ = true;
         return {false, FileError(FileError::Cause::TooLarge, fileName_).Message()};
     }
-
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = ReadDescriptor(
-            fs_, file.Get(), static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), fileName_);
-    } catch (const FileError& error) {
-        return Unreadable(error);
-    } catch (const std::bad_alloc&) {
-        return Unreadable(FileError(FileError::Cause::OutOfMemory, fileName_));
-    }
+    const std::vector<std::uint8_t>& bytes = content.bytes;
     Know(seen, &bytes);
 
     auto drop = [&] {

@@ -5,7 +5,7 @@
 #include "common/ImportFile.h"
 #include "common/PrintJob.h"
 #include "common/logic/ImportSummary.h"
-#include "core/AtomicSave.h"
+#include "core/FilePath.h"
 #include "core/PrintDevice.h"
 #include "core/TextConversion.h"
 #include "creditors/CAddCreditorDialog.h"

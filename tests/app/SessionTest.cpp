@@ -3,6 +3,7 @@
 #include "platform/MessageBoxes.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/WaitingChild.h"
 
 #include <gtest/gtest.h>
 

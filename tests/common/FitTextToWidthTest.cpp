@@ -1,5 +1,5 @@
 #include "common/logic/FitTextToWidth.h"
-#include "core/PrintRecorder.h"
+#include "tests/support/PrintRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "common/logic/PrintProcedure.h"
 #include "common/logic/PrintFonts.h"
 #include "common/logic/PrintJobHost.h"
-#include "core/PrintRecorder.h"
+#include "tests/support/PrintRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -179,9 +179,9 @@ TEST(PrintProcedureTest, APageInTheFontThePageBeforeEndedInSelectsItAgain) {
     }
     EXPECT_EQ(selected, (std::vector<std::pair<int, FontDescription>>{
                             {0, body}, {1, initial}, {2, body}, {2, initial}}));
-    EXPECT_EQ(host.printer->callsOf(K::TextOut),
-              (std::vector<PrintCall>{text(100, -100, u"one", body),
-                                      text(100, -100, u"two", body, 2)}));
+    EXPECT_EQ(
+        host.printer->callsOf(K::TextOut),
+        (std::vector<PrintCall>{text(100, -100, u"one", body), text(100, -100, u"two", body, 2)}));
 }
 
 TEST(PrintProcedureTest, TextWithAFitWidthIsCutInItsOwnFontWhenPrinted) {

@@ -3,6 +3,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/WaitingChild.h"
 
 #include <gtest/gtest.h>
 
@@ -141,31 +142,15 @@ TEST(AtomicSaveTest, AFailedDirectorySyncComesBackWithTheNewContentInPlace) {
 TEST(AtomicSaveTest, ARealFileSizeLimitIsADiskFullError) {
     TempDirectory dir;
     dir.Write("monitor.sav", kOld);
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeFds[0]);
+    const ChildOutcome outcome = RunInChild([&] {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1000, 1000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const std::u16string text =
             SaveError(PosixFileSystem::Instance(), dir.File("monitor.sav"), kNew);
-        const std::string ascii(text.begin(), text.end());
-        const ssize_t ignored = ::write(pipeFds[1], ascii.data(), ascii.size());
-        (void)ignored;
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    std::string received;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-        received.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+        return std::string(text.begin(), text.end());
+    });
+    const std::string& received = outcome.output;
     EXPECT_EQ(received, "Disk full while accessing monitor.sav.");
     EXPECT_EQ(dir.Read("monitor.sav"), kOld);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});

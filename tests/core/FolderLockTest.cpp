@@ -5,6 +5,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/WaitingChild.h"
 
 #include <gtest/gtest.h>
 
@@ -212,30 +213,20 @@ TEST(FolderLockTest, SavesKilledAtRandomLeaveTheOldOrTheNewLogAndTheNextStartCle
     std::uniform_int_distribution<int> delay(0, 15000);
     int killedWithTemporary = 0;
     for (int run = 0; run < 50; ++run) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t saver = ::fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
+        ChildProcess saver([&](int ready) {
             // What the program does: hold the folder, read the log, save it.
             FolderLock lock;
             lock.Acquire(dir.Path());
             LogFile file("monitor.sav", dir.Path());
             file.Load([](ArchiveReader& reader) { reader.Skip(reader.Remaining()); });
-            const ssize_t ignored = ::write(ready[1], "r", 1);
-            (void)ignored;
+            ChildProcess::Report(ready, "r");
             for (unsigned i = 0;; ++i) {
                 file.Save(i % 2 ? small : large);
             }
-        }
-        ::close(ready[1]);
-        char signal = 0;
-        ASSERT_EQ(::read(ready[0], &signal, 1), 1);
-        ::close(ready[0]);
+        });
+        ASSERT_EQ(saver.Read(1), "r");
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        ::kill(saver, SIGKILL);
-        int status = 0;
-        ::waitpid(saver, &status, 0);
+        saver.Kill();
         const Bytes now = dir.Read("monitor.sav");
         ASSERT_TRUE(now == small || now == large) << "run " << run << ": " << now.size();
         killedWithTemporary += dir.Names().size() > 2 ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/WaitingChild.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "core/LogFile.h"
 #include "core/AtomicSave.h"
 #include "core/FileError.h"
+#include "core/FilePath.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempDirectory.h"

@@ -1,7 +1,7 @@
 #include "info/logic/InfoPrintouts.h"
 #include "common/logic/PrintJobHost.h"
 #include "common/logic/PrintProcedure.h"
-#include "core/PrintRecorder.h"
+#include "tests/support/PrintRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,39 @@
 #include "tests/support/ChildProcess.h"
 
 #include <csignal>
+#include <exception>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+ChildProcess::ChildProcess(const std::function<void(int reportFd)>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    pid_ = ::fork();
+    if (pid_ < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        throw std::runtime_error("fork failed");
+    }
+    if (pid_ == 0) {
+        ::close(fds[0]);
+        body(fds[1]);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    reportFd_ = fds[0];
+}
 
-void WriteAll(int fd, const std::string& text) {
+ChildProcess::~ChildProcess() {
+    Kill();
+}
+
+void ChildProcess::Report(int reportFd, const std::string& text) {
     for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        const ssize_t n = ::write(reportFd, text.data() + done, text.size() - done);
         if (n <= 0) {
             return;
         }
@@ -18,100 +41,73 @@ void WriteAll(int fd, const std::string& text) {
     }
 }
 
-} // namespace
-
-ChildOutcome RunInChild(const std::function<std::string()>& body,
-                        std::chrono::milliseconds allowed) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        throw std::runtime_error("pipe failed");
-    }
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        throw std::runtime_error("fork failed");
-    }
-    if (pid == 0) {
-        ::close(fds[0]);
-        std::string output;
-        try {
-            output = body();
-        } catch (const std::exception& error) {
-            output = std::string("exception: ") + error.what();
+std::string ChildProcess::Read(std::size_t size) {
+    std::string received(size, '\0');
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(reportFd_, received.data() + got, size - got);
+        if (n <= 0) {
+            break;
         }
-        WriteAll(fds[1], output);
-        ::_exit(0);
+        got += static_cast<std::size_t>(n);
     }
-    ::close(fds[1]);
+    received.resize(got);
+    return received;
+}
+
+ChildOutcome ChildProcess::Finish(std::chrono::milliseconds allowed) {
     ChildOutcome outcome;
     const auto deadline = std::chrono::steady_clock::now() + allowed;
     char buffer[4096];
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        pollfd poller{fds[0], POLLIN, 0};
+        pollfd poller{reportFd_, POLLIN, 0};
         if (left.count() <= 0 || ::poll(&poller, 1, static_cast<int>(left.count())) == 0) {
-            ::kill(pid, SIGKILL);
+            ::kill(pid_, SIGKILL);
             outcome.timedOut = true;
             break;
         }
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        const ssize_t n = ::read(reportFd_, buffer, sizeof buffer);
         if (n <= 0) {
             break;
         }
         outcome.output.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fds[0]);
+    ::close(reportFd_);
+    reportFd_ = -1;
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
     outcome.exited = !outcome.timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return outcome;
 }
 
-WaitingChild::WaitingChild(const std::function<void()>& body) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        throw std::runtime_error("pipe failed");
+void ChildProcess::Kill() {
+    if (reportFd_ >= 0) {
+        ::close(reportFd_);
+        reportFd_ = -1;
     }
-    pid_ = ::fork();
-    if (pid_ < 0) {
-        throw std::runtime_error("fork failed");
-    }
-    if (pid_ == 0) {
-        ::close(fds[0]);
-        body();
-        WriteAll(fds[1], "ready");
-        for (;;) {
-            ::pause();
-        }
-    }
-    ::close(fds[1]);
-    char ready[5];
-    std::size_t got = 0;
-    while (got < sizeof ready) {
-        const ssize_t n = ::read(fds[0], ready + got, sizeof ready - got);
-        if (n <= 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fds[0]);
-    if (got != sizeof ready) {
-        Kill();
-        throw std::runtime_error("the child did not get ready");
-    }
-}
-
-WaitingChild::~WaitingChild() {
-    Kill();
-}
-
-void WaitingChild::Kill() {
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
         int status = 0;
         ::waitpid(pid_, &status, 0);
         pid_ = -1;
     }
+}
+
+ChildOutcome RunInChild(const std::function<std::string()>& body,
+                        std::chrono::milliseconds allowed) {
+    ChildProcess child([&](int reportFd) {
+        std::string output;
+        try {
+            output = body();
+        } catch (const std::exception& error) {
+            output = std::string("exception: ") + error.what();
+        }
+        ChildProcess::Report(reportFd, output);
+    });
+    return child.Finish(allowed);
 }
 
 bool AddressSanitizerActive() {

@@ -18,21 +18,8 @@
 #include <fstream>
 #include <iterator>
 
-void CreditMonitorFixture::SetUp() {
-    previousFolder_ = QDir::currentPath();
-    ASSERT_TRUE(folder.isValid());
-    QDir::setCurrent(folder.path());
-    MessageBoxes::setScript([this](const MessageRequest& request) {
-        messages.push_back(request);
-        return answer ? answer(request) : IDOK;
-    });
-}
-
-void CreditMonitorFixture::TearDown() {
-    host_.reset();
-    Dialog::clearModalScript();
-    MessageBoxes::clearScript();
-    QDir::setCurrent(previousFolder_);
+int CreditMonitorFixture::answerMessage(const MessageRequest& request) {
+    return answer ? answer(request) : IDOK;
 }
 
 void CreditMonitorFixture::start(const std::vector<std::uint8_t>& bytes) {
@@ -41,12 +28,7 @@ void CreditMonitorFixture::start(const std::vector<std::uint8_t>& bytes) {
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
     }
-    host_ = std::make_unique<CTallivantDlg>();
-    host_->OnInitDialog();
-    host_->show();
-    QApplication::setActiveWindow(host_.get());
-    host_->SwitchPage(kMonitorPage);
-    QApplication::processEvents();
+    startProgram(kMonitorPage);
 }
 
 void CreditMonitorFixture::start(const ScoreCollection& log) {
@@ -54,7 +36,7 @@ void CreditMonitorFixture::start(const ScoreCollection& log) {
 }
 
 CCredMonDialog& CreditMonitorFixture::page() {
-    return static_cast<CCredMonDialog&>(host_->page(kMonitorPage));
+    return static_cast<CCredMonDialog&>(host().page(kMonitorPage));
 }
 
 ReportList& CreditMonitorFixture::list() {

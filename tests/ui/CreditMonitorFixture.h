@@ -1,10 +1,7 @@
 #pragma once
 
-#include "app/CTallivantDlg.h"
 #include "monitor/CCredMonDialog.h"
-#include "platform/MessageBoxes.h"
-
-#include <QTemporaryDir>
+#include "tests/support/ProgramFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +28,14 @@ struct EntryFields {
 // test starts with, showing the Credit Monitor page. Message boxes are recorded
 // and answered by `answer` (OK unless a test says otherwise); entry dialogs
 // are answered by the script a test installs.
-class CreditMonitorFixture : public ::testing::Test {
+class CreditMonitorFixture : public ProgramFixture {
 protected:
     static constexpr Page kMonitorPage = Page::CreditMonitor;
-
-    void SetUp() override;
-    void TearDown() override;
 
     // Writes monitor.sav (unless bytes is empty) and starts the program on it.
     void start(const std::vector<std::uint8_t>& bytes = {});
     void start(const ScoreCollection& log);
 
-    CTallivantDlg& host() { return *host_; }
     CCredMonDialog& page();
     ReportList& list();
     std::vector<std::vector<std::u16string>> rows();
@@ -64,14 +57,10 @@ protected:
     std::vector<std::uint8_t> fileBytes(const std::string& name = "monitor.sav") const;
     std::string path(const std::string& name) const;
 
-    std::vector<MessageRequest> messages;
+    int answerMessage(const MessageRequest& request) override;
+
     std::function<int(const MessageRequest&)> answer;
     int dialogsOpened = 0;
-    QTemporaryDir folder;
-
-private:
-    QString previousFolder_;
-    std::unique_ptr<CTallivantDlg> host_;
 };
 
 SystemTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);

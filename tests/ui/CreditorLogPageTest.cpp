@@ -1,12 +1,14 @@
 #include "app/CTallivantDlg.h"
 #include "common/logic/PrintFonts.h"
-#include "core/PrintRecorder.h"
 #include "creditors/AddCreditorTemplate.h"
 #include "creditors/CreditorLogTemplate.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PrintDialog.h"
 #include "platform/QtPrintDevice.h"
 #include "platform/ReportList.h"
+#include "tests/support/PdfWords.h"
+#include "tests/support/PrintRecorder.h"
+#include "tests/support/ProgramFixture.h"
 
 #include "creditors/logic/CreditorFileFormat.h"
 
@@ -73,21 +75,10 @@ void PrintTo(const Entry& entry, std::ostream* out) {
 // Message boxes are recorded and answered from a queue (OK when it is empty);
 // each entry dialog is recorded as it opened and then answered with the next
 // queued entry (left without an answer when there is none).
-class CreditorLogPageTest : public ::testing::Test {
+class CreditorLogPageTest : public ProgramFixture {
 protected:
     void SetUp() override {
-        previousFolder_ = QDir::currentPath();
-        ASSERT_TRUE(folder_.isValid());
-        QDir::setCurrent(folder_.path());
-        MessageBoxes::setScript([this](const MessageRequest& request) {
-            messages.push_back(request);
-            if (answers.empty()) {
-                return IDOK;
-            }
-            const int answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
+        ProgramFixture::SetUp();
         Dialog::setModalScript([this](Dialog& dialog) {
             opened.push_back(shown(dialog));
             if (entries.empty()) {
@@ -102,12 +93,13 @@ protected:
             dialog.sendCommand(entry.press, Notification::Clicked);
         });
     }
-    void TearDown() override {
-        host_.reset();
-        Dialog::clearModalScript();
-        PrintDialog::clearScript();
-        MessageBoxes::clearScript();
-        QDir::setCurrent(previousFolder_);
+    int answerMessage(const MessageRequest&) override {
+        if (answers.empty()) {
+            return IDOK;
+        }
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
     }
 
     static Entry shown(const Dialog& dialog) {
@@ -116,20 +108,13 @@ protected:
     }
 
     void start(const std::optional<Bytes>& bytes) {
-        host_.reset();
         if (bytes) {
             writeFile(*bytes);
         }
-        host_ = std::make_unique<CTallivantDlg>();
-        host_->OnInitDialog();
-        host_->show();
-        QApplication::setActiveWindow(host_.get());
-        host_->SwitchPage(kPage);
-        QApplication::processEvents();
+        startProgram(kPage);
     }
 
-    CTallivantDlg& host() { return *host_; }
-    ChildPage& page() { return host_->page(kPage); }
+    ChildPage& page() { return host().page(kPage); }
     ReportList& list() { return *page().itemAs<ReportList>(CreditorLogId::List); }
     Rows rows() {
         Rows shown;
@@ -164,7 +149,7 @@ protected:
         QApplication::processEvents();
     }
 
-    QString filePath() const { return folder_.filePath(QStringLiteral("creditor.sav")); }
+    QString filePath() const { return folder.filePath(QStringLiteral("creditor.sav")); }
     void writeFile(const Bytes& bytes) {
         QFile out(filePath());
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -190,15 +175,9 @@ protected:
         return texts;
     }
 
-    std::vector<MessageRequest> messages;
     std::deque<int> answers;
     std::deque<Entry> entries;
     std::vector<Entry> opened;
-
-private:
-    QTemporaryDir folder_;
-    QString previousFolder_;
-    std::unique_ptr<CTallivantDlg> host_;
 };
 } // namespace
 
@@ -768,41 +747,6 @@ TEST_F(CreditorLogPageTest, AnEmptyListIsNotPrinted) {
 
 namespace {
 constexpr double kMillimetresPerPoint = 25.4 / 72.0;
-
-// A printed word as pdftotext places it, in millimetres from the printable
-// area's top-left corner.
-struct PdfWord {
-    int page;
-    QString text;
-    double left;
-    double top;
-    double bottom;
-};
-
-std::vector<PdfWord> readWords(const QString& pdf, const QRectF& printablePoints) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(30000));
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    static const QRegularExpression item(QString::fromLatin1(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<PdfWord> words;
-    int page = 0;
-    for (auto match = item.globalMatch(html); match.hasNext();) {
-        const QRegularExpressionMatch m = match.next();
-        if (m.captured(4).isEmpty() && m.captured(1).isEmpty()) {
-            ++page;
-            continue;
-        }
-        words.push_back(
-            {page, m.captured(4),
-             (m.captured(1).toDouble() - printablePoints.left()) * kMillimetresPerPoint,
-             (m.captured(2).toDouble() - printablePoints.top()) * kMillimetresPerPoint,
-             (m.captured(3).toDouble() - printablePoints.top()) * kMillimetresPerPoint});
-    }
-    return words;
-}
 } // namespace
 
 // A full page printed through the toolkit's PDF printer and read back: on A4
@@ -829,7 +773,7 @@ TEST_F(CreditorLogPageTest, TheTotalStaysOnThePaperOnA4AndLetter) {
         click(CreditorLogId::Print);
         device.reset();
 
-        const std::vector<PdfWord> words = readWords(pdf, printable);
+        const std::vector<PdfWord> words = PdfWords(pdf).inMillimetresFrom(printable);
         ASSERT_FALSE(words.empty()) << c.paper;
         const PdfWord& totalLabel = words[words.size() - 2];
         const PdfWord& totalText = words.back();

@@ -1,5 +1,4 @@
 #include "app/CTallivantDlg.h"
-#include "core/PrintRecorder.h"
 #include "creditors/CDebtPlanDialog.h"
 #include "creditors/CreditorLogTemplate.h"
 #include "creditors/DebtPlanTemplate.h"
@@ -11,6 +10,8 @@
 #include "platform/MessageBoxes.h"
 #include "platform/PrintDialog.h"
 #include "platform/ReportList.h"
+#include "tests/support/PrintRecorder.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -48,33 +49,11 @@ std::vector<PlanDebt> debtsWith(std::int64_t cardMinimum = 5000) {
 // The program started in a folder of its own holding kLog; each Plan... click
 // runs the window through the script the test gives. Message boxes are recorded
 // and answered with OK.
-class DebtPlanTest : public ::testing::Test {
+class DebtPlanTest : public ProgramFixture {
 protected:
-    void SetUp() override {
-        previousFolder_ = QDir::currentPath();
-        ASSERT_TRUE(folder_.isValid());
-        QDir::setCurrent(folder_.path());
-        MessageBoxes::setScript([this](const MessageRequest& request) {
-            messages.push_back(request);
-            return IDOK;
-        });
-    }
-    void TearDown() override {
-        host_.reset();
-        Dialog::clearModalScript();
-        PrintDialog::clearScript();
-        FileChooser::clearScript();
-        MessageBoxes::clearScript();
-        QDir::setCurrent(previousFolder_);
-    }
-
     void start(const CreditorCollection& log = kLog) {
         write("creditor.sav", CreditorFileBytes(log));
-        host_ = std::make_unique<CTallivantDlg>();
-        host_->OnInitDialog();
-        host_->show();
-        host_->SwitchPage(Page::CreditorLog);
-        QApplication::processEvents();
+        startProgram(Page::CreditorLog);
     }
     // Presses Plan... and runs script on the window; false when none opened.
     bool openPlan(const std::function<void(CDebtPlanDialog&)>& script) {
@@ -83,7 +62,7 @@ protected:
             opened = true;
             script(static_cast<CDebtPlanDialog&>(window));
         });
-        host_->page(Page::CreditorLog).itemAs<QPushButton>(CreditorLogId::Plan)->click();
+        host().page(Page::CreditorLog).itemAs<QPushButton>(CreditorLogId::Plan)->click();
         QApplication::processEvents();
         Dialog::clearModalScript();
         return opened;
@@ -118,7 +97,7 @@ protected:
         return rows;
     }
 
-    QString path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
+    QString path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
     void write(const char* name, const std::vector<std::uint8_t>& bytes) {
         QFile out(path(name));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -138,13 +117,6 @@ protected:
         const auto text = read(kPlanFileName);
         return text ? ParsePlanSettings(*text) : std::nullopt;
     }
-
-    std::vector<MessageRequest> messages;
-
-private:
-    QTemporaryDir folder_;
-    QString previousFolder_;
-    std::unique_ptr<CTallivantDlg> host_;
 };
 
 TEST_F(DebtPlanTest, ShowsBothStrategiesFromTheTermsTypedAndKeepsThem) {

@@ -8,30 +8,14 @@ std::ostream& operator<<(std::ostream& out, Page page) {
 }
 
 void HostFixture::SetUp() {
-    previousFolder_ = QDir::currentPath();
-    ASSERT_TRUE(folder.isValid());
-    QDir::setCurrent(folder.path());
-    MessageBoxes::setScript([this](const MessageRequest& request) {
-        messages.push_back(request);
-        return IDOK;
-    });
-    host_ = std::make_unique<CTallivantDlg>();
-    host_->OnInitDialog();
-    host_->show();
-    QApplication::setActiveWindow(host_.get());
-    QApplication::processEvents();
-}
-
-void HostFixture::TearDown() {
-    host_.reset();
-    MessageBoxes::clearScript();
-    QDir::setCurrent(previousFolder_);
+    ProgramFixture::SetUp();
+    startProgram();
 }
 
 void HostFixture::pressKey(Qt::Key key) {
     QWidget* target = QApplication::focusWidget();
-    if (target == nullptr || !host_->isAncestorOf(target)) {
-        target = host_.get();
+    if (target == nullptr || !host().isAncestorOf(target)) {
+        target = &host();
     }
     QTest::keyClick(target, key);
     QApplication::processEvents();

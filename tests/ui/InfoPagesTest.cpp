@@ -1,7 +1,6 @@
 #include "HostFixture.h"
 
 #include "common/HyperlinkLabel.h"
-#include "core/PrintRecorder.h"
 #include "info/BureausTemplate.h"
 #include "info/CHelpDialog.h"
 #include "info/CreditDisputesTemplate.h"
@@ -9,6 +8,7 @@
 #include "info/InfoTemplate.h"
 #include "platform/PrintDialog.h"
 #include "platform/StaticText.h"
+#include "tests/support/PrintRecorder.h"
 
 #include <QDesktopServices>
 #include <QLabel>

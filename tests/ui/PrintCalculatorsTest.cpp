@@ -4,8 +4,8 @@
 #include "calculators/DebtCalcTemplate.h"
 #include "calculators/LoanCalcTemplate.h"
 #include "common/logic/PrintFonts.h"
-#include "core/PrintRecorder.h"
 #include "platform/PrintDialog.h"
+#include "tests/support/PrintRecorder.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,11 @@
 #include "CreditMonitorFixture.h"
 
 #include "common/logic/PrintFonts.h"
-#include "core/PrintRecorder.h"
 #include "monitor/CredMonTemplate.h"
 #include "platform/PrintDialog.h"
 #include "platform/ReportList.h"
+#include "tests/support/PdfWords.h"
+#include "tests/support/PrintRecorder.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -195,34 +196,6 @@ TEST_F(PrintCreditMonitorTest, AnEmptyListPrintsNothing) {
 
 namespace {
 constexpr double kMillimetresPerPoint = 25.4 / 72.0;
-
-struct PdfWord {
-    QString text;
-    double left;
-    double top;
-    int page;
-};
-
-std::vector<PdfWord> readWords(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(30000));
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    static const QRegularExpression tag(QString::fromLatin1(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
-    std::vector<PdfWord> words;
-    int page = -1;
-    for (auto match = tag.globalMatch(html); match.hasNext();) {
-        const QRegularExpressionMatch m = match.next();
-        if (m.captured(0) == QStringLiteral("<page ")) {
-            ++page;
-            continue;
-        }
-        words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble(), page});
-    }
-    return words;
-}
 } // namespace
 
 // Once through the real printing backend: the PDF printer, read back.
@@ -244,7 +217,7 @@ TEST_F(PrintCreditMonitorTest, ThePdfHoldsTheTableAtItsMillimetrePositions) {
                          (word.top - printable.top()) * kMillimetresPerPoint);
     };
 
-    const std::vector<PdfWord> words = readWords(pdf);
+    const std::vector<PdfWord> words = PdfWords(pdf).words();
     std::map<QString, std::vector<PdfWord>> byText;
     for (const PdfWord& word : words) {
         byText[word.text].push_back(word);
@@ -255,22 +228,22 @@ TEST_F(PrintCreditMonitorTest, ThePdfHoldsTheTableAtItsMillimetrePositions) {
         EXPECT_NEAR(millimetres(heading).first, 111.0, 0.3);
         EXPECT_NEAR(millimetres(heading).second, 13.5, 0.3);
     }
-    EXPECT_EQ(byText[QStringLiteral("Notes/Goals")][1].page, 1);
+    EXPECT_EQ(byText[QStringLiteral("Notes/Goals")][1].page, 2);
     // The first row 23 mm down, the 26th 23 + 25 x 9.5 mm, the 27th on page 2.
     const PdfWord& first = byText[QStringLiteral("01/01/2008")].at(0);
     EXPECT_NEAR(millimetres(first).first, 11.0, 0.3);
     EXPECT_NEAR(millimetres(first).second, 23.0, 0.3);
     const PdfWord& last = byText[QStringLiteral("26/01/2008")].at(0);
-    EXPECT_EQ(last.page, 0);
+    EXPECT_EQ(last.page, 1);
     EXPECT_NEAR(millimetres(last).second, 23.0 + 25 * 9.5, 0.3);
     const PdfWord& overflow = byText[QStringLiteral("27/01/2008")].at(0);
-    EXPECT_EQ(overflow.page, 1);
+    EXPECT_EQ(overflow.page, 2);
     EXPECT_NEAR(millimetres(overflow).second, 23.0, 0.3);
     // The long name is cut inside its column: nothing of it reaches the next one.
     EXPECT_TRUE(byText.count(QStringLiteral("thirty-eight")) == 0);
     EXPECT_EQ(byText[QStringLiteral("far")].size(), 1u);
     for (const PdfWord& word : words) {
-        if (word.page == 0 && std::abs(word.top - first.top) < 1 && millimetres(word).first > 31 &&
+        if (word.page == 1 && std::abs(word.top - first.top) < 1 && millimetres(word).first > 31 &&
             millimetres(word).first < 70) {
             EXPECT_TRUE(QStringLiteral("A name far too long for its column of").contains(word.text))
                 << word.text.toStdString();

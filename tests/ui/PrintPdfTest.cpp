@@ -1,4 +1,5 @@
 #include "HostFixture.h"
+#include "tests/support/PdfWords.h"
 
 #include "calculators/CredCalcTemplate.h"
 #include "common/PrintJob.h"
@@ -20,41 +21,6 @@
 
 namespace {
 constexpr double kMillimetresPerPoint = 25.4 / 72.0;
-
-// One printed line as pdftotext sees it: the words at one height, in points
-// from the top-left corner of the paper.
-struct PdfLine {
-    QString text;
-    double left = 0;
-    double top = 0;
-    double bottom = 0;
-};
-
-std::vector<PdfLine> readLines(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(30000));
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    static const QRegularExpression word(QString::fromLatin1(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::map<double, PdfLine> byTop;
-    for (auto match = word.globalMatch(html); match.hasNext();) {
-        const QRegularExpressionMatch m = match.next();
-        const double top = m.captured(2).toDouble();
-        PdfLine& line = byTop[top];
-        if (line.text.isEmpty()) {
-            line = {m.captured(4), m.captured(1).toDouble(), top, m.captured(3).toDouble()};
-        } else {
-            line.text += QLatin1Char(' ') + m.captured(4);
-        }
-    }
-    std::vector<PdfLine> lines;
-    for (const auto& [top, line] : byTop) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 } // namespace
 
 class PrintPdfTest : public HostFixture {};
@@ -77,14 +43,14 @@ TEST_F(PrintPdfTest, CreditGradePrintsAtItsMillimetrePositions) {
     reference.setOutputFormat(QPrinter::PdfFormat);
     const QRectF printable = reference.pageLayout().paintRectPoints().toRectF();
 
-    const std::vector<PdfLine> lines = readLines(pdf);
+    const std::vector<PdfWord> lines = PdfWords(pdf).lines();
     ASSERT_EQ(lines.size(), 18u);
-    const PdfLine& grade = lines.back();
+    const PdfWord& grade = lines.back();
     EXPECT_EQ(grade.text, QStringLiteral("Credit Grade: A+"));
     EXPECT_NEAR((grade.left - printable.left()) * kMillimetresPerPoint, 10.0, 0.3);
     EXPECT_NEAR((grade.top - printable.top()) * kMillimetresPerPoint, 112.0, 0.3);
 
-    const PdfLine& first = lines.front();
+    const PdfWord& first = lines.front();
     EXPECT_EQ(first.text, QStringLiteral("Real Estate Loans"));
     EXPECT_NEAR((first.left - printable.left()) * kMillimetresPerPoint, 10.0, 0.3);
     EXPECT_NEAR((first.top - printable.top()) * kMillimetresPerPoint, 10.0, 0.3);
@@ -140,7 +106,7 @@ TEST_F(PrintPdfTest, PagesFollowOneAnotherAndCellTextsAreCutToTheirColumn) {
     QPrinter reference(QPrinter::HighResolution);
     reference.setOutputFormat(QPrinter::PdfFormat);
     const QRectF printable = reference.pageLayout().paintRectPoints().toRectF();
-    const std::vector<PdfLine> lines = readLines(pdf);
+    const std::vector<PdfWord> lines = PdfWords(pdf).lines();
     // Both pages' lines at the same heights, so they fall together by height.
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].text.startsWith(QStringLiteral("Name Name")));

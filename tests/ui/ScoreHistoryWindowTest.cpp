@@ -1,12 +1,12 @@
 #include "CreditMonitorFixture.h"
 
-#include "core/PrintRecorder.h"
 #include "monitor/CScoreHistoryDialog.h"
 #include "monitor/CredMonTemplate.h"
 #include "monitor/ScoreHistoryTemplate.h"
 #include "monitor/logic/ScoreHistory.h"
 #include "platform/FileChooser.h"
 #include "platform/PrintDialog.h"
+#include "tests/support/PrintRecorder.h"
 
 #include <QAbstractAxis>
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "core/PrintRecorder.h"
+#include "tests/support/PrintRecorder.h"
 
 #include <algorithm>
 
