@@ -57,52 +57,45 @@ TEST(LogFileTest, AMissingFileLoadsNothingSilentlyAndIsCreatedByTheFirstSave) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
 }
 
-TEST(LogFileTest, AShortFileKeepsTheRecordsBeforeTheErrorAndIsKeptBeforeTheNextSave) {
-    TempDirectory dir;
-    dir.Write("monitor.sav", kTwoOfThree);
-    LogFile file("monitor.sav", dir.Path());
-    NumberLog log;
-    const FileLoadResult loaded = log.Load(file);
-    EXPECT_FALSE(loaded.loaded);
-    // The message names the log: the user has two of them.
-    EXPECT_EQ(loaded.error, u"An attempt was made to access monitor.sav past its end.");
-    EXPECT_EQ(log.numbers, (std::vector<std::uint32_t>{7, 8}));
-    EXPECT_TRUE(file.KeepsFileBeforeNextSave());
+// A log read in part keeps the records before the fault, and the file is kept
+// aside once, at the next save. A count of fewer records than the file holds
+// is such a part read too: what follows them was never read, and the next save
+// would drop it without a word.
+TEST(LogFileTest, ALogReadInPartKeepsTheRecordsReadAndIsKeptBeforeTheNextSave) {
+    const struct {
+        Bytes bytes;
+        std::u16string error;
+    } cases[] = {
+        // The message names the log: the user has two of them.
+        {kTwoOfThree, u"An attempt was made to access monitor.sav past its end."},
+        {{2, 0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 9, 0, 0, 0},
+         u"monitor.sav has data after its last entry that could not be read."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.error.begin(), c.error.end()));
+        TempDirectory dir;
+        dir.Write("monitor.sav", c.bytes);
+        LogFile file("monitor.sav", dir.Path());
+        NumberLog log;
+        const FileLoadResult loaded = log.Load(file);
+        EXPECT_FALSE(loaded.loaded);
+        EXPECT_EQ(loaded.error, c.error);
+        EXPECT_EQ(log.numbers, (std::vector<std::uint32_t>{7, 8}));
+        EXPECT_TRUE(file.KeepsFileBeforeNextSave());
 
-    const FileSaveResult saved = file.Save(kEmptyLog);
-    EXPECT_TRUE(saved.saved);
-    EXPECT_EQ(saved.note, u"monitor.sav could not be read in full; the old file was kept as "
-                          u"monitor.sav.damaged-1.");
-    EXPECT_EQ(dir.Read("monitor.sav.damaged-1"), kTwoOfThree);
-    EXPECT_EQ(dir.Read("monitor.sav"), kEmptyLog);
+        const FileSaveResult saved = file.Save(kEmptyLog);
+        EXPECT_TRUE(saved.saved);
+        EXPECT_EQ(saved.note, u"monitor.sav could not be read in full; the old file was kept as "
+                              u"monitor.sav.damaged-1.");
+        EXPECT_EQ(dir.Read("monitor.sav.damaged-1"), c.bytes);
+        EXPECT_EQ(dir.Read("monitor.sav"), kEmptyLog);
 
-    // Kept once: later saves simply replace the file.
-    const FileSaveResult again = file.Save(kEmptyLog);
-    EXPECT_TRUE(again.saved);
-    EXPECT_EQ(again.note, u"");
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"monitor.sav", "monitor.sav.damaged-1"}));
-}
-
-// A count of fewer records than the file holds: what follows them was never
-// read, and the next save would drop it without a word.
-TEST(LogFileTest, BytesAfterTheLastRecordAreAPartReadAndTheFileIsKeptBeforeTheNextSave) {
-    TempDirectory dir;
-    const Bytes twoCountedOfThree = {2, 0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 9, 0, 0, 0};
-    dir.Write("monitor.sav", twoCountedOfThree);
-    LogFile file("monitor.sav", dir.Path());
-    NumberLog log;
-    const FileLoadResult loaded = log.Load(file);
-    EXPECT_FALSE(loaded.loaded);
-    EXPECT_EQ(loaded.error, u"monitor.sav has data after its last entry that could not be read.");
-    EXPECT_EQ(log.numbers, (std::vector<std::uint32_t>{7, 8}));
-    EXPECT_TRUE(file.KeepsFileBeforeNextSave());
-
-    const FileSaveResult saved = file.Save(kEmptyLog);
-    EXPECT_TRUE(saved.saved);
-    EXPECT_EQ(saved.note, u"monitor.sav could not be read in full; the old file was kept as "
-                          u"monitor.sav.damaged-1.");
-    EXPECT_EQ(dir.Read("monitor.sav.damaged-1"), twoCountedOfThree);
-    EXPECT_EQ(dir.Read("monitor.sav"), kEmptyLog);
+        // Kept once: later saves simply replace the file.
+        const FileSaveResult again = file.Save(kEmptyLog);
+        EXPECT_TRUE(again.saved);
+        EXPECT_EQ(again.note, u"");
+        EXPECT_EQ(dir.Names(), (std::vector<std::string>{"monitor.sav", "monitor.sav.damaged-1"}));
+    }
 }
 
 TEST(LogFileTest, LaterDamagedFilesNeverReplaceAnEarlierKeptCopy) {
