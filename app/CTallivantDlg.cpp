@@ -122,7 +122,7 @@ void CTallivantDlg::done(int result) {
 bool CTallivantDlg::mayClose() {
     for (const HostedPage& hosted : pages_) {
         ChildPage* each = hosted.page;
-        for (std::u16string file = each->UnsavedFile(); !file.empty(); file = each->UnsavedFile()) {
+        for (std::u16string file = each->unsavedFile(); !file.empty(); file = each->unsavedFile()) {
             const MessageRequest question{
                 u"Your latest changes could not be saved in " + file +
                     u".\n\nDo you want to try saving them again? Choose No to close without "

@@ -75,21 +75,21 @@ CDebtCalcDialog::ComputeEnd CDebtCalcDialog::Compute() {
         return ComputeEnd::Unreadable;
     }
     const int type = listSelection(DebtCalcId::TypeOfPayment);
-    if (const auto rejected = calculator.ValidateInputs(payment, rate, balance, type)) {
+    if (const auto rejected = calculator_.ValidateInputs(payment, rate, balance, type)) {
         // A zero is pointed at, not explained: no message.
         SelectAllAndFocus(boxOf(*rejected));
         ShowUndefinedResults();
         return ComputeEnd::ZeroInput;
     }
-    if (!calculator.ComputePayoff()) {
+    if (!calculator_.ComputePayoff()) {
         MessageBoxes::show(this, MessageRequest{std::u16string(kDebtLimitMessage),
                                                 std::u16string(kDebtLimitCaption),
                                                 MessageIcon::Warning, MessageButtons::Ok});
         ShowUndefinedResults();
         return ComputeEnd::LimitReached;
     }
-    setItemText(DebtCalcId::InterestPerMonth, calculator.InterestText());
-    setItemText(DebtCalcId::MonthsLeft, calculator.MonthsText());
+    setItemText(DebtCalcId::InterestPerMonth, calculator_.InterestText());
+    setItemText(DebtCalcId::MonthsLeft, calculator_.MonthsText());
     return ComputeEnd::Shown;
 }
 
@@ -109,7 +109,7 @@ void CDebtCalcDialog::OnSchedule() {
     case ComputeEnd::LimitReached:
         return;
     }
-    PayoffSchedule months = calculator.Schedule();
+    PayoffSchedule months = calculator_.Schedule();
     switch (months.end) {
     case PayoffScheduleEnd::Listed:
         break;

@@ -30,5 +30,5 @@ private:
 
     void ShowUndefinedResults();
 
-    DebtPayoffCalculator calculator;
+    DebtPayoffCalculator calculator_;
 };

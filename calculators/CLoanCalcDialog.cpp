@@ -52,20 +52,20 @@ void CLoanCalcDialog::OnCompute() {
         ShowResultTexts(failed, failed);
         return;
     }
-    if (const auto rejected = calculator.ValidateInputs(inputs)) {
+    if (const auto rejected = calculator_.ValidateInputs(inputs)) {
         // A zero is pointed at, not explained: no message.
         SelectAllAndFocus(kInputBoxes[*rejected]);
         ShowResultTexts(failed, failed);
         return;
     }
-    if (!calculator.ComputeLimits()) {
+    if (!calculator_.ComputeLimits()) {
         MessageBoxes::show(this, MessageRequest{std::u16string(kLoanWarningMessage),
                                                 std::u16string(kLoanWarningCaption),
                                                 MessageIcon::Warning, MessageButtons::Ok});
         ShowResultTexts(failed, failed);
         return;
     }
-    ShowResultTexts(calculator.MaxPaymentText(), calculator.MaxLoanAmountText());
+    ShowResultTexts(calculator_.MaxPaymentText(), calculator_.MaxLoanAmountText());
 }
 
 void CLoanCalcDialog::ShowResultTexts(std::u16string_view payment, std::u16string_view amount) {

@@ -22,5 +22,5 @@ private:
 
     void ShowResultTexts(std::u16string_view payment, std::u16string_view amount);
 
-    LoanAffordabilityCalculator calculator;
+    LoanAffordabilityCalculator calculator_;
 };

@@ -21,7 +21,7 @@ void ChildPage::bindStandardCommands(int backId) {
     }
 }
 
-std::u16string ChildPage::UnsavedFile() const {
+std::u16string ChildPage::unsavedFile() const {
     return {};
 }
 

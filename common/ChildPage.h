@@ -23,7 +23,7 @@ public:
     // The name of the file whose latest save failed, so that changes exist only
     // in memory; empty when everything the page holds is on disk. The host asks
     // before it closes while any page answers a name.
-    virtual std::u16string UnsavedFile() const;
+    virtual std::u16string unsavedFile() const;
     // Tries the failed save once more (reporting a failure as any save does);
     // true when everything is now on disk.
     virtual bool SaveAgain();

@@ -3,8 +3,8 @@
 #include "common/ShowSaveResult.h"
 #include "platform/MessageBoxes.h"
 
-std::u16string LogPage::UnsavedFile() const {
-    return unsaved_ ? LogFileName() : std::u16string();
+std::u16string LogPage::unsavedFile() const {
+    return unsaved_ ? logFileName() : std::u16string();
 }
 
 bool LogPage::SaveAgain() {

@@ -15,14 +15,14 @@ class LogPage : public ChildPage {
 public:
     using ChildPage::ChildPage;
 
-    std::u16string UnsavedFile() const override;
+    std::u16string unsavedFile() const override;
     bool SaveAgain() override;
 
 protected:
     // Writes the whole log to its file.
     virtual FileSaveResult WriteLogFile() = 0;
     // The file's name as the user should read it.
-    virtual std::u16string LogFileName() const = 0;
+    virtual std::u16string logFileName() const = 0;
 
     // Saves the log, shows what the save has to tell (a kept copy of an
     // unreadable earlier file, a failure), and remembers a failure. True when

@@ -6,13 +6,13 @@
 #include "platform/MessageBoxes.h"
 
 CAddCreditorDialog::CAddCreditorDialog(CreditorRecord* record, QWidget* parent)
-    : Dialog(AddCreditorTemplate(), parent), record(record) {}
+    : Dialog(AddCreditorTemplate(), parent), record_(record) {}
 
 void CAddCreditorDialog::OnInitDialog() {
-    setItemText(AddCreditorId::Name, record->creditorName);
-    setItemText(AddCreditorId::Account, record->accountNumber);
-    setItemText(AddCreditorId::Addresses, record->mailingAddresses);
-    setItemText(AddCreditorId::Amount, AmountText(record->amountOwed));
+    setItemText(AddCreditorId::Name, record_->creditorName);
+    setItemText(AddCreditorId::Account, record_->accountNumber);
+    setItemText(AddCreditorId::Addresses, record_->mailingAddresses);
+    setItemText(AddCreditorId::Amount, AmountText(record_->amountOwed));
 
     // All four labels come before the boxes in tab order, so each box is named
     // after its own label here.
@@ -32,9 +32,9 @@ void CAddCreditorDialog::OnOK() {
         SelectAllAndFocus(AddCreditorId::Amount);
         return;
     }
-    record->creditorName = itemText(AddCreditorId::Name);
-    record->accountNumber = itemText(AddCreditorId::Account);
-    record->mailingAddresses = itemText(AddCreditorId::Addresses);
-    record->amountOwed = amount;
+    record_->creditorName = itemText(AddCreditorId::Name);
+    record_->accountNumber = itemText(AddCreditorId::Account);
+    record_->mailingAddresses = itemText(AddCreditorId::Addresses);
+    record_->amountOwed = amount;
     EndDialog(IDOK);
 }

@@ -18,5 +18,5 @@ protected:
     void OnOK() override;
 
 private:
-    CreditorRecord* record;
+    CreditorRecord* record_;
 };

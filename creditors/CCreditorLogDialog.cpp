@@ -60,7 +60,7 @@ void CCreditorLogDialog::OnInitDialog() {
     setItemAccessibleName(CreditorLogId::List, u"Creditors");
 
     SetUpColumns();
-    const FileLoadResult loaded = file_.LoadCreditorFile(creditors);
+    const FileLoadResult loaded = file_.LoadCreditorFile(creditors_);
     ReportLoad(loaded);
     if (loaded.loaded) {
         SortCreditors();
@@ -85,28 +85,28 @@ void CCreditorLogDialog::SetUpColumns() {
 }
 
 void CCreditorLogDialog::SortCreditors() {
-    ::SortCreditors(creditors);
+    ::SortCreditors(creditors_);
 }
 
 void CCreditorLogDialog::FillCreditorList() {
     // The rows read the records as they are drawn or printed, so a refill of a
     // long log copies nothing; every change to creditors is followed by a refill.
-    list().setRowSource(static_cast<int>(creditors.size()), [this](int row, int column) {
+    list().setRowSource(static_cast<int>(creditors_.size()), [this](int row, int column) {
         const auto at = static_cast<std::size_t>(row);
-        return at < creditors.size()
-                   ? CreditorColumnText(creditors[at], static_cast<std::size_t>(column))
+        return at < creditors_.size()
+                   ? CreditorColumnText(creditors_[at], static_cast<std::size_t>(column))
                    : std::u16string();
     });
 }
 
 void CCreditorLogDialog::UpdateTotal() {
-    setItemText(CreditorLogId::Total, ::UpdateTotal(creditors));
+    setItemText(CreditorLogId::Total, ::UpdateTotal(creditors_));
 }
 
 int CCreditorLogDialog::selectionMark() const {
     // The list counts only a row shown selected, and a refill selects none.
     const int mark = list().selectionMark();
-    return mark >= 0 && static_cast<std::size_t>(mark) < creditors.size() ? mark : -1;
+    return mark >= 0 && static_cast<std::size_t>(mark) < creditors_.size() ? mark : -1;
 }
 
 void CCreditorLogDialog::OnAdd() {
@@ -115,7 +115,7 @@ void CCreditorLogDialog::OnAdd() {
     if (dialog.DoModal(this) != IDOK) {
         return;
     }
-    creditors.push_back(std::move(record));
+    creditors_.push_back(std::move(record));
     FillCreditorList();
     UpdateTotal();
     SaveCreditorFile();
@@ -127,12 +127,12 @@ void CCreditorLogDialog::OnEdit() {
         return;
     }
     const auto r = static_cast<std::size_t>(row);
-    CreditorRecord copy = creditors[r];
+    CreditorRecord copy = creditors_[r];
     CAddCreditorDialog dialog(&copy);
     if (dialog.DoModal(this) != IDOK) {
         return;
     }
-    creditors[r] = std::move(copy);
+    creditors_[r] = std::move(copy);
     FillCreditorList();
     UpdateTotal();
     SaveCreditorFile();
@@ -143,7 +143,7 @@ void CCreditorLogDialog::OnDelete() {
     if (row < 0) {
         return;
     }
-    creditors.erase(creditors.begin() + row);
+    creditors_.erase(creditors_.begin() + row);
     FillCreditorList();
     UpdateTotal();
     SaveCreditorFile();
@@ -158,11 +158,11 @@ void CCreditorLogDialog::SaveCreditorFile() {
 }
 
 FileSaveResult CCreditorLogDialog::WriteLogFile() {
-    return file_.SaveCreditorFile(creditors);
+    return file_.SaveCreditorFile(creditors_);
 }
 
-std::u16string CCreditorLogDialog::LogFileName() const {
-    return Utf8ToUtf16(file_.File().FileName());
+std::u16string CCreditorLogDialog::logFileName() const {
+    return Utf8ToUtf16(file_.file().FileName());
 }
 
 void CCreditorLogDialog::OnPrint() {
@@ -187,20 +187,20 @@ void CCreditorLogDialog::OnPrint() {
 }
 
 void CCreditorLogDialog::OnPlan() {
-    if (creditors.empty()) {
+    if (creditors_.empty()) {
         MessageBoxes::show(this, MessageRequest{std::u16string(kPlanNoCreditors),
                                                 std::u16string(kPlanCaption),
                                                 MessageIcon::Information, MessageButtons::Ok});
         return;
     }
     // The plan's terms live beside the log they belong to.
-    CDebtPlanDialog dialog(creditors, DirectoryOf(file_.File().Path()));
+    CDebtPlanDialog dialog(creditors_, DirectoryOf(file_.file().Path()));
     dialog.DoModal(this);
 }
 
 void CCreditorLogDialog::OnExport() {
     // The list shows the whole log in collection order, so that is what goes out.
-    ExportFile(this, ExportRequest{u"Export Creditors", u"Creditors.csv", CreditorCsv(creditors)});
+    ExportFile(this, ExportRequest{u"Export Creditors", u"Creditors.csv", CreditorCsv(creditors_)});
 }
 
 void CCreditorLogDialog::OnImport() {
@@ -213,7 +213,7 @@ void CCreditorLogDialog::OnImport() {
         MessageBoxes::framework(this, *imported.error);
         return;
     }
-    SetAsideCreditorDuplicates(imported, creditors);
+    SetAsideCreditorDuplicates(imported, creditors_);
     if (!ImportFits(imported.accepted)) {
         return;
     }
@@ -250,21 +250,21 @@ void CCreditorLogDialog::OnImport() {
         return;
     }
     // As an Add would: appended after the rows shown, then the list, total and file.
-    creditors.insert(creditors.end(), std::make_move_iterator(imported.accepted.begin()),
-                     std::make_move_iterator(imported.accepted.end()));
+    creditors_.insert(creditors_.end(), std::make_move_iterator(imported.accepted.begin()),
+                      std::make_move_iterator(imported.accepted.end()));
     FillCreditorList();
     UpdateTotal();
     SaveCreditorFile();
 }
 
 bool CCreditorLogDialog::ImportFits(const std::vector<CreditorRecord>& added) {
-    if (const auto tooLarge = ImportTooLargeText(creditors.size(), added.size())) {
+    if (const auto tooLarge = ImportTooLargeText(creditors_.size(), added.size())) {
         MessageBoxes::framework(this, *tooLarge);
         return false;
     }
     // Checked on the bytes the save would write, so the log is never made
     // into a file the next start would set aside.
-    CreditorCollection grown = creditors;
+    CreditorCollection grown = creditors_;
     grown.insert(grown.end(), added.begin(), added.end());
     if (!CreditorFileWithinBounds(CreditorFileBytes(grown))) {
         MessageBoxes::framework(this, ImportTooDenseText(added.size()));

@@ -19,7 +19,7 @@ public:
 protected:
     void OnInitDialog() override;
     FileSaveResult WriteLogFile() override;
-    std::u16string LogFileName() const override;
+    std::u16string logFileName() const override;
 
 private:
     void OnAdd();
@@ -43,6 +43,6 @@ private:
     int selectionMark() const;
     ReportList& list() const;
 
-    CreditorCollection creditors;
+    CreditorCollection creditors_;
     CreditorFile file_;
 };

@@ -149,21 +149,20 @@ bool CDebtPlanDialog::Compute(bool tell) {
     int column = 0;
     if (const int row = terms_->firstInvalidRow(&column); row >= 0) {
         const std::u16string name = PlanDebtName(debts, static_cast<std::size_t>(row));
-        const bool ok =
-            fail(column == PlanTermsModel::Rate ? PlanRateNeeded(name) : PlanMinimumNeeded(name));
+        fail(column == PlanTermsModel::Rate ? PlanRateNeeded(name) : PlanMinimumNeeded(name));
         if (tell) {
             table_->setCurrentIndex(terms_->index(row, column));
             table_->setFocus();
         }
-        return ok;
+        return false;
     }
     const std::optional<std::int64_t> budget = ParseCents(itemText(DebtPlanId::Budget));
     if (!budget) {
-        const bool ok = fail(std::u16string(kPlanBudgetNeeded));
+        fail(std::u16string(kPlanBudgetNeeded));
         if (tell) {
             SelectAllAndFocus(DebtPlanId::Budget);
         }
-        return ok;
+        return false;
     }
     if (const auto problem = PlanProblem(debts, *budget)) {
         return fail(*problem);

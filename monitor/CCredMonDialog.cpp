@@ -95,7 +95,7 @@ void CCredMonDialog::OnInitDialog() {
     }
 }
 
-ReportList& CCredMonDialog::List() const {
+ReportList& CCredMonDialog::list() const {
     return *itemAs<ReportList>(CredMonId::ScoreList);
 }
 
@@ -103,22 +103,22 @@ FileSaveResult CCredMonDialog::WriteLogFile() {
     return file_.SaveScoreFile(scores_);
 }
 
-std::u16string CCredMonDialog::LogFileName() const {
-    const std::string& name = file_.File().FileName();
+std::u16string CCredMonDialog::logFileName() const {
+    const std::string& name = file_.file().FileName();
     return std::u16string(name.begin(), name.end());
 }
 
 void CCredMonDialog::SetUpColumns() {
-    ReportList& list = List();
-    list.setRows({});
-    list.setColumns(ScoreColumnHeadings(), ScoreColumnWidths(list.clientWidth()));
+    ReportList& shown = list();
+    shown.setRows({});
+    shown.setColumns(ScoreColumnHeadings(), ScoreColumnWidths(shown.clientWidth()));
 }
 
 void CCredMonDialog::FillScoreList() {
     shown_ = ShownRecords(scores_, listSelection(CredMonId::BureauFilter));
     // Texts are made for the rows on screen only; every change of the log is
     // followed by a new fill before the list can ask again.
-    List().setRowSource(static_cast<int>(shown_.size()), [this](int row, int column) {
+    list().setRowSource(static_cast<int>(shown_.size()), [this](int row, int column) {
         const std::size_t index = shown_[static_cast<std::size_t>(row)];
         return index < scores_.size() ? ScoreCellText(scores_[index], column) : std::u16string();
     });
@@ -128,8 +128,8 @@ int CCredMonDialog::RecordIndexFromRow(int row) const {
     return ::RecordIndexFromRow(scores_, listSelection(CredMonId::BureauFilter), row);
 }
 
-int CCredMonDialog::MarkedRecord() const {
-    const int mark = List().selectionMark();
+int CCredMonDialog::markedRecord() const {
+    const int mark = list().selectionMark();
     return mark < 0 ? -1 : RecordIndexFromRow(mark);
 }
 
@@ -154,7 +154,7 @@ void CCredMonDialog::OnAdd() {
 }
 
 void CCredMonDialog::OnEdit() {
-    const int index = MarkedRecord();
+    const int index = markedRecord();
     if (index < 0) {
         return;
     }
@@ -170,7 +170,7 @@ void CCredMonDialog::OnEdit() {
 }
 
 void CCredMonDialog::OnDelete() {
-    const int index = MarkedRecord();
+    const int index = markedRecord();
     if (index < 0) {
         return;
     }
@@ -195,15 +195,15 @@ void CCredMonDialog::OnDblclkList() {
 }
 
 void CCredMonDialog::OnPrint() {
-    const ReportList& list = List();
-    if (!HasItemsToPrint(list.rowCountShown())) {
+    const ReportList& shown = list();
+    if (!HasItemsToPrint(shown.rowCountShown())) {
         return;
     }
     // The rows print as the list shows them: filtered, sorted, the same texts.
-    const ReportListModel& shown = list.model();
-    RunPrintJob(this, CredMonPrintout(static_cast<std::size_t>(list.rowCountShown()),
-                                      [&shown](std::size_t row, std::size_t column) {
-                                          return shown.text(static_cast<int>(row),
+    const ReportListModel& cells = shown.model();
+    RunPrintJob(this, CredMonPrintout(static_cast<std::size_t>(shown.rowCountShown()),
+                                      [&cells](std::size_t row, std::size_t column) {
+                                          return cells.text(static_cast<int>(row),
                                                             static_cast<int>(column));
                                       }));
 }

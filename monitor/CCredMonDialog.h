@@ -25,12 +25,12 @@ public:
     explicit CCredMonDialog(QWidget* parent = nullptr, std::string directory = {},
                             FileSystem& fs = PosixFileSystem::Instance());
 
-    const ScoreCollection& Scores() const { return scores_; }
+    const ScoreCollection& scores() const { return scores_; }
 
 protected:
     void OnInitDialog() override;
     FileSaveResult WriteLogFile() override;
-    std::u16string LogFileName() const override;
+    std::u16string logFileName() const override;
 
 private:
     void SetUpColumns();
@@ -38,7 +38,7 @@ private:
     // The index in the log of the record a list row shows, or -1.
     int RecordIndexFromRow(int row) const;
     // The record at the list's selection mark, or -1.
-    int MarkedRecord() const;
+    int markedRecord() const;
     // Progress, sort, list and file, in this order, after the log changed.
     void Refresh();
 
@@ -52,7 +52,7 @@ private:
     void OnItemclickHeader(int column);
     void OnDblclkList();
 
-    ReportList& List() const;
+    ReportList& list() const;
 
     ScoreFile file_;
     int sortColumn_ = 0;

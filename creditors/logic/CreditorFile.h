@@ -23,7 +23,7 @@ public:
     // Writes creditors in collection order; on failure the file keeps its old content.
     FileSaveResult SaveCreditorFile(const CreditorCollection& creditors);
 
-    const LogFile& File() const { return file_; }
+    const LogFile& file() const { return file_; }
 
 private:
     LogFile file_;

@@ -21,7 +21,7 @@ public:
     FileLoadResult Load(PlanSettings& settings);
     FileSaveResult Save(const PlanSettings& settings);
 
-    const LogFile& File() const { return file_; }
+    const LogFile& file() const { return file_; }
 
 private:
     LogFile file_;

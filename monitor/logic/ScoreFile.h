@@ -23,7 +23,7 @@ public:
     // Writes scores in collection order; on failure the file keeps its old content.
     FileSaveResult SaveScoreFile(const ScoreCollection& scores);
 
-    const LogFile& File() const { return file_; }
+    const LogFile& file() const { return file_; }
 
 private:
     LogFile file_;

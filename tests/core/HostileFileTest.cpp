@@ -180,8 +180,8 @@ TEST(HostileFileTest, AHugeCountStaysWithinMemoryAndRunningOutIsReported) {
             CreditorCollection creditors;
             const FileLoadResult loaded = file.LoadCreditorFile(creditors);
             return std::to_string(creditors.size()) + "|" + Ascii(loaded.error) + "|" +
-                   (file.File().KeepsFileBeforeNextSave() ? "damaged" : "") +
-                   (file.File().LeavesFileAlone() ? "left alone" : "");
+                   (file.file().KeepsFileBeforeNextSave() ? "damaged" : "") +
+                   (file.file().LeavesFileAlone() ? "left alone" : "");
         });
         EXPECT_EQ(child.output, c.expected);
     }
@@ -205,7 +205,7 @@ TEST(HostileFileTest, AFileLockedByAnotherProcessLoadsWhole) {
     EXPECT_EQ(loaded.error, u"");
     ASSERT_EQ(creditors.size(), 2u);
     EXPECT_EQ(creditors[1].amountOwed, 6u);
-    EXPECT_FALSE(file.File().KeepsFileBeforeNextSave());
+    EXPECT_FALSE(file.file().KeepsFileBeforeNextSave());
 
     const FileSaveResult blocked = file.SaveCreditorFile(creditors);
     EXPECT_FALSE(blocked.saved);

@@ -174,7 +174,7 @@ TEST(PlanSettingsTest, APlanFileLargerThanAPlanCanBeIsNotReadAndSaysSo) {
                             u"not read, so the plan starts empty. The old file will be kept "
                             u"beside it when the plan is next saved.");
     EXPECT_EQ(settings, PlanSettings{});
-    EXPECT_TRUE(tooLarge.File().KeepsFileBeforeNextSave());
+    EXPECT_TRUE(tooLarge.file().KeepsFileBeforeNextSave());
 }
 
 } // namespace

@@ -394,7 +394,7 @@ TEST_F(CreditMonitorPageTest, TheEntryDialogTakesOnlyAScoreFrom300To900) {
         if (c.message == nullptr) {
             EXPECT_TRUE(messages.empty()) << typed;
             ASSERT_EQ(rows().size(), rowsBefore + 1) << typed;
-            EXPECT_EQ(page().Scores().back().score, c.stored) << typed;
+            EXPECT_EQ(page().scores().back().score, c.stored) << typed;
             continue;
         }
         // Refused: one message, the score box selected, the dialog still open
@@ -552,8 +552,8 @@ TEST_F(CreditMonitorPageTest, TextsAreKeptExactlyAsTypedAndTheScoreBoxTakesOnlyD
         QTest::keyClick(dialog.item(AddItemId::Name), Qt::Key_Return);
     });
     click(CredMonId::Add);
-    ASSERT_EQ(page().Scores().size(), 1u);
-    const ScoreRecord& saved = page().Scores().front();
+    ASSERT_EQ(page().scores().size(), 1u);
+    const ScoreRecord& saved = page().scores().front();
     EXPECT_EQ(saved.name, u"  Bank  ");
     EXPECT_EQ(saved.score, 650);
     EXPECT_EQ(saved.notes, u" first\u00a0line\r\nsecond \r\nthird");
@@ -566,7 +566,7 @@ TEST_F(CreditMonitorPageTest, BackSavesAndAFailedSaveKeepsThePageAndIsAskedAbout
     EXPECT_EQ(host().visiblePage(), Page::Menu);
     // Back writes the log in the order shown.
     EXPECT_EQ(fileBytes(), ScoreFileBytes(kExampleShown));
-    EXPECT_EQ(page().UnsavedFile(), u"");
+    EXPECT_EQ(page().unsavedFile(), u"");
 
     host().SwitchPage(kMonitorPage);
     ASSERT_EQ(::chmod(path("monitor.sav").c_str(), 0444), 0);
@@ -579,7 +579,7 @@ TEST_F(CreditMonitorPageTest, BackSavesAndAFailedSaveKeepsThePageAndIsAskedAbout
     // The change is on screen and in memory; the file is as it was.
     EXPECT_EQ(rows().size(), 5u);
     EXPECT_EQ(fileBytes(), ScoreFileBytes(kExampleShown));
-    EXPECT_EQ(page().UnsavedFile(), u"monitor.sav");
+    EXPECT_EQ(page().unsavedFile(), u"monitor.sav");
     click(CredMonId::Back);
     EXPECT_EQ(host().visiblePage(), kMonitorPage);
     EXPECT_EQ(messages.size(), 2u);
@@ -607,7 +607,7 @@ TEST_F(CreditMonitorPageTest, BackSavesAndAFailedSaveKeepsThePageAndIsAskedAbout
     host().close();
     EXPECT_FALSE(host().isVisible());
     EXPECT_EQ(asked.size(), 3u);
-    EXPECT_EQ(page().UnsavedFile(), u"");
+    EXPECT_EQ(page().unsavedFile(), u"");
     ScoreCollection saved = kExampleShown;
     saved.push_back(Score(kEquifax, At(2009, 1, 1), u"Kept", 700, 80));
     EXPECT_EQ(fileBytes(), ScoreFileBytes(saved));
@@ -618,7 +618,7 @@ TEST_F(CreditMonitorPageTest, ClosingWithoutSavingAgainLeavesTheFileAsItWas) {
     ASSERT_EQ(::chmod(path("monitor.sav").c_str(), 0444), 0);
     clickRow(0);
     click(CredMonId::Delete);
-    ASSERT_EQ(page().UnsavedFile(), u"monitor.sav");
+    ASSERT_EQ(page().unsavedFile(), u"monitor.sav");
     answer = [](const MessageRequest& request) {
         return request.buttons == MessageButtons::YesNoCancel ? MessageBoxes::IDNO : IDOK;
     };

@@ -570,7 +570,7 @@ TEST_F(CreditorLogPageTest, AFailedSaveKeepsTheChangeOnScreenAndBackStaysUntilIt
     EXPECT_EQ(file(), before);
     ASSERT_EQ(messageTexts(), (std::vector<std::u16string>{u"Access to creditor.sav was denied."}));
     EXPECT_EQ(messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(page().UnsavedFile(), u"creditor.sav");
+    EXPECT_EQ(page().unsavedFile(), u"creditor.sav");
 
     click(CreditorLogId::Back);
     EXPECT_EQ(host().visiblePage(), kPage);
@@ -601,12 +601,12 @@ TEST_F(CreditorLogPageTest, AFailedSaveKeepsTheChangeOnScreenAndBackStaysUntilIt
     setFileWritable(false);
     clickRow(0);
     click(CreditorLogId::Delete);
-    EXPECT_EQ(page().UnsavedFile(), u"creditor.sav");
+    EXPECT_EQ(page().unsavedFile(), u"creditor.sav");
     setFileWritable(true);
     messages.clear();
     click(CreditorLogId::Back);
     EXPECT_EQ(host().visiblePage(), Page::Menu);
-    EXPECT_EQ(page().UnsavedFile(), u"");
+    EXPECT_EQ(page().unsavedFile(), u"");
     EXPECT_EQ(file(), (Bytes{0, 0, 0, 0}));
     host().close();
     EXPECT_FALSE(host().isVisible());

@@ -98,7 +98,7 @@ TEST_F(ScoreHistoryWindowTest, DrawsALinePerBureauShownOnFixedScoreAxisAcrossThe
             EXPECT_LT(time->max(), last.addSecs(tenth));
             // A screen reader hears the chart in words.
             EXPECT_EQ(window.chartView()->accessibleDescription().toStdU16String(),
-                      ScoreHistoryText(ScoreHistory(page().Scores(), c.filter)));
+                      ScoreHistoryText(ScoreHistory(page().scores(), c.filter)));
             // The window opens on the chart, Tab goes on to the buttons, and a
             // screen reader announces it as a chart.
             window.show();
