@@ -1,17 +1,10 @@
 #include "common/logic/CsvDate.h"
 
+#include "core/TypedDate.h"
+
 #include <charconv>
 
 namespace {
-
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
 
 // 0 for Sunday, as the date picker reports the day of the week.
 int DayOfWeek(int year, int month, int day) {
@@ -120,9 +113,8 @@ std::optional<SystemTime> ParseCsvDate(std::string_view text, SlashOrder order) 
             return std::nullopt;
         }
     }
-    if (fields.year < 1900 || fields.month < 1 || fields.month > 12 || fields.day < 1 ||
-        fields.day > DaysInMonth(fields.year, fields.month) || fields.hour > 23 ||
-        fields.minute > 59 || fields.second > 59) {
+    if (fields.year < 1900 || !IsCalendarDate({fields.year, fields.month, fields.day}) ||
+        fields.hour > 23 || fields.minute > 59 || fields.second > 59) {
         return std::nullopt;
     }
     SystemTime date;
