@@ -1,17 +1,17 @@
 #pragma once
 
 #include "core/DialogTemplate.h"
+#include "platform/CommandTable.h"
+#include "platform/DialogAccessibility.h"
 #include "platform/Notification.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <map>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class QDialog;
@@ -82,7 +82,7 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
 
-    using Handler = std::function<void(int argument)>;
+    using Handler = CommandTable::Handler;
     void on(int id, Notification code, Handler handler);
     template <class Page> void on(int id, Notification code, void (Page::*member)()) {
         Page* page = static_cast<Page*>(this);
@@ -97,18 +97,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* createControl(const ControlTemplate& control);
-    void wireControl(QWidget* widget, const ControlTemplate& control);
-    void nameForAccessibility();
-
     DialogTemplate template_;
     bool created_ = false;
     std::map<int, QWidget*> items_;
     // Every control in template order, also those without an id.
     std::vector<QWidget*> controls_;
-    // Inputs whose accessible name follows their label's text.
-    std::set<QWidget*> namedByLabel_;
-    std::map<std::pair<int, Notification>, Handler> commands_;
+    DialogAccessibility accessibility_;
+    CommandTable commands_;
     QDialog* modalWindow_ = nullptr;
     int endResult_ = 0;
     bool ended_ = false;

@@ -1,0 +1,12 @@
+#include "platform/ModalWindow.h"
+
+#include "platform/Dialog.h"
+
+ModalWindow::ModalWindow(QWidget* parent, Dialog& dialog)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      dialog_(dialog) {}
+
+void ModalWindow::reject() {
+    dialog_.sendCommand(IDCANCEL, Notification::Clicked);
+}
