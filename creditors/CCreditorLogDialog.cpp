@@ -60,7 +60,7 @@ void CCreditorLogDialog::OnInitDialog() {
     setItemAccessibleName(CreditorLogId::List, u"Creditors");
 
     SetUpColumns();
-    const FileLoadResult loaded = file_.LoadCreditorFile(creditors_);
+    const FileLoadResult loaded = file_.Load(creditors_);
     ReportLoad(loaded);
     if (loaded.loaded) {
         SortCreditors();
@@ -158,7 +158,7 @@ void CCreditorLogDialog::SaveCreditorFile() {
 }
 
 FileSaveResult CCreditorLogDialog::WriteLogFile() {
-    return file_.SaveCreditorFile(creditors_);
+    return file_.Save(creditors_);
 }
 
 std::u16string CCreditorLogDialog::logFileName() const {
@@ -266,7 +266,7 @@ bool CCreditorLogDialog::ImportFits(const std::vector<CreditorRecord>& added) {
     // into a file the next start would set aside.
     CreditorCollection grown = creditors_;
     grown.insert(grown.end(), added.begin(), added.end());
-    if (!CreditorFileWithinBounds(CreditorFileBytes(grown))) {
+    if (!CreditorFile::WithinBounds(CreditorFile::Bytes(grown))) {
         MessageBoxes::framework(this, ImportTooDenseText(added.size()));
         return false;
     }

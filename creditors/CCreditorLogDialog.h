@@ -2,7 +2,7 @@
 
 #include "common/LogPage.h"
 
-#include "creditors/logic/CreditorFile.h"
+#include "creditors/logic/CreditorFileFormat.h"
 #include "creditors/logic/CreditorRecord.h"
 
 class ReportList;

@@ -82,7 +82,7 @@ void CCredMonDialog::OnInitDialog() {
 
     SetUpColumns();
 
-    const FileLoadResult loaded = file_.LoadScoreFile(scores_);
+    const FileLoadResult loaded = file_.Load(scores_);
     if (loaded.loaded) {
         const std::vector<std::int64_t> timeValues = ScoreTimeValues(scores_);
         UpdateProgress(scores_, timeValues);
@@ -100,7 +100,7 @@ ReportList& CCredMonDialog::list() const {
 }
 
 FileSaveResult CCredMonDialog::WriteLogFile() {
-    return file_.SaveScoreFile(scores_);
+    return file_.Save(scores_);
 }
 
 std::u16string CCredMonDialog::logFileName() const {

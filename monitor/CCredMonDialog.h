@@ -6,7 +6,7 @@
 // as a macro, so its header must not see that macro.
 #pragma push_macro("slots")
 #undef slots
-#include "monitor/logic/ScoreFile.h"
+#include "monitor/logic/ScoreFileFormat.h"
 #include "monitor/logic/ScoreRecord.h"
 #pragma pop_macro("slots")
 
