@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/logic/RecordFields.h"
 #include "core/ArchiveReader.h"
 #include "core/ArchiveWriter.h"
 #include "core/FileError.h"
@@ -11,23 +12,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 // A log's file on disk: a 32-bit count, then the records one after another.
 // The page loads it once at start and saves after every change; each call
-// tells the page what to show. What differs between logs is only the record
-// and its bytes, given by Format:
+// tells the page what to show. What differs between logs is only the record,
+// the file's name and the fields in the order the file keeps them, given by
+// Format (each field of a kind RecordFields.h knows):
 //
 //   struct XxxFileFormat {
 //       using Record = XxxRecord;
 //       static constexpr const char* kFileName = "xxx.sav";
-//       static XxxRecord Read(ArchiveReader&);
-//       static void Write(ArchiveWriter&, const XxxRecord&);
-//       // Past one record, as Read would go; the memory the record will take.
-//       static std::size_t Skip(ArchiveReader&);
-//       // About the bytes Write takes, to make room once for a whole log.
-//       static std::size_t SizeOnDisk(const XxxRecord&);
+//       static constexpr std::tuple kFields{&XxxRecord::name, &XxxRecord::amount};
 //   };
 template <class Format> class RecordFile {
 public:
@@ -60,10 +59,18 @@ public:
     // Whether a file of these bytes would be read again rather than refused for
     // its number of records or their memory (LogLimits.h).
     static bool WithinBounds(const std::vector<std::uint8_t>& bytes) {
-        return WithinLogBounds(bytes, &Format::Skip);
+        return WithinLogBounds(bytes, &SkipRecord);
     }
 
+    static Record ReadRecord(ArchiveReader& reader);
+    static void WriteRecord(ArchiveWriter& writer, const Record& record);
+
 private:
+    // Past one record, as its reading would go; the memory the record will take.
+    static std::size_t SkipRecord(ArchiveReader& reader);
+    // About the bytes the record takes, to make room once for a whole log.
+    static std::size_t SizeOnDisk(const Record& record);
+
     LogFile file_;
     // The bytes of the last save, kept for the next one: a large log then
     // needs no fresh memory, and no page faults, each time it is saved.
@@ -90,12 +97,12 @@ void RecordFile<Format>::ReadAll(ArchiveReader& reader, Collection& records) {
     const std::uint32_t count = reader.ReadU32();
     // The count is not trusted: room only for the records the bytes hold, and
     // a file refused for its number of records is refused before any is made.
-    records.reserve(records.size() + MeasureRecords(reader, count, &Format::Skip));
+    records.reserve(records.size() + MeasureRecords(reader, count, &SkipRecord));
     for (std::uint32_t i = 0; i < count; ++i) {
         if (i == kMaxLogEntries) {
             throw FileError(FileError::Cause::TooLarge);
         }
-        records.push_back(Format::Read(reader));
+        records.push_back(ReadRecord(reader));
     }
 }
 
@@ -105,7 +112,7 @@ std::vector<std::uint8_t> RecordFile<Format>::Bytes(const Collection& log, const
     std::size_t size = 4;
     for (const Collection* part : {&log, &added}) {
         for (const Record& record : *part) {
-            size += Format::SizeOnDisk(record);
+            size += SizeOnDisk(record);
         }
     }
     ArchiveWriter writer(std::move(storage));
@@ -113,8 +120,41 @@ std::vector<std::uint8_t> RecordFile<Format>::Bytes(const Collection& log, const
     writer.WriteU32(static_cast<std::uint32_t>(log.size() + added.size()));
     for (const Collection* part : {&log, &added}) {
         for (const Record& record : *part) {
-            Format::Write(writer, record);
+            WriteRecord(writer, record);
         }
     }
     return writer.TakeBytes();
+}
+
+// Each field in the file's order: a fold over the comma operator runs left to right.
+template <class Format> auto RecordFile<Format>::ReadRecord(ArchiveReader& reader) -> Record {
+    Record record;
+    std::apply([&](auto... field) { (RecordField::Read(reader, record.*field), ...); },
+               Format::kFields);
+    return record;
+}
+
+template <class Format>
+void RecordFile<Format>::WriteRecord(ArchiveWriter& writer, const Record& record) {
+    std::apply([&](auto... field) { (RecordField::Write(writer, record.*field), ...); },
+               Format::kFields);
+}
+
+template <class Format> std::size_t RecordFile<Format>::SkipRecord(ArchiveReader& reader) {
+    std::size_t memory = sizeof(Record);
+    std::apply(
+        [&](auto... field) {
+            ((memory += RecordField::Skip(
+                  reader, std::type_identity<std::remove_cvref_t<decltype(Record().*field)>>())),
+             ...);
+        },
+        Format::kFields);
+    return memory;
+}
+
+template <class Format> std::size_t RecordFile<Format>::SizeOnDisk(const Record& record) {
+    std::size_t size = 0;
+    std::apply([&](auto... field) { ((size += RecordField::SizeOnDisk(record.*field)), ...); },
+               Format::kFields);
+    return size;
 }

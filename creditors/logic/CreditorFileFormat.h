@@ -1,23 +1,19 @@
 #pragma once
 
 #include "common/logic/RecordFile.h"
-#include "core/ArchiveReader.h"
-#include "core/ArchiveWriter.h"
 #include "creditors/logic/CreditorRecord.h"
 
-#include <cstddef>
+#include <tuple>
 
-// The bytes of creditor.sav: a 32-bit count, then each record's name, account
-// number and mailing addresses as archived strings and its amount owed.
+// creditor.sav, the Creditor Log on disk: a 32-bit count, then each record's
+// name, account number and mailing addresses as archived strings and its
+// amount owed.
 struct CreditorFileFormat {
     using Record = CreditorRecord;
     static constexpr const char* kFileName = "creditor.sav";
-
-    static CreditorRecord Read(ArchiveReader& reader);
-    static void Write(ArchiveWriter& writer, const CreditorRecord& record);
-    static std::size_t Skip(ArchiveReader& reader);
-    static std::size_t SizeOnDisk(const CreditorRecord& record);
+    static constexpr std::tuple kFields{
+        &CreditorRecord::creditorName, &CreditorRecord::accountNumber,
+        &CreditorRecord::mailingAddresses, &CreditorRecord::amountOwed};
 };
 
-// creditor.sav, the Creditor Log on disk.
 using CreditorFile = RecordFile<CreditorFileFormat>;
