@@ -42,15 +42,14 @@ private:
     // Progress, sort, list and file, in this order, after the log changed.
     void Refresh();
 
-    void OnAdd();
-    void OnEdit();
-    void OnDelete();
-    void OnPrint();
+    void OnAdd() override;
+    void OnEdit() override;
+    void OnDelete() override;
+    void OnPrint() override;
     void OnChart();
-    void OnExport();
-    void OnImport();
+    void OnExport() override;
+    void OnImport() override;
     void OnItemclickHeader(int column);
-    void OnDblclkList();
 
     ReportList& list() const;
 
