@@ -2,9 +2,9 @@
 
 // Ahead of the toolkit's headers, which define a macro named like a member of
 // the log collections.
-#include "creditors/logic/CreditorFile.h"
+#include "creditors/logic/CreditorFileFormat.h"
 #include "creditors/logic/PlanSettings.h"
-#include "monitor/logic/ScoreFile.h"
+#include "monitor/logic/ScoreFileFormat.h"
 
 #include "app/CTallivantDlg.h"
 #include "core/AtomicSave.h"

@@ -7,7 +7,7 @@
 #include "monitor/AddItemTemplate.h"
 #include "monitor/CCredMonDialog.h"
 #include "monitor/CredMonTemplate.h"
-#include "monitor/logic/ScoreFile.h"
+#include "monitor/logic/ScoreFileFormat.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialog.h"
 #include "platform/ReportList.h"
@@ -30,7 +30,7 @@ namespace {
 // A page on a log of `count` entries, shown and painted.
 struct ReadyPage {
     ReadyPage(std::size_t count, bool sync) {
-        ScoreFile(directory.Path()).SaveScoreFile(BenchScores(count));
+        ScoreFile(directory.Path()).Save(BenchScores(count));
         page = std::make_unique<CCredMonDialog>(nullptr, directory.Path(),
                                                 sync ? PosixFileSystem::Instance() : noSync);
         page->Create();
@@ -80,8 +80,7 @@ void AnswerEntryDialogs() {
 void BM_PageStart(benchmark::State& state) {
     UseZone();
     TempDirectory directory;
-    ScoreFile(directory.Path())
-        .SaveScoreFile(BenchScores(static_cast<std::size_t>(state.range(0))));
+    ScoreFile(directory.Path()).Save(BenchScores(static_cast<std::size_t>(state.range(0))));
     double heap = 0;
     for (auto _ : state) {
         const std::size_t before = HeapInUse();

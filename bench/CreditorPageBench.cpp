@@ -23,7 +23,7 @@ namespace {
 // A log of the given size on disk, and the page that reads it.
 struct Fixture {
     explicit Fixture(std::size_t records, bool sync) {
-        CreditorFile(dir.Path()).SaveCreditorFile(BenchCreditors(records));
+        CreditorFile(dir.Path()).Save(BenchCreditors(records));
         FileSystem& fs = sync ? static_cast<FileSystem&>(PosixFileSystem::Instance()) : unsynced;
         page = std::make_unique<CCreditorLogDialog>(CreditorFile(dir.Path(), fs));
         page->Create();
@@ -50,8 +50,7 @@ struct Fixture {
 
 void BM_PageStart(benchmark::State& state) {
     TempDirectory dir;
-    CreditorFile(dir.Path())
-        .SaveCreditorFile(BenchCreditors(static_cast<std::size_t>(state.range(0))));
+    CreditorFile(dir.Path()).Save(BenchCreditors(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
         CCreditorLogDialog page{CreditorFile(dir.Path())};
         page.Create();
@@ -66,11 +65,10 @@ void BM_PageStart(benchmark::State& state) {
 // The read alone, to take from the start-up figure.
 void BM_ReadFile(benchmark::State& state) {
     TempDirectory dir;
-    CreditorFile(dir.Path())
-        .SaveCreditorFile(BenchCreditors(static_cast<std::size_t>(state.range(0))));
+    CreditorFile(dir.Path()).Save(BenchCreditors(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
         CreditorCollection creditors;
-        CreditorFile(dir.Path()).LoadCreditorFile(creditors);
+        CreditorFile(dir.Path()).Load(creditors);
         benchmark::DoNotOptimize(creditors.size());
     }
 }

@@ -1,8 +1,8 @@
 // Load and save of monitor.sav and creditor.sav through the real file system,
 // including the sync of the file and its directory on every save.
 #include "bench/BenchLogs.h"
-#include "creditors/logic/CreditorFile.h"
-#include "monitor/logic/ScoreFile.h"
+#include "creditors/logic/CreditorFileFormat.h"
+#include "monitor/logic/ScoreFileFormat.h"
 #include "tests/support/TempDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -14,11 +14,11 @@ namespace {
 
 void BM_LoadScoreFile(benchmark::State& state) {
     TempDirectory dir;
-    ScoreFile(dir.Path()).SaveScoreFile(BenchScores(static_cast<std::size_t>(state.range(0))));
+    ScoreFile(dir.Path()).Save(BenchScores(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
         ScoreFile file(dir.Path());
         ScoreCollection scores;
-        if (!file.LoadScoreFile(scores).loaded) {
+        if (!file.Load(scores).loaded) {
             state.SkipWithError("load failed");
         }
         benchmark::DoNotOptimize(scores.data());
@@ -30,7 +30,7 @@ void BM_SaveScoreFile(benchmark::State& state) {
     const ScoreCollection scores = BenchScores(static_cast<std::size_t>(state.range(0)));
     ScoreFile file(dir.Path());
     for (auto _ : state) {
-        if (!file.SaveScoreFile(scores).saved) {
+        if (!file.Save(scores).saved) {
             state.SkipWithError("save failed");
         }
     }
@@ -38,12 +38,11 @@ void BM_SaveScoreFile(benchmark::State& state) {
 
 void BM_LoadCreditorFile(benchmark::State& state) {
     TempDirectory dir;
-    CreditorFile(dir.Path())
-        .SaveCreditorFile(BenchCreditors(static_cast<std::size_t>(state.range(0))));
+    CreditorFile(dir.Path()).Save(BenchCreditors(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
         CreditorFile file(dir.Path());
         CreditorCollection creditors;
-        if (!file.LoadCreditorFile(creditors).loaded) {
+        if (!file.Load(creditors).loaded) {
             state.SkipWithError("load failed");
         }
         benchmark::DoNotOptimize(creditors.data());
@@ -55,7 +54,7 @@ void BM_SaveCreditorFile(benchmark::State& state) {
     const CreditorCollection creditors = BenchCreditors(static_cast<std::size_t>(state.range(0)));
     CreditorFile file(dir.Path());
     for (auto _ : state) {
-        if (!file.SaveCreditorFile(creditors).saved) {
+        if (!file.Save(creditors).saved) {
             state.SkipWithError("save failed");
         }
     }

@@ -6,8 +6,8 @@
 // peak_per_file_byte is the largest heap in use during the load, file bytes
 // included, divided by the file's size; records counts the entries loaded.
 #include "core/LogLimits.h"
-#include "creditors/logic/CreditorFile.h"
-#include "monitor/logic/ScoreFile.h"
+#include "creditors/logic/CreditorFileFormat.h"
+#include "monitor/logic/ScoreFileFormat.h"
 #include "tests/support/TempDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +18,6 @@
 #include <malloc.h>
 #include <new>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -128,11 +127,7 @@ void MeasureLoad(benchmark::State& state, const Bytes& bytes) {
         Collection records;
         const std::size_t before = inUse;
         peak = before;
-        if constexpr (std::is_same_v<File, ScoreFile>) {
-            file.LoadScoreFile(records);
-        } else {
-            file.LoadCreditorFile(records);
-        }
+        file.Load(records);
         highest = std::max(highest, peak - before);
         loaded = records.size();
     }

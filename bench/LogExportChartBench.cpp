@@ -5,11 +5,11 @@
 #include "bench/BenchLogs.h"
 #include "creditors/CCreditorLogDialog.h"
 #include "creditors/CreditorLogTemplate.h"
-#include "creditors/logic/CreditorFile.h"
+#include "creditors/logic/CreditorFileFormat.h"
 #include "monitor/CCredMonDialog.h"
 #include "monitor/CScoreHistoryDialog.h"
 #include "monitor/CredMonTemplate.h"
-#include "monitor/logic/ScoreFile.h"
+#include "monitor/logic/ScoreFileFormat.h"
 #include "platform/FileChooser.h"
 #include "tests/support/TempDirectory.h"
 
@@ -32,8 +32,7 @@ void AnswerFileDialog(const std::string& path) {
 
 void BM_ExportScores(benchmark::State& state) {
     TempDirectory directory;
-    ScoreFile(directory.Path())
-        .SaveScoreFile(BenchScores(static_cast<std::size_t>(state.range(0))));
+    ScoreFile(directory.Path()).Save(BenchScores(static_cast<std::size_t>(state.range(0))));
     CCredMonDialog page(nullptr, directory.Path());
     page.Create();
     AnswerFileDialog(directory.File("export.csv"));
@@ -45,8 +44,7 @@ void BM_ExportScores(benchmark::State& state) {
 
 void BM_ExportCreditors(benchmark::State& state) {
     TempDirectory directory;
-    CreditorFile(directory.Path())
-        .SaveCreditorFile(BenchCreditors(static_cast<std::size_t>(state.range(0))));
+    CreditorFile(directory.Path()).Save(BenchCreditors(static_cast<std::size_t>(state.range(0))));
     CCreditorLogDialog page{CreditorFile(directory.Path())};
     page.Create();
     AnswerFileDialog(directory.File("export.csv"));
@@ -59,8 +57,7 @@ void BM_ExportCreditors(benchmark::State& state) {
 // From the click on Chart... to the window painted with every reading.
 void BM_OpenChart(benchmark::State& state) {
     TempDirectory directory;
-    ScoreFile(directory.Path())
-        .SaveScoreFile(BenchScores(static_cast<std::size_t>(state.range(0))));
+    ScoreFile(directory.Path()).Save(BenchScores(static_cast<std::size_t>(state.range(0))));
     CCredMonDialog page(nullptr, directory.Path());
     page.Create();
     page.show();

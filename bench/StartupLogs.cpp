@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
         r.mailingAddresses = u"PO Box 1, Springfield";
         r.amountOwed = static_cast<std::uint32_t>(100 + (i * 7919) % 50000);
     }
-    if (!write(folder + "/monitor.sav", ScoreFileBytes(scores)) ||
-        !write(folder + "/creditor.sav", CreditorFileBytes(creditors))) {
+    if (!write(folder + "/monitor.sav", ScoreFile::Bytes(scores)) ||
+        !write(folder + "/creditor.sav", CreditorFile::Bytes(creditors))) {
         std::fprintf(stderr, "cannot write the logs in %s\n", folder.c_str());
         return 1;
     }

@@ -26,6 +26,18 @@ void LogPage::bindDeleteKey(int listId, int deleteId) {
     });
 }
 
+void LogPage::bindLogCommands(const LogControls& controls) {
+    bindStandardCommands(controls.back);
+    on(controls.add, Notification::Clicked, &LogPage::OnAdd);
+    on(controls.edit, Notification::Clicked, &LogPage::OnEdit);
+    on(controls.remove, Notification::Clicked, &LogPage::OnDelete);
+    on(controls.print, Notification::Clicked, &LogPage::OnPrint);
+    on(controls.exportButton, Notification::Clicked, &LogPage::OnExport);
+    on(controls.importButton, Notification::Clicked, &LogPage::OnImport);
+    on(controls.list, Notification::DoubleClick, &LogPage::OnEdit);
+    bindDeleteKey(controls.list, controls.remove);
+}
+
 void LogPage::ReportLoad(const FileLoadResult& result) {
     if (!result.error.empty()) {
         MessageBoxes::show(this, MessageRequest{result.error, MessageBoxes::applicationName(),

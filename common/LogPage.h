@@ -36,6 +36,28 @@ protected:
     // The Delete key on the log's list does what the Delete button does.
     void bindDeleteKey(int listId, int deleteId);
 
+    // The controls every log page has.
+    struct LogControls {
+        int back = -1;
+        int add = -1;
+        int edit = -1;
+        int remove = -1;
+        int print = -1;
+        int exportButton = -1;
+        int importButton = -1;
+        int list = -1;
+    };
+    // Binds Back (as bindStandardCommands does), the buttons to their
+    // handlers below, a double click on the list to Edit and the Delete key
+    // on the list to Delete.
+    void bindLogCommands(const LogControls& controls);
+    virtual void OnAdd() = 0;
+    virtual void OnEdit() = 0;
+    virtual void OnDelete() = 0;
+    virtual void OnPrint() = 0;
+    virtual void OnExport() = 0;
+    virtual void OnImport() = 0;
+
     // A list print-out's check: "No items to print" for an empty list.
     bool HasItemsToPrint(int rowCount);
 

@@ -1,8 +1,10 @@
 #include "creditors/CAddCreditorDialog.h"
 
+#include "common/LogColumnsView.h"
 #include "core/NumberScan.h"
 #include "creditors/AddCreditorTemplate.h"
 #include "creditors/logic/CreditorList.h"
+#include "creditors/logic/CreditorTable.h"
 #include "platform/MessageBoxes.h"
 
 CAddCreditorDialog::CAddCreditorDialog(CreditorRecord* record, QWidget* parent)
@@ -14,12 +16,7 @@ void CAddCreditorDialog::OnInitDialog() {
     setItemText(AddCreditorId::Addresses, record_->mailingAddresses);
     setItemText(AddCreditorId::Amount, AmountText(record_->amountOwed));
 
-    // All four labels come before the boxes in tab order, so each box is named
-    // after its own label here.
-    setItemAccessibleName(AddCreditorId::Name, u"Creditor Name");
-    setItemAccessibleName(AddCreditorId::Account, u"Account Number");
-    setItemAccessibleName(AddCreditorId::Addresses, u"Mailing Addresses");
-    setItemAccessibleName(AddCreditorId::Amount, u"Amount Owed");
+    NameEntryBoxes(*this, CreditorTable());
     // The log keeps whole dollars: a cent or a separator typed is refused where
     // it is typed, never dropped unseen from the number.
     setRefusalNotice(AddCreditorId::Amount, u"Amounts are whole dollars: type digits only");

@@ -1,10 +1,8 @@
 #include "creditors/CCreditorLogDialog.h"
 
-#include "common/CImportPreviewDialog.h"
-#include "common/ExportFile.h"
-#include "common/ImportFile.h"
+#include "common/LogColumnsView.h"
+#include "common/LogCsvFlow.h"
 #include "common/PrintJob.h"
-#include "common/logic/ImportSummary.h"
 #include "core/FilePath.h"
 #include "core/PrintDevice.h"
 #include "core/TextConversion.h"
@@ -16,6 +14,7 @@
 #include "creditors/logic/CreditorList.h"
 #include "creditors/logic/CreditorOrder.h"
 #include "creditors/logic/CreditorPrintout.h"
+#include "creditors/logic/CreditorTable.h"
 #include "creditors/logic/PlanReport.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
@@ -27,11 +26,6 @@
 
 namespace {
 constexpr int kHeadingFontPoints = 12;
-
-// The shares of the list's width that the four columns take, fixed at start.
-constexpr double kColumnShares[] = {0.25, 0.25, 0.28, 0.22};
-const std::vector<std::u16string> kColumnHeadings = {u"Creditor Name", u"Account Number",
-                                                     u"Mailing Addresses", u"Amount Owed"};
 } // namespace
 
 CCreditorLogDialog::CCreditorLogDialog(QWidget* parent)
@@ -41,15 +35,9 @@ CCreditorLogDialog::CCreditorLogDialog(CreditorFile file, QWidget* parent)
     : LogPage(CreditorLogTemplate(), parent), file_(std::move(file)) {}
 
 void CCreditorLogDialog::OnInitDialog() {
-    bindStandardCommands(CreditorLogId::Back);
-    on(CreditorLogId::Add, Notification::Clicked, &CCreditorLogDialog::OnAdd);
-    on(CreditorLogId::Edit, Notification::Clicked, &CCreditorLogDialog::OnEdit);
-    on(CreditorLogId::Delete, Notification::Clicked, &CCreditorLogDialog::OnDelete);
-    on(CreditorLogId::Print, Notification::Clicked, &CCreditorLogDialog::OnPrint);
-    on(CreditorLogId::Export, Notification::Clicked, &CCreditorLogDialog::OnExport);
-    on(CreditorLogId::Import, Notification::Clicked, &CCreditorLogDialog::OnImport);
-    on(CreditorLogId::List, Notification::DoubleClick, &CCreditorLogDialog::OnDblclkList);
-    bindDeleteKey(CreditorLogId::List, CreditorLogId::Delete);
+    bindLogCommands({CreditorLogId::Back, CreditorLogId::Add, CreditorLogId::Edit,
+                     CreditorLogId::Delete, CreditorLogId::Print, CreditorLogId::Export,
+                     CreditorLogId::Import, CreditorLogId::List});
     on(CreditorLogId::Plan, Notification::Clicked, &CCreditorLogDialog::OnPlan);
 
     const QFont& headingFont = MakeHeadingFont(kHeadingFontPoints);
@@ -57,10 +45,9 @@ void CCreditorLogDialog::OnInitDialog() {
     setItemFont(CreditorLogId::Total, headingFont);
     // The total's label comes after its box and nothing comes before the list.
     setItemAccessibleName(CreditorLogId::Total, u"Total");
-    setItemAccessibleName(CreditorLogId::List, u"Creditors");
 
     SetUpColumns();
-    const FileLoadResult loaded = file_.LoadCreditorFile(creditors_);
+    const FileLoadResult loaded = file_.Load(creditors_);
     ReportLoad(loaded);
     if (loaded.loaded) {
         SortCreditors();
@@ -74,14 +61,7 @@ ReportList& CCreditorLogDialog::list() const {
 }
 
 void CCreditorLogDialog::SetUpColumns() {
-    ReportList& shown = list();
-    shown.setRows({});
-    const int width = shown.contentsRect().width();
-    std::vector<int> widths;
-    for (double share : kColumnShares) {
-        widths.push_back(static_cast<int>(share * width));
-    }
-    shown.setColumns(kColumnHeadings, widths);
+    ShowLogColumns(*this, CreditorLogId::List, CreditorTable());
 }
 
 void CCreditorLogDialog::SortCreditors() {
@@ -149,16 +129,12 @@ void CCreditorLogDialog::OnDelete() {
     SaveCreditorFile();
 }
 
-void CCreditorLogDialog::OnDblclkList() {
-    OnEdit();
-}
-
 void CCreditorLogDialog::SaveCreditorFile() {
     SaveLog();
 }
 
 FileSaveResult CCreditorLogDialog::WriteLogFile() {
-    return file_.SaveCreditorFile(creditors_);
+    return file_.Save(creditors_);
 }
 
 std::u16string CCreditorLogDialog::logFileName() const {
@@ -200,75 +176,14 @@ void CCreditorLogDialog::OnPlan() {
 
 void CCreditorLogDialog::OnExport() {
     // The list shows the whole log in collection order, so that is what goes out.
-    ExportFile(this, ExportRequest{u"Export Creditors", u"Creditors.csv", CreditorCsv(creditors_)});
+    ExportLog(this, CreditorTable(), CreditorCsv(creditors_));
 }
 
 void CCreditorLogDialog::OnImport() {
-    const std::optional<std::string> text = ImportFile(this, u"Import Creditors");
-    if (!text) {
-        return;
-    }
-    CreditorImport imported = ImportCreditorCsv(*text);
-    if (imported.error) {
-        MessageBoxes::framework(this, *imported.error);
-        return;
-    }
-    SetAsideCreditorDuplicates(imported, creditors_);
-    if (!ImportFits(imported.accepted)) {
-        return;
-    }
-    std::vector<ReportListModel::Row> duplicates;
-    duplicates.reserve(imported.duplicates.size());
-    for (const CreditorRecord& record : imported.duplicates) {
-        ReportListModel::Row row;
-        for (std::size_t column = 0; column < kColumnHeadings.size(); ++column) {
-            row.push_back(CreditorColumnText(record, column));
-        }
-        duplicates.push_back(std::move(row));
-    }
-    const std::vector<CreditorRecord>& accepted = imported.accepted;
-    CImportPreviewDialog preview(CImportPreviewDialog::Preview{
-        u"Import Creditors",
-        kColumnHeadings,
-        accepted.size(),
-        [&accepted](int row, int column) {
-            return CreditorColumnText(accepted[static_cast<std::size_t>(row)],
-                                      static_cast<std::size_t>(column));
-        },
-        std::move(imported.refused),
-        std::move(duplicates),
-        {}});
-    if (preview.DoModal(this) != IDOK) {
-        return;
-    }
-    for (int ticked : preview.tickedDuplicates()) {
-        imported.accepted.push_back(imported.duplicates[static_cast<std::size_t>(ticked)]);
-    }
-    // Checked again only when ticked rows made the import larger.
-    if (imported.accepted.empty() ||
-        (!preview.tickedDuplicates().empty() && !ImportFits(imported.accepted))) {
-        return;
-    }
     // As an Add would: appended after the rows shown, then the list, total and file.
-    creditors_.insert(creditors_.end(), std::make_move_iterator(imported.accepted.begin()),
-                      std::make_move_iterator(imported.accepted.end()));
-    FillCreditorList();
-    UpdateTotal();
-    SaveCreditorFile();
-}
-
-bool CCreditorLogDialog::ImportFits(const std::vector<CreditorRecord>& added) {
-    if (const auto tooLarge = ImportTooLargeText(creditors_.size(), added.size())) {
-        MessageBoxes::framework(this, *tooLarge);
-        return false;
-    }
-    // Checked on the bytes the save would write, so the log is never made
-    // into a file the next start would set aside.
-    CreditorCollection grown = creditors_;
-    grown.insert(grown.end(), added.begin(), added.end());
-    if (!CreditorFileWithinBounds(CreditorFileBytes(grown))) {
-        MessageBoxes::framework(this, ImportTooDenseText(added.size()));
-        return false;
-    }
-    return true;
+    ImportIntoLog<CreditorFile>(this, CreditorTable(), creditors_, [this] {
+        FillCreditorList();
+        UpdateTotal();
+        SaveCreditorFile();
+    });
 }

@@ -2,7 +2,7 @@
 
 #include "common/LogPage.h"
 
-#include "creditors/logic/CreditorFile.h"
+#include "creditors/logic/CreditorFileFormat.h"
 #include "creditors/logic/CreditorRecord.h"
 
 class ReportList;
@@ -22,16 +22,13 @@ protected:
     std::u16string logFileName() const override;
 
 private:
-    void OnAdd();
-    void OnEdit();
-    void OnDelete();
-    void OnDblclkList();
-    void OnPrint();
+    void OnAdd() override;
+    void OnEdit() override;
+    void OnDelete() override;
+    void OnPrint() override;
     void OnPlan();
-    void OnExport();
-    void OnImport();
-    // Whether the log can take the rows; says why not when it cannot.
-    bool ImportFits(const std::vector<CreditorRecord>& added);
+    void OnExport() override;
+    void OnImport() override;
 
     void SaveCreditorFile();
     void SetUpColumns();

@@ -9,14 +9,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CreditorCollection creditors;
     ArchiveReader reader(data, size);
     try {
-        ReadCreditors(reader, creditors);
+        CreditorFile::ReadAll(reader, creditors);
     } catch (const FileError&) {
         // The records read before the error stay; they must still round-trip.
     }
-    const std::vector<std::uint8_t> bytes = CreditorFileBytes(creditors);
+    const std::vector<std::uint8_t> bytes = CreditorFile::Bytes(creditors);
     CreditorCollection again;
     ArchiveReader second(bytes.data(), bytes.size());
-    ReadCreditors(second, again);
+    CreditorFile::ReadAll(second, again);
     if (again != creditors || second.Remaining() != 0) {
         std::abort();
     }

@@ -9,14 +9,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScoreCollection scores;
     ArchiveReader reader(data, size);
     try {
-        ReadScores(reader, scores);
+        ScoreFile::ReadAll(reader, scores);
     } catch (const FileError&) {
         // The entries read before the error stay; they must still round-trip.
     }
-    const std::vector<std::uint8_t> bytes = ScoreFileBytes(scores);
+    const std::vector<std::uint8_t> bytes = ScoreFile::Bytes(scores);
     ScoreCollection again;
     ArchiveReader second(bytes.data(), bytes.size());
-    ReadScores(second, again);
+    ScoreFile::ReadAll(second, again);
     if (again != scores || second.Remaining() != 0) {
         std::abort();
     }

@@ -1,5 +1,6 @@
 #include "monitor/CAddItemDialog.h"
 
+#include "common/LogColumnsView.h"
 #include "core/NumberFormat.h"
 #include "monitor/AddItemTemplate.h"
 #include "monitor/logic/Bureau.h"
@@ -12,6 +13,7 @@
 #pragma push_macro("slots")
 #undef slots
 #include "monitor/logic/ScoreRecord.h"
+#include "monitor/logic/ScoreTable.h"
 #pragma pop_macro("slots")
 
 #include <array>
@@ -52,13 +54,7 @@ void CAddItemDialog::OnInitDialog() {
     setItemText(AddItemId::Score, FormatInt(record_->score));
     setItemText(AddItemId::Notes, record_->notes);
 
-    // The labels all come before the inputs in tab order, so each input is
-    // named after its own label here.
-    setItemAccessibleName(AddItemId::Bureau, u"Bureau");
-    setItemAccessibleName(AddItemId::Date, u"Date");
-    setItemAccessibleName(AddItemId::Name, u"Name");
-    setItemAccessibleName(AddItemId::Score, u"Score");
-    setItemAccessibleName(AddItemId::Notes, u"Notes/Goals");
+    NameEntryBoxes(*this, ScoreTable());
 
     const std::u16string order = itemAs<DatePicker>(AddItemId::Date)->orderHint().toStdU16String();
     setItemText(AddItemId::DateOrder, order);

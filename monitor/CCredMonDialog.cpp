@@ -1,10 +1,8 @@
 #include "monitor/CCredMonDialog.h"
 
-#include "common/CImportPreviewDialog.h"
-#include "common/ExportFile.h"
-#include "common/ImportFile.h"
+#include "common/LogColumnsView.h"
+#include "common/LogCsvFlow.h"
 #include "common/PrintJob.h"
-#include "common/logic/ImportSummary.h"
 #include "monitor/CAddItemDialog.h"
 #include "monitor/CScoreHistoryDialog.h"
 #include "monitor/CredMonTemplate.h"
@@ -13,6 +11,7 @@
 #include "monitor/logic/ScoreHistory.h"
 #include "monitor/logic/ScoreList.h"
 #include "monitor/logic/ScoreOrder.h"
+#include "monitor/logic/ScoreTable.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
 
@@ -24,51 +23,15 @@
 #include <utility>
 #include <vector>
 
-namespace {
-// The preview of a score import.
-CImportPreviewDialog::Preview ImportPreview(const ScoreImport& imported) {
-    // The preview leaves out Progress: it is worked out once the rows are in.
-    std::vector<std::u16string> headings = ScoreColumnHeadings();
-    headings.erase(headings.begin() + kScoreProgressColumn);
-    std::vector<ReportListModel::Row> duplicates;
-    duplicates.reserve(imported.duplicates.size());
-    for (const ScoreRecord& record : imported.duplicates) {
-        ReportListModel::Row row = ScoreRecordTexts(record);
-        row.erase(row.begin() + kScoreProgressColumn);
-        duplicates.push_back(std::move(row));
-    }
-    // The rows to add are read where they are; a new reading replaces them in place.
-    const std::vector<ScoreRecord>& accepted = imported.accepted;
-    return CImportPreviewDialog::Preview{
-        u"Import Scores",
-        std::move(headings),
-        accepted.size(),
-        [&accepted](int row, int column) {
-            return ScoreCellText(accepted[static_cast<std::size_t>(row)],
-                                 column < kScoreProgressColumn ? column : column + 1);
-        },
-        imported.refused,
-        std::move(duplicates),
-        imported.slashDates};
-}
-} // namespace
-
 CCredMonDialog::CCredMonDialog(QWidget* parent, std::string directory, FileSystem& fs)
     : LogPage(CredMonTemplate(), parent), file_(std::move(directory), fs) {}
 
 void CCredMonDialog::OnInitDialog() {
-    bindStandardCommands(CredMonId::Back);
-    on(CredMonId::Add, Notification::Clicked, &CCredMonDialog::OnAdd);
-    on(CredMonId::Edit, Notification::Clicked, &CCredMonDialog::OnEdit);
-    on(CredMonId::Delete, Notification::Clicked, &CCredMonDialog::OnDelete);
-    on(CredMonId::Print, Notification::Clicked, &CCredMonDialog::OnPrint);
+    bindLogCommands({CredMonId::Back, CredMonId::Add, CredMonId::Edit, CredMonId::Delete,
+                     CredMonId::Print, CredMonId::Export, CredMonId::Import, CredMonId::ScoreList});
     on(CredMonId::Chart, Notification::Clicked, &CCredMonDialog::OnChart);
-    on(CredMonId::Export, Notification::Clicked, &CCredMonDialog::OnExport);
-    on(CredMonId::Import, Notification::Clicked, &CCredMonDialog::OnImport);
     on(CredMonId::BureauFilter, Notification::SelChange, &CCredMonDialog::FillScoreList);
     on(CredMonId::ScoreList, Notification::ColumnClick, &CCredMonDialog::OnItemclickHeader);
-    on(CredMonId::ScoreList, Notification::DoubleClick, &CCredMonDialog::OnDblclkList);
-    bindDeleteKey(CredMonId::ScoreList, CredMonId::Delete);
 
     sortColumn_ = kScoreDateColumn;
     sortDescending_ = false;
@@ -78,11 +41,10 @@ void CCredMonDialog::OnInitDialog() {
     addListItems(CredMonId::BureauFilter, items);
     setListSelection(CredMonId::BureauFilter, kAllBureausFilter);
     setItemAccessibleName(CredMonId::BureauFilter, u"Bureau");
-    setItemAccessibleName(CredMonId::ScoreList, u"Credit scores");
 
     SetUpColumns();
 
-    const FileLoadResult loaded = file_.LoadScoreFile(scores_);
+    const FileLoadResult loaded = file_.Load(scores_);
     if (loaded.loaded) {
         const std::vector<std::int64_t> timeValues = ScoreTimeValues(scores_);
         UpdateProgress(scores_, timeValues);
@@ -100,7 +62,7 @@ ReportList& CCredMonDialog::list() const {
 }
 
 FileSaveResult CCredMonDialog::WriteLogFile() {
-    return file_.SaveScoreFile(scores_);
+    return file_.Save(scores_);
 }
 
 std::u16string CCredMonDialog::logFileName() const {
@@ -109,9 +71,7 @@ std::u16string CCredMonDialog::logFileName() const {
 }
 
 void CCredMonDialog::SetUpColumns() {
-    ReportList& shown = list();
-    shown.setRows({});
-    shown.setColumns(ScoreColumnHeadings(), ScoreColumnWidths(shown.clientWidth()));
+    ShowLogColumns(*this, CredMonId::ScoreList, ScoreTable());
 }
 
 void CCredMonDialog::FillScoreList() {
@@ -190,10 +150,6 @@ void CCredMonDialog::OnItemclickHeader(int column) {
     FillScoreList();
 }
 
-void CCredMonDialog::OnDblclkList() {
-    OnEdit();
-}
-
 void CCredMonDialog::OnPrint() {
     const ReportList& shown = list();
     if (!HasItemsToPrint(shown.rowCountShown())) {
@@ -215,48 +171,10 @@ void CCredMonDialog::OnChart() {
 
 void CCredMonDialog::OnExport() {
     // The rows go out as the list shows them: through the filter, in its order.
-    ExportFile(this, ExportRequest{u"Export Scores", u"Credit Scores.csv",
-                                   ScoreCsv(scores_, listSelection(CredMonId::BureauFilter))});
+    ExportLog(this, ScoreTable(), ScoreCsv(scores_, listSelection(CredMonId::BureauFilter)));
 }
 
 void CCredMonDialog::OnImport() {
-    const std::optional<std::string> text = ImportFile(this, u"Import Scores");
-    if (!text) {
-        return;
-    }
-    ScoreImport imported = ImportScoreCsv(*text);
-    if (imported.error) {
-        MessageBoxes::framework(this, *imported.error);
-        return;
-    }
-    SetAsideScoreDuplicates(imported, scores_);
-    if (const auto tooLarge = ImportTooLargeText(scores_.size(), imported.accepted.size())) {
-        MessageBoxes::framework(this, *tooLarge);
-        return;
-    }
-    // Read again in the order the user picks for dates with slashes.
-    const auto reread = [this, &text, &imported](SlashOrder order) {
-        imported = ImportScoreCsv(*text, order);
-        SetAsideScoreDuplicates(imported, scores_);
-        return ImportPreview(imported);
-    };
-    CImportPreviewDialog preview(ImportPreview(imported), reread);
-    if (preview.DoModal(this) != IDOK) {
-        return;
-    }
-    for (int ticked : preview.tickedDuplicates()) {
-        imported.accepted.push_back(
-            std::move(imported.duplicates[static_cast<std::size_t>(ticked)]));
-    }
-    if (const auto tooLarge = ImportTooLargeText(scores_.size(), imported.accepted.size())) {
-        MessageBoxes::framework(this, *tooLarge);
-        return;
-    }
-    if (imported.accepted.empty()) {
-        return;
-    }
     // As an Add would: appended, then progress, sort, list and file.
-    scores_.insert(scores_.end(), std::make_move_iterator(imported.accepted.begin()),
-                   std::make_move_iterator(imported.accepted.end()));
-    Refresh();
+    ImportIntoLog<ScoreFile>(this, ScoreTable(), scores_, [this] { Refresh(); });
 }

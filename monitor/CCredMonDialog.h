@@ -6,7 +6,7 @@
 // as a macro, so its header must not see that macro.
 #pragma push_macro("slots")
 #undef slots
-#include "monitor/logic/ScoreFile.h"
+#include "monitor/logic/ScoreFileFormat.h"
 #include "monitor/logic/ScoreRecord.h"
 #pragma pop_macro("slots")
 
@@ -42,15 +42,14 @@ private:
     // Progress, sort, list and file, in this order, after the log changed.
     void Refresh();
 
-    void OnAdd();
-    void OnEdit();
-    void OnDelete();
-    void OnPrint();
+    void OnAdd() override;
+    void OnEdit() override;
+    void OnDelete() override;
+    void OnPrint() override;
     void OnChart();
-    void OnExport();
-    void OnImport();
+    void OnExport() override;
+    void OnImport() override;
     void OnItemclickHeader(int column);
-    void OnDblclkList();
 
     ReportList& list() const;
 

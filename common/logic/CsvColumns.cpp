@@ -111,6 +111,10 @@ std::string CsvField(const CsvRow& row, std::optional<std::size_t> column) {
     return row[*column];
 }
 
+std::string CsvTextCell(const std::u16string& text) {
+    return CsvTextCell(Utf16ToUtf8(text));
+}
+
 std::u16string CsvText(const std::string& field) {
     std::u16string text = Utf8ToUtf16(CsvTextCellValue(field));
     // Most texts have no line feed at all and are taken as they are.

@@ -85,6 +85,9 @@ std::size_t CsvRowsAtMost(std::string_view text);
 // A field of a row, empty when the row is shorter or the column is missing.
 std::string CsvField(const CsvRow& row, std::optional<std::size_t> column);
 
+// A text of the program as an exported cell (see CsvTextCell in core/Csv.h).
+std::string CsvTextCell(const std::u16string& text);
+
 // A text field's UTF-8 as program text, without the apostrophe an export puts
 // before a formula, lone line feeds (as spreadsheets write them) turned into
 // the CR LF the program's boxes use.

@@ -4,6 +4,7 @@
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
 #include "creditors/logic/CreditorList.h"
+#include "creditors/logic/CreditorTable.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,8 +14,8 @@
 #include <tuple>
 
 namespace {
-const std::vector<std::string> kColumns = {"Creditor Name", "Account Number", "Mailing Addresses",
-                                           "Amount Owed"};
+// The columns' places in CreditorTable.
+enum Column : std::size_t { kName, kAccount, kAddresses, kAmount };
 
 constexpr std::uint64_t kMostOwed = std::numeric_limits<std::uint32_t>::max();
 
@@ -93,21 +94,12 @@ std::u16string AmountRefusal(const std::string& field) {
 } // namespace
 
 std::string CreditorCsv(const CreditorCollection& creditors) {
-    std::vector<CsvRow> rows;
-    rows.reserve(creditors.size() + 1);
-    rows.push_back(kColumns);
-    for (const CreditorRecord& record : creditors) {
-        rows.push_back({CsvTextCell(Utf16ToUtf8(record.creditorName)),
-                        CsvTextCell(Utf16ToUtf8(record.accountNumber)),
-                        CsvTextCell(Utf16ToUtf8(record.mailingAddresses)),
-                        Utf16ToUtf8(AmountText(record.amountOwed))});
-    }
-    return WriteCsv(rows);
+    return LogCsv(CreditorTable(), creditors);
 }
 
 CreditorImport ImportCreditorCsv(std::string_view text) {
     CreditorImport result;
-    CsvImportTable table = OpenCsvImport(text, kColumns, {0, 3});
+    CsvImportTable table = OpenCsvImport(text, CsvNames(CreditorTable()), {kName, kAmount});
     if (table.error) {
         result.error = table.error;
         return result;
@@ -116,15 +108,15 @@ CreditorImport ImportCreditorCsv(std::string_view text) {
     const auto& columns = table.columns;
     for (std::size_t i = 1; table.NextRow(); ++i) {
         const CsvRow& row = table.row;
-        const std::string amountField = CsvField(row, columns[3]);
+        const std::string amountField = CsvField(row, columns[kAmount]);
         const auto amount = CsvWholeNumber(amountField, kMostOwed);
         if (!amount) {
             result.refused.push_back({i + 1, AmountRefusal(amountField)});
             continue;
         }
         result.accepted.push_back(CreditorRecord{
-            CsvText(CsvField(row, columns[0])), CsvText(CsvField(row, columns[1])),
-            CsvText(CsvField(row, columns[2])), static_cast<std::uint32_t>(*amount)});
+            CsvText(CsvField(row, columns[kName])), CsvText(CsvField(row, columns[kAccount])),
+            CsvText(CsvField(row, columns[kAddresses])), static_cast<std::uint32_t>(*amount)});
     }
     if (table.error) {
         result = CreditorImport{};

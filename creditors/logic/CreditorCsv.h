@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/logic/CsvColumns.h"
+#include "common/logic/CsvImport.h"
 #include "creditors/logic/CreditorRecord.h"
 
 #include <optional>
@@ -12,14 +13,7 @@
 // own column names, amounts as plain whole numbers.
 std::string CreditorCsv(const CreditorCollection& creditors);
 
-struct CreditorImport {
-    std::vector<CreditorRecord> accepted;
-    // Rows equal to a creditor of the log, once set aside from the accepted.
-    std::vector<CreditorRecord> duplicates;
-    CsvRefusals refused;
-    // Set when the table as a whole cannot be used; nothing is accepted then.
-    std::optional<std::u16string> error;
-};
+using CreditorImport = CsvImport<CreditorRecord>;
 
 // Reads creditors from a table: a header row naming at least "Creditor Name"
 // and "Amount Owed" (any case, any order), then a row a creditor. A row whose

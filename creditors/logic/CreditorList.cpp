@@ -1,6 +1,7 @@
 #include "creditors/logic/CreditorList.h"
 
 #include "core/NumberFormat.h"
+#include "creditors/logic/CreditorTable.h"
 
 #include <cstdint>
 
@@ -27,23 +28,11 @@ bool ScanAmountOwed(std::u16string_view text, std::uint32_t& amount) {
 }
 
 CreditorRowTexts CreditorRecordTexts(const CreditorRecord& record) {
-    return {record.creditorName, record.accountNumber, record.mailingAddresses,
-            AmountText(record.amountOwed)};
+    return RowTexts(CreditorTable(), record);
 }
 
 std::u16string CreditorColumnText(const CreditorRecord& record, std::size_t column) {
-    switch (column) {
-    case 0:
-        return record.creditorName;
-    case 1:
-        return record.accountNumber;
-    case 2:
-        return record.mailingAddresses;
-    case 3:
-        return AmountText(record.amountOwed);
-    default:
-        return {};
-    }
+    return ColumnText(CreditorTable(), record, column);
 }
 
 std::vector<CreditorRowTexts> FillCreditorList(const CreditorCollection& creditors) {

@@ -1,21 +1,15 @@
 #include "creditors/logic/CreditorPrintout.h"
 
 #include "common/logic/PrintFonts.h"
+#include "creditors/logic/CreditorTable.h"
 
 namespace {
-const RuledTable kTable{u"Creditor",
-                        {100, 600, 1000, 1500, 1800},
-                        {
-                            {u"Creditor Name", 110, 480},
-                            {u"Account Number", 610, 380},
-                            {u"Mailing Addresses", 1010, 480},
-                            {u"Amount Owed", 1510, 280},
-                        }};
 constexpr int kTotalLabelX = 1390;
 } // namespace
 
 PrintLayout CreditorPrintout(std::size_t rowCount, const RuledCellText& cell,
                              const std::u16string& total, std::optional<int> printableDepth) {
+    static const RuledTable kTable = PrintTable(CreditorTable());
     PrintLayout layout = RuledTablePrintout(kTable, rowCount, cell);
     if (layout.pages.empty()) {
         return layout;

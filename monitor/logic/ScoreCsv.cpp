@@ -4,14 +4,16 @@
 #include "core/TextConversion.h"
 #include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreList.h"
+#include "monitor/logic/ScoreOrder.h"
+#include "monitor/logic/ScoreTable.h"
 
 #include <algorithm>
 #include <tuple>
 
 namespace {
-const std::vector<std::string> kColumns = {"Date",  "Name",     "Bureau",
-                                           "Score", "Progress", "Notes/Goals"};
-enum Column { kDate, kName, kBureau, kScore, kProgress, kNotes };
+constexpr std::size_t kDate = kScoreDateColumn, kName = kScoreNameColumn,
+                      kBureau = kScoreBureauColumn, kScore = kScoreScoreColumn,
+                      kNotes = kScoreNotesColumn;
 
 constexpr std::int32_t kLowestScore = 300;
 constexpr std::int32_t kHighestScore = 900;
@@ -42,7 +44,7 @@ SlashDates SlashDatesOf(std::string_view text, std::optional<std::size_t> dateCo
     if (text.find('/') == std::string_view::npos) {
         return {};
     }
-    CsvImportTable table = OpenCsvImport(text, kColumns, {kDate, kBureau, kScore});
+    CsvImportTable table = OpenCsvImport(text, CsvNames(ScoreTable()), {kDate, kBureau, kScore});
     std::vector<std::string> dates;
     while (table.NextRow()) {
         dates.push_back(CsvField(table.row, dateColumn));
@@ -68,31 +70,22 @@ std::u16string ScoreCsvDateText(const SystemTime& date) {
 }
 
 std::string ScoreCsv(const ScoreCollection& scores, int filterSelection) {
-    std::vector<CsvRow> rows;
-    rows.push_back(kColumns);
-    for (const ScoreRecord& record : scores) {
-        if (!PassesBureauFilter(record, filterSelection)) {
-            continue;
-        }
-        rows.push_back(
-            {Utf16ToUtf8(ScoreCsvDateText(record.date)), CsvTextCell(Utf16ToUtf8(record.name)),
-             CsvTextCell(Utf16ToUtf8(BureauText(record.bureau))), std::to_string(record.score),
-             std::to_string(record.progress), CsvTextCell(Utf16ToUtf8(record.notes))});
-    }
-    return WriteCsv(rows);
+    return LogCsv<ScoreRecord>(ScoreTable(), scores, [filterSelection](const ScoreRecord& record) {
+        return PassesBureauFilter(record, filterSelection);
+    });
 }
 
 ScoreImport ImportScoreCsv(std::string_view text, SlashOrder unsettled) {
     ScoreImport result;
-    CsvImportTable table = OpenCsvImport(text, kColumns, {kDate, kBureau, kScore});
+    CsvImportTable table = OpenCsvImport(text, CsvNames(ScoreTable()), {kDate, kBureau, kScore});
     if (table.error) {
         result.error = table.error;
         return result;
     }
     result.accepted.reserve(CsvRowsAtMost(text));
     const auto& columns = table.columns;
-    const auto field = [&columns](const CsvRow& row, Column column) {
-        return CsvField(row, columns[static_cast<std::size_t>(column)]);
+    const auto field = [&columns](const CsvRow& row, std::size_t column) {
+        return CsvField(row, columns[column]);
     };
     result.slashDates = SlashDatesOf(text, columns[kDate]);
     const SlashOrder order =

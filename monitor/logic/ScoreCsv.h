@@ -2,6 +2,7 @@
 
 #include "common/logic/CsvColumns.h"
 #include "common/logic/CsvDate.h"
+#include "common/logic/CsvImport.h"
 #include "monitor/logic/ScoreRecord.h"
 
 #include <optional>
@@ -17,16 +18,7 @@ std::string ScoreCsv(const ScoreCollection& scores, int filterSelection);
 // "2008-03-05 14:30:15".
 std::u16string ScoreCsvDateText(const SystemTime& date);
 
-struct ScoreImport {
-    std::vector<ScoreRecord> accepted;
-    // Rows equal to a reading the log holds, once set aside from the accepted.
-    std::vector<ScoreRecord> duplicates;
-    // How the dates with slashes were read.
-    SlashDates slashDates;
-    CsvRefusals refused;
-    // Set when the table as a whole cannot be used; nothing is accepted then.
-    std::optional<std::u16string> error;
-};
+using ScoreImport = CsvImport<ScoreRecord>;
 
 // Reads scores from a table: a header row naming at least "Date", "Bureau" and
 // "Score" (any case, any order; "Name" and "Notes/Goals" are taken when there,

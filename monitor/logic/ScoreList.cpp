@@ -3,6 +3,7 @@
 #include "core/NumberFormat.h"
 #include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreOrder.h"
+#include "monitor/logic/ScoreTable.h"
 
 #include <cstddef>
 #include <string>
@@ -53,30 +54,12 @@ std::u16string ScoreNotesText(const std::u16string& notes) {
 }
 
 ScoreRowTexts ScoreRecordTexts(const ScoreRecord& record) {
-    ScoreRowTexts texts;
-    for (int column = 0; column < kScoreColumnCount; ++column) {
-        texts.push_back(ScoreCellText(record, column));
-    }
-    return texts;
+    return RowTexts(ScoreTable(), record);
 }
 
 std::u16string ScoreCellText(const ScoreRecord& record, int column) {
-    switch (column) {
-    case kScoreDateColumn:
-        return ScoreDateText(record.date);
-    case kScoreNameColumn:
-        return record.name;
-    case kScoreBureauColumn:
-        return BureauText(record.bureau);
-    case kScoreScoreColumn:
-        return FormatInt(record.score);
-    case kScoreProgressColumn:
-        return FormatInt(record.progress);
-    case kScoreNotesColumn:
-        return ScoreNotesText(record.notes);
-    default:
-        return {};
-    }
+    return column < 0 ? std::u16string()
+                      : ColumnText(ScoreTable(), record, static_cast<std::size_t>(column));
 }
 
 std::vector<std::size_t> ShownRecords(const ScoreCollection& scores, int filterSelection) {
@@ -94,19 +77,6 @@ std::vector<std::size_t> ShownRecords(const ScoreCollection& scores, int filterS
         }
     }
     return shown;
-}
-
-std::vector<std::u16string> ScoreColumnHeadings() {
-    return {u"Date", u"Name", u"Bureau", u"Score", u"Progress", u"Notes/Goals"};
-}
-
-std::vector<int> ScoreColumnWidths(int clientWidth) {
-    static constexpr double kFractions[] = {0.15, 0.175, 0.175, 0.1, 0.15, 0.25};
-    std::vector<int> widths;
-    for (const double fraction : kFractions) {
-        widths.push_back(static_cast<int>(clientWidth * fraction));
-    }
-    return widths;
 }
 
 std::vector<ScoreRowTexts> FillScoreList(const ScoreCollection& scores, int filterSelection) {

@@ -31,13 +31,6 @@ ScoreRowTexts ScoreRecordTexts(const ScoreRecord& record);
 // One of them; an unknown column has no text.
 std::u16string ScoreCellText(const ScoreRecord& record, int column);
 
-// The list's column headings: Date, Name, Bureau, Score, Progress, Notes/Goals.
-std::vector<std::u16string> ScoreColumnHeadings();
-
-// The columns' widths in pixels for a list whose client area is clientWidth
-// wide: fixed fractions of it, each cut to a whole pixel.
-std::vector<int> ScoreColumnWidths(int clientWidth);
-
 // The records the list shows, by their index in `scores`: those that pass
 // the filter, in collection order.
 std::vector<std::size_t> ShownRecords(const ScoreCollection& scores, int filterSelection);

@@ -4,7 +4,7 @@
 #include "core/FileError.h"
 #include "core/LogFile.h"
 #include "core/LogLimits.h"
-#include "creditors/logic/CreditorFile.h"
+#include "creditors/logic/CreditorFileFormat.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempDirectory.h"
@@ -119,8 +119,8 @@ TEST(HostileFileTest, AFileOverTheSizeBoundIsRefusedUnreadAndKeptAside) {
         LimitAddressSpace(std::size_t{256} << 20);
         CreditorFile file(dir.Path());
         CreditorCollection creditors;
-        const FileLoadResult loaded = file.LoadCreditorFile(creditors);
-        const FileSaveResult saved = file.SaveCreditorFile(creditors);
+        const FileLoadResult loaded = file.Load(creditors);
+        const FileSaveResult saved = file.Save(creditors);
         return std::to_string(creditors.size()) + "|" + Ascii(loaded.error) + "|" +
                (saved.saved ? "saved" : Ascii(saved.error)) + "|" + Ascii(saved.note);
     });
@@ -141,8 +141,8 @@ TEST(HostileFileTest, AnOversizedFileThatCouldOnlyBeCopiedIsLeftAsItIs) {
     FaultyFileSystem fs(FaultyFileSystem::Step::Link, EXDEV);
     CreditorFile file(dir.Path(), fs);
     CreditorCollection creditors;
-    file.LoadCreditorFile(creditors);
-    const FileSaveResult saved = file.SaveCreditorFile(creditors);
+    file.Load(creditors);
+    const FileSaveResult saved = file.Save(creditors);
     EXPECT_FALSE(saved.saved);
     EXPECT_EQ(saved.error,
               u"creditor.sav is too large to be copied aside, so it was left as it is.");
@@ -178,7 +178,7 @@ TEST(HostileFileTest, AHugeCountStaysWithinMemoryAndRunningOutIsReported) {
             LimitAddressSpace(c.memory);
             CreditorFile file(dir.Path());
             CreditorCollection creditors;
-            const FileLoadResult loaded = file.LoadCreditorFile(creditors);
+            const FileLoadResult loaded = file.Load(creditors);
             return std::to_string(creditors.size()) + "|" + Ascii(loaded.error) + "|" +
                    (file.file().KeepsFileBeforeNextSave() ? "damaged" : "") +
                    (file.file().LeavesFileAlone() ? "left alone" : "");
@@ -200,20 +200,20 @@ TEST(HostileFileTest, AFileLockedByAnotherProcessLoadsWhole) {
     });
     CreditorFile file(dir.Path());
     CreditorCollection creditors;
-    const FileLoadResult loaded = file.LoadCreditorFile(creditors);
+    const FileLoadResult loaded = file.Load(creditors);
     EXPECT_TRUE(loaded.loaded);
     EXPECT_EQ(loaded.error, u"");
     ASSERT_EQ(creditors.size(), 2u);
     EXPECT_EQ(creditors[1].amountOwed, 6u);
     EXPECT_FALSE(file.file().KeepsFileBeforeNextSave());
 
-    const FileSaveResult blocked = file.SaveCreditorFile(creditors);
+    const FileSaveResult blocked = file.Save(creditors);
     EXPECT_FALSE(blocked.saved);
     EXPECT_EQ(blocked.error, u"A sharing violation occurred while accessing creditor.sav.");
     EXPECT_EQ(dir.Read("creditor.sav"), log);
 
     holder.Kill();
-    const FileSaveResult saved = file.SaveCreditorFile(creditors);
+    const FileSaveResult saved = file.Save(creditors);
     EXPECT_TRUE(saved.saved);
     EXPECT_EQ(saved.note, u"");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"creditor.sav"});

@@ -90,13 +90,13 @@ TEST(ReaderAllocationTest, ClaimedCountsAndLengthsAllocateNothingBeyondTheBytesP
         EXPECT_LE(LargestAllocation(input,
                                     [](ArchiveReader& reader) {
                                         ScoreCollection scores;
-                                        ReadScores(reader, scores);
+                                        ScoreFile::ReadAll(reader, scores);
                                     }),
                   limit);
         EXPECT_LE(LargestAllocation(input,
                                     [](ArchiveReader& reader) {
                                         CreditorCollection creditors;
-                                        ReadCreditors(reader, creditors);
+                                        CreditorFile::ReadAll(reader, creditors);
                                     }),
                   limit);
     }

@@ -1,4 +1,3 @@
-#include "creditors/logic/CreditorFile.h"
 #include "core/FileError.h"
 #include "core/LogLimits.h"
 #include "creditors/logic/CreditorFileFormat.h"
@@ -35,7 +34,7 @@ Parsed Parse(const Bytes& bytes) {
     Parsed parsed;
     ArchiveReader reader(bytes.data(), bytes.size());
     try {
-        ReadCreditors(reader, parsed.creditors);
+        CreditorFile::ReadAll(reader, parsed.creditors);
     } catch (const FileError& error) {
         parsed.error = error.Message();
     }
@@ -48,18 +47,18 @@ Bytes Cat(Bytes a, const Bytes& b) {
 }
 
 TEST(CreditorFileFormatTest, TheOneRecordExampleMatchesByteForByte) {
-    EXPECT_EQ(CreditorFileBytes({kAbc}), kExample);
+    EXPECT_EQ(CreditorFile::Bytes({kAbc}), kExample);
     const Parsed parsed = Parse(kExample);
     EXPECT_EQ(parsed.error, u"");
     EXPECT_EQ(parsed.creditors, CreditorCollection{kAbc});
 }
 
 TEST(CreditorFileFormatTest, EmptyLogsTextsAndTheLargestAmount) {
-    EXPECT_EQ(CreditorFileBytes({}), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(CreditorFile::Bytes({}), (Bytes{0, 0, 0, 0}));
     EXPECT_TRUE(Parse({0, 0, 0, 0}).creditors.empty());
 
     const CreditorRecord largest = {u"", u"", u"", 4294967295u};
-    EXPECT_EQ(CreditorFileBytes({largest}),
+    EXPECT_EQ(CreditorFile::Bytes({largest}),
               (Bytes{0x01, 0x00, 0x00, 0x00, 0xFF, 0xFE, 0xFF, 0x00, 0xFF, 0xFE,
                      0xFF, 0x00, 0xFF, 0xFE, 0xFF, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
@@ -68,13 +67,21 @@ TEST(CreditorFileFormatTest, RecordsRoundTripInOrderIncludingTwins) {
     const CreditorRecord longOne = {std::u16string(255, u'n'), std::u16string(65534, u'7'),
                                     std::u16string(u"a\0b", 3), 4294967295u};
     const CreditorCollection creditors = {longOne, kAbc, kAbc, {u"\u00E9", u"x", u"y", 0}};
-    const Bytes bytes = CreditorFileBytes(creditors);
+    const Bytes bytes = CreditorFile::Bytes(creditors);
     EXPECT_EQ(Parse(bytes).creditors, creditors);
     // 255 units take the 16-bit prefix, 65534 the 32-bit one.
     const Bytes name255 = {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0x00};
     EXPECT_TRUE(std::equal(name255.begin(), name255.end(), bytes.begin() + 4));
     const Bytes account65534 = {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00};
     EXPECT_TRUE(std::equal(account65534.begin(), account65534.end(), bytes.begin() + 4 + 6 + 510));
+}
+
+TEST(CreditorFileFormatTest, ALogAndTheRecordsAddedToItWriteAsOneLog) {
+    // An import is checked against the bounds on these bytes before it is taken.
+    const CreditorRecord other = {u"x", u"1", u"y", 9};
+    EXPECT_EQ(CreditorFile::Bytes({kAbc}, {other, kAbc}),
+              CreditorFile::Bytes({kAbc, other, kAbc}));
+    EXPECT_EQ(CreditorFile::Bytes({}, {kAbc}), kExample);
 }
 
 TEST(CreditorFileFormatTest, OneByteStringsAndTrailingBytes) {
@@ -131,19 +138,19 @@ protected:
 TEST_F(CreditorFileTest, LoadsSavesAndKeepsAFileWithMoreThanItsRecords) {
     CreditorFile file(dir);
     CreditorCollection creditors;
-    const FileLoadResult missing = file.LoadCreditorFile(creditors);
+    const FileLoadResult missing = file.Load(creditors);
     EXPECT_FALSE(missing.loaded);
     EXPECT_EQ(missing.error, u"");
 
     const Bytes larger = Cat(kExample, Bytes(1000, 0x55));
     Write("creditor.sav", larger);
     CreditorFile existing(dir);
-    const FileLoadResult loaded = existing.LoadCreditorFile(creditors);
+    const FileLoadResult loaded = existing.Load(creditors);
     EXPECT_FALSE(loaded.loaded);
     EXPECT_EQ(loaded.error, u"creditor.sav has data after its last entry that could not be read.");
     EXPECT_EQ(creditors, CreditorCollection{kAbc});
 
-    const FileSaveResult saved = existing.SaveCreditorFile({});
+    const FileSaveResult saved = existing.Save({});
     EXPECT_TRUE(saved.saved);
     EXPECT_EQ(saved.note, u"creditor.sav could not be read in full; the old file was kept as "
                           u"creditor.sav.damaged-1.");
@@ -157,8 +164,8 @@ TEST_F(CreditorFileTest, AFileHeldByAnotherProgramIsASharingViolation) {
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
     CreditorFile file(dir);
     CreditorCollection creditors;
-    EXPECT_TRUE(file.LoadCreditorFile(creditors).loaded);
-    const FileSaveResult saved = file.SaveCreditorFile({kAbc, kAbc});
+    EXPECT_TRUE(file.Load(creditors).loaded);
+    const FileSaveResult saved = file.Save({kAbc, kAbc});
     EXPECT_FALSE(saved.saved);
     EXPECT_EQ(saved.error, u"A sharing violation occurred while accessing creditor.sav.");
     EXPECT_EQ(Read("creditor.sav"), kExample);
@@ -170,7 +177,7 @@ TEST_F(CreditorFileTest, ARewrittenFileKeepsItsPermissions) {
     Write("creditor.sav", kExample);
     ::chmod(PathOf("creditor.sav").c_str(), 0664);
     CreditorFile file(dir);
-    EXPECT_TRUE(file.SaveCreditorFile({kAbc, kAbc}).saved);
+    EXPECT_TRUE(file.Save({kAbc, kAbc}).saved);
     struct stat info {};
     ASSERT_EQ(::stat(PathOf("creditor.sav").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0664u);
@@ -183,18 +190,16 @@ TEST_F(CreditorFileTest, TwoDamagedStartsKeepTwoCopies) {
     {
         CreditorFile file(dir);
         CreditorCollection creditors;
-        EXPECT_FALSE(file.LoadCreditorFile(creditors).loaded);
+        EXPECT_FALSE(file.Load(creditors).loaded);
         EXPECT_EQ(creditors, CreditorCollection{kAbc});
-        EXPECT_NE(file.SaveCreditorFile(creditors).note.find(u"creditor.sav.damaged-1"),
-                  std::u16string::npos);
+        EXPECT_NE(file.Save(creditors).note.find(u"creditor.sav.damaged-1"), std::u16string::npos);
     }
     Write("creditor.sav", second);
     {
         CreditorFile file(dir);
         CreditorCollection creditors;
-        EXPECT_FALSE(file.LoadCreditorFile(creditors).loaded);
-        EXPECT_NE(file.SaveCreditorFile(creditors).note.find(u"creditor.sav.damaged-2"),
-                  std::u16string::npos);
+        EXPECT_FALSE(file.Load(creditors).loaded);
+        EXPECT_NE(file.Save(creditors).note.find(u"creditor.sav.damaged-2"), std::u16string::npos);
     }
     EXPECT_EQ(Read("creditor.sav.damaged-1"), first);
     EXPECT_EQ(Read("creditor.sav.damaged-2"), second);
@@ -244,7 +249,7 @@ TEST_F(CreditorFileTest, ALogBeyondItsBoundsOpensEmptyAndIsKeptAside) {
 
         CreditorFile file(here.Path());
         CreditorCollection creditors;
-        const FileLoadResult loaded = file.LoadCreditorFile(creditors);
+        const FileLoadResult loaded = file.Load(creditors);
         if (c.error.empty()) {
             EXPECT_TRUE(loaded.loaded);
             EXPECT_EQ(creditors.size(), c.records);
@@ -253,7 +258,7 @@ TEST_F(CreditorFileTest, ALogBeyondItsBoundsOpensEmptyAndIsKeptAside) {
         EXPECT_FALSE(loaded.loaded);
         EXPECT_EQ(loaded.error, c.error);
         EXPECT_TRUE(creditors.empty());
-        const FileSaveResult saved = file.SaveCreditorFile(creditors);
+        const FileSaveResult saved = file.Save(creditors);
         EXPECT_TRUE(saved.saved);
         EXPECT_EQ(saved.note, u"creditor.sav could not be read in full; the old file was kept as "
                               u"creditor.sav.damaged-1.");
@@ -267,10 +272,10 @@ TEST_F(CreditorFileTest, ALogGrownBeyondItsBoundsIsNotSaved) {
     TempDirectory here;
     CreditorFile file(here.Path());
     CreditorCollection creditors = {kAbc};
-    ASSERT_TRUE(file.SaveCreditorFile(creditors).saved);
+    ASSERT_TRUE(file.Save(creditors).saved);
 
     creditors.resize(100000);
-    const FileSaveResult saved = file.SaveCreditorFile(creditors);
+    const FileSaveResult saved = file.Save(creditors);
     EXPECT_FALSE(saved.saved);
     EXPECT_EQ(saved.error, u"creditor.sav was not saved: with this many entries it could not be "
                            u"opened again. Delete some entries and the log is saved with the next "
@@ -278,7 +283,7 @@ TEST_F(CreditorFileTest, ALogGrownBeyondItsBoundsIsNotSaved) {
     EXPECT_EQ(here.Read("creditor.sav"), kExample);
 
     creditors.resize(10000);
-    EXPECT_TRUE(file.SaveCreditorFile(creditors).saved);
+    EXPECT_TRUE(file.Save(creditors).saved);
 }
 
 // The bound on entries holds on saving exactly as on loading: a log of the
@@ -288,12 +293,12 @@ TEST_F(CreditorFileTest, ALogOfExactlyTheBoundOnEntriesIsSavedAndOneMoreIsNot) {
     // Texts held inside their string objects: within the memory a file of
     // their size allows.
     CreditorCollection creditors(kMaxLogEntries, {u"abcdefg", u"1234567", u"Box 123", 1});
-    ASSERT_TRUE(file.SaveCreditorFile(creditors).saved);
+    ASSERT_TRUE(file.Save(creditors).saved);
     const Bytes atTheBound = Read("creditor.sav");
     EXPECT_EQ(atTheBound.size(), 4 + std::size_t{kMaxLogEntries} * (3 * (4 + 14) + 4));
 
     creditors.push_back(kAbc);
-    const FileSaveResult saved = file.SaveCreditorFile(creditors);
+    const FileSaveResult saved = file.Save(creditors);
     EXPECT_FALSE(saved.saved);
     EXPECT_EQ(saved.error, u"creditor.sav was not saved: with this many entries it could not be "
                            u"opened again. Delete some entries and the log is saved with the next "

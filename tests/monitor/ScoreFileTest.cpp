@@ -1,4 +1,3 @@
-#include "monitor/logic/ScoreFile.h"
 #include "core/FileError.h"
 #include "monitor/logic/ScoreFileFormat.h"
 #include "tests/support/TempDirectory.h"
@@ -46,7 +45,7 @@ Parsed Parse(const Bytes& bytes) {
     Parsed parsed;
     ArchiveReader reader(bytes.data(), bytes.size());
     try {
-        ReadScores(reader, parsed.scores);
+        ScoreFile::ReadAll(reader, parsed.scores);
     } catch (const FileError& error) {
         parsed.error = error.Message();
     }
@@ -59,14 +58,14 @@ Bytes Cat(Bytes a, const Bytes& b) {
 }
 
 TEST(ScoreFileFormatTest, TheOneEntryExampleMatchesByteForByte) {
-    EXPECT_EQ(ScoreFileBytes({ExampleRecord()}), kExample);
+    EXPECT_EQ(ScoreFile::Bytes({ExampleRecord()}), kExample);
     const Parsed parsed = Parse(kExample);
     EXPECT_EQ(parsed.error, u"");
     EXPECT_EQ(parsed.scores, ScoreCollection{ExampleRecord()});
 }
 
 TEST(ScoreFileFormatTest, AnEmptyLogIsFourZeroBytes) {
-    EXPECT_EQ(ScoreFileBytes({}), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(ScoreFile::Bytes({}), (Bytes{0, 0, 0, 0}));
     const Parsed parsed = Parse({0, 0, 0, 0});
     EXPECT_EQ(parsed.error, u"");
     EXPECT_TRUE(parsed.scores.empty());
@@ -76,7 +75,7 @@ TEST(ScoreFileFormatTest, LongNamesAndLineBreaksInNotes) {
     ScoreRecord record = ExampleRecord();
     record.name = std::u16string(300, u'N');
     record.notes = u"a\r\nb";
-    const Bytes bytes = ScoreFileBytes({record});
+    const Bytes bytes = ScoreFile::Bytes({record});
     const Bytes namePrefix = {0xFF, 0xFE, 0xFF, 0xFF, 0x2C, 0x01};
     EXPECT_TRUE(std::equal(namePrefix.begin(), namePrefix.end(), bytes.begin() + 20));
     const Bytes notes = {0xFF, 0xFE, 0xFF, 0x04, 0x61, 0x00, 0x0D, 0x00, 0x0A, 0x00, 0x62, 0x00};
@@ -100,7 +99,7 @@ TEST(ScoreFileFormatTest, EveryFieldOfEveryEntryRoundTripsInOrder) {
         scores.push_back(record);
     }
     scores.push_back(scores.front()); // identical entries both survive
-    EXPECT_EQ(Parse(ScoreFileBytes(scores)).scores, scores);
+    EXPECT_EQ(Parse(ScoreFile::Bytes(scores)).scores, scores);
 }
 
 TEST(ScoreFileFormatTest, OneByteStringsReadAsWindows1252) {
@@ -176,7 +175,7 @@ protected:
 TEST_F(ScoreFileTest, AMissingFileLeavesTheLogEmptyWithoutAMessage) {
     ScoreFile file(dir);
     ScoreCollection scores;
-    const FileLoadResult result = file.LoadScoreFile(scores);
+    const FileLoadResult result = file.Load(scores);
     EXPECT_FALSE(result.loaded);
     EXPECT_EQ(result.error, u"");
     EXPECT_TRUE(scores.empty());
@@ -185,13 +184,13 @@ TEST_F(ScoreFileTest, AMissingFileLeavesTheLogEmptyWithoutAMessage) {
 TEST_F(ScoreFileTest, SavesAndLoadsThroughTheDisk) {
     ScoreFile file(dir);
     const ScoreCollection scores = {ExampleRecord()};
-    const FileSaveResult saved = file.SaveScoreFile(scores);
+    const FileSaveResult saved = file.Save(scores);
     EXPECT_TRUE(saved.saved);
     EXPECT_EQ(Read("monitor.sav"), kExample);
 
     ScoreFile again(dir);
     ScoreCollection loaded;
-    EXPECT_TRUE(again.LoadScoreFile(loaded).loaded);
+    EXPECT_TRUE(again.Load(loaded).loaded);
     EXPECT_EQ(loaded, scores);
 
     struct stat info {};
@@ -205,12 +204,12 @@ TEST_F(ScoreFileTest, ADamagedFileIsKeptAndNamedBeforeTheFirstSave) {
     Write("monitor.sav", countTwo);
     ScoreFile file(dir);
     ScoreCollection scores;
-    const FileLoadResult loaded = file.LoadScoreFile(scores);
+    const FileLoadResult loaded = file.Load(scores);
     EXPECT_FALSE(loaded.loaded);
     EXPECT_EQ(loaded.error, u"An attempt was made to access monitor.sav past its end.");
     EXPECT_EQ(scores, ScoreCollection{ExampleRecord()});
 
-    const FileSaveResult saved = file.SaveScoreFile(scores);
+    const FileSaveResult saved = file.Save(scores);
     EXPECT_TRUE(saved.saved);
     EXPECT_EQ(saved.note, u"monitor.sav could not be read in full; the old file was kept as "
                           u"monitor.sav.damaged-1.");
@@ -222,7 +221,7 @@ TEST_F(ScoreFileTest, AReadOnlyFileIsNotReplaced) {
     Write("monitor.sav", kExample);
     ::chmod(PathOf("monitor.sav").c_str(), 0444);
     ScoreFile file(dir);
-    const FileSaveResult saved = file.SaveScoreFile({});
+    const FileSaveResult saved = file.Save({});
     EXPECT_FALSE(saved.saved);
     EXPECT_EQ(saved.error, u"Access to monitor.sav was denied.");
     EXPECT_EQ(Read("monitor.sav"), kExample);

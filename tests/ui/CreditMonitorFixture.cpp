@@ -32,7 +32,7 @@ void CreditMonitorFixture::start(const std::vector<std::uint8_t>& bytes) {
 }
 
 void CreditMonitorFixture::start(const ScoreCollection& log) {
-    start(ScoreFileBytes(log));
+    start(ScoreFile::Bytes(log));
 }
 
 CCredMonDialog& CreditMonitorFixture::page() {

@@ -52,7 +52,7 @@ protected:
             shown.push_back(RowOf(r));
         }
         EXPECT_EQ(rows(), shown) << when;
-        EXPECT_EQ(fileBytes(), ScoreFileBytes(expected)) << when;
+        EXPECT_EQ(fileBytes(), ScoreFile::Bytes(expected)) << when;
     }
     static std::vector<std::u16string> RowOf(const ScoreRecord& r) {
         const char16_t* bureaus[] = {u"Equifax", u"Experian", u"Trans Union", u"FICO"};
@@ -99,7 +99,7 @@ TEST_F(CreditMonitorPageTest, OpensOnTheWholeLogByDateWithEveryProgressRecompute
                             {u"01/07/2008", u"Summer", u"FICO", u"700", u"0", u""},
                             {u"01/09/2008", u"Autumn", u"Equifax", u"620", u"-20", u"goal 700"}}));
     // Loading saves nothing.
-    EXPECT_EQ(fileBytes(), ScoreFileBytes(kExampleFile));
+    EXPECT_EQ(fileBytes(), ScoreFile::Bytes(kExampleFile));
     EXPECT_TRUE(messages.empty());
 
     auto* filter = page().itemAs<QComboBox>(CredMonId::BureauFilter);
@@ -245,7 +245,7 @@ TEST_F(CreditMonitorPageTest, TheFilterShowsOneBureauAndItsRowsLeadToTheirRecord
                                     Score(kExperian, At(2008, 3, 1), u"X2 changed", 625, 25),
                                     Score(kTransUnion, At(2008, 4, 1), u"T1", 630),
                                     Score(kExperian, At(2008, 5, 1), u"X3", 640, 15)};
-    EXPECT_EQ(fileBytes(), ScoreFileBytes(edited));
+    EXPECT_EQ(fileBytes(), ScoreFile::Bytes(edited));
     EXPECT_EQ(rows(), (Rows{RowOf(edited[0]), RowOf(edited[2]), RowOf(edited[4])}));
 
     // An Equifax entry added under the Experian filter is saved but not shown.
@@ -255,7 +255,7 @@ TEST_F(CreditMonitorPageTest, TheFilterShowsOneBureauAndItsRowsLeadToTheirRecord
     const ScoreRecord added = Score(kEquifax, At(2008, 6, 1), u"E2", 650, 40);
     ScoreCollection withAdded = edited;
     withAdded.push_back(added);
-    EXPECT_EQ(fileBytes(), ScoreFileBytes(withAdded));
+    EXPECT_EQ(fileBytes(), ScoreFile::Bytes(withAdded));
     chooseFilter(1 + kEquifax);
     EXPECT_EQ(rows(), (Rows{RowOf(edited[1]), RowOf(added)}));
     chooseFilter(0);
@@ -268,7 +268,7 @@ TEST_F(CreditMonitorPageTest, TheFilterShowsOneBureauAndItsRowsLeadToTheirRecord
     EXPECT_TRUE(rows().empty());
     chooseFilter(0);
     EXPECT_EQ(rows().size(), 5u);
-    EXPECT_EQ(fileBytes(), ScoreFileBytes({edited[0], edited[1], edited[2], edited[4], added}));
+    EXPECT_EQ(fileBytes(), ScoreFile::Bytes({edited[0], edited[1], edited[2], edited[4], added}));
 }
 
 TEST_F(CreditMonitorPageTest, HeaderClicksSortAndReverseWithoutSaving) {
@@ -300,7 +300,7 @@ TEST_F(CreditMonitorPageTest, HeaderClicksSortAndReverseWithoutSaving) {
         clickHeader(c.column);
         EXPECT_EQ(names(), c.order) << "column " << c.column;
     }
-    EXPECT_EQ(fileBytes(), ScoreFileBytes(log));
+    EXPECT_EQ(fileBytes(), ScoreFile::Bytes(log));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -330,7 +330,7 @@ TEST_F(CreditMonitorPageTest, EditDeleteAndDoubleClickNeedASelectionMark) {
     click(CredMonId::Edit);
     click(CredMonId::Delete);
     EXPECT_EQ(dialogsOpened, 0);
-    EXPECT_EQ(fileBytes(), ScoreFileBytes(kExampleFile));
+    EXPECT_EQ(fileBytes(), ScoreFile::Bytes(kExampleFile));
     EXPECT_EQ(rows().size(), 4u);
 
     // A double-click edits the row clicked.
@@ -436,8 +436,8 @@ TEST_F(CreditMonitorPageTest, EditKeepsTheStoredTimeOfDayToTheSecond) {
     EXPECT_EQ(opened.date, At(2008, 3, 5, 9, 15, 42));
     EXPECT_EQ(opened.notes, u"a\r\nb");
     // The picker holds no fraction of a second.
-    EXPECT_EQ(fileBytes(), ScoreFileBytes({Score(kTransUnion, At(2008, 4, 20, 9, 15, 42), u"Card",
-                                                 700, 0, u"a\r\nb")}));
+    EXPECT_EQ(fileBytes(), ScoreFile::Bytes({Score(kTransUnion, At(2008, 4, 20, 9, 15, 42), u"Card",
+                                                   700, 0, u"a\r\nb")}));
 }
 
 TEST_F(CreditMonitorPageTest, ADateIsTypedInTheLocalesOrderAndOneThatDoesNotExistIsRefused) {
@@ -565,7 +565,7 @@ TEST_F(CreditMonitorPageTest, BackSavesAndAFailedSaveKeepsThePageAndIsAskedAbout
     click(CredMonId::Back);
     EXPECT_EQ(host().visiblePage(), Page::Menu);
     // Back writes the log in the order shown.
-    EXPECT_EQ(fileBytes(), ScoreFileBytes(kExampleShown));
+    EXPECT_EQ(fileBytes(), ScoreFile::Bytes(kExampleShown));
     EXPECT_EQ(page().unsavedFile(), u"");
 
     host().SwitchPage(kMonitorPage);
@@ -578,7 +578,7 @@ TEST_F(CreditMonitorPageTest, BackSavesAndAFailedSaveKeepsThePageAndIsAskedAbout
     EXPECT_EQ(messages[0].caption, u"Tallivant");
     // The change is on screen and in memory; the file is as it was.
     EXPECT_EQ(rows().size(), 5u);
-    EXPECT_EQ(fileBytes(), ScoreFileBytes(kExampleShown));
+    EXPECT_EQ(fileBytes(), ScoreFile::Bytes(kExampleShown));
     EXPECT_EQ(page().unsavedFile(), u"monitor.sav");
     click(CredMonId::Back);
     EXPECT_EQ(host().visiblePage(), kMonitorPage);
@@ -610,7 +610,7 @@ TEST_F(CreditMonitorPageTest, BackSavesAndAFailedSaveKeepsThePageAndIsAskedAbout
     EXPECT_EQ(page().unsavedFile(), u"");
     ScoreCollection saved = kExampleShown;
     saved.push_back(Score(kEquifax, At(2009, 1, 1), u"Kept", 700, 80));
-    EXPECT_EQ(fileBytes(), ScoreFileBytes(saved));
+    EXPECT_EQ(fileBytes(), ScoreFile::Bytes(saved));
 }
 
 TEST_F(CreditMonitorPageTest, ClosingWithoutSavingAgainLeavesTheFileAsItWas) {
@@ -624,12 +624,12 @@ TEST_F(CreditMonitorPageTest, ClosingWithoutSavingAgainLeavesTheFileAsItWas) {
     };
     host().close();
     EXPECT_FALSE(host().isVisible());
-    EXPECT_EQ(fileBytes(), ScoreFileBytes(kExampleFile));
+    EXPECT_EQ(fileBytes(), ScoreFile::Bytes(kExampleFile));
 }
 
 TEST_F(CreditMonitorPageTest, ADamagedFileIsReportedShowsNothingAndIsKeptBeforeTheNextSave) {
     // A count of three, then one whole entry and half of the next.
-    std::vector<std::uint8_t> bytes = ScoreFileBytes({kExampleFile[0], kExampleFile[1]});
+    std::vector<std::uint8_t> bytes = ScoreFile::Bytes({kExampleFile[0], kExampleFile[1]});
     bytes[0] = 3;
     bytes.resize(bytes.size() - 10);
     start(bytes);

@@ -49,7 +49,7 @@ CreditorRecord creditor(std::u16string name, std::uint32_t amount = 0, std::u16s
 }
 
 Bytes fileOf(std::initializer_list<CreditorRecord> records) {
-    return CreditorFileBytes(CreditorCollection(records));
+    return CreditorFile::Bytes(CreditorCollection(records));
 }
 
 // What the entry dialog showed when it opened, or what a test types into it
@@ -662,7 +662,7 @@ Bytes numberedLog(int n) {
                    : creditor(u"Creditor " + std::u16string(number.begin(), number.end()),
                               static_cast<std::uint32_t>(i)));
     }
-    return CreditorFileBytes(records);
+    return CreditorFile::Bytes(records);
 }
 } // namespace
 

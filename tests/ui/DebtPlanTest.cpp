@@ -52,7 +52,7 @@ std::vector<PlanDebt> debtsWith(std::int64_t cardMinimum = 5000) {
 class DebtPlanTest : public ProgramFixture {
 protected:
     void start(const CreditorCollection& log = kLog) {
-        write("creditor.sav", CreditorFileBytes(log));
+        write("creditor.sav", CreditorFile::Bytes(log));
         startProgram(Page::CreditorLog);
     }
     // Presses Plan... and runs script on the window; false when none opened.

@@ -147,7 +147,7 @@ TEST_F(ScoreCsvPageTest, ImportShowsWhatItTakesAndRefusesThenAddsOnOk) {
     // Added as an Add adds: progress worked out, sorted, listed and saved.
     EXPECT_EQ(rows(), (Rows{{u"01/01/2009", u"Old", u"Equifax", u"600", u"0", u""},
                             {u"01/02/2009", u"Up", u"Equifax", u"650", u"50", u""}}));
-    EXPECT_EQ(fileBytes(), ScoreFileBytes(page().scores()));
+    EXPECT_EQ(fileBytes(), ScoreFile::Bytes(page().scores()));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -210,7 +210,7 @@ TEST_F(ScoreCsvPageTest, AsksTheOrderOfSlashDatesAndAddsADuplicateOnlyWhenTicked
     EXPECT_EQ(rows(), (Rows{{u"04/03/2024", u"Bank", u"Equifax", u"650", u"0", u""},
                             {u"04/03/2024", u"Bank", u"Equifax", u"650", u"0", u""},
                             {u"05/06/2024", u"Card", u"Trans Union", u"700", u"0", u""}}));
-    EXPECT_EQ(fileBytes(), ScoreFileBytes(page().scores()));
+    EXPECT_EQ(fileBytes(), ScoreFile::Bytes(page().scores()));
     EXPECT_TRUE(messages.empty());
 }
 
