@@ -46,9 +46,19 @@ inline constexpr std::size_t kMaxPlanFileBytes = std::size_t{4} << 20;
 // of a percent, so nothing is rounded on the way).
 std::string PlanSettingsJson(const PlanSettings& settings);
 
-// The settings from JSON text; nothing when the text is not settings written by
-// this program (damaged, or from elsewhere), holds terms beyond the largest
-// above, or is larger than a plan file may be.
+// Settings read from JSON text, or what keeps the text from being settings.
+struct PlanSettingsRead {
+    std::optional<PlanSettings> settings;
+    // Which key of which creditor is wrong, and how:
+    // creditor 3 ("Visa"): "rateHundredthsPercent" is not a whole number
+    std::u16string problem;
+};
+
+// The settings from JSON text; nothing but the problem when the text is not
+// settings of this format (damaged, or from elsewhere), holds terms beyond the
+// largest above, or is larger than a plan file may be. Keys this program does
+// not know are passed over.
+PlanSettingsRead ReadPlanSettings(std::string_view json);
 std::optional<PlanSettings> ParsePlanSettings(std::string_view json);
 
 // The log's creditors as debts of the plan, in log order, each with the terms

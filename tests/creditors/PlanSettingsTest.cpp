@@ -15,20 +15,42 @@ TEST(PlanSettingsTest, JsonRoundTripKeepsEveryCharacterAndCent) {
     EXPECT_EQ(ParsePlanSettings(PlanSettingsJson(settings)), settings);
 }
 
-TEST(PlanSettingsTest, TextThatIsNotOurSettingsIsRefused) {
-    const char* const refused[] = {
-        "",
-        "{",
-        "[]",
-        R"({"version":2,"budgetCents":0,"creditors":[]})",
-        R"({"version":1,"budgetCents":-5,"creditors":[]})",
-        R"({"version":1,"budgetCents":1.5,"creditors":[]})",
-        R"({"version":1,"budgetCents":0})",
-        R"({"version":1,"budgetCents":0,"creditors":[{"name":"A"}]})",
+TEST(PlanSettingsTest, TextThatIsNotOurSettingsIsRefusedSayingWhereAndWhy) {
+    const std::pair<const char*, std::u16string> refused[] = {
+        {"", u"no JSON text at line 1, column 1"},
+        {"{\n \"version\": 1,\n  \"budgetCents\": 5", u"no JSON text at line 3, column 19"},
+        {"[]", u"the file holds no object of settings"},
+        {R"({"budgetCents":0,"creditors":[]})", u"\"version\" is missing"},
+        {R"({"version":"1","budgetCents":0,"creditors":[]})", u"\"version\" is not a whole number"},
+        {R"({"version":1,"budgetCents":-5,"creditors":[]})",
+         u"\"budgetCents\" is not from 0 to 100000000000000"},
+        {R"({"version":1,"budgetCents":1.5,"creditors":[]})",
+         u"\"budgetCents\" is not a whole number"},
+        {R"({"version":1,"budgetCents":0})", u"\"creditors\" is missing"},
+        {R"({"version":1,"budgetCents":0,"creditors":{}})", u"\"creditors\" is not a list"},
+        {R"({"version":1,"budgetCents":0,"creditors":[{"name":"A","account":"",)"
+         R"("rateHundredthsPercent":0,"minimumCents":0},1]})",
+         u"creditor 2 is not an object"},
+        {R"({"version":1,"budgetCents":0,"creditors":[{"name":"A"}]})",
+         u"creditor 1 (\"A\"): \"account\" is missing"},
+        {R"({"version":1,"budgetCents":0,"creditors":[{"name":"","account":"",)"
+         R"("rateHundredthsPercent":0,"minimumCents":0},{"name":"B","account":"",)"
+         R"("rateHundredthsPercent":0,"minimumCents":0},{"account":"","minimumCents":0,)"
+         R"("rateHundredthsPercent":"19.99","name":"Visa"}]})",
+         u"creditor 3 (\"Visa\"): \"rateHundredthsPercent\" is not a whole number"},
+        {R"({"version":1,"budgetCents":0,"creditors":[{"name":1,"account":"",)"
+         R"("rateHundredthsPercent":0,"minimumCents":0}]})",
+         u"creditor 1: \"name\" is not text"},
+        {R"({"version":1,"budgetCents":0,"creditors":[]} [])",
+         u"no JSON text at line 1, column 46"},
     };
-    for (const char* text : refused) {
-        EXPECT_EQ(ParsePlanSettings(text), std::nullopt) << text;
+    for (const auto& [text, problem] : refused) {
+        const PlanSettingsRead read = ReadPlanSettings(text);
+        EXPECT_EQ(read.settings, std::nullopt) << text;
+        EXPECT_EQ(read.problem, problem) << text;
     }
+    EXPECT_EQ(ReadPlanSettings(std::string_view("{\"version\":1}\0{}", 16)).problem,
+              u"a zero byte at line 1, column 14");
 }
 
 TEST(PlanSettingsTest, TermsFollowCreditorsByNameAndAccount) {
@@ -137,20 +159,7 @@ TEST(PlanSettingsTest, KeysThisProgramDoesNotWriteArePassedOver) {
         R"({"name":"A","z":{"minimumCents":-1},"account":"1","rateHundredthsPercent":2,)"
         R"("minimumCents":3,"w":null}],"v":"s"})");
     EXPECT_EQ(settings, (PlanSettings{7, {{u"A", u"1", 2, 3}}}));
-    const char* const refused[] = {
-        R"({"version":1,"budgetCents":0,"creditors":[1]})",
-        R"({"version":1,"budgetCents":0,"creditors":{}})",
-        R"({"version":"1","budgetCents":0,"creditors":[]})",
-        R"({"version":1,"budgetCents":[0],"creditors":[]})",
-        R"({"version":1,"budgetCents":0,"creditors":[{"name":1,"account":"",)"
-        R"("rateHundredthsPercent":0,"minimumCents":0}]})",
-        R"({"version":1,"budgetCents":0,"creditors":[{"name":"","account":"",)"
-        R"("rateHundredthsPercent":"0","minimumCents":0}]})",
-        R"({"version":1,"budgetCents":0,"creditors":[]} [])",
-    };
-    for (const char* text : refused) {
-        EXPECT_EQ(ParsePlanSettings(text), std::nullopt) << text;
-    }
+    EXPECT_EQ(ParsePlanSettings(R"({"version":1,"budgetCents":[0],"creditors":[]})"), std::nullopt);
 }
 
 TEST(PlanSettingsTest, APlanFileLargerThanAPlanCanBeIsNotReadAndSaysSo) {
@@ -170,9 +179,9 @@ TEST(PlanSettingsTest, APlanFileLargerThanAPlanCanBeIsNotReadAndSaysSo) {
     CreditorPlanFile tooLarge(folder.Path());
     const FileLoadResult result = tooLarge.Load(settings);
     EXPECT_FALSE(result.loaded);
-    EXPECT_EQ(result.error, u"creditor-plan.json is larger than a plan can be (over 4 MB) and was "
-                            u"not read, so the plan starts empty. The old file will be kept "
-                            u"beside it when the plan is next saved.");
+    EXPECT_EQ(result.error, u"creditor-plan.json: the file is larger than a plan can be (over 4 "
+                            u"MB). The plan starts empty; the old file will be kept beside it "
+                            u"when the plan is next saved.");
     EXPECT_EQ(settings, PlanSettings{});
     EXPECT_TRUE(tooLarge.file().KeepsFileBeforeNextSave());
 }

@@ -393,9 +393,9 @@ TEST_F(DebtPlanTest, KeptTermsFollowTheLogAndADamagedFileIsKeptAside) {
         EXPECT_EQ(cell(window, 0, PlanTermsModel::Rate), u"0");
         EXPECT_EQ(window.itemText(DebtPlanId::Budget), u"");
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, u"creditor-plan.json could not be read, so the plan starts "
-                                    u"empty. The old file will be kept beside it when the plan "
-                                    u"is next saved.");
+        EXPECT_EQ(messages[0].text, u"creditor-plan.json: no JSON text at line 1, column 32. The "
+                                    u"plan starts empty; the old file will be kept beside it when "
+                                    u"the plan is next saved.");
         setCell(window, 0, PlanTermsModel::Rate, QStringLiteral("5"));
     }));
     ASSERT_EQ(messages.size(), 2u);
