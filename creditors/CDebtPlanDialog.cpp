@@ -6,12 +6,16 @@
 #include "core/DialogUnits.h"
 #include "creditors/DebtPlanTemplate.h"
 #include "creditors/PlanTermsModel.h"
+#include "creditors/PlanTextTableModel.h"
+#include "creditors/logic/PlanCalendar.h"
 #include "platform/ChartView.h"
 #include "platform/EditableTable.h"
+#include "platform/InputNotice.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
 
 #include <QChart>
+#include <QDate>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -34,6 +38,30 @@ void SetUpOrderList(ReportList& list) {
     const int monthWidth = DialogUnits::toPixelsX(54);
     list.setColumns(headings, {orderWidth, width - orderWidth - monthWidth, monthWidth});
 }
+
+// A read-only table the window makes at a place of its template.
+QTableView* MakeTextTable(QWidget* parent, QAbstractItemModel* model, const Rows::Box& place,
+                          const QString& name) {
+    auto* table = new QTableView(parent);
+    table->setObjectName(name);
+    table->setModel(model);
+    table->setGeometry(PixelsOf(place));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setAccessibleName(name);
+    table->setFocusPolicy(Qt::StrongFocus);
+    return table;
+}
+
+// The month after today's: a plan made now starts with the next payment.
+int NextCalendarMonth() {
+    const QDate today = QDate::currentDate();
+    return CalendarMonth(today.year(), today.month()) + 1;
+}
 } // namespace
 
 CDebtPlanDialog::CDebtPlanDialog(const CreditorCollection& creditors, std::string directory,
@@ -45,10 +73,12 @@ void CDebtPlanDialog::OnInitDialog() {
     on(DebtPlanId::Print, Notification::Clicked, &CDebtPlanDialog::OnPrint);
     on(DebtPlanId::Export, Notification::Clicked, &CDebtPlanDialog::OnExport);
     on(DebtPlanId::Budget, Notification::EditChange, &CDebtPlanDialog::OnBudgetEdited);
+    on(DebtPlanId::FirstMonth, Notification::EditChange, &CDebtPlanDialog::OnBudgetEdited);
 
-    PlanSettings kept;
-    const FileLoadResult loaded = file_.Load(kept);
+    const FileLoadResult loaded = file_.Load(kept_);
+    const PlanSettings& kept = kept_;
     savedBudgetCents_ = kept.budgetCents;
+    savedFirstMonth_ = kept.firstMonth.value_or(NextCalendarMonth());
 
     terms_ = new PlanTermsModel(PlanDebtsOf(creditors_, kept), this);
     table_ = new EditableTable(this);
@@ -65,7 +95,7 @@ void CDebtPlanDialog::OnInitDialog() {
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     const int width = table_->width() - 2 * table_->frameWidth() - DialogUnits::toPixelsX(12);
-    const int shares[] = {26, 20, 18, 18, 18};
+    const int shares[] = {22, 16, 16, 15, 16, 15};
     for (int column = 0; column < PlanTermsModel::ColumnCount; ++column) {
         table_->setColumnWidth(column, width * shares[column] / 100);
     }
@@ -77,16 +107,40 @@ void CDebtPlanDialog::OnInitDialog() {
         table_->setCurrentIndex(terms_->index(0, PlanTermsModel::Rate));
     }
     connect(terms_, &PlanTermsModel::termsChanged, this, &CDebtPlanDialog::OnTermsChanged);
+    connect(
+        terms_, &PlanTermsModel::refused, this,
+        [this](const QModelIndex&, const QString& reason) { InputNotice::show(table_, reason); });
 
     chart_ = new ChartView(QStringLiteral("Total owed over time"), this);
     chart_->setObjectName(QStringLiteral("Chart"));
     chart_->setGeometry(PixelsOf(DebtPlanPlaces::kChart));
     chart_->setFocusPolicy(Qt::NoFocus);
 
+    comparisonModel_ = new PlanTextTableModel(this);
+    comparison_ = MakeTextTable(this, comparisonModel_, DebtPlanPlaces::kComparison,
+                                QStringLiteral("Strategy comparison"));
+    {
+        const int tableWidth =
+            comparison_->width() - 2 * comparison_->frameWidth() - DialogUnits::toPixelsX(4);
+        const int widths[] = {28, 16, 24, 32};
+        comparisonModel_->setTable(std::vector<std::u16string>(kPlanComparisonHeadings.begin(),
+                                                               kPlanComparisonHeadings.end()),
+                                   {});
+        for (int column = 0; column < 4; ++column) {
+            comparison_->setColumnWidth(column, tableWidth * widths[column] / 100);
+        }
+    }
+
     SetUpOrderList(*itemAs<ReportList>(DebtPlanId::AvalancheList));
     SetUpOrderList(*itemAs<ReportList>(DebtPlanId::SnowballList));
+    SetUpOrderList(*itemAs<ReportList>(DebtPlanId::YourOrderList));
     setItemAccessibleName(DebtPlanId::AvalancheList, u"Avalanche order");
     setItemAccessibleName(DebtPlanId::SnowballList, u"Snowball order");
+    setItemAccessibleName(DebtPlanId::YourOrderList, u"Your order");
+    setItemAccessibleName(DebtPlanId::FirstMonth, u"First month");
+    setItemText(DebtPlanId::FirstMonth, ShortMonthText(savedFirstMonth_));
+    connect(itemAs<QLineEdit>(DebtPlanId::FirstMonth), &QLineEdit::editingFinished, this,
+            &CDebtPlanDialog::OnFirstMonthLeft);
 
     auto* budget = itemAs<QLineEdit>(DebtPlanId::Budget);
     if (kept.budgetCents > 0) {
@@ -127,6 +181,22 @@ void CDebtPlanDialog::OnBudgetEdited() {
     Compute(false);
 }
 
+std::optional<int> CDebtPlanDialog::typedFirstMonth() const {
+    return ParseTypedMonth(itemText(DebtPlanId::FirstMonth));
+}
+
+void CDebtPlanDialog::OnFirstMonthLeft() {
+    const std::optional<int> month = typedFirstMonth();
+    if (!month) {
+        InputNotice::show(item(DebtPlanId::FirstMonth),
+                          QString::fromStdU16String(std::u16string(kPlanFirstMonthRefused)));
+        return;
+    }
+    if (*month != savedFirstMonth_) {
+        SavePlan();
+    }
+}
+
 void CDebtPlanDialog::OnTermsChanged() {
     SavePlan();
     Compute(false);
@@ -164,11 +234,20 @@ bool CDebtPlanDialog::Compute(bool tell) {
         }
         return false;
     }
-    if (const auto problem = PlanProblem(debts, *budget)) {
+    const std::optional<int> firstMonth = typedFirstMonth();
+    if (!firstMonth) {
+        fail(std::u16string(kPlanFirstMonthRefused));
+        if (tell) {
+            SelectAllAndFocus(DebtPlanId::FirstMonth);
+        }
+        return false;
+    }
+    const PlanBudget planBudget(*budget, *firstMonth);
+    if (const auto problem = PlanProblem(debts, planBudget)) {
         return fail(*problem);
     }
-    PlanResults results = ComputePlan(debts, *budget);
-    if (!results.avalanche.finished || !results.snowball.finished) {
+    PlanResults results = ComputePlan(debts, planBudget);
+    if (!results.avalanche.finished && !results.snowball.finished && !results.yourOrder.finished) {
         return fail(std::u16string(kPlanNeverPaidOff));
     }
     results_ = std::move(results);
@@ -188,6 +267,8 @@ void CDebtPlanDialog::ShowResults() {
          DebtPlanId::AvalancheInterest, DebtPlanId::AvalancheSaved},
         {results_->snowball, DebtPlanId::SnowballList, DebtPlanId::SnowballFinish,
          DebtPlanId::SnowballInterest, DebtPlanId::SnowballSaved},
+        {results_->yourOrder, DebtPlanId::YourOrderList, DebtPlanId::YourOrderFinish,
+         DebtPlanId::YourOrderInterest, DebtPlanId::YourOrderSaved},
     };
     for (const Strategy& s : strategies) {
         itemAs<ReportList>(s.list)->setRows(PlanOrderRows(resultDebts_, s.outcome));
@@ -195,6 +276,9 @@ void CDebtPlanDialog::ShowResults() {
         setItemText(s.interest, PlanInterestText(s.outcome));
         setItemText(s.saved, PlanSavedText(s.outcome, results_->minimumsOnly));
     }
+    comparisonModel_->setTable(
+        std::vector<std::u16string>(kPlanComparisonHeadings.begin(), kPlanComparisonHeadings.end()),
+        PlanComparisonRows(*results_));
     FillChart();
 }
 
@@ -202,14 +286,19 @@ void CDebtPlanDialog::ClearResults(const std::u16string& status) {
     results_.reset();
     resultDebts_.clear();
     setItemText(DebtPlanId::Status, status);
-    for (int list : {DebtPlanId::AvalancheList, DebtPlanId::SnowballList}) {
+    for (int list :
+         {DebtPlanId::AvalancheList, DebtPlanId::SnowballList, DebtPlanId::YourOrderList}) {
         itemAs<ReportList>(list)->setRows({});
     }
     for (int text :
          {DebtPlanId::AvalancheFinish, DebtPlanId::AvalancheInterest, DebtPlanId::AvalancheSaved,
-          DebtPlanId::SnowballFinish, DebtPlanId::SnowballInterest, DebtPlanId::SnowballSaved}) {
+          DebtPlanId::SnowballFinish, DebtPlanId::SnowballInterest, DebtPlanId::SnowballSaved,
+          DebtPlanId::YourOrderFinish, DebtPlanId::YourOrderInterest, DebtPlanId::YourOrderSaved}) {
         setItemText(text, u"");
     }
+    comparisonModel_->setTable(
+        std::vector<std::u16string>(kPlanComparisonHeadings.begin(), kPlanComparisonHeadings.end()),
+        {});
     FillChart();
 }
 
@@ -223,6 +312,7 @@ void CDebtPlanDialog::FillChart() {
         const std::pair<const char*, const PlanOutcome*> lines[] = {
             {"Avalanche", &results_->avalanche},
             {"Snowball", &results_->snowball},
+            {"Your order", &results_->yourOrder},
             {"Minimums only", &results_->minimumsOnly},
         };
         std::int64_t highest = 0;
@@ -260,18 +350,26 @@ void CDebtPlanDialog::FillChart() {
 }
 
 void CDebtPlanDialog::SavePlan() {
-    // A budget box that holds no amount keeps the budget saved before.
+    // A box that holds no amount or month keeps what was saved before.
     const std::int64_t budget =
         ParseCents(itemText(DebtPlanId::Budget)).value_or(savedBudgetCents_);
-    if (ShowSaveResult(this, file_.Save(PlanSettingsOf(terms_->debts(), budget)),
-                       std::u16string(kPlanCaption))) {
+    const int firstMonth = typedFirstMonth().value_or(savedFirstMonth_);
+    PlanSettings settings = PlanSettingsOf(terms_->debts(), budget);
+    settings.firstMonth = firstMonth;
+    settings.debtFreeBy = kept_.debtFreeBy;
+    settings.extraPayments = kept_.extraPayments;
+    KeepOtherKeys(settings, kept_);
+    if (ShowSaveResult(this, file_.Save(settings), std::u16string(kPlanCaption))) {
         savedBudgetCents_ = budget;
+        savedFirstMonth_ = firstMonth;
     }
 }
 
 void CDebtPlanDialog::SaveBudgetIfChanged() {
     const std::optional<std::int64_t> budget = ParseCents(itemText(DebtPlanId::Budget));
-    if (budget && *budget != savedBudgetCents_) {
+    const std::optional<int> firstMonth = typedFirstMonth();
+    if ((budget && *budget != savedBudgetCents_) ||
+        (firstMonth && *firstMonth != savedFirstMonth_)) {
         SavePlan();
     }
 }
@@ -280,7 +378,9 @@ void CDebtPlanDialog::OnPrint() {
     if (!results_ && !Compute(true)) {
         return;
     }
-    RunPrintJob(this, PlanPrintout(resultDebts_, *results_));
+    PrintSteps steps;
+    steps.landscape = true;
+    RunPrintJob(this, PlanPrintout(resultDebts_, *results_), steps);
 }
 
 void CDebtPlanDialog::OnExport() {

@@ -11,13 +11,15 @@
 #include <string>
 
 class PlanTermsModel;
+class PlanTextTableModel;
 class QTableView;
 
 // The debt plan: the log's creditors with the terms the user types for them,
-// a monthly budget, and when each debt is gone under the avalanche and the
-// snowball, against paying only the minimums. Every valid change of the terms
-// is saved at once in creditor-plan.json beside the log; the budget when its
-// box is left, on Compute and on closing.
+// a monthly budget from a first calendar month, and when each debt is gone
+// under the avalanche, the snowball and the user's own order, against paying
+// only the minimums. Every valid change of the terms is saved at once in
+// creditor-plan.json beside the log; the budget and the first month when
+// their box is left, on Compute and on closing.
 class CDebtPlanDialog : public Dialog {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ public:
                     FileSystem& fs = PosixFileSystem::Instance());
 
     QTableView* termsTable() const { return table_; }
+    QTableView* comparisonTable() const { return comparison_; }
     ChartView* chart() const { return chart_; }
 
 protected:
@@ -39,6 +42,7 @@ private:
     void OnPrint();
     void OnExport();
     void OnBudgetEdited();
+    void OnFirstMonthLeft();
     void OnTermsChanged();
 
     // Computes from what the boxes hold; with tell, shows why it cannot and
@@ -49,14 +53,21 @@ private:
     void FillChart();
     void SavePlan();
     void SaveBudgetIfChanged();
+    // The first month the box holds, or nothing.
+    std::optional<int> typedFirstMonth() const;
     void Tell(const std::u16string& text);
 
     CreditorPlanFile file_;
     CreditorCollection creditors_;
     std::int64_t savedBudgetCents_ = 0;
+    // What was read, for the keys of other tools that a save gives back.
+    PlanSettings kept_;
+    int savedFirstMonth_ = 0;
     PlanTermsModel* terms_ = nullptr;
     QTableView* table_ = nullptr;
     ChartView* chart_ = nullptr;
+    QTableView* comparison_ = nullptr;
+    PlanTextTableModel* comparisonModel_ = nullptr;
     // What the shown results were computed from.
     std::optional<PlanResults> results_;
     std::vector<PlanDebt> resultDebts_;

@@ -9,41 +9,48 @@ namespace {
 // A strategy's box: its list and the three lines under it.
 void AddStrategy(std::vector<ControlTemplate>& rows, int x, std::u16string title, int list,
                  int finish, int interest, int saved) {
-    rows.push_back(Rows::Group(std::move(title), {x, 110, 227, 110}));
-    rows.push_back(Report(list, {x + 6, 122, 215, 46}, Border | TabStop | SingleSelection));
-    rows.push_back(Text(finish, u"", {x + 6, 172, 215, 10}, NoWordWrap));
-    rows.push_back(Text(interest, u"", {x + 6, 183, 215, 10}, NoWordWrap));
-    rows.push_back(Text(saved, u"", {x + 6, 194, 215, 20}));
+    rows.push_back(Rows::Group(std::move(title), {x, 110, 205, 122}));
+    rows.push_back(Report(list, {x + 6, 122, 193, 42}, Border | TabStop | SingleSelection));
+    rows.push_back(Text(finish, u"", {x + 6, 167, 193, 18}));
+    rows.push_back(Text(interest, u"", {x + 6, 186, 193, 9}, NoWordWrap));
+    rows.push_back(Text(saved, u"", {x + 6, 197, 193, 32}));
 }
 
 DialogTemplate MakeTemplate() {
     DialogTemplate dialog{
         210,
-        470,
-        379,
+        640,
+        506,
         std::u16string(kPlanCaption),
         DialogStyle::Popup,
         8,
         u"MS Shell Dlg",
         {
-            Label(u"Type each creditor's yearly interest rate and minimum monthly payment into "
-                  u"the table (F2 or typing edits a cell).",
-                  {7, 5, 456, 10}, NoWordWrap),
+            Label(u"Type each creditor's yearly interest rate, minimum monthly payment and, if "
+                  u"you like, a priority for Your order into the table (F2 or typing edits a "
+                  u"cell).",
+                  {7, 5, 626, 10}, NoWordWrap),
             Label(u"Monthly budget:", {7, 93, 56, 12}, CenterVertically),
             Edit(DebtPlanId::Budget, {64, 92, 60, 14}, Border | TabStop | AutoHScroll | EditRight),
-            Button(DebtPlanId::Compute, u"Compute", {130, 91, 60, 16}),
-            Text(DebtPlanId::Status, u"", {196, 89, 267, 20}),
+            Label(u"First month:", {132, 93, 44, 12}, CenterVertically),
+            Edit(DebtPlanId::FirstMonth, {178, 92, 58, 14}, Border | TabStop | AutoHScroll),
+            Button(DebtPlanId::Compute, u"Compute", {244, 91, 60, 16}),
+            Text(DebtPlanId::Status, u"", {310, 89, 323, 20}),
         },
     };
     AddStrategy(dialog.controls, 7, u"Avalanche: highest rate first", DebtPlanId::AvalancheList,
                 DebtPlanId::AvalancheFinish, DebtPlanId::AvalancheInterest,
                 DebtPlanId::AvalancheSaved);
-    AddStrategy(dialog.controls, 236, u"Snowball: smallest amount first", DebtPlanId::SnowballList,
+    AddStrategy(dialog.controls, 217, u"Snowball: smallest amount first", DebtPlanId::SnowballList,
                 DebtPlanId::SnowballFinish, DebtPlanId::SnowballInterest,
                 DebtPlanId::SnowballSaved);
-    dialog.controls.push_back(Button(DebtPlanId::Print, u"Print...", {7, 354, 60, 18}));
-    dialog.controls.push_back(Button(DebtPlanId::Export, u"Export...", {72, 354, 60, 18}));
-    dialog.controls.push_back(Button(DebtPlanId::Close, u"Close", {403, 354, 60, 18}));
+    AddStrategy(dialog.controls, 428, u"Your order: by priority, lowest first",
+                DebtPlanId::YourOrderList, DebtPlanId::YourOrderFinish,
+                DebtPlanId::YourOrderInterest, DebtPlanId::YourOrderSaved);
+    dialog.controls.push_back(Label(u"The strategies side by side:", {7, 238, 300, 10}));
+    dialog.controls.push_back(Button(DebtPlanId::Print, u"Print...", {7, 486, 60, 18}));
+    dialog.controls.push_back(Button(DebtPlanId::Export, u"Export...", {72, 486, 60, 18}));
+    dialog.controls.push_back(Button(DebtPlanId::Close, u"Close", {573, 486, 60, 18}));
     return dialog;
 }
 } // namespace

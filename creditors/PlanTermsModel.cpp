@@ -1,12 +1,14 @@
 #include "creditors/PlanTermsModel.h"
 
+#include "core/TextConversion.h"
+#include "creditors/logic/PlanReport.h"
 #include "creditors/logic/PlanSettings.h"
 
 #include <utility>
 
 namespace {
-const char16_t* const kHeadings[] = {u"Creditor Name", u"Account Number", u"Amount Owed",
-                                     u"Yearly Rate (%)", u"Minimum Payment"};
+const char16_t* const kHeadings[] = {u"Creditor Name",   u"Account Number",  u"Amount Owed",
+                                     u"Yearly Rate (%)", u"Minimum Payment", u"Priority"};
 } // namespace
 
 PlanTermsModel::PlanTermsModel(std::vector<PlanDebt> debts, QObject* parent)
@@ -15,12 +17,21 @@ PlanTermsModel::PlanTermsModel(std::vector<PlanDebt> debts, QObject* parent)
         rateTexts_.push_back(RateText(debt.rateHundredths));
         // Shown as typed amounts are: no dollar sign, cents always.
         minimumTexts_.push_back(CentsText(debt.minimumCents).substr(1));
+        priorityTexts_.push_back(debt.priority ? Utf8ToUtf16(std::to_string(*debt.priority))
+                                               : std::u16string());
     }
 }
 
 const std::u16string& PlanTermsModel::typed(int row, int column) const {
     const auto r = static_cast<std::size_t>(row);
-    return column == Rate ? rateTexts_[r] : minimumTexts_[r];
+    switch (column) {
+    case Rate:
+        return rateTexts_[r];
+    case Minimum:
+        return minimumTexts_[r];
+    default:
+        return priorityTexts_[r];
+    }
 }
 
 int PlanTermsModel::firstInvalidRow(int* column) const {
@@ -65,6 +76,7 @@ QVariant PlanTermsModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdU16String(CentsText(debt.balanceCents));
     case Rate:
     case Minimum:
+    case Priority:
         return QString::fromStdU16String(typed(index.row(), index.column()));
     default:
         return {};
@@ -84,7 +96,7 @@ QVariant PlanTermsModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags PlanTermsModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && (index.column() == Rate || index.column() == Minimum)) {
+    if (index.isValid() && index.column() >= Rate) {
         flags |= Qt::ItemIsEditable;
     }
     return flags;
@@ -98,7 +110,18 @@ bool PlanTermsModel::setData(const QModelIndex& index, const QVariant& value, in
     const std::u16string text = value.toString().trimmed().toStdU16String();
     PlanDebt& debt = debts_[r];
     bool changed = false;
-    if (index.column() == Rate) {
+    if (index.column() == Priority) {
+        const std::optional<std::int64_t> priority =
+            text.empty() ? std::nullopt : ParsePriority(text);
+        if (!text.empty() && !priority) {
+            emit refused(index, QString::fromStdU16String(
+                                    PlanCellRefused(kHeadings[Priority], r, kPlanPriorityTakes)));
+            return false;
+        }
+        priorityTexts_[r] = text;
+        changed = priority != debt.priority;
+        debt.priority = priority;
+    } else if (index.column() == Rate) {
         rateTexts_[r] = text;
         if (const auto rate = ParseRateHundredths(text); rate && *rate != debt.rateHundredths) {
             debt.rateHundredths = *rate;

@@ -2,15 +2,18 @@
 
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
+#include "creditors/logic/PlanCalendar.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 #include <map>
+#include <span>
 #include <utility>
 
 namespace {
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
 
 // Digits with at most two decimals after a full stop, commas between digit
 // groups allowed, as hundredths.
@@ -57,6 +60,17 @@ std::optional<std::int64_t> ParseHundredths(std::u16string_view text, std::int64
     const std::int64_t value = whole * 100 + fraction;
     return value <= max ? std::optional<std::int64_t>(value) : std::nullopt;
 }
+
+// The keys this program reads and writes.
+constexpr std::string_view kTopKeysOfVersion1[] = {"version", "budgetCents", "creditors"};
+constexpr std::string_view kTopKeys[] = {"version",    "budgetCents",   "firstMonth",
+                                         "debtFreeBy", "extraPayments", "creditors"};
+constexpr std::string_view kCreditorKeysOfVersion1[] = {"name", "account", "rateHundredthsPercent",
+                                                        "minimumCents"};
+constexpr std::string_view kCreditorKeys[] = {
+    "name",         "account",  "rateHundredthsPercent",
+    "minimumCents", "priority", "promoRateHundredthsPercent",
+    "promoEnds"};
 
 // What is wrong with a file that is no plan, said of the place it is wrong at.
 struct NotAPlan {
@@ -110,6 +124,39 @@ public:
         }
         return value.get<std::int64_t>();
     }
+    std::optional<std::int64_t> optionalWhole(std::string_view key, std::int64_t max) const {
+        const nlohmann::json* value = find(key);
+        return value ? std::optional<std::int64_t>(whole(key, *value, max)) : std::nullopt;
+    }
+    std::optional<int> optionalMonth(std::string_view key) const {
+        const nlohmann::json* value = find(key);
+        if (value == nullptr) {
+            return std::nullopt;
+        }
+        const std::optional<int> month =
+            value->is_string() ? ParseMonthKey(value->get_ref<const std::string&>()) : std::nullopt;
+        if (!month) {
+            fail(key, u"is not a month written as YYYY-MM");
+        }
+        return month;
+    }
+    bool boolean(std::string_view key) const {
+        const nlohmann::json& value = need(key);
+        if (!value.is_boolean()) {
+            fail(key, u"is not true or false");
+        }
+        return value.get<bool>();
+    }
+    // The keys not among known, each with its value as JSON text.
+    PlanOtherKeys others(std::span<const std::string_view> known) const {
+        PlanOtherKeys kept;
+        for (const auto& [key, value] : object_.items()) {
+            if (std::find(known.begin(), known.end(), key) == known.end()) {
+                kept.emplace_back(key, value.dump());
+            }
+        }
+        return kept;
+    }
     std::u16string text(std::string_view key) const {
         const nlohmann::json& value = need(key);
         if (!value.is_string()) {
@@ -133,12 +180,40 @@ PlanSettings SettingsOf(const nlohmann::json& json) {
     }
     const Fields top(json, u"");
     const std::int64_t version = top.whole("version", std::numeric_limits<std::int64_t>::max());
-    if (version != kFormatVersion) {
-        top.fail("version", u"is " + FormatUnsigned64(static_cast<std::uint64_t>(version)) +
-                                u", which this program does not read");
+    const std::u16string number = FormatUnsigned64(static_cast<std::uint64_t>(version));
+    if (version > kFormatVersion) {
+        top.fail("version", u"is " + number + u", a later version than this program reads");
     }
+    if (version < 1) {
+        top.fail("version", u"is " + number + u", which no plan file has");
+    }
+    // Version 1 knew none of the later keys: there they belong to someone else.
+    const bool later = version >= 2;
     PlanSettings settings;
     settings.budgetCents = top.whole("budgetCents", kMaxPlanCents);
+    if (later) {
+        settings.firstMonth = top.optionalMonth("firstMonth");
+        settings.debtFreeBy = top.optionalMonth("debtFreeBy");
+        if (const nlohmann::json* extras = top.find("extraPayments")) {
+            if (!extras->is_array()) {
+                top.fail("extraPayments", u"is not a list");
+            }
+            for (std::size_t i = 0; i < extras->size(); ++i) {
+                const std::u16string place = u"extra payment " + FormatUnsigned64(i + 1);
+                if (!(*extras)[i].is_object()) {
+                    throw NotAPlan{place + u" is not an object"};
+                }
+                const Fields fields((*extras)[i], place);
+                const std::optional<int> month = fields.optionalMonth("month");
+                if (!month) {
+                    fields.fail("month", u"is missing");
+                }
+                settings.extraPayments.push_back({*month,
+                                                  fields.whole("amountCents", kMaxPlanCents),
+                                                  fields.boolean("recurring")});
+            }
+        }
+    }
     const nlohmann::json& creditors = top.need("creditors");
     if (!creditors.is_array()) {
         top.fail("creditors", u"is not a list");
@@ -156,8 +231,24 @@ PlanSettings SettingsOf(const nlohmann::json& json) {
         terms.accountNumber = fields.text("account");
         terms.rateHundredths = fields.whole("rateHundredthsPercent", kMaxPlanRateHundredths);
         terms.minimumCents = fields.whole("minimumCents", kMaxPlanCents);
+        if (later) {
+            terms.priority = fields.optionalWhole("priority", kMaxPlanPriority);
+            terms.promoRateHundredths =
+                fields.optionalWhole("promoRateHundredthsPercent", kMaxPlanRateHundredths);
+            terms.promoEnds = fields.optionalMonth("promoEnds");
+            if (terms.promoRateHundredths && !terms.promoEnds) {
+                fields.fail("promoEnds", u"is missing beside \"promoRateHundredthsPercent\"");
+            }
+            if (terms.promoEnds && !terms.promoRateHundredths) {
+                fields.fail("promoRateHundredthsPercent", u"is missing beside \"promoEnds\"");
+            }
+            terms.otherKeys = fields.others(kCreditorKeys);
+        } else {
+            terms.otherKeys = fields.others(kCreditorKeysOfVersion1);
+        }
         settings.creditors.push_back(std::move(terms));
     }
+    settings.otherKeys = later ? top.others(kTopKeys) : top.others(kTopKeysOfVersion1);
     return settings;
 }
 
@@ -177,17 +268,53 @@ std::u16string PlaceOfByte(std::string_view text, std::size_t byte) {
 }
 } // namespace
 
-std::string PlanSettingsJson(const PlanSettings& settings) {
-    nlohmann::json creditors = nlohmann::json::array();
-    for (const CreditorPlanTerms& terms : settings.creditors) {
-        creditors.push_back({{"name", Utf16ToUtf8(terms.name)},
-                             {"account", Utf16ToUtf8(terms.accountNumber)},
-                             {"rateHundredthsPercent", terms.rateHundredths},
-                             {"minimumCents", terms.minimumCents}});
+namespace {
+// Writes back the other keys, but none that this program writes itself (a
+// version 1 file may have held one of the later keys for another purpose).
+void AddOtherKeys(nlohmann::ordered_json& object, const PlanOtherKeys& others,
+                  std::span<const std::string_view> known) {
+    for (const auto& [key, text] : others) {
+        if (std::find(known.begin(), known.end(), key) == known.end() && !object.contains(key)) {
+            object[key] = nlohmann::ordered_json::parse(text);
+        }
     }
-    const nlohmann::json json = {{"version", kFormatVersion},
-                                 {"budgetCents", settings.budgetCents},
-                                 {"creditors", creditors}};
+}
+} // namespace
+
+std::string PlanSettingsJson(const PlanSettings& settings) {
+    using Json = nlohmann::ordered_json;
+    Json json = {{"version", kFormatVersion}, {"budgetCents", settings.budgetCents}};
+    if (settings.firstMonth) {
+        json["firstMonth"] = MonthKey(*settings.firstMonth);
+    }
+    if (settings.debtFreeBy) {
+        json["debtFreeBy"] = MonthKey(*settings.debtFreeBy);
+    }
+    Json extras = Json::array();
+    for (const ExtraPayment& extra : settings.extraPayments) {
+        extras.push_back(Json{{"month", MonthKey(extra.month)},
+                              {"amountCents", extra.amountCents},
+                              {"recurring", extra.recurring}});
+    }
+    json["extraPayments"] = std::move(extras);
+    Json creditors = Json::array();
+    for (const CreditorPlanTerms& terms : settings.creditors) {
+        Json entry = {{"name", Utf16ToUtf8(terms.name)},
+                      {"account", Utf16ToUtf8(terms.accountNumber)},
+                      {"rateHundredthsPercent", terms.rateHundredths},
+                      {"minimumCents", terms.minimumCents}};
+        if (terms.priority) {
+            entry["priority"] = *terms.priority;
+        }
+        if (terms.promoRateHundredths && terms.promoEnds) {
+            entry["promoRateHundredthsPercent"] = *terms.promoRateHundredths;
+            entry["promoEnds"] = MonthKey(*terms.promoEnds);
+        }
+        AddOtherKeys(entry, terms.otherKeys, kCreditorKeys);
+        creditors.push_back(std::move(entry));
+    }
+    json["creditors"] = std::move(creditors);
+    AddOtherKeys(json, settings.otherKeys, kTopKeys);
     return json.dump(2) + "\n";
 }
 
@@ -213,6 +340,14 @@ std::optional<PlanSettings> ParsePlanSettings(std::string_view text) {
     return ReadPlanSettings(text).settings;
 }
 
+CreditorPlanTerms::CreditorPlanTerms(std::u16string name, std::u16string accountNumber,
+                                     std::int64_t rateHundredths, std::int64_t minimumCents)
+    : name(std::move(name)), accountNumber(std::move(accountNumber)),
+      rateHundredths(rateHundredths), minimumCents(minimumCents) {}
+
+PlanSettings::PlanSettings(std::int64_t budgetCents, std::vector<CreditorPlanTerms> creditors)
+    : budgetCents(budgetCents), creditors(std::move(creditors)) {}
+
 std::vector<PlanDebt> PlanDebtsOf(const CreditorCollection& creditors,
                                   const PlanSettings& settings) {
     // Looked up rather than searched for each creditor, which took time in
@@ -228,8 +363,12 @@ std::vector<PlanDebt> PlanDebtsOf(const CreditorCollection& creditors,
                       std::int64_t{record.amountOwed} * 100, 0, 0};
         if (const auto found = kept.find({record.creditorName, record.accountNumber});
             found != kept.end()) {
-            debt.rateHundredths = found->second->rateHundredths;
-            debt.minimumCents = found->second->minimumCents;
+            const CreditorPlanTerms& terms = *found->second;
+            debt.rateHundredths = terms.rateHundredths;
+            debt.minimumCents = terms.minimumCents;
+            debt.priority = terms.priority;
+            debt.promoRateHundredths = terms.promoRateHundredths;
+            debt.promoEnds = terms.promoEnds;
         }
         debts.push_back(std::move(debt));
     }
@@ -239,10 +378,63 @@ std::vector<PlanDebt> PlanDebtsOf(const CreditorCollection& creditors,
 PlanSettings PlanSettingsOf(const std::vector<PlanDebt>& debts, std::int64_t budgetCents) {
     PlanSettings settings{budgetCents, {}};
     for (const PlanDebt& debt : debts) {
-        settings.creditors.push_back(
-            {debt.name, debt.accountNumber, debt.rateHundredths, debt.minimumCents});
+        CreditorPlanTerms& terms = settings.creditors.emplace_back(
+            debt.name, debt.accountNumber, debt.rateHundredths, debt.minimumCents);
+        terms.priority = debt.priority;
+        if (debt.hasPromo()) {
+            terms.promoRateHundredths = debt.promoRateHundredths;
+            terms.promoEnds = debt.promoEnds;
+        }
     }
     return settings;
+}
+
+namespace {
+// The other keys but those this program now writes itself (a version 1 file
+// may have held one of the later keys for another purpose).
+PlanOtherKeys OtherThan(const PlanOtherKeys& others, std::span<const std::string_view> known) {
+    PlanOtherKeys kept;
+    for (const auto& entry : others) {
+        if (std::find(known.begin(), known.end(), entry.first) == known.end()) {
+            kept.push_back(entry);
+        }
+    }
+    return kept;
+}
+} // namespace
+
+void KeepOtherKeys(PlanSettings& settings, const PlanSettings& kept) {
+    settings.otherKeys = OtherThan(kept.otherKeys, kTopKeys);
+    std::map<std::pair<std::u16string_view, std::u16string_view>, const PlanOtherKeys*> others;
+    for (const CreditorPlanTerms& terms : kept.creditors) {
+        others.try_emplace({terms.name, terms.accountNumber}, &terms.otherKeys);
+    }
+    for (CreditorPlanTerms& terms : settings.creditors) {
+        if (const auto found = others.find({terms.name, terms.accountNumber});
+            found != others.end()) {
+            terms.otherKeys = OtherThan(*found->second, kCreditorKeys);
+        }
+    }
+}
+
+std::optional<std::int64_t> ParsePriority(std::u16string_view text) {
+    while (!text.empty() && text.front() == u' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == u' ') {
+        text.remove_suffix(1);
+    }
+    if (text.empty() || text.size() > 6) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (char16_t c : text) {
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - u'0');
+    }
+    return value;
 }
 
 std::optional<std::int64_t> ParseCents(std::u16string_view text) {

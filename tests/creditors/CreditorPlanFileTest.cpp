@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ TEST(CreditorPlanFileTest, MissingNotAPlanAndUnreadableFilesLoadAndSaveEachTheir
                u"next saved.";
     };
     const std::string good = PlanSettingsJson(kPlan);
+    // The line after the plan's last.
+    const std::string after = std::to_string(std::count(good.begin(), good.end(), '\n') + 1);
+    const std::u16string line(after.begin(), after.end());
     struct Case {
         const char* what;
         std::optional<Bytes> file;
@@ -47,13 +51,13 @@ TEST(CreditorPlanFileTest, MissingNotAPlanAndUnreadableFilesLoadAndSaveEachTheir
         {"text after the plan",
          BytesOf(good + " {}"),
          FaultyFileSystem::Step::None,
-         notAPlan(u"no JSON text at line 13, column 2"),
+         notAPlan(u"no JSON text at line " + line + u", column 2"),
          true,
          {"creditor-plan.json", "creditor-plan.json.damaged-1"}},
         {"a zero byte and more after the plan",
          BytesOf(good + std::string(1, '\0') + "lost"),
          FaultyFileSystem::Step::None,
-         notAPlan(u"a zero byte at line 13, column 1"),
+         notAPlan(u"a zero byte at line " + line + u", column 1"),
          true,
          {"creditor-plan.json", "creditor-plan.json.damaged-1"}},
         {"unreadable",

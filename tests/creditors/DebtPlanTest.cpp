@@ -86,6 +86,25 @@ TEST(DebtPlanTest, TiesKeepTheLogOrder) {
     EXPECT_EQ(PlanOrder(debts, PlanStrategy::MinimumsOnly), (std::vector<std::size_t>{0, 1, 2, 3}));
 }
 
+TEST(DebtPlanTest, YourOrderGoesByPriorityWithBlanksLastAndTiesInTableOrder) {
+    // No interest; $10 minimums and a $150 budget. C (priority 1) is paid off
+    // in month 1 and the rest of that month's extra goes to B, the first of
+    // the two priority 2s; A and D, without a priority, come last.
+    std::vector<PlanDebt> debts = {Debt(u"A", 10000, 0, 1000), Debt(u"B", 10000, 0, 1000),
+                                   Debt(u"C", 10000, 0, 1000), Debt(u"D", 10000, 0, 1000),
+                                   Debt(u"E", 10000, 0, 1000)};
+    debts[1].priority = 2;
+    debts[2].priority = 1;
+    debts[4].priority = 2;
+    const PlanOutcome outcome = RunPlan(debts, 15000, PlanStrategy::YourOrder);
+    EXPECT_EQ(outcome.order, (std::vector<std::size_t>{2, 1, 4, 0, 3}));
+    EXPECT_EQ(outcome.totalOwed, (std::vector<std::int64_t>{50000, 35000, 20000, 5000, 0}));
+    EXPECT_EQ(outcome.paidOffMonth, (std::vector<int>{3, 2, 1, 4, 3}));
+    // Without any priority it is the table's order.
+    EXPECT_EQ(PlanOrder({Debt(u"X", 1, 0, 0), Debt(u"Y", 1, 0, 0)}, PlanStrategy::YourOrder),
+              (std::vector<std::size_t>{0, 1}));
+}
+
 TEST(DebtPlanTest, APlanThatCannotStartSaysWhy) {
     EXPECT_EQ(PlanProblem({Debt(u"A", 10000, 1200, 1000), Debt(u"B", 10000, 1200, 1000)}, 1500),
               u"The monthly budget of $15.00 does not cover the minimum payments, which add up to "

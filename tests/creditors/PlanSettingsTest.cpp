@@ -1,5 +1,6 @@
 #include "creditors/logic/PlanSettings.h"
 #include "creditors/logic/CreditorPlanFile.h"
+#include "creditors/logic/PlanCalendar.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,117 @@
 namespace {
 
 TEST(PlanSettingsTest, JsonRoundTripKeepsEveryCharacterAndCent) {
-    const PlanSettings settings{
-        123456, {{u"Caf\u00e9 \"Bank\"\r\n", u"12-34", 1999, 2500}, {u"", u"", 0, 0}}};
+    PlanSettings settings{123456,
+                          {{u"Caf\u00e9 \"Bank\"\r\n", u"12-34", 1999, 2500}, {u"", u"", 0, 0}}};
     EXPECT_EQ(ParsePlanSettings(PlanSettingsJson(settings)), settings);
+    settings.firstMonth = CalendarMonth(2027, 1);
+    settings.debtFreeBy = CalendarMonth(2029, 12);
+    settings.extraPayments = {{CalendarMonth(2027, 4), 150000, false},
+                              {CalendarMonth(2027, 5), 5000, true}};
+    settings.creditors[0].priority = 0;
+    settings.creditors[1].priority = kMaxPlanPriority;
+    settings.creditors[1].promoRateHundredths = 0;
+    settings.creditors[1].promoEnds = CalendarMonth(2027, 6);
+    EXPECT_EQ(ParsePlanSettings(PlanSettingsJson(settings)), settings);
+}
+
+TEST(PlanSettingsTest, AVersion1FileIsReadAndSavedBackAsVersion2WithOtherKeysKept) {
+    // "priority" meant nothing in version 1: here it is another tool's, and
+    // what this program writes under that name takes its place.
+    const std::string version1 =
+        R"({"version":1,"budgetCents":20000,"note":{"by":"another tool"},"creditors":[)"
+        R"({"name":"Visa","account":"4111","rateHundredthsPercent":1999,"minimumCents":2500,)"
+        R"("colour":"blue","priority":"high"},)"
+        R"({"name":"Gone","account":"","rateHundredthsPercent":0,"minimumCents":0,"x":1}]})";
+    const std::optional<PlanSettings> read = ParsePlanSettings(version1);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->budgetCents, 20000);
+    EXPECT_EQ(read->creditors.at(0).priority, std::nullopt);
+    EXPECT_EQ(read->firstMonth, std::nullopt);
+
+    const CreditorCollection log = {{u"Visa", u"4111", u"", 1000}, {u"Shop", u"", u"", 50}};
+    std::vector<PlanDebt> debts = PlanDebtsOf(log, *read);
+    debts[0].priority = 1;
+    PlanSettings saved = PlanSettingsOf(debts, read->budgetCents);
+    saved.firstMonth = CalendarMonth(2027, 1);
+    KeepOtherKeys(saved, *read);
+    EXPECT_EQ(PlanSettingsJson(saved), R"({
+  "version": 2,
+  "budgetCents": 20000,
+  "firstMonth": "2027-01",
+  "extraPayments": [],
+  "creditors": [
+    {
+      "name": "Visa",
+      "account": "4111",
+      "rateHundredthsPercent": 1999,
+      "minimumCents": 2500,
+      "priority": 1,
+      "colour": "blue"
+    },
+    {
+      "name": "Shop",
+      "account": "",
+      "rateHundredthsPercent": 0,
+      "minimumCents": 0
+    }
+  ],
+  "note": {
+    "by": "another tool"
+  }
+}
+)");
+    // Read again, the other keys are there once more.
+    EXPECT_EQ(ParsePlanSettings(PlanSettingsJson(saved)), saved);
+}
+
+TEST(PlanSettingsTest, Version2KeysThatAreWrongAreNamed) {
+    const auto file = [](const std::string& top, const std::string& creditor) {
+        return R"({"version":2,"budgetCents":0)" + top +
+               R"(,"creditors":[{"name":"Store","account":"","rateHundredthsPercent":0,)"
+               R"("minimumCents":0)" +
+               creditor + "}]}";
+    };
+    const std::pair<std::string, std::u16string> refused[] = {
+        {R"({"version":3,"budgetCents":0,"creditors":[]})",
+         u"\"version\" is 3, a later version than this program reads"},
+        {R"({"version":0,"budgetCents":0,"creditors":[]})",
+         u"\"version\" is 0, which no plan file has"},
+        {file(R"(,"firstMonth":"2027-13")", ""),
+         u"\"firstMonth\" is not a month written as YYYY-MM"},
+        {file(R"(,"debtFreeBy":202712)", ""), u"\"debtFreeBy\" is not a month written as YYYY-MM"},
+        {file(R"(,"extraPayments":{})", ""), u"\"extraPayments\" is not a list"},
+        {file(R"(,"extraPayments":[{"month":"2027-01","amountCents":-1,"recurring":false}])", ""),
+         u"extra payment 1: \"amountCents\" is not from 0 to 100000000000000"},
+        {file(R"(,"extraPayments":[{"month":"2027-01","amountCents":1,"recurring":"no"}])", ""),
+         u"extra payment 1: \"recurring\" is not true or false"},
+        {file(R"(,"extraPayments":[{"amountCents":1,"recurring":true}])", ""),
+         u"extra payment 1: \"month\" is missing"},
+        {file("", R"(,"priority":1.5)"),
+         u"creditor 1 (\"Store\"): \"priority\" is not a whole number"},
+        {file("", R"(,"priority":1000000)"),
+         u"creditor 1 (\"Store\"): \"priority\" is not from 0 to 999999"},
+        {file("", R"(,"promoRateHundredthsPercent":0)"),
+         u"creditor 1 (\"Store\"): \"promoEnds\" is missing beside "
+         u"\"promoRateHundredthsPercent\""},
+        {file("", R"(,"promoEnds":"2027-06")"),
+         u"creditor 1 (\"Store\"): \"promoRateHundredthsPercent\" is missing beside "
+         u"\"promoEnds\""},
+        {file("", R"(,"promoRateHundredthsPercent":0,"promoEnds":"June 2027")"),
+         u"creditor 1 (\"Store\"): \"promoEnds\" is not a month written as YYYY-MM"},
+    };
+    for (const auto& [text, problem] : refused) {
+        EXPECT_EQ(ReadPlanSettings(text).problem, problem) << text;
+    }
+    const auto read = ParsePlanSettings(
+        file(R"(,"firstMonth":"2027-01","extraPayments":[{"month":"2027-03","amountCents":100,)"
+             R"("recurring":true}])",
+             R"(,"priority":3,"promoRateHundredthsPercent":0,"promoEnds":"2027-06")"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->extraPayments,
+              (std::vector<ExtraPayment>{{CalendarMonth(2027, 3), 100, true}}));
+    EXPECT_EQ(read->creditors[0].promoEnds, CalendarMonth(2027, 6));
+    EXPECT_EQ(read->creditors[0].priority, 3);
 }
 
 TEST(PlanSettingsTest, TextThatIsNotOurSettingsIsRefusedSayingWhereAndWhy) {
@@ -153,12 +262,15 @@ TEST(PlanSettingsTest, TermsBeyondWhatTheWindowTakesAreRefusedWhenRead) {
     EXPECT_EQ(outcome.months, 1);
 }
 
-TEST(PlanSettingsTest, KeysThisProgramDoesNotWriteArePassedOver) {
+TEST(PlanSettingsTest, KeysThisProgramDoesNotWriteAreKeptAsTheyAre) {
     const auto settings = ParsePlanSettings(
         R"({"x":[{"y":[1,{"name":5}]}],"version":1,"budgetCents":7,"creditors":[)"
         R"({"name":"A","z":{"minimumCents":-1},"account":"1","rateHundredthsPercent":2,)"
         R"("minimumCents":3,"w":null}],"v":"s"})");
-    EXPECT_EQ(settings, (PlanSettings{7, {{u"A", u"1", 2, 3}}}));
+    PlanSettings expected{7, {{u"A", u"1", 2, 3}}};
+    expected.otherKeys = {{"v", R"("s")"}, {"x", R"([{"y":[1,{"name":5}]}])"}};
+    expected.creditors[0].otherKeys = {{"w", "null"}, {"z", R"({"minimumCents":-1})"}};
+    EXPECT_EQ(settings, expected);
     EXPECT_EQ(ParsePlanSettings(R"({"version":1,"budgetCents":[0],"creditors":[]})"), std::nullopt);
 }
 

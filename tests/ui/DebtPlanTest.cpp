@@ -4,9 +4,11 @@
 #include "creditors/DebtPlanTemplate.h"
 #include "creditors/PlanTermsModel.h"
 #include "creditors/logic/CreditorFileFormat.h"
+#include "creditors/logic/PlanCalendar.h"
 #include "creditors/logic/PlanReport.h"
 #include "creditors/logic/PlanSettings.h"
 #include "platform/FileChooser.h"
+#include "platform/InputNotice.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PrintDialog.h"
 #include "platform/ReportList.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -44,6 +47,22 @@ const CreditorCollection kLog = {{u"Card", u"4000-1", u"", 1000}, {u"Store", u"7
 
 std::vector<PlanDebt> debtsWith(std::int64_t cardMinimum = 5000) {
     return {{u"Card", u"4000-1", 100000, 2400, cardMinimum}, {u"Store", u"77", 50000, 1200, 2500}};
+}
+
+// The window's first month until one is kept: the month after today's.
+int nextMonth() {
+    const QDate today = QDate::currentDate();
+    return CalendarMonth(today.year(), today.month()) + 1;
+}
+
+PlanBudget budgetOf(std::int64_t cents) {
+    return PlanBudget(cents, nextMonth());
+}
+
+// The settings as the window keeps them, from its first month on.
+PlanSettings keptAs(PlanSettings settings, int firstMonth = nextMonth()) {
+    settings.firstMonth = firstMonth;
+    return settings;
 }
 
 // The program started in a folder of its own holding kLog; each Plan... click
@@ -121,7 +140,7 @@ protected:
 
 TEST_F(DebtPlanTest, ShowsBothStrategiesFromTheTermsTypedAndKeepsThem) {
     start();
-    const PlanResults expected = ComputePlan(debtsWith(), 20000);
+    const PlanResults expected = ComputePlan(debtsWith(), budgetOf(20000));
     ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
         // The log's creditors, with nothing typed yet and nothing computed.
         EXPECT_EQ(cell(window, 0, PlanTermsModel::Name), u"Card");
@@ -146,13 +165,13 @@ TEST_F(DebtPlanTest, ShowsBothStrategiesFromTheTermsTypedAndKeepsThem) {
         EXPECT_EQ(window.itemText(DebtPlanId::Status), u"");
         // One line a way of paying, each from the total owed at the start.
         const QList<QAbstractSeries*> series = window.chart()->chart()->series();
-        ASSERT_EQ(series.size(), 3);
-        EXPECT_EQ(series[2]->name(), QStringLiteral("Minimums only"));
+        ASSERT_EQ(series.size(), 4);
+        EXPECT_EQ(series[3]->name(), QStringLiteral("Minimums only"));
         EXPECT_EQ(static_cast<QLineSeries*>(series[0])->at(0).y(), 1500.0);
         window.sendCommand(DebtPlanId::Close, Notification::Clicked);
     }));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(savedPlan(), PlanSettingsOf(debtsWith(), 20000));
+    EXPECT_EQ(savedPlan(), keptAs(PlanSettingsOf(debtsWith(), 20000)));
 
     // Opened again, the window shows what was typed and its results at once.
     ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
@@ -170,16 +189,18 @@ TEST_F(DebtPlanTest, TheChartIsAnnouncedAsAChartWithItsWordsWhenOpenedFirst) {
     start();
     ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
         typeTerms(window);
-        const PlanResults expected = ComputePlan(debtsWith(), 20000);
+        const PlanResults expected = ComputePlan(debtsWith(), budgetOf(20000));
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(window.chart());
         ASSERT_NE(spoken, nullptr);
         EXPECT_EQ(spoken->role(), QAccessible::Chart);
         EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Total owed over time"));
         EXPECT_EQ(spoken->text(QAccessible::Description),
                   QStringLiteral("Avalanche: all paid in month %1. Snowball: all paid in month "
-                                 "%2. Minimums only: all paid in month %3.")
+                                 "%2. Your order: all paid in month %3. Minimums only: all paid "
+                                 "in month %4.")
                       .arg(expected.avalanche.months)
                       .arg(expected.snowball.months)
+                      .arg(expected.yourOrder.months)
                       .arg(expected.minimumsOnly.months));
     }));
 }
@@ -306,10 +327,10 @@ TEST_F(DebtPlanTest, WhatIsTypedAtFullSpeedLandsInTheCellClicked) {
         window.hide();
     }));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(savedPlan(), (PlanSettings{30000,
-                                         {{u"Loan", u"1", 625, 10000},
-                                          {u"Store Card", u"2", 2499, 4500},
-                                          {u"Visa", u"3", 2150, 4000}}}));
+    EXPECT_EQ(savedPlan(), keptAs(PlanSettings{30000,
+                                               {{u"Loan", u"1", 625, 10000},
+                                                {u"Store Card", u"2", 2499, 4500},
+                                                {u"Visa", u"3", 2150, 4000}}}));
 }
 
 TEST_F(DebtPlanTest, SaysWhatIsMissingBeforeComputing) {
@@ -365,6 +386,76 @@ TEST_F(DebtPlanTest, SaysWhatIsMissingBeforeComputing) {
     }
 }
 
+TEST_F(DebtPlanTest, MonthsAreDatesFromTheFirstMonthAndYourOrderIsCompared) {
+    start();
+    const PlanBudget budget(20000, CalendarMonth(2027, 3));
+    std::vector<PlanDebt> debts = debtsWith();
+    debts[1].priority = 1;
+    const PlanResults expected = ComputePlan(debts, budget);
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        EXPECT_EQ(window.itemText(DebtPlanId::FirstMonth), ShortMonthText(nextMonth()));
+        typeTerms(window);
+        window.setItemText(DebtPlanId::FirstMonth, u"March 2027");
+        // A priority that is no whole number is refused in place, naming the
+        // box and the row; the cell keeps what it had.
+        setCell(window, 1, PlanTermsModel::Priority, QStringLiteral("1"));
+        QAbstractItemModel* model = window.termsTable()->model();
+        EXPECT_FALSE(model->setData(model->index(0, PlanTermsModel::Priority),
+                                    QStringLiteral("1.5"), Qt::EditRole));
+        ASSERT_NE(InputNotice::shownAt(window.termsTable()), nullptr);
+        EXPECT_EQ(InputNotice::shownAt(window.termsTable())->text(),
+                  QStringLiteral("Priority in row 1 takes a whole number from 0 to 999999, or "
+                                 "nothing."));
+        EXPECT_EQ(cell(window, 0, PlanTermsModel::Priority), u"");
+        window.sendCommand(DebtPlanId::Compute, Notification::Clicked);
+
+        EXPECT_EQ(window.itemText(DebtPlanId::AvalancheFinish), PlanFinishText(expected.avalanche));
+        EXPECT_NE(window.itemText(DebtPlanId::AvalancheFinish).find(u"2027."),
+                  std::u16string::npos);
+        EXPECT_EQ(listed(window, DebtPlanId::YourOrderList),
+                  PlanOrderRows(debts, expected.yourOrder));
+        EXPECT_EQ(listed(window, DebtPlanId::YourOrderList)[0][1], u"Store");
+        EXPECT_EQ(window.itemText(DebtPlanId::YourOrderFinish), PlanFinishText(expected.yourOrder));
+
+        QTableView* compared = window.comparisonTable();
+        EXPECT_EQ(compared->accessibleName(), QStringLiteral("Strategy comparison"));
+        Cells shown;
+        for (int row = 0; row < compared->model()->rowCount(); ++row) {
+            auto& cells = shown.emplace_back();
+            for (int column = 0; column < compared->model()->columnCount(); ++column) {
+                cells.push_back(compared->model()
+                                    ->data(compared->model()->index(row, column))
+                                    .toString()
+                                    .toStdU16String());
+            }
+        }
+        EXPECT_EQ(shown, PlanComparisonRows(expected));
+        QStringList headings;
+        for (int column = 0; column < compared->model()->columnCount(); ++column) {
+            headings << compared->model()->headerData(column, Qt::Horizontal).toString();
+        }
+        EXPECT_EQ(headings.join(u','), QStringLiteral("Strategy,Months,Debt-free,Total interest"));
+        QAccessibleInterface* first =
+            QAccessible::queryAccessibleInterface(window.item(DebtPlanId::FirstMonth));
+        EXPECT_EQ(first->text(QAccessible::Name), QStringLiteral("First month"));
+
+        // A month that does not exist is refused at its box and computes nothing.
+        window.setItemText(DebtPlanId::FirstMonth, u"13/2027");
+        window.sendCommand(DebtPlanId::Compute, Notification::Clicked);
+        EXPECT_EQ(window.itemText(DebtPlanId::Status), kPlanFirstMonthRefused);
+        EXPECT_EQ(window.itemText(DebtPlanId::AvalancheFinish), u"");
+        window.setItemText(DebtPlanId::FirstMonth, u"Mar 2027");
+        window.sendCommand(DebtPlanId::Close, Notification::Clicked);
+    }));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, kPlanFirstMonthRefused);
+    const auto saved = savedPlan();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->firstMonth, CalendarMonth(2027, 3));
+    EXPECT_EQ(saved->creditors.at(1).priority, 1);
+    EXPECT_EQ(saved->creditors.at(0).priority, std::nullopt);
+}
+
 TEST_F(DebtPlanTest, AnEmptyLogHasNoPlan) {
     start({});
     EXPECT_FALSE(openPlan([](CDebtPlanDialog&) {}));
@@ -383,8 +474,9 @@ TEST_F(DebtPlanTest, KeptTermsFollowTheLogAndADamagedFileIsKeptAside) {
         window.sendCommand(DebtPlanId::Close, Notification::Clicked);
     }));
     // A creditor no longer in the log is no longer in the plan.
-    EXPECT_EQ(savedPlan(),
-              (PlanSettings{25000, {{u"Card", u"4000-1", 2400, 5000}, {u"Store", u"77", 0, 0}}}));
+    EXPECT_EQ(
+        savedPlan(),
+        keptAs(PlanSettings{25000, {{u"Card", u"4000-1", 2400, 5000}, {u"Store", u"77", 0, 0}}}));
 
     const std::string damaged = "{\"version\": 1, \"budgetCents\": 5";
     write(kPlanFileName, damaged);
@@ -409,7 +501,7 @@ TEST_F(DebtPlanTest, KeptTermsFollowTheLogAndADamagedFileIsKeptAside) {
 TEST_F(DebtPlanTest, PrintsAndExportsThePlan) {
     start();
     const std::vector<PlanDebt> debts = debtsWith();
-    const PlanResults expected = ComputePlan(debts, 20000);
+    const PlanResults expected = ComputePlan(debts, budgetOf(20000));
     QTemporaryDir out;
     ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
         typeTerms(window);
@@ -424,7 +516,8 @@ TEST_F(DebtPlanTest, PrintsAndExportsThePlan) {
         }
         ASSERT_GE(texts.size(), 7u);
         EXPECT_EQ(texts[0], u"Creditor Name");
-        EXPECT_EQ(texts[4], u"Card");
+        EXPECT_EQ(texts[4], u"Your Order");
+        EXPECT_EQ(texts[5], u"Card");
         const Cells printed = PlanPrintRows(debts, expected);
         for (const std::u16string& shown :
              {printed[0][2], printed[1][3], std::u16string(u"Total interest"),
