@@ -5,6 +5,7 @@
 #include "common/ShowSaveResult.h"
 #include "core/DialogUnits.h"
 #include "creditors/DebtPlanTemplate.h"
+#include "creditors/PlanExtrasModel.h"
 #include "creditors/PlanTermsModel.h"
 #include "creditors/PlanTextTableModel.h"
 #include "creditors/logic/PlanCalendar.h"
@@ -74,6 +75,9 @@ void CDebtPlanDialog::OnInitDialog() {
     on(DebtPlanId::Export, Notification::Clicked, &CDebtPlanDialog::OnExport);
     on(DebtPlanId::Budget, Notification::EditChange, &CDebtPlanDialog::OnBudgetEdited);
     on(DebtPlanId::FirstMonth, Notification::EditChange, &CDebtPlanDialog::OnBudgetEdited);
+    on(DebtPlanId::AddExtra, Notification::Clicked, &CDebtPlanDialog::OnAddExtra);
+    on(DebtPlanId::RemoveExtra, Notification::Clicked, &CDebtPlanDialog::OnRemoveExtra);
+    on(DebtPlanId::Strategy, Notification::SelChange, &CDebtPlanDialog::OnStrategyChanged);
 
     const FileLoadResult loaded = file_.Load(kept_);
     const PlanSettings& kept = kept_;
@@ -81,6 +85,7 @@ void CDebtPlanDialog::OnInitDialog() {
     savedFirstMonth_ = kept.firstMonth.value_or(NextCalendarMonth());
 
     terms_ = new PlanTermsModel(PlanDebtsOf(creditors_, kept), this);
+    terms_->setFirstMonth(savedFirstMonth_);
     table_ = new EditableTable(this);
     table_->setObjectName(QStringLiteral("Terms"));
     table_->setModel(terms_);
@@ -95,7 +100,7 @@ void CDebtPlanDialog::OnInitDialog() {
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     const int width = table_->width() - 2 * table_->frameWidth() - DialogUnits::toPixelsX(12);
-    const int shares[] = {22, 16, 16, 15, 16, 15};
+    const int shares[] = {16, 12, 12, 11, 12, 9, 12, 12};
     for (int column = 0; column < PlanTermsModel::ColumnCount; ++column) {
         table_->setColumnWidth(column, width * shares[column] / 100);
     }
@@ -131,6 +136,40 @@ void CDebtPlanDialog::OnInitDialog() {
         }
     }
 
+    extrasModel_ = new PlanExtrasModel(kept.extraPayments, savedFirstMonth_, this);
+    extras_ = new EditableTable(this);
+    extras_->setObjectName(QStringLiteral("Extra payments"));
+    extras_->setModel(extrasModel_);
+    extras_->setGeometry(PixelsOf(DebtPlanPlaces::kExtras));
+    extras_->setSelectionMode(QAbstractItemView::SingleSelection);
+    extras_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    extras_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    extras_->setTabKeyNavigation(false);
+    extras_->verticalHeader()->setVisible(false);
+    extras_->verticalHeader()->setDefaultSectionSize(extras_->fontMetrics().height() + 6);
+    {
+        const int extrasWidth =
+            extras_->width() - 2 * extras_->frameWidth() - DialogUnits::toPixelsX(12);
+        extras_->setColumnWidth(PlanExtrasModel::Month, extrasWidth * 30 / 100);
+        extras_->setColumnWidth(PlanExtrasModel::Amount, extrasWidth * 30 / 100);
+        extras_->setColumnWidth(PlanExtrasModel::Recurring, extrasWidth * 40 / 100);
+    }
+    extras_->setAccessibleName(QStringLiteral("Extra payments"));
+    extras_->setFocusPolicy(Qt::StrongFocus);
+    connect(extrasModel_, &PlanExtrasModel::extrasChanged, this, &CDebtPlanDialog::OnTermsChanged);
+    connect(
+        extrasModel_, &PlanExtrasModel::refused, this,
+        [this](const QModelIndex&, const QString& reason) { InputNotice::show(extras_, reason); });
+
+    {
+        const std::u16string_view strategies[] = {kPlanStrategies[0].name, kPlanStrategies[1].name,
+                                                  kPlanStrategies[2].name};
+        addListItems(DebtPlanId::Strategy, strategies);
+        setListSelection(DebtPlanId::Strategy, 0);
+        setItemAccessibleName(DebtPlanId::Strategy, u"Strategy");
+    }
+
     SetUpOrderList(*itemAs<ReportList>(DebtPlanId::AvalancheList));
     SetUpOrderList(*itemAs<ReportList>(DebtPlanId::SnowballList));
     SetUpOrderList(*itemAs<ReportList>(DebtPlanId::YourOrderList));
@@ -141,6 +180,10 @@ void CDebtPlanDialog::OnInitDialog() {
     setItemText(DebtPlanId::FirstMonth, ShortMonthText(savedFirstMonth_));
     connect(itemAs<QLineEdit>(DebtPlanId::FirstMonth), &QLineEdit::editingFinished, this,
             &CDebtPlanDialog::OnFirstMonthLeft);
+    // The tables the window makes take their places in the tab order.
+    QWidget::setTabOrder(item(DebtPlanId::YourOrderList), comparison_);
+    QWidget::setTabOrder(comparison_, extras_);
+    QWidget::setTabOrder(extras_, item(DebtPlanId::AddExtra));
 
     auto* budget = itemAs<QLineEdit>(DebtPlanId::Budget);
     if (kept.budgetCents > 0) {
@@ -197,6 +240,49 @@ void CDebtPlanDialog::OnFirstMonthLeft() {
     }
 }
 
+void CDebtPlanDialog::OnAddExtra() {
+    const int row = extrasModel_->addRow();
+    extras_->setFocus();
+    extras_->setCurrentIndex(extrasModel_->index(row, PlanExtrasModel::Month));
+}
+
+void CDebtPlanDialog::OnRemoveExtra() {
+    const int row = extras_->currentIndex().row();
+    if (row >= 0) {
+        extrasModel_->removeRow(row);
+    }
+}
+
+void CDebtPlanDialog::OnStrategyChanged() {
+    Compute(false);
+}
+
+PlanStrategy CDebtPlanDialog::chosenStrategy() const {
+    const int chosen = listSelection(DebtPlanId::Strategy);
+    return chosen >= 0 && chosen < 3 ? kPlanStrategies[static_cast<std::size_t>(chosen)].strategy
+                                     : PlanStrategy::Avalanche;
+}
+
+std::optional<std::u16string> CDebtPlanDialog::termsProblem(int firstMonth) const {
+    const std::vector<PlanDebt>& debts = terms_->debts();
+    for (std::size_t i = 0; i < debts.size(); ++i) {
+        const PlanDebt& debt = debts[i];
+        if (debt.promoRateHundredths.has_value() != debt.promoEnds.has_value()) {
+            return PlanPromoNeedsBoth(PlanDebtName(debts, i));
+        }
+        if (debt.promoEnds && *debt.promoEnds < firstMonth) {
+            return PlanPromoEndsTooEarly(PlanDebtName(debts, i), *debt.promoEnds, firstMonth);
+        }
+    }
+    const std::vector<ExtraPayment>& extras = extrasModel_->extras();
+    for (std::size_t row = 0; row < extras.size(); ++row) {
+        if (extras[row].month < firstMonth) {
+            return PlanExtraTooEarly(row, extras[row].month, firstMonth);
+        }
+    }
+    return std::nullopt;
+}
+
 void CDebtPlanDialog::OnTermsChanged() {
     SavePlan();
     Compute(false);
@@ -242,11 +328,16 @@ bool CDebtPlanDialog::Compute(bool tell) {
         }
         return false;
     }
-    const PlanBudget planBudget(*budget, *firstMonth);
+    terms_->setFirstMonth(*firstMonth);
+    extrasModel_->setFirstMonth(*firstMonth);
+    if (const auto problem = termsProblem(*firstMonth)) {
+        return fail(*problem);
+    }
+    const PlanBudget planBudget(*budget, *firstMonth, extrasModel_->extras());
     if (const auto problem = PlanProblem(debts, planBudget)) {
         return fail(*problem);
     }
-    PlanResults results = ComputePlan(debts, planBudget);
+    PlanResults results = ComputePlan(debts, planBudget, chosenStrategy());
     if (!results.avalanche.finished && !results.snowball.finished && !results.yourOrder.finished) {
         return fail(std::u16string(kPlanNeverPaidOff));
     }
@@ -279,6 +370,21 @@ void CDebtPlanDialog::ShowResults() {
     comparisonModel_->setTable(
         std::vector<std::u16string>(kPlanComparisonHeadings.begin(), kPlanComparisonHeadings.end()),
         PlanComparisonRows(*results_));
+    const PlanStrategy chosen = results_->scheduled;
+    const std::u16string_view chosenName =
+        kPlanStrategies[static_cast<std::size_t>(listSelection(DebtPlanId::Strategy) < 0
+                                                     ? 0
+                                                     : listSelection(DebtPlanId::Strategy))]
+            .name;
+    setItemText(DebtPlanId::ExtrasEffect, results_->hasExtras
+                                              ? PlanExtrasText(chosenName, results_->of(chosen),
+                                                               results_->withoutExtras(chosen))
+                                              : std::u16string());
+    std::u16string warnings;
+    for (const std::u16string& warning : PlanPromoWarnings(resultDebts_, results_->of(chosen))) {
+        warnings += (warnings.empty() ? u"" : u" ") + warning;
+    }
+    setItemText(DebtPlanId::PromoWarning, warnings);
     FillChart();
 }
 
@@ -293,7 +399,8 @@ void CDebtPlanDialog::ClearResults(const std::u16string& status) {
     for (int text :
          {DebtPlanId::AvalancheFinish, DebtPlanId::AvalancheInterest, DebtPlanId::AvalancheSaved,
           DebtPlanId::SnowballFinish, DebtPlanId::SnowballInterest, DebtPlanId::SnowballSaved,
-          DebtPlanId::YourOrderFinish, DebtPlanId::YourOrderInterest, DebtPlanId::YourOrderSaved}) {
+          DebtPlanId::YourOrderFinish, DebtPlanId::YourOrderInterest, DebtPlanId::YourOrderSaved,
+          DebtPlanId::ExtrasEffect, DebtPlanId::PromoWarning}) {
         setItemText(text, u"");
     }
     comparisonModel_->setTable(
@@ -357,7 +464,7 @@ void CDebtPlanDialog::SavePlan() {
     PlanSettings settings = PlanSettingsOf(terms_->debts(), budget);
     settings.firstMonth = firstMonth;
     settings.debtFreeBy = kept_.debtFreeBy;
-    settings.extraPayments = kept_.extraPayments;
+    settings.extraPayments = extrasModel_->extras();
     KeepOtherKeys(settings, kept_);
     if (ShowSaveResult(this, file_.Save(settings), std::u16string(kPlanCaption))) {
         savedBudgetCents_ = budget;

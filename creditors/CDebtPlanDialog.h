@@ -10,12 +10,14 @@
 #include <optional>
 #include <string>
 
+class PlanExtrasModel;
 class PlanTermsModel;
 class PlanTextTableModel;
 class QTableView;
 
 // The debt plan: the log's creditors with the terms the user types for them,
-// a monthly budget from a first calendar month, and when each debt is gone
+// a monthly budget from a first calendar month with extra payments on top, and
+// when each debt is gone
 // under the avalanche, the snowball and the user's own order, against paying
 // only the minimums. Every valid change of the terms is saved at once in
 // creditor-plan.json beside the log; the budget and the first month when
@@ -29,6 +31,7 @@ public:
 
     QTableView* termsTable() const { return table_; }
     QTableView* comparisonTable() const { return comparison_; }
+    QTableView* extrasTable() const { return extras_; }
     ChartView* chart() const { return chart_; }
 
 protected:
@@ -43,6 +46,9 @@ private:
     void OnExport();
     void OnBudgetEdited();
     void OnFirstMonthLeft();
+    void OnAddExtra();
+    void OnRemoveExtra();
+    void OnStrategyChanged();
     void OnTermsChanged();
 
     // Computes from what the boxes hold; with tell, shows why it cannot and
@@ -55,6 +61,10 @@ private:
     void SaveBudgetIfChanged();
     // The first month the box holds, or nothing.
     std::optional<int> typedFirstMonth() const;
+    // The strategy chosen for the schedule, the warnings and the target.
+    PlanStrategy chosenStrategy() const;
+    // Why terms that each make sense do not together; nothing when they do.
+    std::optional<std::u16string> termsProblem(int firstMonth) const;
     void Tell(const std::u16string& text);
 
     CreditorPlanFile file_;
@@ -68,6 +78,8 @@ private:
     ChartView* chart_ = nullptr;
     QTableView* comparison_ = nullptr;
     PlanTextTableModel* comparisonModel_ = nullptr;
+    QTableView* extras_ = nullptr;
+    PlanExtrasModel* extrasModel_ = nullptr;
     // What the shown results were computed from.
     std::optional<PlanResults> results_;
     std::vector<PlanDebt> resultDebts_;

@@ -48,6 +48,14 @@ DialogTemplate MakeTemplate() {
                 DebtPlanId::YourOrderList, DebtPlanId::YourOrderFinish,
                 DebtPlanId::YourOrderInterest, DebtPlanId::YourOrderSaved);
     dialog.controls.push_back(Label(u"The strategies side by side:", {7, 238, 300, 10}));
+    dialog.controls.push_back(Label(u"Extra payments, on top of the budget:", {316, 238, 230, 10}));
+    dialog.controls.push_back(Button(DebtPlanId::AddExtra, u"Add Payment", {552, 250, 81, 16}));
+    dialog.controls.push_back(
+        Button(DebtPlanId::RemoveExtra, u"Remove Payment", {552, 270, 81, 16}));
+    dialog.controls.push_back(Label(u"Strategy:", {7, 313, 32, 12}, CenterVertically));
+    dialog.controls.push_back(DropDown(DebtPlanId::Strategy, {40, 311, 80, 60}, TabStop | VScroll));
+    dialog.controls.push_back(Text(DebtPlanId::ExtrasEffect, u"", {316, 312, 317, 18}));
+    dialog.controls.push_back(Text(DebtPlanId::PromoWarning, u"", {7, 330, 300, 26}));
     dialog.controls.push_back(Button(DebtPlanId::Print, u"Print...", {7, 486, 60, 18}));
     dialog.controls.push_back(Button(DebtPlanId::Export, u"Export...", {72, 486, 60, 18}));
     dialog.controls.push_back(Button(DebtPlanId::Close, u"Close", {573, 486, 60, 18}));

@@ -32,13 +32,20 @@ enum : int {
     YourOrderInterest = 1018,
     YourOrderSaved = 1019,
     Comparison = 1020,
+    Extras = 1021,
+    AddExtra = 1022,
+    RemoveExtra = 1023,
+    Strategy = 1024,
+    ExtrasEffect = 1025,
+    PromoWarning = 1026,
 };
 } // namespace DebtPlanId
 
 namespace DebtPlanPlaces {
 inline constexpr Rows::Box kTerms{7, 16, 626, 70};
 inline constexpr Rows::Box kComparison{7, 250, 300, 58};
-inline constexpr Rows::Box kChart{7, 340, 300, 140};
+inline constexpr Rows::Box kExtras{316, 250, 230, 58};
+inline constexpr Rows::Box kChart{7, 360, 300, 120};
 } // namespace DebtPlanPlaces
 
 const DialogTemplate& DebtPlanTemplate();

@@ -9,14 +9,25 @@
 
 // The creditors of the debt plan as a table: name, account number and amount
 // owed as the log has them, then the yearly rate, the minimum payment and the
-// priority, which the user edits in place. The rate and minimum keep the text
-// as typed, so that a box that holds no number can be pointed at; a cell that
-// holds a number also sets the debt's term. The priority takes a whole number
-// or nothing and refuses anything else in place.
+// priority and a promotional rate with the month it ends, which the user edits
+// in place. The rate and minimum keep the text as typed, so that a box that
+// holds no number can be pointed at; a cell that holds a number also sets the
+// debt's term. The others take a whole number, a rate or a month from the
+// first month on (or nothing) and refuse anything else in place.
 class PlanTermsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column : int { Name, Account, Owed, Rate, Minimum, Priority, ColumnCount };
+    enum Column : int {
+        Name,
+        Account,
+        Owed,
+        Rate,
+        Minimum,
+        Priority,
+        PromoRate,
+        PromoEnds,
+        ColumnCount
+    };
 
     explicit PlanTermsModel(std::vector<PlanDebt> debts, QObject* parent = nullptr);
 
@@ -26,6 +37,8 @@ public:
     // The first editable cell, by row then column, whose text is no rate or
     // amount, or -1.
     int firstInvalidRow(int* column) const;
+    // A promo end before this month is refused.
+    void setFirstMonth(int firstMonth) { firstMonth_ = firstMonth; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -35,7 +48,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 signals:
-    // A rate, minimum or priority now holds a number other than before.
+    // A term now holds a value other than before.
     void termsChanged();
     // A cell refused what was typed into it, for the reason given.
     void refused(const QModelIndex& index, const QString& reason);
@@ -45,4 +58,7 @@ private:
     std::vector<std::u16string> rateTexts_;
     std::vector<std::u16string> minimumTexts_;
     std::vector<std::u16string> priorityTexts_;
+    std::vector<std::u16string> promoRateTexts_;
+    std::vector<std::u16string> promoEndsTexts_;
+    int firstMonth_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/Csv.h"
 #include "core/TextConversion.h"
 #include "creditors/logic/PlanCalendar.h"
+#include "creditors/logic/PlanSettings.h"
 
 #include <functional>
 
@@ -77,9 +78,50 @@ std::vector<std::vector<std::u16string>> TableRows(const std::vector<PlanDebt>& 
                    ? money(results.minimumsOnly.interestCents - outcome.interestCents)
                    : std::u16string();
     });
+    if (results.hasExtras) {
+        // The same strategy without the extra payments, beside it.
+        const auto without = [&](const PlanOutcome& outcome) -> const PlanOutcome& {
+            for (const PlanStrategyName& s : kPlanStrategies) {
+                if (&results.of(s.strategy) == &outcome) {
+                    return results.withoutExtras(s.strategy);
+                }
+            }
+            return outcome;
+        };
+        summary(u"Without extra payments: last debt paid", [&](const PlanOutcome& outcome) {
+            const PlanOutcome& other = without(outcome);
+            return other.finished ? PlanMonthText(other, other.months) : std::u16string(u"Never");
+        });
+        summary(u"Without extra payments: total interest",
+                [&](const PlanOutcome& outcome) { return money(without(outcome).interestCents); });
+        summary(u"Months saved by extra payments", [&](const PlanOutcome& outcome) {
+            return Saves(outcome, without(outcome))
+                       ? Number(without(outcome).months - outcome.months)
+                       : std::u16string();
+        });
+        summary(u"Interest saved by extra payments", [&](const PlanOutcome& outcome) {
+            return Saves(outcome, without(outcome))
+                       ? money(without(outcome).interestCents - outcome.interestCents)
+                       : std::u16string();
+        });
+    }
     return rows;
 }
 } // namespace
+
+const PlanOutcome& PlanResults::withoutExtras(PlanStrategy strategy) const {
+    switch (strategy) {
+    case PlanStrategy::Avalanche:
+        return hasExtras ? avalancheWithoutExtras : avalanche;
+    case PlanStrategy::Snowball:
+        return hasExtras ? snowballWithoutExtras : snowball;
+    case PlanStrategy::YourOrder:
+        return hasExtras ? yourOrderWithoutExtras : yourOrder;
+    case PlanStrategy::MinimumsOnly:
+        break;
+    }
+    return minimumsOnly;
+}
 
 const PlanOutcome& PlanResults::of(PlanStrategy strategy) const {
     switch (strategy) {
@@ -108,6 +150,13 @@ PlanResults ComputePlan(const std::vector<PlanDebt>& debts, const PlanBudget& bu
     results.snowball = run(PlanStrategy::Snowball);
     results.yourOrder = run(PlanStrategy::YourOrder);
     results.minimumsOnly = run(PlanStrategy::MinimumsOnly);
+    results.hasExtras = !budget.extras.empty();
+    if (results.hasExtras) {
+        const PlanBudget without(budget.budgetCents, budget.firstMonth);
+        results.avalancheWithoutExtras = RunPlan(debts, without, PlanStrategy::Avalanche);
+        results.snowballWithoutExtras = RunPlan(debts, without, PlanStrategy::Snowball);
+        results.yourOrderWithoutExtras = RunPlan(debts, without, PlanStrategy::YourOrder);
+    }
     return results;
 }
 
@@ -129,10 +178,34 @@ std::u16string PlanMinimumNeeded(const std::u16string& debtName) {
            u" as an amount, such as 25.00.";
 }
 
-std::u16string PlanCellRefused(std::u16string_view box, std::size_t row,
-                               std::u16string_view takes) {
+std::u16string PlanCellRefused(std::u16string_view box, std::size_t row, std::u16string_view takes,
+                               std::u16string_view table) {
     return std::u16string(box) + u" in row " + Number(static_cast<std::int64_t>(row + 1)) +
-           u" takes " + std::u16string(takes) + u".";
+           (table.empty() ? u"" : u" of " + std::u16string(table)) + u" takes " +
+           std::u16string(takes) + u".";
+}
+
+std::u16string PlanMonthTakes(int firstMonth) {
+    return u"a month and year from the first month (" + ShortMonthText(firstMonth) +
+           u") on, such as " + ShortMonthText(firstMonth + 3);
+}
+
+std::u16string PlanPromoNeedsBoth(const std::u16string& debtName) {
+    return u"Please enter both the promo rate of " + debtName +
+           u" and the month its promo ends, or neither.";
+}
+
+std::u16string PlanPromoEndsTooEarly(const std::u16string& debtName, int promoEnds,
+                                     int firstMonth) {
+    return u"The promo of " + debtName + u" ends in " + ShortMonthText(promoEnds) +
+           u", before the first month (" + ShortMonthText(firstMonth) +
+           u"). Please change Promo ends or First month.";
+}
+
+std::u16string PlanExtraTooEarly(std::size_t row, int month, int firstMonth) {
+    return u"The extra payment in row " + Number(static_cast<std::int64_t>(row + 1)) +
+           u" of Extra payments is in " + ShortMonthText(month) + u", before the first month (" +
+           ShortMonthText(firstMonth) + u"). Please change its Month or First month.";
 }
 
 std::u16string PlanDurationText(int months) {
@@ -188,6 +261,39 @@ std::vector<std::vector<std::u16string>> PlanComparisonRows(const PlanResults& r
                         CentsText(outcome.interestCents)});
     }
     return rows;
+}
+
+std::u16string PlanExtrasText(std::u16string_view strategy, const PlanOutcome& with,
+                              const PlanOutcome& without) {
+    const std::u16string name(strategy);
+    if (!with.finished) {
+        return name + u": even with the extra payments the debts are never paid off.";
+    }
+    if (!without.finished) {
+        return name + u": without the extra payments the debts are never paid off; with them, " +
+               u"in month " + Number(with.months) + u" (" + PlanMonthDate(with, with.months) +
+               u").";
+    }
+    const int months = without.months - with.months;
+    return name + u": the extra payments save " +
+           (months == 1 ? std::u16string(u"1 month") : Number(months) + u" months") +
+           u" (debt-free " + PlanMonthDate(with, with.months) + u", not " +
+           PlanMonthDate(without, without.months) + u") and " +
+           CentsText(without.interestCents - with.interestCents) + u" of interest.";
+}
+
+std::vector<std::u16string> PlanPromoWarnings(const std::vector<PlanDebt>& debts,
+                                              const PlanOutcome& outcome) {
+    std::vector<std::u16string> warnings;
+    for (std::size_t i = 0; i < debts.size() && i < outcome.owedWhenPromoEnds.size(); ++i) {
+        if (debts[i].hasPromo() && outcome.owedWhenPromoEnds[i] > 0) {
+            warnings.push_back(PlanDebtName(debts, i) + u" still owes " +
+                               CentsText(outcome.owedWhenPromoEnds[i]) + u" when its " +
+                               RateText(*debts[i].promoRateHundredths) + u"% ends in " +
+                               LongMonthText(*debts[i].promoEnds) + u".");
+        }
+    }
+    return warnings;
 }
 
 std::vector<std::vector<std::u16string>> PlanOrderRows(const std::vector<PlanDebt>& debts,

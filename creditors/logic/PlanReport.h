@@ -23,8 +23,15 @@ struct PlanResults {
     PlanOutcome snowball;
     PlanOutcome yourOrder;
     PlanOutcome minimumsOnly;
+    // The three strategies once more without the extra payments, when there
+    // are any.
+    bool hasExtras = false;
+    PlanOutcome avalancheWithoutExtras;
+    PlanOutcome snowballWithoutExtras;
+    PlanOutcome yourOrderWithoutExtras;
 
     const PlanOutcome& of(PlanStrategy strategy) const;
+    const PlanOutcome& withoutExtras(PlanStrategy strategy) const;
 };
 
 PlanResults ComputePlan(const std::vector<PlanDebt>& debts, const PlanBudget& budget,
@@ -52,7 +59,19 @@ inline constexpr std::u16string_view kPlanBudgetNeeded =
 // What a box or a cell takes, said when it refuses what was typed into it:
 // "Priority in row 2 takes a whole number from 0 to 999999, or nothing." (row
 // counts from 0; the sentence counts from 1).
-std::u16string PlanCellRefused(std::u16string_view box, std::size_t row, std::u16string_view takes);
+std::u16string PlanCellRefused(std::u16string_view box, std::size_t row, std::u16string_view takes,
+                               std::u16string_view table = {});
+inline constexpr std::u16string_view kPlanExtrasName = u"Extra payments";
+inline constexpr std::u16string_view kPlanAmountTakes =
+    u"an amount of dollars and cents, such as 250.00";
+inline constexpr std::u16string_view kPlanPromoRateTakes =
+    u"a rate in percent from 0 to 1000, such as 0 or 4.99, or nothing";
+// "a month and year from the first month (Mar 2027) on, such as Jun 2027"
+std::u16string PlanMonthTakes(int firstMonth);
+// Why terms that each made sense do not together.
+std::u16string PlanPromoNeedsBoth(const std::u16string& debtName);
+std::u16string PlanPromoEndsTooEarly(const std::u16string& debtName, int promoEnds, int firstMonth);
+std::u16string PlanExtraTooEarly(std::size_t row, int month, int firstMonth);
 inline constexpr std::u16string_view kPlanPriorityTakes =
     u"a whole number from 0 to 999999, or nothing";
 inline constexpr std::u16string_view kPlanFirstMonthRefused =
@@ -78,6 +97,17 @@ std::u16string PlanSavedText(const PlanOutcome& outcome, const PlanOutcome& mini
 inline constexpr std::array<std::u16string_view, 4> kPlanComparisonHeadings = {
     u"Strategy", u"Months", u"Debt-free", u"Total interest"};
 std::vector<std::vector<std::u16string>> PlanComparisonRows(const PlanResults& results);
+
+// What the extra payments do for a strategy, with and without them: "Avalanche:
+// the extra payments save 4 months (debt-free May 2027, not Sep 2027) and
+// $12.34 of interest."
+std::u16string PlanExtrasText(std::u16string_view strategy, const PlanOutcome& with,
+                              const PlanOutcome& without);
+
+// One sentence for each debt that still owes when its promotional rate ends:
+// "Store card still owes $412.50 when its 0% ends in June 2027."
+std::vector<std::u16string> PlanPromoWarnings(const std::vector<PlanDebt>& debts,
+                                              const PlanOutcome& outcome);
 
 // A strategy's list: one row per debt in the order extra money goes to it:
 // position, name, the month it is paid off.

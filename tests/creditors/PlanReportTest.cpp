@@ -127,9 +127,54 @@ TEST(PlanReportTest, APlanThatNeverEndsSaysSoInsteadOfFigures) {
     }
 }
 
+TEST(PlanReportTest, ExtraPaymentsAreComparedWithThePlanWithoutThem) {
+    // The hand-worked plan of the debt plan's tests: $150 once in April and
+    // $5 a month from May take 3 months off the avalanche.
+    const int march = CalendarMonth(2027, 3);
+    const std::vector<PlanDebt> debts = {{u"A", u"", 10000, 0, 1000}, {u"B", u"", 30000, 0, 1000}};
+    const PlanResults results = ComputePlan(
+        debts, PlanBudget(5000, march, {{march + 1, 15000, false}, {march + 2, 500, true}}));
+    ASSERT_TRUE(results.hasExtras);
+    EXPECT_EQ(results.avalanche.months, 5);
+    EXPECT_EQ(results.avalancheWithoutExtras.months, 8);
+    EXPECT_EQ(PlanExtrasText(u"Avalanche", results.avalanche, results.avalancheWithoutExtras),
+              u"Avalanche: the extra payments save 3 months (debt-free Jul 2027, not Oct 2027) "
+              u"and $0.00 of interest.");
+    // Minimums only never has any.
+    EXPECT_EQ(results.withoutExtras(PlanStrategy::MinimumsOnly).months,
+              results.minimumsOnly.months);
+    const auto rows = PlanTableRows(debts, results);
+    ASSERT_EQ(rows.size(), 2u + 6u + 4u);
+    EXPECT_EQ(rows[8], (std::vector<std::u16string>{u"Without extra payments: last debt paid", u"",
+                                                    u"", u"Month 8 (Oct 2027)", u"", rows[8][5],
+                                                    u"", rows[8][7]}));
+    EXPECT_EQ(rows[10][3], u"3");
+    EXPECT_EQ(rows[11][3], u"$0.00");
+    EXPECT_NE(PlanCsv(debts, results).find("Months saved by extra payments,,,3,,"),
+              std::string::npos);
+}
+
+TEST(PlanReportTest, APromoDebtStillOwedWhenItsPromoEndsIsWarnedOf) {
+    const int january = CalendarMonth(2027, 1);
+    std::vector<PlanDebt> debts = {{u"A", u"", 10000, 1200, 1000},
+                                   {u"Store card", u"", 10000, 2400, 1000},
+                                   {u"Paid early", u"", 1000, 2400, 1000}};
+    debts[1].promoRateHundredths = 0;
+    debts[1].promoEnds = january;
+    debts[2].promoRateHundredths = 499;
+    debts[2].promoEnds = january + 5;
+    const PlanResults results = ComputePlan(debts, PlanBudget(5000, january));
+    EXPECT_EQ(PlanPromoWarnings(debts, results.avalanche),
+              (std::vector<std::u16string>{
+                  u"Store card still owes $90.00 when its 0% ends in January 2027."}));
+}
+
 TEST(PlanReportTest, ARefusedCellIsNamedByItsBoxAndRow) {
     EXPECT_EQ(PlanCellRefused(u"Priority", 1, kPlanPriorityTakes),
               u"Priority in row 2 takes a whole number from 0 to 999999, or nothing.");
+    EXPECT_EQ(PlanCellRefused(u"Month", 0, PlanMonthTakes(CalendarMonth(2027, 3)), kPlanExtrasName),
+              u"Month in row 1 of Extra payments takes a month and year from the first month "
+              u"(Mar 2027) on, such as Jun 2027.");
 }
 
 } // namespace

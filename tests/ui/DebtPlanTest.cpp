@@ -104,6 +104,17 @@ protected:
         window.setItemText(DebtPlanId::Budget, budget.toStdU16String());
         window.sendCommand(DebtPlanId::Compute, Notification::Clicked);
     }
+    static Cells tableCells(const QTableView* table) {
+        Cells rows;
+        const QAbstractItemModel* model = table->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            auto& cells = rows.emplace_back();
+            for (int column = 0; column < model->columnCount(); ++column) {
+                cells.push_back(model->data(model->index(row, column)).toString().toStdU16String());
+            }
+        }
+        return rows;
+    }
     static Cells listed(CDebtPlanDialog& window, int id) {
         Cells rows;
         const ReportListModel& model = window.itemAs<ReportList>(id)->model();
@@ -454,6 +465,84 @@ TEST_F(DebtPlanTest, MonthsAreDatesFromTheFirstMonthAndYourOrderIsCompared) {
     EXPECT_EQ(saved->firstMonth, CalendarMonth(2027, 3));
     EXPECT_EQ(saved->creditors.at(1).priority, 1);
     EXPECT_EQ(saved->creditors.at(0).priority, std::nullopt);
+}
+
+TEST_F(DebtPlanTest, ExtraPaymentsAndAPromoShowWhatTheyChange) {
+    start();
+    const int january = CalendarMonth(2027, 1);
+    std::vector<PlanDebt> debts = debtsWith();
+    debts[1].promoRateHundredths = 0;
+    debts[1].promoEnds = january + 2;
+    const std::vector<ExtraPayment> extras = {{january + 1, 50000, false},
+                                              {january + 5, 2500, true}};
+    const PlanResults expected = ComputePlan(debts, PlanBudget(20000, january, extras));
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        typeTerms(window);
+        window.setItemText(DebtPlanId::FirstMonth, u"Jan 2027");
+        window.sendCommand(DebtPlanId::Compute, Notification::Clicked);
+        QAbstractItemModel* terms = window.termsTable()->model();
+        // Refused in place: a promo that ends before the first month.
+        EXPECT_FALSE(terms->setData(terms->index(1, PlanTermsModel::PromoEnds),
+                                    QStringLiteral("Dec 2026"), Qt::EditRole));
+        EXPECT_EQ(InputNotice::shownAt(window.termsTable())->text(),
+                  QStringLiteral("Promo ends in row 2 takes a month and year from the first "
+                                 "month (Jan 2027) on, such as Apr 2027, or nothing."));
+        setCell(window, 1, PlanTermsModel::PromoRate, QStringLiteral("0"));
+        // Half a promo is no plan.
+        EXPECT_EQ(window.itemText(DebtPlanId::Status), PlanPromoNeedsBoth(u"Store"));
+        setCell(window, 1, PlanTermsModel::PromoEnds, QStringLiteral("3/2027"));
+        EXPECT_EQ(cell(window, 1, PlanTermsModel::PromoEnds), u"Mar 2027");
+
+        QTableView* table = window.extrasTable();
+        EXPECT_EQ(table->accessibleName(), QStringLiteral("Extra payments"));
+        QAbstractItemModel* model = table->model();
+        for (const ExtraPayment& extra : extras) {
+            window.sendCommand(DebtPlanId::AddExtra, Notification::Clicked);
+            const int row = model->rowCount() - 1;
+            // Refused in place: a negative amount, a month that does not exist.
+            EXPECT_FALSE(model->setData(model->index(row, 1), QStringLiteral("-5"), Qt::EditRole));
+            EXPECT_EQ(InputNotice::shownAt(table)->text(),
+                      QStringLiteral("Amount in row %1 of Extra payments takes an amount of "
+                                     "dollars and cents, such as 250.00.")
+                          .arg(row + 1));
+            EXPECT_FALSE(
+                model->setData(model->index(row, 0), QStringLiteral("Feb 30 2027"), Qt::EditRole));
+            ASSERT_TRUE(model->setData(model->index(row, 0),
+                                       QString::fromStdU16String(ShortMonthText(extra.month)),
+                                       Qt::EditRole));
+            ASSERT_TRUE(model->setData(
+                model->index(row, 1),
+                QString::fromStdU16String(CentsText(extra.amountCents).substr(1)), Qt::EditRole));
+            ASSERT_TRUE(model->setData(model->index(row, 2),
+                                       extra.recurring ? Qt::Checked : Qt::Unchecked,
+                                       Qt::CheckStateRole));
+        }
+        window.sendCommand(DebtPlanId::Compute, Notification::Clicked);
+        EXPECT_EQ(window.itemText(DebtPlanId::Status), u"");
+        EXPECT_EQ(tableCells(window.comparisonTable()), PlanComparisonRows(expected));
+        EXPECT_EQ(
+            window.itemText(DebtPlanId::ExtrasEffect),
+            PlanExtrasText(u"Avalanche", expected.avalanche, expected.avalancheWithoutExtras));
+        const std::vector<std::u16string> warnings = PlanPromoWarnings(debts, expected.avalanche);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(window.itemText(DebtPlanId::PromoWarning), warnings[0]);
+        EXPECT_EQ(warnings[0].substr(0, 18), u"Store still owes $");
+
+        // The snowball pays the store first: another sentence, or none.
+        window.setListSelection(DebtPlanId::Strategy, 1);
+        window.sendCommand(DebtPlanId::Strategy, Notification::SelChange);
+        EXPECT_EQ(window.itemText(DebtPlanId::ExtrasEffect),
+                  PlanExtrasText(u"Snowball", expected.snowball, expected.snowballWithoutExtras));
+        const auto snowballWarnings = PlanPromoWarnings(debts, expected.snowball);
+        EXPECT_EQ(window.itemText(DebtPlanId::PromoWarning),
+                  snowballWarnings.empty() ? u"" : snowballWarnings[0]);
+        window.sendCommand(DebtPlanId::Close, Notification::Clicked);
+    }));
+    const auto saved = savedPlan();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->extraPayments, extras);
+    EXPECT_EQ(saved->creditors.at(1).promoRateHundredths, 0);
+    EXPECT_EQ(saved->creditors.at(1).promoEnds, january + 2);
 }
 
 TEST_F(DebtPlanTest, AnEmptyLogHasNoPlan) {
