@@ -9,6 +9,9 @@
 #include "creditors/PlanTermsModel.h"
 #include "creditors/PlanTextTableModel.h"
 #include "creditors/logic/PlanCalendar.h"
+#include "creditors/logic/PlanIcs.h"
+#include "creditors/logic/PlanSchedule.h"
+#include "creditors/logic/PlanTarget.h"
 #include "platform/ChartView.h"
 #include "platform/EditableTable.h"
 #include "platform/InputNotice.h"
@@ -17,6 +20,7 @@
 
 #include <QChart>
 #include <QDate>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -78,6 +82,11 @@ void CDebtPlanDialog::OnInitDialog() {
     on(DebtPlanId::AddExtra, Notification::Clicked, &CDebtPlanDialog::OnAddExtra);
     on(DebtPlanId::RemoveExtra, Notification::Clicked, &CDebtPlanDialog::OnRemoveExtra);
     on(DebtPlanId::Strategy, Notification::SelChange, &CDebtPlanDialog::OnStrategyChanged);
+    on(DebtPlanId::FindBudget, Notification::Clicked, &CDebtPlanDialog::OnFindBudget);
+    on(DebtPlanId::UseBudget, Notification::Clicked, &CDebtPlanDialog::OnUseBudget);
+    on(DebtPlanId::PrintSchedule, Notification::Clicked, &CDebtPlanDialog::OnPrintSchedule);
+    on(DebtPlanId::ExportSchedule, Notification::Clicked, &CDebtPlanDialog::OnExportSchedule);
+    on(DebtPlanId::ExportCalendar, Notification::Clicked, &CDebtPlanDialog::OnExportCalendar);
 
     const FileLoadResult loaded = file_.Load(kept_);
     const PlanSettings& kept = kept_;
@@ -180,10 +189,21 @@ void CDebtPlanDialog::OnInitDialog() {
     setItemText(DebtPlanId::FirstMonth, ShortMonthText(savedFirstMonth_));
     connect(itemAs<QLineEdit>(DebtPlanId::FirstMonth), &QLineEdit::editingFinished, this,
             &CDebtPlanDialog::OnFirstMonthLeft);
+    scheduleModel_ = new PlanTextTableModel(this);
+    schedule_ =
+        MakeTextTable(this, scheduleModel_, DebtPlanPlaces::kSchedule, QStringLiteral("Schedule"));
+    setItemAccessibleName(DebtPlanId::DebtFreeBy, u"Debt-free by");
+    setItemAccessibleName(DebtPlanId::FindBudget, u"Find budget");
+    setItemAccessibleName(DebtPlanId::ExportCalendar, u"Export Calendar...");
+    if (kept.debtFreeBy) {
+        setItemText(DebtPlanId::DebtFreeBy, ShortMonthText(*kept.debtFreeBy));
+    }
+    item(DebtPlanId::UseBudget)->setEnabled(false);
     // The tables the window makes take their places in the tab order.
     QWidget::setTabOrder(item(DebtPlanId::YourOrderList), comparison_);
     QWidget::setTabOrder(comparison_, extras_);
     QWidget::setTabOrder(extras_, item(DebtPlanId::AddExtra));
+    QWidget::setTabOrder(item(DebtPlanId::UseBudget), schedule_);
 
     auto* budget = itemAs<QLineEdit>(DebtPlanId::Budget);
     if (kept.budgetCents > 0) {
@@ -385,6 +405,8 @@ void CDebtPlanDialog::ShowResults() {
         warnings += (warnings.empty() ? u"" : u" ") + warning;
     }
     setItemText(DebtPlanId::PromoWarning, warnings);
+    scheduleModel_->setTable(PlanScheduleHeadings(resultDebts_),
+                             PlanScheduleRows(resultDebts_, results_->of(chosen)));
     FillChart();
 }
 
@@ -406,6 +428,7 @@ void CDebtPlanDialog::ClearResults(const std::u16string& status) {
     comparisonModel_->setTable(
         std::vector<std::u16string>(kPlanComparisonHeadings.begin(), kPlanComparisonHeadings.end()),
         {});
+    scheduleModel_->setTable({}, {});
     FillChart();
 }
 
@@ -463,7 +486,7 @@ void CDebtPlanDialog::SavePlan() {
     const int firstMonth = typedFirstMonth().value_or(savedFirstMonth_);
     PlanSettings settings = PlanSettingsOf(terms_->debts(), budget);
     settings.firstMonth = firstMonth;
-    settings.debtFreeBy = kept_.debtFreeBy;
+    settings.debtFreeBy = ParseTypedMonth(itemText(DebtPlanId::DebtFreeBy));
     settings.extraPayments = extrasModel_->extras();
     KeepOtherKeys(settings, kept_);
     if (ShowSaveResult(this, file_.Save(settings), std::u16string(kPlanCaption))) {
@@ -496,4 +519,85 @@ void CDebtPlanDialog::OnExport() {
     }
     ExportFile(this,
                ExportRequest{u"Export Plan", u"Debt Plan.csv", PlanCsv(resultDebts_, *results_)});
+}
+
+void CDebtPlanDialog::OnFindBudget() {
+    foundBudgetCents_.reset();
+    item(DebtPlanId::UseBudget)->setEnabled(false);
+    const std::optional<int> target = ParseTypedMonth(itemText(DebtPlanId::DebtFreeBy));
+    if (!target) {
+        InputNotice::show(item(DebtPlanId::DebtFreeBy),
+                          QString::fromStdU16String(std::u16string(kPlanDebtFreeByRefused)));
+        setItemText(DebtPlanId::TargetText, kPlanDebtFreeByRefused);
+        SelectAllAndFocus(DebtPlanId::DebtFreeBy);
+        return;
+    }
+    // The terms must make sense as for Compute; the budget box plays no part.
+    int column = 0;
+    const std::vector<PlanDebt>& debts = terms_->debts();
+    std::optional<std::u16string> problem;
+    if (const int row = terms_->firstInvalidRow(&column); row >= 0) {
+        const std::u16string name = PlanDebtName(debts, static_cast<std::size_t>(row));
+        problem = column == PlanTermsModel::Rate ? PlanRateNeeded(name) : PlanMinimumNeeded(name);
+    }
+    const std::optional<int> firstMonth = typedFirstMonth();
+    if (!problem && !firstMonth) {
+        problem = std::u16string(kPlanFirstMonthRefused);
+    }
+    if (!problem) {
+        problem = termsProblem(*firstMonth);
+    }
+    if (problem) {
+        setItemText(DebtPlanId::TargetText, *problem);
+        return;
+    }
+    const PlanTarget found = FindPlanBudget(
+        debts, PlanBudget(0, *firstMonth, extrasModel_->extras()), chosenStrategy(), *target);
+    setItemText(DebtPlanId::TargetText, found.text);
+    foundBudgetCents_ = found.budgetCents;
+    item(DebtPlanId::UseBudget)->setEnabled(found.budgetCents.has_value());
+    SavePlan();
+}
+
+void CDebtPlanDialog::OnUseBudget() {
+    if (!foundBudgetCents_) {
+        return;
+    }
+    setItemText(DebtPlanId::Budget, CentsText(*foundBudgetCents_).substr(1));
+    SaveBudgetIfChanged();
+    Compute(true);
+}
+
+void CDebtPlanDialog::OnPrintSchedule() {
+    if (!results_ && !Compute(true)) {
+        return;
+    }
+    PrintSteps steps;
+    steps.landscape = PlanScheduleIsWide(resultDebts_);
+    RunPrintJob(
+        this,
+        PlanSchedulePrintout(resultDebts_, results_->of(results_->scheduled), kPlanScheduleCaption),
+        steps);
+}
+
+void CDebtPlanDialog::OnExportSchedule() {
+    if (!results_ && !Compute(true)) {
+        return;
+    }
+    ExportFile(this,
+               ExportRequest{u"Export Schedule", u"Debt Plan Schedule.csv",
+                             PlanScheduleCsv(resultDebts_, results_->of(results_->scheduled))});
+}
+
+void CDebtPlanDialog::OnExportCalendar() {
+    if (!results_ && !Compute(true)) {
+        return;
+    }
+    const std::size_t chosen =
+        static_cast<std::size_t>(std::max(0, listSelection(DebtPlanId::Strategy)));
+    ExportFile(this, ExportRequest{u"Export Calendar", u"Debt Plan.ics",
+                                   PlanCalendarIcs(resultDebts_, results_->of(results_->scheduled),
+                                                   kPlanStrategies[chosen].name,
+                                                   QDateTime::currentSecsSinceEpoch()),
+                                   u"Calendar files (*.ics)"});
 }

@@ -32,6 +32,7 @@ public:
     QTableView* termsTable() const { return table_; }
     QTableView* comparisonTable() const { return comparison_; }
     QTableView* extrasTable() const { return extras_; }
+    QTableView* scheduleTable() const { return schedule_; }
     ChartView* chart() const { return chart_; }
 
 protected:
@@ -49,6 +50,11 @@ private:
     void OnAddExtra();
     void OnRemoveExtra();
     void OnStrategyChanged();
+    void OnFindBudget();
+    void OnUseBudget();
+    void OnPrintSchedule();
+    void OnExportSchedule();
+    void OnExportCalendar();
     void OnTermsChanged();
 
     // Computes from what the boxes hold; with tell, shows why it cannot and
@@ -80,6 +86,10 @@ private:
     PlanTextTableModel* comparisonModel_ = nullptr;
     QTableView* extras_ = nullptr;
     PlanExtrasModel* extrasModel_ = nullptr;
+    QTableView* schedule_ = nullptr;
+    PlanTextTableModel* scheduleModel_ = nullptr;
+    // What Find budget found last, for Use Budget.
+    std::optional<std::int64_t> foundBudgetCents_;
     // What the shown results were computed from.
     std::optional<PlanResults> results_;
     std::vector<PlanDebt> resultDebts_;

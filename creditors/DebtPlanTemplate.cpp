@@ -54,10 +54,22 @@ DialogTemplate MakeTemplate() {
         Button(DebtPlanId::RemoveExtra, u"Remove Payment", {552, 270, 81, 16}));
     dialog.controls.push_back(Label(u"Strategy:", {7, 313, 32, 12}, CenterVertically));
     dialog.controls.push_back(DropDown(DebtPlanId::Strategy, {40, 311, 80, 60}, TabStop | VScroll));
+    dialog.controls.push_back(Label(u"Debt-free by:", {128, 313, 46, 12}, CenterVertically));
+    dialog.controls.push_back(
+        Edit(DebtPlanId::DebtFreeBy, {176, 311, 56, 14}, Border | TabStop | AutoHScroll));
+    dialog.controls.push_back(Button(DebtPlanId::FindBudget, u"Find budget", {236, 310, 71, 16}));
     dialog.controls.push_back(Text(DebtPlanId::ExtrasEffect, u"", {316, 312, 317, 18}));
+    dialog.controls.push_back(Text(DebtPlanId::TargetText, u"", {316, 332, 250, 26}));
+    dialog.controls.push_back(Button(DebtPlanId::UseBudget, u"Use Budget", {570, 332, 63, 16}));
     dialog.controls.push_back(Text(DebtPlanId::PromoWarning, u"", {7, 330, 300, 26}));
     dialog.controls.push_back(Button(DebtPlanId::Print, u"Print...", {7, 486, 60, 18}));
     dialog.controls.push_back(Button(DebtPlanId::Export, u"Export...", {72, 486, 60, 18}));
+    dialog.controls.push_back(
+        Button(DebtPlanId::PrintSchedule, u"Print Schedule...", {316, 486, 76, 18}));
+    dialog.controls.push_back(
+        Button(DebtPlanId::ExportSchedule, u"Export Schedule...", {397, 486, 80, 18}));
+    dialog.controls.push_back(
+        Button(DebtPlanId::ExportCalendar, u"Export Calendar...", {482, 486, 80, 18}));
     dialog.controls.push_back(Button(DebtPlanId::Close, u"Close", {573, 486, 60, 18}));
     return dialog;
 }

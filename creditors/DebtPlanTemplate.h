@@ -38,6 +38,14 @@ enum : int {
     Strategy = 1024,
     ExtrasEffect = 1025,
     PromoWarning = 1026,
+    DebtFreeBy = 1027,
+    FindBudget = 1028,
+    TargetText = 1029,
+    UseBudget = 1030,
+    Schedule = 1031,
+    PrintSchedule = 1032,
+    ExportSchedule = 1033,
+    ExportCalendar = 1034,
 };
 } // namespace DebtPlanId
 
@@ -46,6 +54,7 @@ inline constexpr Rows::Box kTerms{7, 16, 626, 70};
 inline constexpr Rows::Box kComparison{7, 250, 300, 58};
 inline constexpr Rows::Box kExtras{316, 250, 230, 58};
 inline constexpr Rows::Box kChart{7, 360, 300, 120};
+inline constexpr Rows::Box kSchedule{316, 360, 317, 120};
 } // namespace DebtPlanPlaces
 
 const DialogTemplate& DebtPlanTemplate();

@@ -74,6 +74,9 @@ std::u16string PlanPromoEndsTooEarly(const std::u16string& debtName, int promoEn
 std::u16string PlanExtraTooEarly(std::size_t row, int month, int firstMonth);
 inline constexpr std::u16string_view kPlanPriorityTakes =
     u"a whole number from 0 to 999999, or nothing";
+inline constexpr std::u16string_view kPlanDebtFreeByRefused =
+    u"Debt-free by takes a month and year, such as Dec 2029.";
+inline constexpr std::u16string_view kPlanScheduleCaption = u"Debt Plan Schedule";
 inline constexpr std::u16string_view kPlanFirstMonthRefused =
     u"First month takes a month and year, such as Jan 2027.";
 inline constexpr std::u16string_view kPlanNoCreditors =

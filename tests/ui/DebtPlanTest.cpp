@@ -6,7 +6,9 @@
 #include "creditors/logic/CreditorFileFormat.h"
 #include "creditors/logic/PlanCalendar.h"
 #include "creditors/logic/PlanReport.h"
+#include "creditors/logic/PlanSchedule.h"
 #include "creditors/logic/PlanSettings.h"
+#include "creditors/logic/PlanTarget.h"
 #include "platform/FileChooser.h"
 #include "platform/InputNotice.h"
 #include "platform/MessageBoxes.h"
@@ -543,6 +545,72 @@ TEST_F(DebtPlanTest, ExtraPaymentsAndAPromoShowWhatTheyChange) {
     EXPECT_EQ(saved->extraPayments, extras);
     EXPECT_EQ(saved->creditors.at(1).promoRateHundredths, 0);
     EXPECT_EQ(saved->creditors.at(1).promoEnds, january + 2);
+}
+
+TEST_F(DebtPlanTest, FindBudgetTheScheduleAndTheCalendarAgreeWithThePlan) {
+    start();
+    const int january = CalendarMonth(2027, 1);
+    const PlanTarget target =
+        FindPlanBudget(debtsWith(), PlanBudget(0, january), PlanStrategy::Avalanche, january + 11);
+    ASSERT_TRUE(target.budgetCents);
+    const PlanResults expected = ComputePlan(debtsWith(), PlanBudget(*target.budgetCents, january));
+    QTemporaryDir out;
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        typeTerms(window);
+        window.setItemText(DebtPlanId::FirstMonth, u"Jan 2027");
+        window.setItemText(DebtPlanId::DebtFreeBy, u"13/2027");
+        window.sendCommand(DebtPlanId::FindBudget, Notification::Clicked);
+        EXPECT_EQ(window.itemText(DebtPlanId::TargetText), kPlanDebtFreeByRefused);
+        EXPECT_FALSE(window.item(DebtPlanId::UseBudget)->isEnabled());
+
+        window.setItemText(DebtPlanId::DebtFreeBy, u"Dec 2027");
+        window.sendCommand(DebtPlanId::FindBudget, Notification::Clicked);
+        EXPECT_EQ(window.itemText(DebtPlanId::TargetText), target.text);
+        window.sendCommand(DebtPlanId::UseBudget, Notification::Clicked);
+        EXPECT_EQ(window.itemText(DebtPlanId::Budget), CentsText(*target.budgetCents).substr(1));
+        EXPECT_EQ(window.itemText(DebtPlanId::AvalancheFinish), PlanFinishText(expected.avalanche));
+        EXPECT_LE(expected.avalanche.months, 12);
+
+        // The window's schedule, its CSV and its print-out hold the same figures.
+        EXPECT_EQ(window.scheduleTable()->accessibleName(), QStringLiteral("Schedule"));
+        const Cells schedule = PlanScheduleRows(debtsWith(), expected.avalanche);
+        EXPECT_EQ(tableCells(window.scheduleTable()), schedule);
+        ASSERT_FALSE(schedule.empty());
+
+        auto printer = std::make_shared<PrintRecorder>();
+        PrintDialog::setScript([&] { return PrintDialogChoice::device(printer); });
+        window.sendCommand(DebtPlanId::PrintSchedule, Notification::Clicked);
+        std::vector<std::u16string> texts;
+        for (const PrintCall& call : printer->callsOf(PrintCallKind::TextOut)) {
+            texts.push_back(call.text);
+        }
+        for (const std::u16string& shown : schedule.back()) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end());
+        }
+
+        FileChooser::setScript([&](const FileChooser::Request& request) {
+            return std::optional<std::u16string>(
+                out.filePath(QString::fromStdU16String(request.suggestedName)).toStdU16String());
+        });
+        window.sendCommand(DebtPlanId::ExportSchedule, Notification::Clicked);
+        window.sendCommand(DebtPlanId::ExportCalendar, Notification::Clicked);
+        QAccessibleInterface* calendar =
+            QAccessible::queryAccessibleInterface(window.item(DebtPlanId::ExportCalendar));
+        EXPECT_EQ(calendar->text(QAccessible::Name), QStringLiteral("Export Calendar..."));
+    }));
+    QFile csv(out.filePath(QStringLiteral("Debt Plan Schedule.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().toStdString(), PlanScheduleCsv(debtsWith(), expected.avalanche));
+    QFile ics(out.filePath(QStringLiteral("Debt Plan.ics")));
+    ASSERT_TRUE(ics.open(QIODevice::ReadOnly));
+    const std::string calendar = ics.readAll().toStdString();
+    EXPECT_EQ(calendar.substr(0, 17), "BEGIN:VCALENDAR\r\n");
+    EXPECT_NE(calendar.find("SUMMARY:Debt-free\r\nDESCRIPTION:The last debt is paid in Month " +
+                            std::to_string(expected.avalanche.months)),
+              std::string::npos);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(savedPlan());
+    EXPECT_EQ(savedPlan()->debtFreeBy, january + 11);
 }
 
 TEST_F(DebtPlanTest, AnEmptyLogHasNoPlan) {
