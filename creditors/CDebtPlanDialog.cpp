@@ -39,8 +39,11 @@ QRect PixelsOf(const Rows::Box& box) {
 void SetUpOrderList(ReportList& list) {
     std::vector<std::u16string> headings(kPlanOrderHeadings.begin(), kPlanOrderHeadings.end());
     const int width = list.width() - 2 * list.frameWidth() - DialogUnits::toPixelsX(12);
-    const int orderWidth = DialogUnits::toPixelsX(26);
-    const int monthWidth = DialogUnits::toPixelsX(54);
+    const int orderWidth = DialogUnits::toPixelsX(22);
+    // Room for "Month 123 (Sep 2037)".
+    const int monthWidth =
+        list.fontMetrics().horizontalAdvance(QStringLiteral("Month 123 (Sep 2037)")) +
+        DialogUnits::toPixelsX(8);
     list.setColumns(headings, {orderWidth, width - orderWidth - monthWidth, monthWidth});
 }
 
@@ -407,6 +410,16 @@ void CDebtPlanDialog::ShowResults() {
     setItemText(DebtPlanId::PromoWarning, warnings);
     scheduleModel_->setTable(PlanScheduleHeadings(resultDebts_),
                              PlanScheduleRows(resultDebts_, results_->of(chosen)));
+    // Widths from the widest texts the columns can hold, not from measuring
+    // every cell of fifty years of months.
+    const QFontMetrics metrics = schedule_->fontMetrics();
+    const int padding = DialogUnits::toPixelsX(8);
+    schedule_->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("Month 123 (Sep 2037)")) +
+                                     padding);
+    const int amountWidth = metrics.horizontalAdvance(QStringLiteral("$1,234,567.89")) + padding;
+    for (int column = 1; column < scheduleModel_->columnCount(); ++column) {
+        schedule_->setColumnWidth(column, amountWidth);
+    }
     FillChart();
 }
 
