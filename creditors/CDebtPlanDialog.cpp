@@ -499,7 +499,11 @@ void CDebtPlanDialog::SavePlan() {
     const int firstMonth = typedFirstMonth().value_or(savedFirstMonth_);
     PlanSettings settings = PlanSettingsOf(terms_->debts(), budget);
     settings.firstMonth = firstMonth;
-    settings.debtFreeBy = ParseTypedMonth(itemText(DebtPlanId::DebtFreeBy));
+    // A target the box refuses keeps the one read.
+    const std::u16string target = itemText(DebtPlanId::DebtFreeBy);
+    settings.debtFreeBy = target.empty()                        ? std::nullopt
+                          : ParseTypedMonth(target).has_value() ? ParseTypedMonth(target)
+                                                                : kept_.debtFreeBy;
     settings.extraPayments = extrasModel_->extras();
     KeepOtherKeys(settings, kept_);
     if (ShowSaveResult(this, file_.Save(settings), std::u16string(kPlanCaption))) {

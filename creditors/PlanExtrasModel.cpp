@@ -15,6 +15,9 @@ PlanExtrasModel::PlanExtrasModel(std::vector<ExtraPayment> extras, int firstMont
 
 int PlanExtrasModel::addRow() {
     const int row = rowCount();
+    if (extras_.size() >= kMaxPlanExtraPayments) {
+        return row - 1;
+    }
     beginInsertRows(QModelIndex(), row, row);
     extras_.push_back({firstMonth_, 0, false});
     endInsertRows();

@@ -21,7 +21,8 @@ public:
     const std::vector<ExtraPayment>& extras() const { return extras_; }
     // Months before this one are refused.
     void setFirstMonth(int firstMonth) { firstMonth_ = firstMonth; }
-    // A new row: the first month, nothing yet, once. Its row.
+    // A new row: the first month, nothing yet, once. Its row (the last one
+    // when the table holds as many as a plan keeps).
     int addRow();
     void removeRow(int row);
 

@@ -62,11 +62,8 @@ std::optional<std::int64_t> ParseHundredths(std::u16string_view text, std::int64
 }
 
 // The keys this program reads and writes.
-constexpr std::string_view kTopKeysOfVersion1[] = {"version", "budgetCents", "creditors"};
 constexpr std::string_view kTopKeys[] = {"version",    "budgetCents",   "firstMonth",
                                          "debtFreeBy", "extraPayments", "creditors"};
-constexpr std::string_view kCreditorKeysOfVersion1[] = {"name", "account", "rateHundredthsPercent",
-                                                        "minimumCents"};
 constexpr std::string_view kCreditorKeys[] = {
     "name",         "account",  "rateHundredthsPercent",
     "minimumCents", "priority", "promoRateHundredthsPercent",
@@ -198,6 +195,9 @@ PlanSettings SettingsOf(const nlohmann::json& json) {
             if (!extras->is_array()) {
                 top.fail("extraPayments", u"is not a list");
             }
+            if (extras->size() > kMaxPlanExtraPayments) {
+                top.fail("extraPayments", u"holds more than 1000 payments");
+            }
             for (std::size_t i = 0; i < extras->size(); ++i) {
                 const std::u16string place = u"extra payment " + FormatUnsigned64(i + 1);
                 if (!(*extras)[i].is_object()) {
@@ -242,13 +242,13 @@ PlanSettings SettingsOf(const nlohmann::json& json) {
             if (terms.promoEnds && !terms.promoRateHundredths) {
                 fields.fail("promoRateHundredthsPercent", u"is missing beside \"promoEnds\"");
             }
-            terms.otherKeys = fields.others(kCreditorKeys);
-        } else {
-            terms.otherKeys = fields.others(kCreditorKeysOfVersion1);
         }
+        // Keys of the later version in a version 1 file were another tool's;
+        // a save writes this program's own in their place, so none is kept.
+        terms.otherKeys = fields.others(kCreditorKeys);
         settings.creditors.push_back(std::move(terms));
     }
-    settings.otherKeys = later ? top.others(kTopKeys) : top.others(kTopKeysOfVersion1);
+    settings.otherKeys = top.others(kTopKeys);
     return settings;
 }
 
@@ -269,8 +269,7 @@ std::u16string PlaceOfByte(std::string_view text, std::size_t byte) {
 } // namespace
 
 namespace {
-// Writes back the other keys, but none that this program writes itself (a
-// version 1 file may have held one of the later keys for another purpose).
+// Writes back the other keys, but none that this program writes itself.
 void AddOtherKeys(nlohmann::ordered_json& object, const PlanOtherKeys& others,
                   std::span<const std::string_view> known) {
     for (const auto& [key, text] : others) {
@@ -389,22 +388,8 @@ PlanSettings PlanSettingsOf(const std::vector<PlanDebt>& debts, std::int64_t bud
     return settings;
 }
 
-namespace {
-// The other keys but those this program now writes itself (a version 1 file
-// may have held one of the later keys for another purpose).
-PlanOtherKeys OtherThan(const PlanOtherKeys& others, std::span<const std::string_view> known) {
-    PlanOtherKeys kept;
-    for (const auto& entry : others) {
-        if (std::find(known.begin(), known.end(), entry.first) == known.end()) {
-            kept.push_back(entry);
-        }
-    }
-    return kept;
-}
-} // namespace
-
 void KeepOtherKeys(PlanSettings& settings, const PlanSettings& kept) {
-    settings.otherKeys = OtherThan(kept.otherKeys, kTopKeys);
+    settings.otherKeys = kept.otherKeys;
     std::map<std::pair<std::u16string_view, std::u16string_view>, const PlanOtherKeys*> others;
     for (const CreditorPlanTerms& terms : kept.creditors) {
         others.try_emplace({terms.name, terms.accountNumber}, &terms.otherKeys);
@@ -412,7 +397,7 @@ void KeepOtherKeys(PlanSettings& settings, const PlanSettings& kept) {
     for (CreditorPlanTerms& terms : settings.creditors) {
         if (const auto found = others.find({terms.name, terms.accountNumber});
             found != others.end()) {
-            terms.otherKeys = OtherThan(*found->second, kCreditorKeys);
+            terms.otherKeys = *found->second;
         }
     }
 }

@@ -60,6 +60,9 @@ inline constexpr char kPlanFileName[] = "creditor-plan.json";
 // sum of a plan well inside 64 bits, and so does a yearly rate of 1000 %.
 inline constexpr std::int64_t kMaxPlanCents = 100'000'000'000'000;
 inline constexpr std::int64_t kMaxPlanRateHundredths = 100'000;
+// The most extra payments kept: with the largest amounts their sum stays far
+// inside 64 bits.
+inline constexpr std::size_t kMaxPlanExtraPayments = 1000;
 // The highest priority typed: far more than there are creditors.
 inline constexpr std::int64_t kMaxPlanPriority = 999'999;
 

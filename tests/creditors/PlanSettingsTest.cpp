@@ -82,6 +82,11 @@ TEST(PlanSettingsTest, Version2KeysThatAreWrongAreNamed) {
                R"("minimumCents":0)" +
                creditor + "}]}";
     };
+    std::string tooMany;
+    for (std::size_t i = 0; i <= kMaxPlanExtraPayments; ++i) {
+        tooMany += (i == 0 ? "" : ",") +
+                   std::string(R"({"month":"2027-01","amountCents":1,"recurring":true})");
+    }
     const std::pair<std::string, std::u16string> refused[] = {
         {R"({"version":3,"budgetCents":0,"creditors":[]})",
          u"\"version\" is 3, a later version than this program reads"},
@@ -91,6 +96,8 @@ TEST(PlanSettingsTest, Version2KeysThatAreWrongAreNamed) {
          u"\"firstMonth\" is not a month written as YYYY-MM"},
         {file(R"(,"debtFreeBy":202712)", ""), u"\"debtFreeBy\" is not a month written as YYYY-MM"},
         {file(R"(,"extraPayments":{})", ""), u"\"extraPayments\" is not a list"},
+        {file(R"(,"extraPayments":[)" + tooMany + "]", ""),
+         u"\"extraPayments\" holds more than 1000 payments"},
         {file(R"(,"extraPayments":[{"month":"2027-01","amountCents":-1,"recurring":false}])", ""),
          u"extra payment 1: \"amountCents\" is not from 0 to 100000000000000"},
         {file(R"(,"extraPayments":[{"month":"2027-01","amountCents":1,"recurring":"no"}])", ""),
