@@ -161,6 +161,21 @@ FileLoadResult LogFile::Unreadable(const FileError& error) {
 
 FileLoadResult LogFile::Load(const std::function<void(ArchiveReader&)>& read,
                              const std::function<void()>& discard) {
+    return LoadBytes(
+        [&read](const std::vector<std::uint8_t>& bytes) {
+            ArchiveReader reader(bytes.data(), bytes.size());
+            read(reader);
+            // A count of fewer records than the file holds: what follows was
+            // never read, and a save of what was would drop it.
+            if (reader.Remaining() > 0) {
+                throw FileError(FileError::Cause::DataAfterLastEntry);
+            }
+        },
+        discard);
+}
+
+FileLoadResult LogFile::LoadBytes(const std::function<void(const std::vector<std::uint8_t>&)>& read,
+                                  const std::function<void()>& discard) {
     known_.reset();
     damaged_ = false;
     unread_ = false;
@@ -207,14 +222,7 @@ FileLoadResult LogFile::Load(const std::function<void(ArchiveReader&)>& read,
         }
     };
     try {
-        ArchiveReader reader(bytes.data(), bytes.size());
-        read(reader);
-        // A count of fewer records than the file holds: what follows was never
-        // read, and a save of what was would drop it.
-        if (reader.Remaining() > 0) {
-            damaged_ = true;
-            return {false, FileError(FileError::Cause::DataAfterLastEntry, fileName_).Message()};
-        }
+        read(bytes);
     } catch (const FileError& error) {
         damaged_ = true;
         if (error.GetCause() == FileError::Cause::TooLarge ||

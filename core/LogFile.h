@@ -40,6 +40,10 @@ public:
     // memory for, or memory ran out.
     FileLoadResult Load(const std::function<void(ArchiveReader&)>& read,
                         const std::function<void()>& discard = {});
+    // As Load, for a file that is no archive: read gets the bytes whole. A
+    // FileError it throws marks the file as read in part.
+    FileLoadResult LoadBytes(const std::function<void(const std::vector<std::uint8_t>&)>& read,
+                             const std::function<void()>& discard = {});
 
     // Keeps what must be kept (see above), then saves atomically.
     FileSaveResult Save(const std::vector<std::uint8_t>& bytes);

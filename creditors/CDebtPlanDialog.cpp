@@ -5,13 +5,22 @@
 #include "common/ShowSaveResult.h"
 #include "core/DialogUnits.h"
 #include "creditors/DebtPlanTemplate.h"
+#include "creditors/PlanExtrasModel.h"
 #include "creditors/PlanTermsModel.h"
+#include "creditors/PlanTextTableModel.h"
+#include "creditors/logic/PlanCalendar.h"
+#include "creditors/logic/PlanIcs.h"
+#include "creditors/logic/PlanSchedule.h"
+#include "creditors/logic/PlanTarget.h"
 #include "platform/ChartView.h"
 #include "platform/EditableTable.h"
+#include "platform/InputNotice.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
 
 #include <QChart>
+#include <QDate>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -30,9 +39,36 @@ QRect PixelsOf(const Rows::Box& box) {
 void SetUpOrderList(ReportList& list) {
     std::vector<std::u16string> headings(kPlanOrderHeadings.begin(), kPlanOrderHeadings.end());
     const int width = list.width() - 2 * list.frameWidth() - DialogUnits::toPixelsX(12);
-    const int orderWidth = DialogUnits::toPixelsX(26);
-    const int monthWidth = DialogUnits::toPixelsX(54);
+    const int orderWidth = DialogUnits::toPixelsX(22);
+    // Room for "Month 123 (Sep 2037)".
+    const int monthWidth =
+        list.fontMetrics().horizontalAdvance(QStringLiteral("Month 123 (Sep 2037)")) +
+        DialogUnits::toPixelsX(8);
     list.setColumns(headings, {orderWidth, width - orderWidth - monthWidth, monthWidth});
+}
+
+// A read-only table the window makes at a place of its template.
+QTableView* MakeTextTable(QWidget* parent, QAbstractItemModel* model, const Rows::Box& place,
+                          const QString& name) {
+    auto* table = new QTableView(parent);
+    table->setObjectName(name);
+    table->setModel(model);
+    table->setGeometry(PixelsOf(place));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setAccessibleName(name);
+    table->setFocusPolicy(Qt::StrongFocus);
+    return table;
+}
+
+// The month after today's: a plan made now starts with the next payment.
+int NextCalendarMonth() {
+    const QDate today = QDate::currentDate();
+    return CalendarMonth(today.year(), today.month()) + 1;
 }
 } // namespace
 
@@ -45,12 +81,23 @@ void CDebtPlanDialog::OnInitDialog() {
     on(DebtPlanId::Print, Notification::Clicked, &CDebtPlanDialog::OnPrint);
     on(DebtPlanId::Export, Notification::Clicked, &CDebtPlanDialog::OnExport);
     on(DebtPlanId::Budget, Notification::EditChange, &CDebtPlanDialog::OnBudgetEdited);
+    on(DebtPlanId::FirstMonth, Notification::EditChange, &CDebtPlanDialog::OnBudgetEdited);
+    on(DebtPlanId::AddExtra, Notification::Clicked, &CDebtPlanDialog::OnAddExtra);
+    on(DebtPlanId::RemoveExtra, Notification::Clicked, &CDebtPlanDialog::OnRemoveExtra);
+    on(DebtPlanId::Strategy, Notification::SelChange, &CDebtPlanDialog::OnStrategyChanged);
+    on(DebtPlanId::FindBudget, Notification::Clicked, &CDebtPlanDialog::OnFindBudget);
+    on(DebtPlanId::UseBudget, Notification::Clicked, &CDebtPlanDialog::OnUseBudget);
+    on(DebtPlanId::PrintSchedule, Notification::Clicked, &CDebtPlanDialog::OnPrintSchedule);
+    on(DebtPlanId::ExportSchedule, Notification::Clicked, &CDebtPlanDialog::OnExportSchedule);
+    on(DebtPlanId::ExportCalendar, Notification::Clicked, &CDebtPlanDialog::OnExportCalendar);
 
-    PlanSettings kept;
-    const FileLoadResult loaded = file_.Load(kept);
+    const FileLoadResult loaded = file_.Load(kept_);
+    const PlanSettings& kept = kept_;
     savedBudgetCents_ = kept.budgetCents;
+    savedFirstMonth_ = kept.firstMonth.value_or(NextCalendarMonth());
 
     terms_ = new PlanTermsModel(PlanDebtsOf(creditors_, kept), this);
+    terms_->setFirstMonth(savedFirstMonth_);
     table_ = new EditableTable(this);
     table_->setObjectName(QStringLiteral("Terms"));
     table_->setModel(terms_);
@@ -65,7 +112,7 @@ void CDebtPlanDialog::OnInitDialog() {
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     const int width = table_->width() - 2 * table_->frameWidth() - DialogUnits::toPixelsX(12);
-    const int shares[] = {26, 20, 18, 18, 18};
+    const int shares[] = {16, 12, 12, 11, 12, 9, 12, 12};
     for (int column = 0; column < PlanTermsModel::ColumnCount; ++column) {
         table_->setColumnWidth(column, width * shares[column] / 100);
     }
@@ -77,16 +124,89 @@ void CDebtPlanDialog::OnInitDialog() {
         table_->setCurrentIndex(terms_->index(0, PlanTermsModel::Rate));
     }
     connect(terms_, &PlanTermsModel::termsChanged, this, &CDebtPlanDialog::OnTermsChanged);
+    connect(
+        terms_, &PlanTermsModel::refused, this,
+        [this](const QModelIndex&, const QString& reason) { InputNotice::show(table_, reason); });
 
     chart_ = new ChartView(QStringLiteral("Total owed over time"), this);
     chart_->setObjectName(QStringLiteral("Chart"));
     chart_->setGeometry(PixelsOf(DebtPlanPlaces::kChart));
     chart_->setFocusPolicy(Qt::NoFocus);
 
+    comparisonModel_ = new PlanTextTableModel(this);
+    comparison_ = MakeTextTable(this, comparisonModel_, DebtPlanPlaces::kComparison,
+                                QStringLiteral("Strategy comparison"));
+    {
+        const int tableWidth =
+            comparison_->width() - 2 * comparison_->frameWidth() - DialogUnits::toPixelsX(4);
+        const int widths[] = {28, 16, 24, 32};
+        comparisonModel_->setTable(std::vector<std::u16string>(kPlanComparisonHeadings.begin(),
+                                                               kPlanComparisonHeadings.end()),
+                                   {});
+        for (int column = 0; column < 4; ++column) {
+            comparison_->setColumnWidth(column, tableWidth * widths[column] / 100);
+        }
+    }
+
+    extrasModel_ = new PlanExtrasModel(kept.extraPayments, savedFirstMonth_, this);
+    extras_ = new EditableTable(this);
+    extras_->setObjectName(QStringLiteral("Extra payments"));
+    extras_->setModel(extrasModel_);
+    extras_->setGeometry(PixelsOf(DebtPlanPlaces::kExtras));
+    extras_->setSelectionMode(QAbstractItemView::SingleSelection);
+    extras_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    extras_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    extras_->setTabKeyNavigation(false);
+    extras_->verticalHeader()->setVisible(false);
+    extras_->verticalHeader()->setDefaultSectionSize(extras_->fontMetrics().height() + 6);
+    {
+        const int extrasWidth =
+            extras_->width() - 2 * extras_->frameWidth() - DialogUnits::toPixelsX(12);
+        extras_->setColumnWidth(PlanExtrasModel::Month, extrasWidth * 30 / 100);
+        extras_->setColumnWidth(PlanExtrasModel::Amount, extrasWidth * 30 / 100);
+        extras_->setColumnWidth(PlanExtrasModel::Recurring, extrasWidth * 40 / 100);
+    }
+    extras_->setAccessibleName(QStringLiteral("Extra payments"));
+    extras_->setFocusPolicy(Qt::StrongFocus);
+    connect(extrasModel_, &PlanExtrasModel::extrasChanged, this, &CDebtPlanDialog::OnTermsChanged);
+    connect(
+        extrasModel_, &PlanExtrasModel::refused, this,
+        [this](const QModelIndex&, const QString& reason) { InputNotice::show(extras_, reason); });
+
+    {
+        const std::u16string_view strategies[] = {kPlanStrategies[0].name, kPlanStrategies[1].name,
+                                                  kPlanStrategies[2].name};
+        addListItems(DebtPlanId::Strategy, strategies);
+        setListSelection(DebtPlanId::Strategy, 0);
+        setItemAccessibleName(DebtPlanId::Strategy, u"Strategy");
+    }
+
     SetUpOrderList(*itemAs<ReportList>(DebtPlanId::AvalancheList));
     SetUpOrderList(*itemAs<ReportList>(DebtPlanId::SnowballList));
+    SetUpOrderList(*itemAs<ReportList>(DebtPlanId::YourOrderList));
     setItemAccessibleName(DebtPlanId::AvalancheList, u"Avalanche order");
     setItemAccessibleName(DebtPlanId::SnowballList, u"Snowball order");
+    setItemAccessibleName(DebtPlanId::YourOrderList, u"Your order");
+    setItemAccessibleName(DebtPlanId::FirstMonth, u"First month");
+    setItemText(DebtPlanId::FirstMonth, ShortMonthText(savedFirstMonth_));
+    connect(itemAs<QLineEdit>(DebtPlanId::FirstMonth), &QLineEdit::editingFinished, this,
+            &CDebtPlanDialog::OnFirstMonthLeft);
+    scheduleModel_ = new PlanTextTableModel(this);
+    schedule_ =
+        MakeTextTable(this, scheduleModel_, DebtPlanPlaces::kSchedule, QStringLiteral("Schedule"));
+    setItemAccessibleName(DebtPlanId::DebtFreeBy, u"Debt-free by");
+    setItemAccessibleName(DebtPlanId::FindBudget, u"Find budget");
+    setItemAccessibleName(DebtPlanId::ExportCalendar, u"Export Calendar...");
+    if (kept.debtFreeBy) {
+        setItemText(DebtPlanId::DebtFreeBy, ShortMonthText(*kept.debtFreeBy));
+    }
+    item(DebtPlanId::UseBudget)->setEnabled(false);
+    // The tables the window makes take their places in the tab order.
+    QWidget::setTabOrder(item(DebtPlanId::YourOrderList), comparison_);
+    QWidget::setTabOrder(comparison_, extras_);
+    QWidget::setTabOrder(extras_, item(DebtPlanId::AddExtra));
+    QWidget::setTabOrder(item(DebtPlanId::UseBudget), schedule_);
 
     auto* budget = itemAs<QLineEdit>(DebtPlanId::Budget);
     if (kept.budgetCents > 0) {
@@ -127,6 +247,65 @@ void CDebtPlanDialog::OnBudgetEdited() {
     Compute(false);
 }
 
+std::optional<int> CDebtPlanDialog::typedFirstMonth() const {
+    return ParseTypedMonth(itemText(DebtPlanId::FirstMonth));
+}
+
+void CDebtPlanDialog::OnFirstMonthLeft() {
+    const std::optional<int> month = typedFirstMonth();
+    if (!month) {
+        InputNotice::show(item(DebtPlanId::FirstMonth),
+                          QString::fromStdU16String(std::u16string(kPlanFirstMonthRefused)));
+        return;
+    }
+    if (*month != savedFirstMonth_) {
+        SavePlan();
+    }
+}
+
+void CDebtPlanDialog::OnAddExtra() {
+    const int row = extrasModel_->addRow();
+    extras_->setFocus();
+    extras_->setCurrentIndex(extrasModel_->index(row, PlanExtrasModel::Month));
+}
+
+void CDebtPlanDialog::OnRemoveExtra() {
+    const int row = extras_->currentIndex().row();
+    if (row >= 0) {
+        extrasModel_->removeRow(row);
+    }
+}
+
+void CDebtPlanDialog::OnStrategyChanged() {
+    Compute(false);
+}
+
+PlanStrategy CDebtPlanDialog::chosenStrategy() const {
+    const int chosen = listSelection(DebtPlanId::Strategy);
+    return chosen >= 0 && chosen < 3 ? kPlanStrategies[static_cast<std::size_t>(chosen)].strategy
+                                     : PlanStrategy::Avalanche;
+}
+
+std::optional<std::u16string> CDebtPlanDialog::termsProblem(int firstMonth) const {
+    const std::vector<PlanDebt>& debts = terms_->debts();
+    for (std::size_t i = 0; i < debts.size(); ++i) {
+        const PlanDebt& debt = debts[i];
+        if (debt.promoRateHundredths.has_value() != debt.promoEnds.has_value()) {
+            return PlanPromoNeedsBoth(PlanDebtName(debts, i));
+        }
+        if (debt.promoEnds && *debt.promoEnds < firstMonth) {
+            return PlanPromoEndsTooEarly(PlanDebtName(debts, i), *debt.promoEnds, firstMonth);
+        }
+    }
+    const std::vector<ExtraPayment>& extras = extrasModel_->extras();
+    for (std::size_t row = 0; row < extras.size(); ++row) {
+        if (extras[row].month < firstMonth) {
+            return PlanExtraTooEarly(row, extras[row].month, firstMonth);
+        }
+    }
+    return std::nullopt;
+}
+
 void CDebtPlanDialog::OnTermsChanged() {
     SavePlan();
     Compute(false);
@@ -164,11 +343,25 @@ bool CDebtPlanDialog::Compute(bool tell) {
         }
         return false;
     }
-    if (const auto problem = PlanProblem(debts, *budget)) {
+    const std::optional<int> firstMonth = typedFirstMonth();
+    if (!firstMonth) {
+        fail(std::u16string(kPlanFirstMonthRefused));
+        if (tell) {
+            SelectAllAndFocus(DebtPlanId::FirstMonth);
+        }
+        return false;
+    }
+    terms_->setFirstMonth(*firstMonth);
+    extrasModel_->setFirstMonth(*firstMonth);
+    if (const auto problem = termsProblem(*firstMonth)) {
         return fail(*problem);
     }
-    PlanResults results = ComputePlan(debts, *budget);
-    if (!results.avalanche.finished || !results.snowball.finished) {
+    const PlanBudget planBudget(*budget, *firstMonth, extrasModel_->extras());
+    if (const auto problem = PlanProblem(debts, planBudget)) {
+        return fail(*problem);
+    }
+    PlanResults results = ComputePlan(debts, planBudget, chosenStrategy());
+    if (!results.avalanche.finished && !results.snowball.finished && !results.yourOrder.finished) {
         return fail(std::u16string(kPlanNeverPaidOff));
     }
     results_ = std::move(results);
@@ -188,12 +381,44 @@ void CDebtPlanDialog::ShowResults() {
          DebtPlanId::AvalancheInterest, DebtPlanId::AvalancheSaved},
         {results_->snowball, DebtPlanId::SnowballList, DebtPlanId::SnowballFinish,
          DebtPlanId::SnowballInterest, DebtPlanId::SnowballSaved},
+        {results_->yourOrder, DebtPlanId::YourOrderList, DebtPlanId::YourOrderFinish,
+         DebtPlanId::YourOrderInterest, DebtPlanId::YourOrderSaved},
     };
     for (const Strategy& s : strategies) {
         itemAs<ReportList>(s.list)->setRows(PlanOrderRows(resultDebts_, s.outcome));
         setItemText(s.finish, PlanFinishText(s.outcome));
         setItemText(s.interest, PlanInterestText(s.outcome));
         setItemText(s.saved, PlanSavedText(s.outcome, results_->minimumsOnly));
+    }
+    comparisonModel_->setTable(
+        std::vector<std::u16string>(kPlanComparisonHeadings.begin(), kPlanComparisonHeadings.end()),
+        PlanComparisonRows(*results_));
+    const PlanStrategy chosen = results_->scheduled;
+    const std::u16string_view chosenName =
+        kPlanStrategies[static_cast<std::size_t>(listSelection(DebtPlanId::Strategy) < 0
+                                                     ? 0
+                                                     : listSelection(DebtPlanId::Strategy))]
+            .name;
+    setItemText(DebtPlanId::ExtrasEffect, results_->hasExtras
+                                              ? PlanExtrasText(chosenName, results_->of(chosen),
+                                                               results_->withoutExtras(chosen))
+                                              : std::u16string());
+    std::u16string warnings;
+    for (const std::u16string& warning : PlanPromoWarnings(resultDebts_, results_->of(chosen))) {
+        warnings += (warnings.empty() ? u"" : u" ") + warning;
+    }
+    setItemText(DebtPlanId::PromoWarning, warnings);
+    scheduleModel_->setTable(PlanScheduleHeadings(resultDebts_),
+                             PlanScheduleRows(resultDebts_, results_->of(chosen)));
+    // Widths from the widest texts the columns can hold, not from measuring
+    // every cell of fifty years of months.
+    const QFontMetrics metrics = schedule_->fontMetrics();
+    const int padding = DialogUnits::toPixelsX(8);
+    schedule_->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("Month 123 (Sep 2037)")) +
+                                     padding);
+    const int amountWidth = metrics.horizontalAdvance(QStringLiteral("$1,234,567.89")) + padding;
+    for (int column = 1; column < scheduleModel_->columnCount(); ++column) {
+        schedule_->setColumnWidth(column, amountWidth);
     }
     FillChart();
 }
@@ -202,14 +427,21 @@ void CDebtPlanDialog::ClearResults(const std::u16string& status) {
     results_.reset();
     resultDebts_.clear();
     setItemText(DebtPlanId::Status, status);
-    for (int list : {DebtPlanId::AvalancheList, DebtPlanId::SnowballList}) {
+    for (int list :
+         {DebtPlanId::AvalancheList, DebtPlanId::SnowballList, DebtPlanId::YourOrderList}) {
         itemAs<ReportList>(list)->setRows({});
     }
     for (int text :
          {DebtPlanId::AvalancheFinish, DebtPlanId::AvalancheInterest, DebtPlanId::AvalancheSaved,
-          DebtPlanId::SnowballFinish, DebtPlanId::SnowballInterest, DebtPlanId::SnowballSaved}) {
+          DebtPlanId::SnowballFinish, DebtPlanId::SnowballInterest, DebtPlanId::SnowballSaved,
+          DebtPlanId::YourOrderFinish, DebtPlanId::YourOrderInterest, DebtPlanId::YourOrderSaved,
+          DebtPlanId::ExtrasEffect, DebtPlanId::PromoWarning}) {
         setItemText(text, u"");
     }
+    comparisonModel_->setTable(
+        std::vector<std::u16string>(kPlanComparisonHeadings.begin(), kPlanComparisonHeadings.end()),
+        {});
+    scheduleModel_->setTable({}, {});
     FillChart();
 }
 
@@ -223,6 +455,7 @@ void CDebtPlanDialog::FillChart() {
         const std::pair<const char*, const PlanOutcome*> lines[] = {
             {"Avalanche", &results_->avalanche},
             {"Snowball", &results_->snowball},
+            {"Your order", &results_->yourOrder},
             {"Minimums only", &results_->minimumsOnly},
         };
         std::int64_t highest = 0;
@@ -260,18 +493,30 @@ void CDebtPlanDialog::FillChart() {
 }
 
 void CDebtPlanDialog::SavePlan() {
-    // A budget box that holds no amount keeps the budget saved before.
+    // A box that holds no amount or month keeps what was saved before.
     const std::int64_t budget =
         ParseCents(itemText(DebtPlanId::Budget)).value_or(savedBudgetCents_);
-    if (ShowSaveResult(this, file_.Save(PlanSettingsOf(terms_->debts(), budget)),
-                       std::u16string(kPlanCaption))) {
+    const int firstMonth = typedFirstMonth().value_or(savedFirstMonth_);
+    PlanSettings settings = PlanSettingsOf(terms_->debts(), budget);
+    settings.firstMonth = firstMonth;
+    // A target the box refuses keeps the one read.
+    const std::u16string target = itemText(DebtPlanId::DebtFreeBy);
+    settings.debtFreeBy = target.empty()                        ? std::nullopt
+                          : ParseTypedMonth(target).has_value() ? ParseTypedMonth(target)
+                                                                : kept_.debtFreeBy;
+    settings.extraPayments = extrasModel_->extras();
+    KeepOtherKeys(settings, kept_);
+    if (ShowSaveResult(this, file_.Save(settings), std::u16string(kPlanCaption))) {
         savedBudgetCents_ = budget;
+        savedFirstMonth_ = firstMonth;
     }
 }
 
 void CDebtPlanDialog::SaveBudgetIfChanged() {
     const std::optional<std::int64_t> budget = ParseCents(itemText(DebtPlanId::Budget));
-    if (budget && *budget != savedBudgetCents_) {
+    const std::optional<int> firstMonth = typedFirstMonth();
+    if ((budget && *budget != savedBudgetCents_) ||
+        (firstMonth && *firstMonth != savedFirstMonth_)) {
         SavePlan();
     }
 }
@@ -280,7 +525,9 @@ void CDebtPlanDialog::OnPrint() {
     if (!results_ && !Compute(true)) {
         return;
     }
-    RunPrintJob(this, PlanPrintout(resultDebts_, *results_));
+    PrintSteps steps;
+    steps.landscape = true;
+    RunPrintJob(this, PlanPrintout(resultDebts_, *results_), steps);
 }
 
 void CDebtPlanDialog::OnExport() {
@@ -289,4 +536,85 @@ void CDebtPlanDialog::OnExport() {
     }
     ExportFile(this,
                ExportRequest{u"Export Plan", u"Debt Plan.csv", PlanCsv(resultDebts_, *results_)});
+}
+
+void CDebtPlanDialog::OnFindBudget() {
+    foundBudgetCents_.reset();
+    item(DebtPlanId::UseBudget)->setEnabled(false);
+    const std::optional<int> target = ParseTypedMonth(itemText(DebtPlanId::DebtFreeBy));
+    if (!target) {
+        InputNotice::show(item(DebtPlanId::DebtFreeBy),
+                          QString::fromStdU16String(std::u16string(kPlanDebtFreeByRefused)));
+        setItemText(DebtPlanId::TargetText, kPlanDebtFreeByRefused);
+        SelectAllAndFocus(DebtPlanId::DebtFreeBy);
+        return;
+    }
+    // The terms must make sense as for Compute; the budget box plays no part.
+    int column = 0;
+    const std::vector<PlanDebt>& debts = terms_->debts();
+    std::optional<std::u16string> problem;
+    if (const int row = terms_->firstInvalidRow(&column); row >= 0) {
+        const std::u16string name = PlanDebtName(debts, static_cast<std::size_t>(row));
+        problem = column == PlanTermsModel::Rate ? PlanRateNeeded(name) : PlanMinimumNeeded(name);
+    }
+    const std::optional<int> firstMonth = typedFirstMonth();
+    if (!problem && !firstMonth) {
+        problem = std::u16string(kPlanFirstMonthRefused);
+    }
+    if (!problem) {
+        problem = termsProblem(*firstMonth);
+    }
+    if (problem) {
+        setItemText(DebtPlanId::TargetText, *problem);
+        return;
+    }
+    const PlanTarget found = FindPlanBudget(
+        debts, PlanBudget(0, *firstMonth, extrasModel_->extras()), chosenStrategy(), *target);
+    setItemText(DebtPlanId::TargetText, found.text);
+    foundBudgetCents_ = found.budgetCents;
+    item(DebtPlanId::UseBudget)->setEnabled(found.budgetCents.has_value());
+    SavePlan();
+}
+
+void CDebtPlanDialog::OnUseBudget() {
+    if (!foundBudgetCents_) {
+        return;
+    }
+    setItemText(DebtPlanId::Budget, CentsText(*foundBudgetCents_).substr(1));
+    SaveBudgetIfChanged();
+    Compute(true);
+}
+
+void CDebtPlanDialog::OnPrintSchedule() {
+    if (!results_ && !Compute(true)) {
+        return;
+    }
+    PrintSteps steps;
+    steps.landscape = PlanScheduleIsWide(resultDebts_);
+    RunPrintJob(
+        this,
+        PlanSchedulePrintout(resultDebts_, results_->of(results_->scheduled), kPlanScheduleCaption),
+        steps);
+}
+
+void CDebtPlanDialog::OnExportSchedule() {
+    if (!results_ && !Compute(true)) {
+        return;
+    }
+    ExportFile(this,
+               ExportRequest{u"Export Schedule", u"Debt Plan Schedule.csv",
+                             PlanScheduleCsv(resultDebts_, results_->of(results_->scheduled))});
+}
+
+void CDebtPlanDialog::OnExportCalendar() {
+    if (!results_ && !Compute(true)) {
+        return;
+    }
+    const std::size_t chosen =
+        static_cast<std::size_t>(std::max(0, listSelection(DebtPlanId::Strategy)));
+    ExportFile(this, ExportRequest{u"Export Calendar", u"Debt Plan.ics",
+                                   PlanCalendarIcs(resultDebts_, results_->of(results_->scheduled),
+                                                   kPlanStrategies[chosen].name,
+                                                   QDateTime::currentSecsSinceEpoch()),
+                                   u"Calendar files (*.ics)"});
 }

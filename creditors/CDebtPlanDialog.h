@@ -10,14 +10,18 @@
 #include <optional>
 #include <string>
 
+class PlanExtrasModel;
 class PlanTermsModel;
+class PlanTextTableModel;
 class QTableView;
 
 // The debt plan: the log's creditors with the terms the user types for them,
-// a monthly budget, and when each debt is gone under the avalanche and the
-// snowball, against paying only the minimums. Every valid change of the terms
-// is saved at once in creditor-plan.json beside the log; the budget when its
-// box is left, on Compute and on closing.
+// a monthly budget from a first calendar month with extra payments on top, and
+// when each debt is gone
+// under the avalanche, the snowball and the user's own order, against paying
+// only the minimums. Every valid change of the terms is saved at once in
+// creditor-plan.json beside the log; the budget and the first month when
+// their box is left, on Compute and on closing.
 class CDebtPlanDialog : public Dialog {
     Q_OBJECT
 public:
@@ -26,6 +30,9 @@ public:
                     FileSystem& fs = PosixFileSystem::Instance());
 
     QTableView* termsTable() const { return table_; }
+    QTableView* comparisonTable() const { return comparison_; }
+    QTableView* extrasTable() const { return extras_; }
+    QTableView* scheduleTable() const { return schedule_; }
     ChartView* chart() const { return chart_; }
 
 protected:
@@ -39,6 +46,15 @@ private:
     void OnPrint();
     void OnExport();
     void OnBudgetEdited();
+    void OnFirstMonthLeft();
+    void OnAddExtra();
+    void OnRemoveExtra();
+    void OnStrategyChanged();
+    void OnFindBudget();
+    void OnUseBudget();
+    void OnPrintSchedule();
+    void OnExportSchedule();
+    void OnExportCalendar();
     void OnTermsChanged();
 
     // Computes from what the boxes hold; with tell, shows why it cannot and
@@ -49,14 +65,31 @@ private:
     void FillChart();
     void SavePlan();
     void SaveBudgetIfChanged();
+    // The first month the box holds, or nothing.
+    std::optional<int> typedFirstMonth() const;
+    // The strategy chosen for the schedule, the warnings and the target.
+    PlanStrategy chosenStrategy() const;
+    // Why terms that each make sense do not together; nothing when they do.
+    std::optional<std::u16string> termsProblem(int firstMonth) const;
     void Tell(const std::u16string& text);
 
     CreditorPlanFile file_;
     CreditorCollection creditors_;
     std::int64_t savedBudgetCents_ = 0;
+    // What was read, for the keys of other tools that a save gives back.
+    PlanSettings kept_;
+    int savedFirstMonth_ = 0;
     PlanTermsModel* terms_ = nullptr;
     QTableView* table_ = nullptr;
     ChartView* chart_ = nullptr;
+    QTableView* comparison_ = nullptr;
+    PlanTextTableModel* comparisonModel_ = nullptr;
+    QTableView* extras_ = nullptr;
+    PlanExtrasModel* extrasModel_ = nullptr;
+    QTableView* schedule_ = nullptr;
+    PlanTextTableModel* scheduleModel_ = nullptr;
+    // What Find budget found last, for Use Budget.
+    std::optional<std::int64_t> foundBudgetCents_;
     // What the shown results were computed from.
     std::optional<PlanResults> results_;
     std::vector<PlanDebt> resultDebts_;

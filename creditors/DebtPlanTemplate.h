@@ -22,15 +22,39 @@ enum : int {
     Print = 1011,
     Export = 1012,
     // Made by the window itself, at the places below: the table of terms
-    // (first in tab order) and the chart (not a tab stop).
+    // (first in tab order), the chart (not a tab stop), the strategies side by
+    // side.
     Terms = 1013,
     Chart = 1014,
+    FirstMonth = 1015,
+    YourOrderList = 1016,
+    YourOrderFinish = 1017,
+    YourOrderInterest = 1018,
+    YourOrderSaved = 1019,
+    Comparison = 1020,
+    Extras = 1021,
+    AddExtra = 1022,
+    RemoveExtra = 1023,
+    Strategy = 1024,
+    ExtrasEffect = 1025,
+    PromoWarning = 1026,
+    DebtFreeBy = 1027,
+    FindBudget = 1028,
+    TargetText = 1029,
+    UseBudget = 1030,
+    Schedule = 1031,
+    PrintSchedule = 1032,
+    ExportSchedule = 1033,
+    ExportCalendar = 1034,
 };
 } // namespace DebtPlanId
 
 namespace DebtPlanPlaces {
-inline constexpr Rows::Box kTerms{7, 16, 456, 70};
-inline constexpr Rows::Box kChart{7, 224, 456, 124};
+inline constexpr Rows::Box kTerms{7, 16, 626, 70};
+inline constexpr Rows::Box kComparison{7, 250, 300, 58};
+inline constexpr Rows::Box kExtras{316, 250, 230, 58};
+inline constexpr Rows::Box kChart{7, 360, 300, 120};
+inline constexpr Rows::Box kSchedule{316, 360, 317, 120};
 } // namespace DebtPlanPlaces
 
 const DialogTemplate& DebtPlanTemplate();

@@ -1,12 +1,16 @@
 #include "creditors/PlanTermsModel.h"
 
+#include "core/TextConversion.h"
+#include "creditors/logic/PlanCalendar.h"
+#include "creditors/logic/PlanReport.h"
 #include "creditors/logic/PlanSettings.h"
 
 #include <utility>
 
 namespace {
-const char16_t* const kHeadings[] = {u"Creditor Name", u"Account Number", u"Amount Owed",
-                                     u"Yearly Rate (%)", u"Minimum Payment"};
+const char16_t* const kHeadings[] = {u"Creditor Name",   u"Account Number",  u"Amount Owed",
+                                     u"Yearly Rate (%)", u"Minimum Payment", u"Priority",
+                                     u"Promo rate %",    u"Promo ends"};
 } // namespace
 
 PlanTermsModel::PlanTermsModel(std::vector<PlanDebt> debts, QObject* parent)
@@ -15,12 +19,29 @@ PlanTermsModel::PlanTermsModel(std::vector<PlanDebt> debts, QObject* parent)
         rateTexts_.push_back(RateText(debt.rateHundredths));
         // Shown as typed amounts are: no dollar sign, cents always.
         minimumTexts_.push_back(CentsText(debt.minimumCents).substr(1));
+        priorityTexts_.push_back(debt.priority ? Utf8ToUtf16(std::to_string(*debt.priority))
+                                               : std::u16string());
+        promoRateTexts_.push_back(debt.promoRateHundredths ? RateText(*debt.promoRateHundredths)
+                                                           : std::u16string());
+        promoEndsTexts_.push_back(debt.promoEnds ? ShortMonthText(*debt.promoEnds)
+                                                 : std::u16string());
     }
 }
 
 const std::u16string& PlanTermsModel::typed(int row, int column) const {
     const auto r = static_cast<std::size_t>(row);
-    return column == Rate ? rateTexts_[r] : minimumTexts_[r];
+    switch (column) {
+    case Rate:
+        return rateTexts_[r];
+    case Minimum:
+        return minimumTexts_[r];
+    case PromoRate:
+        return promoRateTexts_[r];
+    case PromoEnds:
+        return promoEndsTexts_[r];
+    default:
+        return priorityTexts_[r];
+    }
 }
 
 int PlanTermsModel::firstInvalidRow(int* column) const {
@@ -65,6 +86,9 @@ QVariant PlanTermsModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdU16String(CentsText(debt.balanceCents));
     case Rate:
     case Minimum:
+    case Priority:
+    case PromoRate:
+    case PromoEnds:
         return QString::fromStdU16String(typed(index.row(), index.column()));
     default:
         return {};
@@ -84,7 +108,7 @@ QVariant PlanTermsModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags PlanTermsModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && (index.column() == Rate || index.column() == Minimum)) {
+    if (index.isValid() && index.column() >= Rate) {
         flags |= Qt::ItemIsEditable;
     }
     return flags;
@@ -98,7 +122,38 @@ bool PlanTermsModel::setData(const QModelIndex& index, const QVariant& value, in
     const std::u16string text = value.toString().trimmed().toStdU16String();
     PlanDebt& debt = debts_[r];
     bool changed = false;
-    if (index.column() == Rate) {
+    const auto refuse = [&](std::u16string_view takes) {
+        emit refused(
+            index, QString::fromStdU16String(PlanCellRefused(kHeadings[index.column()], r, takes)));
+        return false;
+    };
+    if (index.column() == PromoRate) {
+        const std::optional<std::int64_t> rate =
+            text.empty() ? std::nullopt : ParseRateHundredths(text);
+        if (!text.empty() && !rate) {
+            return refuse(kPlanPromoRateTakes);
+        }
+        promoRateTexts_[r] = text;
+        changed = rate != debt.promoRateHundredths;
+        debt.promoRateHundredths = rate;
+    } else if (index.column() == PromoEnds) {
+        const std::optional<int> month = text.empty() ? std::nullopt : ParseTypedMonth(text);
+        if (!text.empty() && (!month || *month < firstMonth_)) {
+            return refuse(PlanMonthTakes(firstMonth_) + u", or nothing");
+        }
+        promoEndsTexts_[r] = month ? ShortMonthText(*month) : std::u16string();
+        changed = month != debt.promoEnds;
+        debt.promoEnds = month;
+    } else if (index.column() == Priority) {
+        const std::optional<std::int64_t> priority =
+            text.empty() ? std::nullopt : ParsePriority(text);
+        if (!text.empty() && !priority) {
+            return refuse(kPlanPriorityTakes);
+        }
+        priorityTexts_[r] = text;
+        changed = priority != debt.priority;
+        debt.priority = priority;
+    } else if (index.column() == Rate) {
         rateTexts_[r] = text;
         if (const auto rate = ParseRateHundredths(text); rate && *rate != debt.rateHundredths) {
             debt.rateHundredths = *rate;

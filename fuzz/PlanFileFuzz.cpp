@@ -22,8 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         creditors.push_back({terms.name, terms.accountNumber, u"", 0xFFFFFFFFu});
     }
     const std::vector<PlanDebt> debts = PlanDebtsOf(creditors, *settings);
-    if (!PlanProblem(debts, settings->budgetCents)) {
-        ComputePlan(debts, settings->budgetCents);
+    const PlanBudget budget(settings->budgetCents, settings->firstMonth.value_or(0),
+                            settings->extraPayments);
+    if (!PlanProblem(debts, budget)) {
+        ComputePlan(debts, budget);
     }
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "common/logic/RuledTablePrintout.h"
 #include "core/Csv.h"
 #include "core/TextConversion.h"
+#include "creditors/logic/PlanCalendar.h"
+#include "creditors/logic/PlanSettings.h"
 
 #include <functional>
 
@@ -22,11 +24,11 @@ std::u16string PlainCents(std::int64_t cents) {
 }
 
 // The month a debt is paid off, as a table cell.
-std::u16string PaidOffText(int month) {
+std::u16string PaidOffText(const PlanOutcome& outcome, int month) {
     if (month == 0) {
         return u"Nothing owed";
     }
-    return month < 0 ? u"Never" : Number(month);
+    return month < 0 ? u"Never" : PlanMonthText(outcome, month);
 }
 
 bool Saves(const PlanOutcome& outcome, const PlanOutcome& minimumsOnly) {
@@ -35,9 +37,9 @@ bool Saves(const PlanOutcome& outcome, const PlanOutcome& minimumsOnly) {
 
 std::vector<std::vector<std::u16string>> TableRows(const std::vector<PlanDebt>& debts,
                                                    const PlanResults& results, const Money& money) {
-    const PlanOutcome* strategies[] = {&results.avalanche, &results.snowball};
+    const PlanOutcome* strategies[] = {&results.avalanche, &results.snowball, &results.yourOrder};
     std::vector<std::vector<std::u16string>> rows;
-    rows.reserve(debts.size() + 5);
+    rows.reserve(debts.size() + 6);
     for (std::size_t i = 0; i < debts.size(); ++i) {
         std::vector<std::u16string> row{debts[i].name, debts[i].accountNumber};
         for (const PlanOutcome* outcome : strategies) {
@@ -46,7 +48,7 @@ std::vector<std::vector<std::u16string>> TableRows(const std::vector<PlanDebt>& 
                 ++place;
             }
             row.push_back(Number(static_cast<std::int64_t>(place + 1)));
-            row.push_back(PaidOffText(outcome->paidOffMonth[i]));
+            row.push_back(PaidOffText(*outcome, outcome->paidOffMonth[i]));
         }
         rows.push_back(std::move(row));
     }
@@ -60,8 +62,9 @@ std::vector<std::vector<std::u16string>> TableRows(const std::vector<PlanDebt>& 
         rows.push_back(std::move(row));
     };
     summary(u"Monthly budget", [&](const PlanOutcome&) { return money(results.budgetCents); });
-    summary(u"Last debt paid (month)", [](const PlanOutcome& outcome) {
-        return outcome.finished ? Number(outcome.months) : std::u16string(u"Never");
+    summary(u"First month", [&](const PlanOutcome&) { return ShortMonthText(results.firstMonth); });
+    summary(u"Last debt paid", [](const PlanOutcome& outcome) {
+        return outcome.finished ? PlanMonthText(outcome, outcome.months) : std::u16string(u"Never");
     });
     summary(u"Total interest",
             [&](const PlanOutcome& outcome) { return money(outcome.interestCents); });
@@ -75,14 +78,94 @@ std::vector<std::vector<std::u16string>> TableRows(const std::vector<PlanDebt>& 
                    ? money(results.minimumsOnly.interestCents - outcome.interestCents)
                    : std::u16string();
     });
+    if (results.hasExtras) {
+        // The same strategy without the extra payments, beside it.
+        const auto without = [&](const PlanOutcome& outcome) -> const PlanOutcome& {
+            for (const PlanStrategyName& s : kPlanStrategies) {
+                if (&results.of(s.strategy) == &outcome) {
+                    return results.withoutExtras(s.strategy);
+                }
+            }
+            return outcome;
+        };
+        summary(u"Without extra payments: last debt paid", [&](const PlanOutcome& outcome) {
+            const PlanOutcome& other = without(outcome);
+            return other.finished ? PlanMonthText(other, other.months) : std::u16string(u"Never");
+        });
+        summary(u"Without extra payments: total interest",
+                [&](const PlanOutcome& outcome) { return money(without(outcome).interestCents); });
+        summary(u"Months saved by extra payments", [&](const PlanOutcome& outcome) {
+            return Saves(outcome, without(outcome))
+                       ? Number(without(outcome).months - outcome.months)
+                       : std::u16string();
+        });
+        summary(u"Interest saved by extra payments", [&](const PlanOutcome& outcome) {
+            return Saves(outcome, without(outcome))
+                       ? money(without(outcome).interestCents - outcome.interestCents)
+                       : std::u16string();
+        });
+    }
     return rows;
 }
 } // namespace
 
-PlanResults ComputePlan(const std::vector<PlanDebt>& debts, std::int64_t budgetCents) {
-    return {budgetCents, RunPlan(debts, budgetCents, PlanStrategy::Avalanche),
-            RunPlan(debts, budgetCents, PlanStrategy::Snowball),
-            RunPlan(debts, budgetCents, PlanStrategy::MinimumsOnly)};
+const PlanOutcome& PlanResults::withoutExtras(PlanStrategy strategy) const {
+    switch (strategy) {
+    case PlanStrategy::Avalanche:
+        return hasExtras ? avalancheWithoutExtras : avalanche;
+    case PlanStrategy::Snowball:
+        return hasExtras ? snowballWithoutExtras : snowball;
+    case PlanStrategy::YourOrder:
+        return hasExtras ? yourOrderWithoutExtras : yourOrder;
+    case PlanStrategy::MinimumsOnly:
+        break;
+    }
+    return minimumsOnly;
+}
+
+const PlanOutcome& PlanResults::of(PlanStrategy strategy) const {
+    switch (strategy) {
+    case PlanStrategy::Avalanche:
+        return avalanche;
+    case PlanStrategy::Snowball:
+        return snowball;
+    case PlanStrategy::YourOrder:
+        return yourOrder;
+    case PlanStrategy::MinimumsOnly:
+        break;
+    }
+    return minimumsOnly;
+}
+
+PlanResults ComputePlan(const std::vector<PlanDebt>& debts, const PlanBudget& budget,
+                        PlanStrategy scheduled) {
+    PlanResults results;
+    results.budgetCents = budget.budgetCents;
+    results.firstMonth = budget.firstMonth;
+    results.scheduled = scheduled;
+    const auto run = [&](PlanStrategy strategy) {
+        return RunPlan(debts, budget, strategy, strategy == scheduled);
+    };
+    results.avalanche = run(PlanStrategy::Avalanche);
+    results.snowball = run(PlanStrategy::Snowball);
+    results.yourOrder = run(PlanStrategy::YourOrder);
+    results.minimumsOnly = run(PlanStrategy::MinimumsOnly);
+    results.hasExtras = !budget.extras.empty();
+    if (results.hasExtras) {
+        const PlanBudget without(budget.budgetCents, budget.firstMonth);
+        results.avalancheWithoutExtras = RunPlan(debts, without, PlanStrategy::Avalanche);
+        results.snowballWithoutExtras = RunPlan(debts, without, PlanStrategy::Snowball);
+        results.yourOrderWithoutExtras = RunPlan(debts, without, PlanStrategy::YourOrder);
+    }
+    return results;
+}
+
+std::u16string PlanMonthDate(const PlanOutcome& outcome, int month) {
+    return ShortMonthText(outcome.firstMonth + month - 1);
+}
+
+std::u16string PlanMonthText(const PlanOutcome& outcome, int month) {
+    return u"Month " + Number(month) + u" (" + PlanMonthDate(outcome, month) + u")";
 }
 
 std::u16string PlanRateNeeded(const std::u16string& debtName) {
@@ -93,6 +176,36 @@ std::u16string PlanRateNeeded(const std::u16string& debtName) {
 std::u16string PlanMinimumNeeded(const std::u16string& debtName) {
     return u"Please enter the minimum monthly payment to " + debtName +
            u" as an amount, such as 25.00.";
+}
+
+std::u16string PlanCellRefused(std::u16string_view box, std::size_t row, std::u16string_view takes,
+                               std::u16string_view table) {
+    return std::u16string(box) + u" in row " + Number(static_cast<std::int64_t>(row + 1)) +
+           (table.empty() ? u"" : u" of " + std::u16string(table)) + u" takes " +
+           std::u16string(takes) + u".";
+}
+
+std::u16string PlanMonthTakes(int firstMonth) {
+    return u"a month and year from the first month (" + ShortMonthText(firstMonth) +
+           u") on, such as " + ShortMonthText(firstMonth + 3);
+}
+
+std::u16string PlanPromoNeedsBoth(const std::u16string& debtName) {
+    return u"Please enter both the promo rate of " + debtName +
+           u" and the month its promo ends, or neither.";
+}
+
+std::u16string PlanPromoEndsTooEarly(const std::u16string& debtName, int promoEnds,
+                                     int firstMonth) {
+    return u"The promo of " + debtName + u" ends in " + ShortMonthText(promoEnds) +
+           u", before the first month (" + ShortMonthText(firstMonth) +
+           u"). Please change Promo ends or First month.";
+}
+
+std::u16string PlanExtraTooEarly(std::size_t row, int month, int firstMonth) {
+    return u"The extra payment in row " + Number(static_cast<std::int64_t>(row + 1)) +
+           u" of Extra payments is in " + ShortMonthText(month) + u", before the first month (" +
+           ShortMonthText(firstMonth) + u"). Please change its Month or First month.";
 }
 
 std::u16string PlanDurationText(int months) {
@@ -111,8 +224,12 @@ std::u16string PlanFinishText(const PlanOutcome& outcome) {
     if (!outcome.finished) {
         return std::u16string(kPlanNeverPaidOff);
     }
+    if (outcome.months == 0) {
+        return u"Nothing is owed.";
+    }
     return u"Last debt paid in month " + Number(outcome.months) + u" (" +
-           PlanDurationText(outcome.months) + u").";
+           PlanDurationText(outcome.months) + u"): " +
+           LongMonthText(outcome.firstMonth + outcome.months - 1) + u".";
 }
 
 std::u16string PlanInterestText(const PlanOutcome& outcome) {
@@ -132,6 +249,53 @@ std::u16string PlanSavedText(const PlanOutcome& outcome, const PlanOutcome& mini
            CentsText(minimumsOnly.interestCents - outcome.interestCents) + u" more.";
 }
 
+std::vector<std::vector<std::u16string>> PlanComparisonRows(const PlanResults& results) {
+    std::vector<std::vector<std::u16string>> rows;
+    for (const PlanStrategyName& strategy : kPlanStrategies) {
+        const PlanOutcome& outcome = results.of(strategy.strategy);
+        rows.push_back({std::u16string(strategy.name),
+                        outcome.finished ? Number(outcome.months) : std::u16string(u"Never"),
+                        !outcome.finished     ? std::u16string(u"Never")
+                        : outcome.months == 0 ? std::u16string(u"Now")
+                                              : PlanMonthDate(outcome, outcome.months),
+                        CentsText(outcome.interestCents)});
+    }
+    return rows;
+}
+
+std::u16string PlanExtrasText(std::u16string_view strategy, const PlanOutcome& with,
+                              const PlanOutcome& without) {
+    const std::u16string name(strategy);
+    if (!with.finished) {
+        return name + u": even with the extra payments the debts are never paid off.";
+    }
+    if (!without.finished) {
+        return name + u": without the extra payments the debts are never paid off; with them, " +
+               u"in month " + Number(with.months) + u" (" + PlanMonthDate(with, with.months) +
+               u").";
+    }
+    const int months = without.months - with.months;
+    return name + u": the extra payments save " +
+           (months == 1 ? std::u16string(u"1 month") : Number(months) + u" months") +
+           u" (debt-free " + PlanMonthDate(with, with.months) + u", not " +
+           PlanMonthDate(without, without.months) + u") and " +
+           CentsText(without.interestCents - with.interestCents) + u" of interest.";
+}
+
+std::vector<std::u16string> PlanPromoWarnings(const std::vector<PlanDebt>& debts,
+                                              const PlanOutcome& outcome) {
+    std::vector<std::u16string> warnings;
+    for (std::size_t i = 0; i < debts.size() && i < outcome.owedWhenPromoEnds.size(); ++i) {
+        if (debts[i].hasPromo() && outcome.owedWhenPromoEnds[i] > 0) {
+            warnings.push_back(PlanDebtName(debts, i) + u" still owes " +
+                               CentsText(outcome.owedWhenPromoEnds[i]) + u" when its " +
+                               RateText(*debts[i].promoRateHundredths) + u"% ends in " +
+                               LongMonthText(*debts[i].promoEnds) + u".");
+        }
+    }
+    return warnings;
+}
+
 std::vector<std::vector<std::u16string>> PlanOrderRows(const std::vector<PlanDebt>& debts,
                                                        const PlanOutcome& outcome) {
     std::vector<std::vector<std::u16string>> rows;
@@ -140,7 +304,7 @@ std::vector<std::vector<std::u16string>> PlanOrderRows(const std::vector<PlanDeb
         const std::size_t i = outcome.order[place];
         const int month = outcome.paidOffMonth[i];
         rows.push_back({Number(static_cast<std::int64_t>(place + 1)), PlanDebtName(debts, i),
-                        month > 0 ? u"Month " + Number(month) : PaidOffText(month)});
+                        PaidOffText(outcome, month)});
     }
     return rows;
 }
@@ -171,17 +335,18 @@ std::string PlanCsv(const std::vector<PlanDebt>& debts, const PlanResults& resul
 std::vector<std::vector<std::u16string>> PlanPrintRows(const std::vector<PlanDebt>& debts,
                                                        const PlanResults& results) {
     std::vector<std::vector<std::u16string>> rows = PlanTableRows(debts, results);
+    const PlanOutcome* strategies[] = {&results.avalanche, &results.snowball, &results.yourOrder};
     for (std::size_t r = 0; r < rows.size(); ++r) {
         std::vector<std::u16string>& row = rows[r];
         std::vector<std::u16string> printed{row[0], row[1]};
-        for (std::size_t column : {2u, 4u}) {
+        for (std::size_t s = 0; s < 3; ++s) {
+            const std::size_t column = 2 + 2 * s;
             if (r >= debts.size()) {
                 printed.push_back(row[column + 1]);
                 continue;
             }
-            const int month =
-                column == 2 ? results.avalanche.paidOffMonth[r] : results.snowball.paidOffMonth[r];
-            std::u16string when = month > 0    ? u"month " + row[column + 1]
+            const int month = strategies[s]->paidOffMonth[r];
+            std::u16string when = month > 0    ? u"m" + row[column + 1].substr(1)
                                   : month == 0 ? std::u16string(u"none owed")
                                                : std::u16string(u"never");
             printed.push_back(u"Order " + row[column] + u", " + when);
@@ -192,16 +357,27 @@ std::vector<std::vector<std::u16string>> PlanPrintRows(const std::vector<PlanDeb
 }
 
 PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& results) {
-    const std::vector<std::vector<std::u16string>> rows = PlanPrintRows(debts, results);
+    std::vector<std::vector<std::u16string>> rows = PlanPrintRows(debts, results);
+    // The strategies side by side follow under their own headings.
+    rows.push_back({});
+    std::vector<std::u16string> headings(kPlanComparisonHeadings.begin(),
+                                         kPlanComparisonHeadings.end());
+    headings.insert(headings.begin() + 1, u"");
+    rows.push_back(std::move(headings));
+    for (std::vector<std::u16string> row : PlanComparisonRows(results)) {
+        row.insert(row.begin() + 1, u"");
+        rows.push_back(std::move(row));
+    }
     RuledTable table;
     table.documentName = std::u16string(kPlanCaption);
-    // The names and the totals' labels get the most room.
-    table.ruleXs = {50, 600, 1000, 1350, 1700};
+    // On paper turned across: the names and the totals' labels get the most
+    // room, each strategy enough for "Order 12, month 123 (Sep 2037)".
+    table.ruleXs = {40, 500, 780, 1400, 2020, 2640};
     for (std::size_t i = 0; i < kPlanPrintHeadings.size(); ++i) {
         table.columns.push_back({std::u16string(kPlanPrintHeadings[i]), table.ruleXs[i] + 30,
                                  table.ruleXs[i + 1] - table.ruleXs[i] - 60});
     }
     return RuledTablePrintout(table, rows.size(), [&rows](std::size_t row, std::size_t column) {
-        return rows[row][column];
+        return column < rows[row].size() ? rows[row][column] : std::u16string();
     });
 }

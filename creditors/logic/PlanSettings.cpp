@@ -1,15 +1,19 @@
 #include "creditors/logic/PlanSettings.h"
 
+#include "core/NumberFormat.h"
 #include "core/TextConversion.h"
+#include "creditors/logic/PlanCalendar.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 #include <map>
+#include <span>
 #include <utility>
 
 namespace {
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
 
 // Digits with at most two decimals after a full stop, commas between digit
 // groups allowed, as hundredths.
@@ -57,226 +61,291 @@ std::optional<std::int64_t> ParseHundredths(std::u16string_view text, std::int64
     return value <= max ? std::optional<std::int64_t>(value) : std::nullopt;
 }
 
-// Reads the settings while the parser goes through the text, so that no tree
-// of the document is built: a tree took some hundreds of bytes for each
-// creditor before any of its text, ten and more times the file's size. Keys
-// this program does not write are passed over with whatever they hold.
-class SettingsReader : public nlohmann::json_sax<nlohmann::json> {
+// The keys this program reads and writes.
+constexpr std::string_view kTopKeys[] = {"version",    "budgetCents",   "firstMonth",
+                                         "debtFreeBy", "extraPayments", "creditors"};
+constexpr std::string_view kCreditorKeys[] = {
+    "name",         "account",  "rateHundredthsPercent",
+    "minimumCents", "priority", "promoRateHundredthsPercent",
+    "promoEnds"};
+
+// What is wrong with a file that is no plan, said of the place it is wrong at.
+struct NotAPlan {
+    std::u16string problem;
+};
+
+std::u16string Quoted(std::string_view key) {
+    return u"\"" + Utf8ToUtf16(key) + u"\"";
+}
+
+// How an entry of the creditors is named: by its place, and its name when it has one.
+std::u16string CreditorPlace(const nlohmann::json& entry, std::size_t index) {
+    std::u16string place = u"creditor " + FormatUnsigned64(index + 1);
+    if (entry.is_object()) {
+        if (const auto name = entry.find("name"); name != entry.end() && name->is_string() &&
+                                                  !name->get_ref<const std::string&>().empty()) {
+            place += u" (\"" + Utf8ToUtf16(name->get_ref<const std::string&>()) + u"\")";
+        }
+    }
+    return place;
+}
+
+// Reads the keys of one object, each problem named after the object's place.
+class Fields {
 public:
-    PlanSettings settings;
+    Fields(const nlohmann::json& object, std::u16string place)
+        : object_(object), place_(std::move(place)) {}
 
-    // Whether the text was a whole settings object of this format.
-    bool Complete() const { return where_ == Where::Done && version_ && budget_ && creditors_; }
-
-    bool null() override { return Scalar(); }
-    bool boolean(bool) override { return Scalar(); }
-    bool number_integer(number_integer_t value) override {
-        return value < 0 ? Scalar() : Whole(static_cast<std::uint64_t>(value));
+    const nlohmann::json* find(std::string_view key) const {
+        const auto found = object_.find(key);
+        return found == object_.end() ? nullptr : &*found;
     }
-    bool number_unsigned(number_unsigned_t value) override { return Whole(value); }
-    bool number_float(number_float_t, const string_t&) override { return Scalar(); }
-    bool binary(binary_t&) override { return Scalar(); }
-
-    bool string(string_t& value) override {
-        if (skipped_ > 0 || where_ != Where::Entry || (key_ != Key::Name && key_ != Key::Account)) {
-            return Scalar();
+    const nlohmann::json& need(std::string_view key) const {
+        const nlohmann::json* value = find(key);
+        if (value == nullptr) {
+            fail(key, u"is missing");
         }
-        (key_ == Key::Name ? entry_.name : entry_.accountNumber) = Utf8ToUtf16(value);
-        fields_ |= key_ == Key::Name ? kName : kAccount;
-        return true;
+        return *value;
     }
-
-    bool key(string_t& value) override {
-        if (skipped_ == 0) {
-            key_ = KeyOf(value);
-        }
-        return true;
+    std::int64_t whole(std::string_view key, std::int64_t max) const {
+        return whole(key, need(key), max);
     }
-
-    bool start_object(std::size_t) override {
-        if (skipped_ > 0) {
-            ++skipped_;
-            return true;
+    std::int64_t whole(std::string_view key, const nlohmann::json& value, std::int64_t max) const {
+        if (!value.is_number_integer()) {
+            fail(key, u"is not a whole number");
         }
-        switch (where_) {
-        case Where::Start:
-            where_ = Where::Top;
-            return true;
-        case Where::Creditors:
-            where_ = Where::Entry;
-            entry_ = {};
-            fields_ = 0;
-            return true;
-        default:
-            return SkipOther();
+        if (value.is_number_unsigned()
+                ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(max)
+                : value.get<std::int64_t>() < 0 || value.get<std::int64_t>() > max) {
+            fail(key, u"is not from 0 to " + FormatUnsigned64(static_cast<std::uint64_t>(max)));
         }
+        return value.get<std::int64_t>();
     }
-
-    bool end_object() override {
-        if (skipped_ > 0) {
-            --skipped_;
-            return true;
+    std::optional<std::int64_t> optionalWhole(std::string_view key, std::int64_t max) const {
+        const nlohmann::json* value = find(key);
+        return value ? std::optional<std::int64_t>(whole(key, *value, max)) : std::nullopt;
+    }
+    std::optional<int> optionalMonth(std::string_view key) const {
+        const nlohmann::json* value = find(key);
+        if (value == nullptr) {
+            return std::nullopt;
         }
-        if (where_ == Where::Entry) {
-            if (fields_ != kAllFields) {
-                return false;
+        const std::optional<int> month =
+            value->is_string() ? ParseMonthKey(value->get_ref<const std::string&>()) : std::nullopt;
+        if (!month) {
+            fail(key, u"is not a month written as YYYY-MM");
+        }
+        return month;
+    }
+    bool boolean(std::string_view key) const {
+        const nlohmann::json& value = need(key);
+        if (!value.is_boolean()) {
+            fail(key, u"is not true or false");
+        }
+        return value.get<bool>();
+    }
+    // The keys not among known, each with its value as JSON text.
+    PlanOtherKeys others(std::span<const std::string_view> known) const {
+        PlanOtherKeys kept;
+        for (const auto& [key, value] : object_.items()) {
+            if (std::find(known.begin(), known.end(), key) == known.end()) {
+                kept.emplace_back(key, value.dump());
             }
-            settings.creditors.push_back(std::move(entry_));
-            where_ = Where::Creditors;
-            return true;
         }
-        where_ = Where::Done;
-        return true;
+        return kept;
     }
-
-    bool start_array(std::size_t) override {
-        if (skipped_ > 0) {
-            ++skipped_;
-            return true;
+    std::u16string text(std::string_view key) const {
+        const nlohmann::json& value = need(key);
+        if (!value.is_string()) {
+            fail(key, u"is not text");
         }
-        if (where_ == Where::Top && key_ == Key::Creditors) {
-            where_ = Where::Creditors;
-            creditors_ = true;
-            settings.creditors.clear();
-            return true;
-        }
-        return SkipOther();
+        return Utf8ToUtf16(value.get_ref<const std::string&>());
     }
-
-    bool end_array() override {
-        if (skipped_ > 0) {
-            --skipped_;
-        } else {
-            where_ = Where::Top;
-        }
-        return true;
-    }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        return false;
+    [[noreturn]] void fail(std::string_view key, std::u16string_view what) const {
+        throw NotAPlan{(place_.empty() ? u"" : place_ + u": ") + Quoted(key) + u" " +
+                       std::u16string(what)};
     }
 
 private:
-    enum class Where { Start, Top, Creditors, Entry, Done };
-    enum class Key { Other, Version, Budget, Creditors, Name, Account, Rate, Minimum };
-    enum : unsigned { kName = 1, kAccount = 2, kRate = 4, kMinimum = 8, kAllFields = 15 };
-
-    static Key KeyOf(const std::string& key) {
-        static const std::pair<std::string_view, Key> kKeys[] = {
-            {"version", Key::Version},      {"budgetCents", Key::Budget},
-            {"creditors", Key::Creditors},  {"name", Key::Name},
-            {"account", Key::Account},      {"rateHundredthsPercent", Key::Rate},
-            {"minimumCents", Key::Minimum},
-        };
-        for (const auto& [name, which] : kKeys) {
-            if (key == name) {
-                return which;
-            }
-        }
-        return Key::Other;
-    }
-
-    // Whether the key at hand belongs to the object the reader is in.
-    bool Ours() const {
-        switch (key_) {
-        case Key::Version:
-        case Key::Budget:
-        case Key::Creditors:
-            return where_ == Where::Top;
-        case Key::Name:
-        case Key::Account:
-        case Key::Rate:
-        case Key::Minimum:
-            return where_ == Where::Entry;
-        case Key::Other:
-            break;
-        }
-        return false;
-    }
-
-    // An object or array where a key of ours wants a number or a text, or as
-    // an entry of the creditors, is no plan; under another key it is passed over.
-    bool SkipOther() {
-        if (where_ != Where::Top && where_ != Where::Entry) {
-            return false;
-        }
-        if (Ours()) {
-            return false;
-        }
-        skipped_ = 1;
-        return true;
-    }
-
-    // A value that is neither a whole number nor a text: only another key's.
-    bool Scalar() const {
-        return skipped_ > 0 || ((where_ == Where::Top || where_ == Where::Entry) && !Ours());
-    }
-
-    bool Whole(std::uint64_t value) {
-        if (skipped_ > 0 || !Ours()) {
-            return Scalar();
-        }
-        const auto within = [value](std::int64_t max, std::int64_t& into) {
-            if (value > static_cast<std::uint64_t>(max)) {
-                return false;
-            }
-            into = static_cast<std::int64_t>(value);
-            return true;
-        };
-        switch (key_) {
-        case Key::Version:
-            version_ = value == static_cast<std::uint64_t>(kFormatVersion);
-            return version_;
-        case Key::Budget:
-            budget_ = within(kMaxPlanCents, settings.budgetCents);
-            return budget_;
-        case Key::Rate:
-            fields_ |= kRate;
-            return within(kMaxPlanRateHundredths, entry_.rateHundredths);
-        case Key::Minimum:
-            fields_ |= kMinimum;
-            return within(kMaxPlanCents, entry_.minimumCents);
-        default:
-            return false;
-        }
-    }
-
-    Where where_ = Where::Start;
-    Key key_ = Key::Other;
-    // How deep the reader is inside a value it passes over.
-    int skipped_ = 0;
-    CreditorPlanTerms entry_;
-    unsigned fields_ = 0;
-    bool version_ = false;
-    bool budget_ = false;
-    bool creditors_ = false;
+    const nlohmann::json& object_;
+    std::u16string place_;
 };
+
+PlanSettings SettingsOf(const nlohmann::json& json) {
+    if (!json.is_object()) {
+        throw NotAPlan{u"the file holds no object of settings"};
+    }
+    const Fields top(json, u"");
+    const std::int64_t version = top.whole("version", std::numeric_limits<std::int64_t>::max());
+    const std::u16string number = FormatUnsigned64(static_cast<std::uint64_t>(version));
+    if (version > kFormatVersion) {
+        top.fail("version", u"is " + number + u", a later version than this program reads");
+    }
+    if (version < 1) {
+        top.fail("version", u"is " + number + u", which no plan file has");
+    }
+    // Version 1 knew none of the later keys: there they belong to someone else.
+    const bool later = version >= 2;
+    PlanSettings settings;
+    settings.budgetCents = top.whole("budgetCents", kMaxPlanCents);
+    if (later) {
+        settings.firstMonth = top.optionalMonth("firstMonth");
+        settings.debtFreeBy = top.optionalMonth("debtFreeBy");
+        if (const nlohmann::json* extras = top.find("extraPayments")) {
+            if (!extras->is_array()) {
+                top.fail("extraPayments", u"is not a list");
+            }
+            if (extras->size() > kMaxPlanExtraPayments) {
+                top.fail("extraPayments", u"holds more than 1000 payments");
+            }
+            for (std::size_t i = 0; i < extras->size(); ++i) {
+                const std::u16string place = u"extra payment " + FormatUnsigned64(i + 1);
+                if (!(*extras)[i].is_object()) {
+                    throw NotAPlan{place + u" is not an object"};
+                }
+                const Fields fields((*extras)[i], place);
+                const std::optional<int> month = fields.optionalMonth("month");
+                if (!month) {
+                    fields.fail("month", u"is missing");
+                }
+                settings.extraPayments.push_back({*month,
+                                                  fields.whole("amountCents", kMaxPlanCents),
+                                                  fields.boolean("recurring")});
+            }
+        }
+    }
+    const nlohmann::json& creditors = top.need("creditors");
+    if (!creditors.is_array()) {
+        top.fail("creditors", u"is not a list");
+    }
+    settings.creditors.reserve(creditors.size());
+    for (std::size_t i = 0; i < creditors.size(); ++i) {
+        const nlohmann::json& entry = creditors[i];
+        const std::u16string place = CreditorPlace(entry, i);
+        if (!entry.is_object()) {
+            throw NotAPlan{place + u" is not an object"};
+        }
+        const Fields fields(entry, place);
+        CreditorPlanTerms terms;
+        terms.name = fields.text("name");
+        terms.accountNumber = fields.text("account");
+        terms.rateHundredths = fields.whole("rateHundredthsPercent", kMaxPlanRateHundredths);
+        terms.minimumCents = fields.whole("minimumCents", kMaxPlanCents);
+        if (later) {
+            terms.priority = fields.optionalWhole("priority", kMaxPlanPriority);
+            terms.promoRateHundredths =
+                fields.optionalWhole("promoRateHundredthsPercent", kMaxPlanRateHundredths);
+            terms.promoEnds = fields.optionalMonth("promoEnds");
+            if (terms.promoRateHundredths && !terms.promoEnds) {
+                fields.fail("promoEnds", u"is missing beside \"promoRateHundredthsPercent\"");
+            }
+            if (terms.promoEnds && !terms.promoRateHundredths) {
+                fields.fail("promoRateHundredthsPercent", u"is missing beside \"promoEnds\"");
+            }
+        }
+        // Keys of the later version in a version 1 file were another tool's;
+        // a save writes this program's own in their place, so none is kept.
+        terms.otherKeys = fields.others(kCreditorKeys);
+        settings.creditors.push_back(std::move(terms));
+    }
+    settings.otherKeys = top.others(kTopKeys);
+    return settings;
+}
+
+// Where a byte lies, as the line and column an editor shows.
+std::u16string PlaceOfByte(std::string_view text, std::size_t byte) {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return u"line " + FormatUnsigned64(line) + u", column " + FormatUnsigned64(column);
+}
+} // namespace
+
+namespace {
+// Writes back the other keys, but none that this program writes itself.
+void AddOtherKeys(nlohmann::ordered_json& object, const PlanOtherKeys& others,
+                  std::span<const std::string_view> known) {
+    for (const auto& [key, text] : others) {
+        if (std::find(known.begin(), known.end(), key) == known.end() && !object.contains(key)) {
+            object[key] = nlohmann::ordered_json::parse(text);
+        }
+    }
+}
 } // namespace
 
 std::string PlanSettingsJson(const PlanSettings& settings) {
-    nlohmann::json creditors = nlohmann::json::array();
-    for (const CreditorPlanTerms& terms : settings.creditors) {
-        creditors.push_back({{"name", Utf16ToUtf8(terms.name)},
-                             {"account", Utf16ToUtf8(terms.accountNumber)},
-                             {"rateHundredthsPercent", terms.rateHundredths},
-                             {"minimumCents", terms.minimumCents}});
+    using Json = nlohmann::ordered_json;
+    Json json = {{"version", kFormatVersion}, {"budgetCents", settings.budgetCents}};
+    if (settings.firstMonth) {
+        json["firstMonth"] = MonthKey(*settings.firstMonth);
     }
-    const nlohmann::json json = {{"version", kFormatVersion},
-                                 {"budgetCents", settings.budgetCents},
-                                 {"creditors", creditors}};
+    if (settings.debtFreeBy) {
+        json["debtFreeBy"] = MonthKey(*settings.debtFreeBy);
+    }
+    Json extras = Json::array();
+    for (const ExtraPayment& extra : settings.extraPayments) {
+        extras.push_back(Json{{"month", MonthKey(extra.month)},
+                              {"amountCents", extra.amountCents},
+                              {"recurring", extra.recurring}});
+    }
+    json["extraPayments"] = std::move(extras);
+    Json creditors = Json::array();
+    for (const CreditorPlanTerms& terms : settings.creditors) {
+        Json entry = {{"name", Utf16ToUtf8(terms.name)},
+                      {"account", Utf16ToUtf8(terms.accountNumber)},
+                      {"rateHundredthsPercent", terms.rateHundredths},
+                      {"minimumCents", terms.minimumCents}};
+        if (terms.priority) {
+            entry["priority"] = *terms.priority;
+        }
+        if (terms.promoRateHundredths && terms.promoEnds) {
+            entry["promoRateHundredthsPercent"] = *terms.promoRateHundredths;
+            entry["promoEnds"] = MonthKey(*terms.promoEnds);
+        }
+        AddOtherKeys(entry, terms.otherKeys, kCreditorKeys);
+        creditors.push_back(std::move(entry));
+    }
+    json["creditors"] = std::move(creditors);
+    AddOtherKeys(json, settings.otherKeys, kTopKeys);
     return json.dump(2) + "\n";
 }
 
-std::optional<PlanSettings> ParsePlanSettings(std::string_view text) {
+PlanSettingsRead ReadPlanSettings(std::string_view text) {
     if (text.size() > kMaxPlanFileBytes) {
-        return std::nullopt;
+        return {std::nullopt, u"the file is larger than a plan can be (over 4 MB)"};
     }
-    SettingsReader reader;
-    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &reader) || !reader.Complete()) {
-        return std::nullopt;
+    // No plan holds a zero byte, and a reader that took one for the end of
+    // its input would drop whatever follows unseen.
+    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
+        return {std::nullopt, u"a zero byte at " + PlaceOfByte(text, zero)};
     }
-    return std::move(reader.settings);
+    try {
+        return {SettingsOf(nlohmann::json::parse(text.begin(), text.end())), {}};
+    } catch (const nlohmann::json::parse_error& error) {
+        return {std::nullopt, u"no JSON text at " + PlaceOfByte(text, error.byte - 1)};
+    } catch (const NotAPlan& notAPlan) {
+        return {std::nullopt, notAPlan.problem};
+    }
 }
+
+std::optional<PlanSettings> ParsePlanSettings(std::string_view text) {
+    return ReadPlanSettings(text).settings;
+}
+
+CreditorPlanTerms::CreditorPlanTerms(std::u16string name, std::u16string accountNumber,
+                                     std::int64_t rateHundredths, std::int64_t minimumCents)
+    : name(std::move(name)), accountNumber(std::move(accountNumber)),
+      rateHundredths(rateHundredths), minimumCents(minimumCents) {}
+
+PlanSettings::PlanSettings(std::int64_t budgetCents, std::vector<CreditorPlanTerms> creditors)
+    : budgetCents(budgetCents), creditors(std::move(creditors)) {}
 
 std::vector<PlanDebt> PlanDebtsOf(const CreditorCollection& creditors,
                                   const PlanSettings& settings) {
@@ -293,8 +362,12 @@ std::vector<PlanDebt> PlanDebtsOf(const CreditorCollection& creditors,
                       std::int64_t{record.amountOwed} * 100, 0, 0};
         if (const auto found = kept.find({record.creditorName, record.accountNumber});
             found != kept.end()) {
-            debt.rateHundredths = found->second->rateHundredths;
-            debt.minimumCents = found->second->minimumCents;
+            const CreditorPlanTerms& terms = *found->second;
+            debt.rateHundredths = terms.rateHundredths;
+            debt.minimumCents = terms.minimumCents;
+            debt.priority = terms.priority;
+            debt.promoRateHundredths = terms.promoRateHundredths;
+            debt.promoEnds = terms.promoEnds;
         }
         debts.push_back(std::move(debt));
     }
@@ -304,10 +377,49 @@ std::vector<PlanDebt> PlanDebtsOf(const CreditorCollection& creditors,
 PlanSettings PlanSettingsOf(const std::vector<PlanDebt>& debts, std::int64_t budgetCents) {
     PlanSettings settings{budgetCents, {}};
     for (const PlanDebt& debt : debts) {
-        settings.creditors.push_back(
-            {debt.name, debt.accountNumber, debt.rateHundredths, debt.minimumCents});
+        CreditorPlanTerms& terms = settings.creditors.emplace_back(
+            debt.name, debt.accountNumber, debt.rateHundredths, debt.minimumCents);
+        terms.priority = debt.priority;
+        if (debt.hasPromo()) {
+            terms.promoRateHundredths = debt.promoRateHundredths;
+            terms.promoEnds = debt.promoEnds;
+        }
     }
     return settings;
+}
+
+void KeepOtherKeys(PlanSettings& settings, const PlanSettings& kept) {
+    settings.otherKeys = kept.otherKeys;
+    std::map<std::pair<std::u16string_view, std::u16string_view>, const PlanOtherKeys*> others;
+    for (const CreditorPlanTerms& terms : kept.creditors) {
+        others.try_emplace({terms.name, terms.accountNumber}, &terms.otherKeys);
+    }
+    for (CreditorPlanTerms& terms : settings.creditors) {
+        if (const auto found = others.find({terms.name, terms.accountNumber});
+            found != others.end()) {
+            terms.otherKeys = *found->second;
+        }
+    }
+}
+
+std::optional<std::int64_t> ParsePriority(std::u16string_view text) {
+    while (!text.empty() && text.front() == u' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == u' ') {
+        text.remove_suffix(1);
+    }
+    if (text.empty() || text.size() > 6) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (char16_t c : text) {
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - u'0');
+    }
+    return value;
 }
 
 std::optional<std::int64_t> ParseCents(std::u16string_view text) {

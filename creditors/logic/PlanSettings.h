@@ -8,24 +8,47 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+// Keys of an object that this program does not know, each with its value as
+// JSON text, kept so that a save writes them back.
+using PlanOtherKeys = std::vector<std::pair<std::string, std::string>>;
+
 // What the user typed into the debt plan, kept in creditor-plan.json beside the
-// creditor log (whose own file stays as it is): the monthly budget and, per
-// creditor, the yearly rate and the minimum payment. Creditors are matched by
+// creditor log (whose own file stays as it is): the monthly budget, the first
+// month, a target month, extra payments and, per creditor, the yearly rate, the
+// minimum payment, a priority and a promotional rate. Creditors are matched by
 // name and account number.
 struct CreditorPlanTerms {
+    CreditorPlanTerms() = default;
+    CreditorPlanTerms(std::u16string name, std::u16string accountNumber,
+                      std::int64_t rateHundredths, std::int64_t minimumCents);
+
     std::u16string name;
     std::u16string accountNumber;
     std::int64_t rateHundredths = 0;
     std::int64_t minimumCents = 0;
+    std::optional<std::int64_t> priority;
+    std::optional<std::int64_t> promoRateHundredths;
+    // A calendar month (see PlanCalendar).
+    std::optional<int> promoEnds;
+    PlanOtherKeys otherKeys;
 
     friend bool operator==(const CreditorPlanTerms&, const CreditorPlanTerms&) = default;
 };
 
 struct PlanSettings {
+    PlanSettings() = default;
+    PlanSettings(std::int64_t budgetCents, std::vector<CreditorPlanTerms> creditors);
+
     std::int64_t budgetCents = 0;
     std::vector<CreditorPlanTerms> creditors;
+    // Calendar months; none kept: the window's default, or no target.
+    std::optional<int> firstMonth;
+    std::optional<int> debtFreeBy;
+    std::vector<ExtraPayment> extraPayments;
+    PlanOtherKeys otherKeys;
 
     friend bool operator==(const PlanSettings&, const PlanSettings&) = default;
 };
@@ -37,18 +60,34 @@ inline constexpr char kPlanFileName[] = "creditor-plan.json";
 // sum of a plan well inside 64 bits, and so does a yearly rate of 1000 %.
 inline constexpr std::int64_t kMaxPlanCents = 100'000'000'000'000;
 inline constexpr std::int64_t kMaxPlanRateHundredths = 100'000;
+// The most extra payments kept: with the largest amounts their sum stays far
+// inside 64 bits.
+inline constexpr std::size_t kMaxPlanExtraPayments = 1000;
+// The highest priority typed: far more than there are creditors.
+inline constexpr std::int64_t kMaxPlanPriority = 999'999;
 
 // The largest plan file read. A plan for a thousand creditors with long names
 // takes a few hundred kB; this is ten times as much and more.
 inline constexpr std::size_t kMaxPlanFileBytes = std::size_t{4} << 20;
 
-// The settings as JSON text (UTF-8, amounts in whole cents, rates in hundredths
-// of a percent, so nothing is rounded on the way).
+// The settings as JSON text of version 2 (UTF-8, amounts in whole cents, rates
+// in hundredths of a percent, so nothing is rounded on the way; months as
+// "YYYY-MM"), the other keys read with them written back.
 std::string PlanSettingsJson(const PlanSettings& settings);
 
-// The settings from JSON text; nothing when the text is not settings written by
-// this program (damaged, or from elsewhere), holds terms beyond the largest
-// above, or is larger than a plan file may be.
+// Settings read from JSON text, or what keeps the text from being settings.
+struct PlanSettingsRead {
+    std::optional<PlanSettings> settings;
+    // Which key of which creditor is wrong, and how:
+    // creditor 3 ("Visa"): "rateHundredthsPercent" is not a whole number
+    std::u16string problem;
+};
+
+// The settings from JSON text; nothing but the problem when the text is not
+// settings of version 1 or 2 (damaged, from elsewhere or from a later version),
+// holds terms beyond the largest above, or is larger than a plan file may be.
+// Keys this program does not know are kept as they are.
+PlanSettingsRead ReadPlanSettings(std::string_view json);
 std::optional<PlanSettings> ParsePlanSettings(std::string_view json);
 
 // The log's creditors as debts of the plan, in log order, each with the terms
@@ -59,6 +98,13 @@ std::vector<PlanDebt> PlanDebtsOf(const CreditorCollection& creditors,
 
 // The settings to keep for the plan's debts as they now stand.
 PlanSettings PlanSettingsOf(const std::vector<PlanDebt>& debts, std::int64_t budgetCents);
+
+// Gives settings the keys unknown to this program that were read in kept, the
+// creditors' by name and account number.
+void KeepOtherKeys(PlanSettings& settings, const PlanSettings& kept);
+
+// A typed priority: a whole number from 0 to kMaxPlanPriority.
+std::optional<std::int64_t> ParsePriority(std::u16string_view text);
 
 // A typed amount of money ("1200", "1,200.5", "$25.00") in cents; nothing for
 // anything else, a negative amount or more than two decimals.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -22,10 +23,15 @@ Bytes BytesOf(const std::string& text) {
 // plan replaces it; a file that cannot be read now may hold a good plan, so it
 // is never replaced during the run.
 TEST(CreditorPlanFileTest, MissingNotAPlanAndUnreadableFilesLoadAndSaveEachTheirWay) {
-    const std::u16string notAPlan =
-        u"creditor-plan.json could not be read, so the plan starts empty. The old file will be "
-        u"kept beside it when the plan is next saved.";
+    const auto notAPlan = [](std::u16string_view problem) {
+        return u"creditor-plan.json: " + std::u16string(problem) +
+               u". The plan starts empty; the old file will be kept beside it when the plan is "
+               u"next saved.";
+    };
     const std::string good = PlanSettingsJson(kPlan);
+    // The line after the plan's last.
+    const std::string after = std::to_string(std::count(good.begin(), good.end(), '\n') + 1);
+    const std::u16string line(after.begin(), after.end());
     struct Case {
         const char* what;
         std::optional<Bytes> file;
@@ -39,19 +45,25 @@ TEST(CreditorPlanFileTest, MissingNotAPlanAndUnreadableFilesLoadAndSaveEachTheir
         {"not a plan",
          BytesOf("[1, 2, 3]"),
          FaultyFileSystem::Step::None,
-         notAPlan,
+         notAPlan(u"the file holds no object of settings"),
+         true,
+         {"creditor-plan.json", "creditor-plan.json.damaged-1"}},
+        {"a later version",
+         BytesOf(R"({"version":3,"budgetCents":0,"creditors":[]})"),
+         FaultyFileSystem::Step::None,
+         notAPlan(u"\"version\" is 3, a later version than this program reads"),
          true,
          {"creditor-plan.json", "creditor-plan.json.damaged-1"}},
         {"text after the plan",
          BytesOf(good + " {}"),
          FaultyFileSystem::Step::None,
-         notAPlan,
+         notAPlan(u"no JSON text at line " + line + u", column 2"),
          true,
          {"creditor-plan.json", "creditor-plan.json.damaged-1"}},
         {"a zero byte and more after the plan",
          BytesOf(good + std::string(1, '\0') + "lost"),
          FaultyFileSystem::Step::None,
-         notAPlan,
+         notAPlan(u"a zero byte at line " + line + u", column 1"),
          true,
          {"creditor-plan.json", "creditor-plan.json.damaged-1"}},
         {"unreadable",

@@ -1,4 +1,5 @@
 #include "creditors/logic/DebtPlan.h"
+#include "creditors/logic/PlanCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,76 @@ TEST(DebtPlanTest, TiesKeepTheLogOrder) {
     EXPECT_EQ(PlanOrder(debts, PlanStrategy::Avalanche), (std::vector<std::size_t>{1, 2, 0, 3}));
     EXPECT_EQ(PlanOrder(debts, PlanStrategy::Snowball), (std::vector<std::size_t>{1, 2, 0, 3}));
     EXPECT_EQ(PlanOrder(debts, PlanStrategy::MinimumsOnly), (std::vector<std::size_t>{0, 1, 2, 3}));
+}
+
+TEST(DebtPlanTest, YourOrderGoesByPriorityWithBlanksLastAndTiesInTableOrder) {
+    // No interest; $10 minimums and a $150 budget. C (priority 1) is paid off
+    // in month 1 and the rest of that month's extra goes to B, the first of
+    // the two priority 2s; A and D, without a priority, come last.
+    std::vector<PlanDebt> debts = {Debt(u"A", 10000, 0, 1000), Debt(u"B", 10000, 0, 1000),
+                                   Debt(u"C", 10000, 0, 1000), Debt(u"D", 10000, 0, 1000),
+                                   Debt(u"E", 10000, 0, 1000)};
+    debts[1].priority = 2;
+    debts[2].priority = 1;
+    debts[4].priority = 2;
+    const PlanOutcome outcome = RunPlan(debts, 15000, PlanStrategy::YourOrder);
+    EXPECT_EQ(outcome.order, (std::vector<std::size_t>{2, 1, 4, 0, 3}));
+    EXPECT_EQ(outcome.totalOwed, (std::vector<std::int64_t>{50000, 35000, 20000, 5000, 0}));
+    EXPECT_EQ(outcome.paidOffMonth, (std::vector<int>{3, 2, 1, 4, 3}));
+    // Without any priority it is the table's order.
+    EXPECT_EQ(PlanOrder({Debt(u"X", 1, 0, 0), Debt(u"Y", 1, 0, 0)}, PlanStrategy::YourOrder),
+              (std::vector<std::size_t>{0, 1}));
+}
+
+TEST(DebtPlanTest, APromoEndingMidPlanMovesItsDebtUpTheAvalanche) {
+    // A: $100 at 12 %; the store card: $100 at 24 %, but 0 % through January
+    // 2027, the first month. $10 minimums and a $40 budget. In January the
+    // avalanche pays A first (12 % against 0 %); from February the card (24 %).
+    const int january = CalendarMonth(2027, 1);
+    std::vector<PlanDebt> debts = {Debt(u"A", 10000, 1200, 1000),
+                                   Debt(u"Store card", 10000, 2400, 1000)};
+    debts[1].promoRateHundredths = 0;
+    debts[1].promoEnds = january;
+    EXPECT_EQ(PlanOrder(debts, PlanStrategy::Avalanche, january), (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(PlanOrder(debts, PlanStrategy::Avalanche, january + 1),
+              (std::vector<std::size_t>{1, 0}));
+
+    const PlanOutcome outcome = RunPlan(debts, PlanBudget(4000, january), PlanStrategy::Avalanche);
+    // January: A 101.00 - 10 - 20 = 71.00, the card 100.00 - 10 = 90.00.
+    // February: A 71.71 - 10 = 61.71, the card 91.80 - 10 - 20 = 61.80; and so
+    // on, until in May the card is paid off with 3.77 and A takes the rest.
+    EXPECT_EQ(outcome.totalOwed,
+              (std::vector<std::int64_t>{20000, 16100, 12351, 8537, 4655, 705, 0}));
+    EXPECT_EQ(outcome.paidOffMonth, (std::vector<int>{6, 5}));
+    EXPECT_EQ(outcome.interestCents, 100 + 71 + 180 + 62 + 124 + 52 + 66 + 43 + 7 + 7);
+    EXPECT_EQ(outcome.owedWhenPromoEnds, (std::vector<std::int64_t>{0, 9000}));
+    // A minimum is held against the first month's rate in effect.
+    debts[1].minimumCents = 0;
+    EXPECT_EQ(PlanProblem(debts, PlanBudget(4000, january)), std::nullopt);
+    EXPECT_NE(PlanProblem(debts, PlanBudget(4000, january + 1)), std::nullopt);
+}
+
+TEST(DebtPlanTest, ExtraPaymentsGoInTheStrategysOrderAndALumpSumRollsOnWithinTheMonth) {
+    // No interest. A: $100, B: $300, $10 minimums, a $50 budget from March
+    // 2027; $150 once in April and $5 every month from May. In April A is paid
+    // off with $50 of the extra money and the other $130 goes to B at once.
+    const int march = CalendarMonth(2027, 3);
+    const std::vector<PlanDebt> debts = {Debt(u"A", 10000, 0, 1000), Debt(u"B", 30000, 0, 1000)};
+    const PlanBudget budget(5000, march, {{march + 1, 15000, false}, {march + 2, 500, true}});
+    EXPECT_EQ(budget.extraIn(1), 0);
+    EXPECT_EQ(budget.extraIn(2), 15000);
+    EXPECT_EQ(budget.extraIn(3), 500);
+    EXPECT_EQ(budget.extraIn(40), 500);
+
+    const PlanOutcome with = RunPlan(debts, budget, PlanStrategy::Avalanche);
+    EXPECT_EQ(with.totalOwed, (std::vector<std::int64_t>{40000, 35000, 15000, 9500, 4000, 0}));
+    EXPECT_EQ(with.paidOffMonth, (std::vector<int>{2, 5}));
+    const PlanOutcome without = RunPlan(debts, PlanBudget(5000, march), PlanStrategy::Avalanche);
+    EXPECT_EQ(without.totalOwed, (std::vector<std::int64_t>{40000, 35000, 30000, 25000, 20000,
+                                                            15000, 10000, 5000, 0}));
+    // Paying only the minimums never takes any extra money.
+    EXPECT_EQ(RunPlan(debts, budget, PlanStrategy::MinimumsOnly).totalOwed,
+              RunPlan(debts, PlanBudget(5000, march), PlanStrategy::MinimumsOnly).totalOwed);
 }
 
 TEST(DebtPlanTest, APlanThatCannotStartSaysWhy) {

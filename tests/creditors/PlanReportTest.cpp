@@ -1,4 +1,5 @@
 #include "creditors/logic/PlanReport.h"
+#include "creditors/logic/PlanCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,12 @@ std::u16string Number(int value) {
     return std::u16string(digits.begin(), digits.end());
 }
 
-// A: $100 at 24 %; B: $50 at 12 %; $10 minimums and a $60 budget. The
-// avalanche pays both off in month 3 with $4.32 of interest.
+// A: $100 at 24 %; B: $50 at 12 %; $10 minimums and a $60 budget from
+// November 2026. The avalanche pays both off in month 3 (January 2027) with
+// $4.32 of interest.
 const std::vector<PlanDebt> kDebts = {{u"A", u"a-1", 10000, 2400, 1000},
                                       {u"", u"b-2", 5000, 1200, 1000}};
+const PlanBudget kBudget(6000, CalendarMonth(2026, 11));
 
 TEST(PlanReportTest, DurationsReadAsYearsAndMonths) {
     const std::pair<int, std::u16string> cases[] = {
@@ -28,57 +31,75 @@ TEST(PlanReportTest, DurationsReadAsYearsAndMonths) {
 }
 
 TEST(PlanReportTest, TheTableGivesEachCreditorsPlaceAndMonthThenTheTotals) {
-    const PlanResults results = ComputePlan(kDebts, 6000);
+    const PlanResults results = ComputePlan(kDebts, kBudget);
     ASSERT_TRUE(results.minimumsOnly.finished);
     const int monthsSaved = results.minimumsOnly.months - 3;
     const std::int64_t interestSaved = results.minimumsOnly.interestCents - 432;
+    // B ends in month 2 under every strategy; A in month 3, with the snowball too.
+    ASSERT_EQ(results.snowball.paidOffMonth, (std::vector<int>{3, 2}));
+    ASSERT_EQ(results.yourOrder.paidOffMonth, (std::vector<int>{3, 3}));
     const auto rows = PlanTableRows(kDebts, results);
-    ASSERT_EQ(rows.size(), 2u + 5u);
-    EXPECT_EQ(rows[0], (std::vector<std::u16string>{u"A", u"a-1", u"1", u"3", u"2",
-                                                    Number(results.snowball.paidOffMonth[0])}));
-    EXPECT_EQ(rows[1][0], u"");
-    EXPECT_EQ(rows[1][2], u"2");
-    EXPECT_EQ(rows[1][4], u"1");
-    EXPECT_EQ(rows[1][5], u"2");
+    ASSERT_EQ(rows.size(), 2u + 6u);
+    EXPECT_EQ(rows[0],
+              (std::vector<std::u16string>{u"A", u"a-1", u"1", u"Month 3 (Jan 2027)", u"2",
+                                           u"Month 3 (Jan 2027)", u"1", u"Month 3 (Jan 2027)"}));
+    EXPECT_EQ(rows[1],
+              (std::vector<std::u16string>{u"", u"b-2", u"2", u"Month 3 (Jan 2027)", u"1",
+                                           u"Month 2 (Dec 2026)", u"2", u"Month 3 (Jan 2027)"}));
     EXPECT_EQ(rows[2], (std::vector<std::u16string>{u"Monthly budget", u"", u"", u"$60.00", u"",
-                                                    u"$60.00"}));
-    EXPECT_EQ(rows[3][3], u"3");
-    EXPECT_EQ(rows[4][3], u"$4.32");
-    EXPECT_EQ(rows[5][3], Number(monthsSaved));
-    EXPECT_EQ(rows[6][3], CentsText(interestSaved));
+                                                    u"$60.00", u"", u"$60.00"}));
+    EXPECT_EQ(rows[3][3], u"Nov 2026");
+    EXPECT_EQ(rows[4][3], u"Month 3 (Jan 2027)");
+    EXPECT_EQ(rows[5][3], u"$4.32");
+    EXPECT_EQ(rows[6][3], Number(monthsSaved));
+    EXPECT_EQ(rows[7][3], CentsText(interestSaved));
 
     // A spreadsheet gets the same table with plain amounts.
     const std::string csv = PlanCsv(kDebts, results);
     EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_NE(csv.find("Creditor Name,Account Number,Avalanche Order,Avalanche Month,Snowball "
-                       "Order,Snowball Month\r\nA,a-1,1,3,2,"),
+                       "Order,Snowball Month,Your Order,Your Order Month\r\nA,a-1,1,Month 3 "
+                       "(Jan 2027),2,Month 3 (Jan 2027),1,Month 3 (Jan 2027)\r\n"),
               std::string::npos);
-    EXPECT_NE(csv.find("Monthly budget,,,60.00,,60.00\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("Monthly budget,,,60.00,,60.00,,60.00\r\n"), std::string::npos);
     EXPECT_NE(csv.find("Total interest,,,4.32,,"), std::string::npos);
 
     // On paper a strategy's place and month share a column.
     const auto printed = PlanPrintRows(kDebts, results);
     ASSERT_EQ(printed.size(), rows.size());
-    EXPECT_EQ(printed[0], (std::vector<std::u16string>{u"A", u"a-1", u"Order 1, month 3",
-                                                       u"Order 2, month " + rows[0][5]}));
-    EXPECT_EQ(printed[4],
-              (std::vector<std::u16string>{u"Total interest", u"", u"$4.32", rows[4][5]}));
+    EXPECT_EQ(printed[1], (std::vector<std::u16string>{u"", u"b-2", u"Order 2, month 3 (Jan 2027)",
+                                                       u"Order 1, month 2 (Dec 2026)",
+                                                       u"Order 2, month 3 (Jan 2027)"}));
+    EXPECT_EQ(printed[5], (std::vector<std::u16string>{u"Total interest", u"", u"$4.32", rows[5][5],
+                                                       rows[5][7]}));
 
     // The window's list: in the strategy's order, a nameless debt by its row.
-    EXPECT_EQ(
-        PlanOrderRows(kDebts, results.snowball)[0],
-        (std::vector<std::u16string>{u"1", u"the creditor in row 2", u"Month " + rows[1][5]}));
-    EXPECT_EQ(PlanFinishText(results.avalanche), u"Last debt paid in month 3 (3 months).");
+    EXPECT_EQ(PlanOrderRows(kDebts, results.snowball)[0],
+              (std::vector<std::u16string>{u"1", u"the creditor in row 2", u"Month 2 (Dec 2026)"}));
+    EXPECT_EQ(PlanFinishText(results.avalanche),
+              u"Last debt paid in month 3 (3 months): January 2027.");
     EXPECT_EQ(PlanInterestText(results.avalanche), u"Total interest: $4.32.");
     EXPECT_EQ(PlanSavedText(results.avalanche, results.minimumsOnly),
               u"Paying only the minimums would take " + PlanDurationText(monthsSaved) +
                   u" longer and cost " + CentsText(interestSaved) + u" more.");
+
+    // The strategies side by side, with the months' dates.
+    const auto compared = PlanComparisonRows(results);
+    ASSERT_EQ(compared.size(), 4u);
+    EXPECT_EQ(compared[0],
+              (std::vector<std::u16string>{u"Avalanche", u"3", u"Jan 2027", u"$4.32"}));
+    EXPECT_EQ(compared[1][0], u"Snowball");
+    EXPECT_EQ(compared[2][0], u"Your order");
+    EXPECT_EQ(compared[3], (std::vector<std::u16string>{
+                               u"Minimums only", Number(results.minimumsOnly.months),
+                               PlanMonthDate(results.minimumsOnly, results.minimumsOnly.months),
+                               CentsText(results.minimumsOnly.interestCents)}));
 }
 
 TEST(PlanReportTest, TheCsvWritesTypedTextThatLooksLikeAFormulaAsText) {
     const std::vector<PlanDebt> debts = {{u"=1+1", u"-7", 10000, 2400, 1000},
                                          {u"@SUM(1)", u"+1", 5000, 1200, 1000}};
-    const std::string csv = PlanCsv(debts, ComputePlan(debts, 6000));
+    const std::string csv = PlanCsv(debts, ComputePlan(debts, kBudget));
     EXPECT_NE(csv.find("\r\n'=1+1,'-7,"), std::string::npos);
     EXPECT_NE(csv.find("\r\n'@SUM(1),'+1,"), std::string::npos);
     // The other cells are numbers or the program's own words.
@@ -89,17 +110,71 @@ TEST(PlanReportTest, TheCsvWritesTypedTextThatLooksLikeAFormulaAsText) {
 TEST(PlanReportTest, APlanThatNeverEndsSaysSoInsteadOfFigures) {
     // The minimum only pays the interest, and the budget has nothing more.
     const std::vector<PlanDebt> debts = {{u"A", u"", 100000, 1200, 1000}, {u"B", u"", 0, 0, 0}};
-    const PlanResults results = ComputePlan(debts, 1000);
+    const PlanResults results = ComputePlan(debts, PlanBudget(1000, CalendarMonth(2027, 1)));
     EXPECT_EQ(PlanFinishText(results.avalanche), kPlanNeverPaidOff);
     EXPECT_EQ(PlanSavedText(results.avalanche, results.minimumsOnly),
               u"Paying only the minimums never pays the debts off.");
     const auto rows = PlanTableRows(debts, results);
     EXPECT_EQ(rows[0][3], u"Never");
     EXPECT_EQ(rows[1][3], u"Nothing owed");
-    EXPECT_EQ(rows[3][3], u"Never");
-    EXPECT_EQ(rows[5][3], u"");
+    EXPECT_EQ(rows[4][3], u"Never");
+    EXPECT_EQ(rows[6][3], u"");
     EXPECT_EQ(PlanPrintRows(debts, results)[1][2], u"Order 2, none owed");
     EXPECT_EQ(PlanPrintRows(debts, results)[0][3], u"Order 2, never");
+    for (const auto& row : PlanComparisonRows(results)) {
+        EXPECT_EQ(row[1], u"Never");
+        EXPECT_EQ(row[2], u"Never");
+    }
+}
+
+TEST(PlanReportTest, ExtraPaymentsAreComparedWithThePlanWithoutThem) {
+    // The hand-worked plan of the debt plan's tests: $150 once in April and
+    // $5 a month from May take 3 months off the avalanche.
+    const int march = CalendarMonth(2027, 3);
+    const std::vector<PlanDebt> debts = {{u"A", u"", 10000, 0, 1000}, {u"B", u"", 30000, 0, 1000}};
+    const PlanResults results = ComputePlan(
+        debts, PlanBudget(5000, march, {{march + 1, 15000, false}, {march + 2, 500, true}}));
+    ASSERT_TRUE(results.hasExtras);
+    EXPECT_EQ(results.avalanche.months, 5);
+    EXPECT_EQ(results.avalancheWithoutExtras.months, 8);
+    EXPECT_EQ(PlanExtrasText(u"Avalanche", results.avalanche, results.avalancheWithoutExtras),
+              u"Avalanche: the extra payments save 3 months (debt-free Jul 2027, not Oct 2027) "
+              u"and $0.00 of interest.");
+    // Minimums only never has any.
+    EXPECT_EQ(results.withoutExtras(PlanStrategy::MinimumsOnly).months,
+              results.minimumsOnly.months);
+    const auto rows = PlanTableRows(debts, results);
+    ASSERT_EQ(rows.size(), 2u + 6u + 4u);
+    EXPECT_EQ(rows[8], (std::vector<std::u16string>{u"Without extra payments: last debt paid", u"",
+                                                    u"", u"Month 8 (Oct 2027)", u"", rows[8][5],
+                                                    u"", rows[8][7]}));
+    EXPECT_EQ(rows[10][3], u"3");
+    EXPECT_EQ(rows[11][3], u"$0.00");
+    EXPECT_NE(PlanCsv(debts, results).find("Months saved by extra payments,,,3,,"),
+              std::string::npos);
+}
+
+TEST(PlanReportTest, APromoDebtStillOwedWhenItsPromoEndsIsWarnedOf) {
+    const int january = CalendarMonth(2027, 1);
+    std::vector<PlanDebt> debts = {{u"A", u"", 10000, 1200, 1000},
+                                   {u"Store card", u"", 10000, 2400, 1000},
+                                   {u"Paid early", u"", 1000, 2400, 1000}};
+    debts[1].promoRateHundredths = 0;
+    debts[1].promoEnds = january;
+    debts[2].promoRateHundredths = 499;
+    debts[2].promoEnds = january + 5;
+    const PlanResults results = ComputePlan(debts, PlanBudget(5000, january));
+    EXPECT_EQ(PlanPromoWarnings(debts, results.avalanche),
+              (std::vector<std::u16string>{
+                  u"Store card still owes $90.00 when its 0% ends in January 2027."}));
+}
+
+TEST(PlanReportTest, ARefusedCellIsNamedByItsBoxAndRow) {
+    EXPECT_EQ(PlanCellRefused(u"Priority", 1, kPlanPriorityTakes),
+              u"Priority in row 2 takes a whole number from 0 to 999999, or nothing.");
+    EXPECT_EQ(PlanCellRefused(u"Month", 0, PlanMonthTakes(CalendarMonth(2027, 3)), kPlanExtrasName),
+              u"Month in row 1 of Extra payments takes a month and year from the first month "
+              u"(Mar 2027) on, such as Jun 2027.");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "creditors/logic/PlanSettings.h"
 #include "creditors/logic/CreditorPlanFile.h"
+#include "creditors/logic/PlanCalendar.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -10,25 +11,162 @@
 namespace {
 
 TEST(PlanSettingsTest, JsonRoundTripKeepsEveryCharacterAndCent) {
-    const PlanSettings settings{
-        123456, {{u"Caf\u00e9 \"Bank\"\r\n", u"12-34", 1999, 2500}, {u"", u"", 0, 0}}};
+    PlanSettings settings{123456,
+                          {{u"Caf\u00e9 \"Bank\"\r\n", u"12-34", 1999, 2500}, {u"", u"", 0, 0}}};
+    EXPECT_EQ(ParsePlanSettings(PlanSettingsJson(settings)), settings);
+    settings.firstMonth = CalendarMonth(2027, 1);
+    settings.debtFreeBy = CalendarMonth(2029, 12);
+    settings.extraPayments = {{CalendarMonth(2027, 4), 150000, false},
+                              {CalendarMonth(2027, 5), 5000, true}};
+    settings.creditors[0].priority = 0;
+    settings.creditors[1].priority = kMaxPlanPriority;
+    settings.creditors[1].promoRateHundredths = 0;
+    settings.creditors[1].promoEnds = CalendarMonth(2027, 6);
     EXPECT_EQ(ParsePlanSettings(PlanSettingsJson(settings)), settings);
 }
 
-TEST(PlanSettingsTest, TextThatIsNotOurSettingsIsRefused) {
-    const char* const refused[] = {
-        "",
-        "{",
-        "[]",
-        R"({"version":2,"budgetCents":0,"creditors":[]})",
-        R"({"version":1,"budgetCents":-5,"creditors":[]})",
-        R"({"version":1,"budgetCents":1.5,"creditors":[]})",
-        R"({"version":1,"budgetCents":0})",
-        R"({"version":1,"budgetCents":0,"creditors":[{"name":"A"}]})",
-    };
-    for (const char* text : refused) {
-        EXPECT_EQ(ParsePlanSettings(text), std::nullopt) << text;
+TEST(PlanSettingsTest, AVersion1FileIsReadAndSavedBackAsVersion2WithOtherKeysKept) {
+    // "priority" meant nothing in version 1: here it is another tool's, and
+    // what this program writes under that name takes its place.
+    const std::string version1 =
+        R"({"version":1,"budgetCents":20000,"note":{"by":"another tool"},"creditors":[)"
+        R"({"name":"Visa","account":"4111","rateHundredthsPercent":1999,"minimumCents":2500,)"
+        R"("colour":"blue","priority":"high"},)"
+        R"({"name":"Gone","account":"","rateHundredthsPercent":0,"minimumCents":0,"x":1}]})";
+    const std::optional<PlanSettings> read = ParsePlanSettings(version1);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->budgetCents, 20000);
+    EXPECT_EQ(read->creditors.at(0).priority, std::nullopt);
+    EXPECT_EQ(read->firstMonth, std::nullopt);
+
+    const CreditorCollection log = {{u"Visa", u"4111", u"", 1000}, {u"Shop", u"", u"", 50}};
+    std::vector<PlanDebt> debts = PlanDebtsOf(log, *read);
+    debts[0].priority = 1;
+    PlanSettings saved = PlanSettingsOf(debts, read->budgetCents);
+    saved.firstMonth = CalendarMonth(2027, 1);
+    KeepOtherKeys(saved, *read);
+    EXPECT_EQ(PlanSettingsJson(saved), R"({
+  "version": 2,
+  "budgetCents": 20000,
+  "firstMonth": "2027-01",
+  "extraPayments": [],
+  "creditors": [
+    {
+      "name": "Visa",
+      "account": "4111",
+      "rateHundredthsPercent": 1999,
+      "minimumCents": 2500,
+      "priority": 1,
+      "colour": "blue"
+    },
+    {
+      "name": "Shop",
+      "account": "",
+      "rateHundredthsPercent": 0,
+      "minimumCents": 0
     }
+  ],
+  "note": {
+    "by": "another tool"
+  }
+}
+)");
+    // Read again, the other keys are there once more.
+    EXPECT_EQ(ParsePlanSettings(PlanSettingsJson(saved)), saved);
+}
+
+TEST(PlanSettingsTest, Version2KeysThatAreWrongAreNamed) {
+    const auto file = [](const std::string& top, const std::string& creditor) {
+        return R"({"version":2,"budgetCents":0)" + top +
+               R"(,"creditors":[{"name":"Store","account":"","rateHundredthsPercent":0,)"
+               R"("minimumCents":0)" +
+               creditor + "}]}";
+    };
+    std::string tooMany;
+    for (std::size_t i = 0; i <= kMaxPlanExtraPayments; ++i) {
+        tooMany += (i == 0 ? "" : ",") +
+                   std::string(R"({"month":"2027-01","amountCents":1,"recurring":true})");
+    }
+    const std::pair<std::string, std::u16string> refused[] = {
+        {R"({"version":3,"budgetCents":0,"creditors":[]})",
+         u"\"version\" is 3, a later version than this program reads"},
+        {R"({"version":0,"budgetCents":0,"creditors":[]})",
+         u"\"version\" is 0, which no plan file has"},
+        {file(R"(,"firstMonth":"2027-13")", ""),
+         u"\"firstMonth\" is not a month written as YYYY-MM"},
+        {file(R"(,"debtFreeBy":202712)", ""), u"\"debtFreeBy\" is not a month written as YYYY-MM"},
+        {file(R"(,"extraPayments":{})", ""), u"\"extraPayments\" is not a list"},
+        {file(R"(,"extraPayments":[)" + tooMany + "]", ""),
+         u"\"extraPayments\" holds more than 1000 payments"},
+        {file(R"(,"extraPayments":[{"month":"2027-01","amountCents":-1,"recurring":false}])", ""),
+         u"extra payment 1: \"amountCents\" is not from 0 to 100000000000000"},
+        {file(R"(,"extraPayments":[{"month":"2027-01","amountCents":1,"recurring":"no"}])", ""),
+         u"extra payment 1: \"recurring\" is not true or false"},
+        {file(R"(,"extraPayments":[{"amountCents":1,"recurring":true}])", ""),
+         u"extra payment 1: \"month\" is missing"},
+        {file("", R"(,"priority":1.5)"),
+         u"creditor 1 (\"Store\"): \"priority\" is not a whole number"},
+        {file("", R"(,"priority":1000000)"),
+         u"creditor 1 (\"Store\"): \"priority\" is not from 0 to 999999"},
+        {file("", R"(,"promoRateHundredthsPercent":0)"),
+         u"creditor 1 (\"Store\"): \"promoEnds\" is missing beside "
+         u"\"promoRateHundredthsPercent\""},
+        {file("", R"(,"promoEnds":"2027-06")"),
+         u"creditor 1 (\"Store\"): \"promoRateHundredthsPercent\" is missing beside "
+         u"\"promoEnds\""},
+        {file("", R"(,"promoRateHundredthsPercent":0,"promoEnds":"June 2027")"),
+         u"creditor 1 (\"Store\"): \"promoEnds\" is not a month written as YYYY-MM"},
+    };
+    for (const auto& [text, problem] : refused) {
+        EXPECT_EQ(ReadPlanSettings(text).problem, problem) << text;
+    }
+    const auto read = ParsePlanSettings(
+        file(R"(,"firstMonth":"2027-01","extraPayments":[{"month":"2027-03","amountCents":100,)"
+             R"("recurring":true}])",
+             R"(,"priority":3,"promoRateHundredthsPercent":0,"promoEnds":"2027-06")"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->extraPayments,
+              (std::vector<ExtraPayment>{{CalendarMonth(2027, 3), 100, true}}));
+    EXPECT_EQ(read->creditors[0].promoEnds, CalendarMonth(2027, 6));
+    EXPECT_EQ(read->creditors[0].priority, 3);
+}
+
+TEST(PlanSettingsTest, TextThatIsNotOurSettingsIsRefusedSayingWhereAndWhy) {
+    const std::pair<const char*, std::u16string> refused[] = {
+        {"", u"no JSON text at line 1, column 1"},
+        {"{\n \"version\": 1,\n  \"budgetCents\": 5", u"no JSON text at line 3, column 19"},
+        {"[]", u"the file holds no object of settings"},
+        {R"({"budgetCents":0,"creditors":[]})", u"\"version\" is missing"},
+        {R"({"version":"1","budgetCents":0,"creditors":[]})", u"\"version\" is not a whole number"},
+        {R"({"version":1,"budgetCents":-5,"creditors":[]})",
+         u"\"budgetCents\" is not from 0 to 100000000000000"},
+        {R"({"version":1,"budgetCents":1.5,"creditors":[]})",
+         u"\"budgetCents\" is not a whole number"},
+        {R"({"version":1,"budgetCents":0})", u"\"creditors\" is missing"},
+        {R"({"version":1,"budgetCents":0,"creditors":{}})", u"\"creditors\" is not a list"},
+        {R"({"version":1,"budgetCents":0,"creditors":[{"name":"A","account":"",)"
+         R"("rateHundredthsPercent":0,"minimumCents":0},1]})",
+         u"creditor 2 is not an object"},
+        {R"({"version":1,"budgetCents":0,"creditors":[{"name":"A"}]})",
+         u"creditor 1 (\"A\"): \"account\" is missing"},
+        {R"({"version":1,"budgetCents":0,"creditors":[{"name":"","account":"",)"
+         R"("rateHundredthsPercent":0,"minimumCents":0},{"name":"B","account":"",)"
+         R"("rateHundredthsPercent":0,"minimumCents":0},{"account":"","minimumCents":0,)"
+         R"("rateHundredthsPercent":"19.99","name":"Visa"}]})",
+         u"creditor 3 (\"Visa\"): \"rateHundredthsPercent\" is not a whole number"},
+        {R"({"version":1,"budgetCents":0,"creditors":[{"name":1,"account":"",)"
+         R"("rateHundredthsPercent":0,"minimumCents":0}]})",
+         u"creditor 1: \"name\" is not text"},
+        {R"({"version":1,"budgetCents":0,"creditors":[]} [])",
+         u"no JSON text at line 1, column 46"},
+    };
+    for (const auto& [text, problem] : refused) {
+        const PlanSettingsRead read = ReadPlanSettings(text);
+        EXPECT_EQ(read.settings, std::nullopt) << text;
+        EXPECT_EQ(read.problem, problem) << text;
+    }
+    EXPECT_EQ(ReadPlanSettings(std::string_view("{\"version\":1}\0{}", 16)).problem,
+              u"a zero byte at line 1, column 14");
 }
 
 TEST(PlanSettingsTest, TermsFollowCreditorsByNameAndAccount) {
@@ -131,26 +269,16 @@ TEST(PlanSettingsTest, TermsBeyondWhatTheWindowTakesAreRefusedWhenRead) {
     EXPECT_EQ(outcome.months, 1);
 }
 
-TEST(PlanSettingsTest, KeysThisProgramDoesNotWriteArePassedOver) {
+TEST(PlanSettingsTest, KeysThisProgramDoesNotWriteAreKeptAsTheyAre) {
     const auto settings = ParsePlanSettings(
         R"({"x":[{"y":[1,{"name":5}]}],"version":1,"budgetCents":7,"creditors":[)"
         R"({"name":"A","z":{"minimumCents":-1},"account":"1","rateHundredthsPercent":2,)"
         R"("minimumCents":3,"w":null}],"v":"s"})");
-    EXPECT_EQ(settings, (PlanSettings{7, {{u"A", u"1", 2, 3}}}));
-    const char* const refused[] = {
-        R"({"version":1,"budgetCents":0,"creditors":[1]})",
-        R"({"version":1,"budgetCents":0,"creditors":{}})",
-        R"({"version":"1","budgetCents":0,"creditors":[]})",
-        R"({"version":1,"budgetCents":[0],"creditors":[]})",
-        R"({"version":1,"budgetCents":0,"creditors":[{"name":1,"account":"",)"
-        R"("rateHundredthsPercent":0,"minimumCents":0}]})",
-        R"({"version":1,"budgetCents":0,"creditors":[{"name":"","account":"",)"
-        R"("rateHundredthsPercent":"0","minimumCents":0}]})",
-        R"({"version":1,"budgetCents":0,"creditors":[]} [])",
-    };
-    for (const char* text : refused) {
-        EXPECT_EQ(ParsePlanSettings(text), std::nullopt) << text;
-    }
+    PlanSettings expected{7, {{u"A", u"1", 2, 3}}};
+    expected.otherKeys = {{"v", R"("s")"}, {"x", R"([{"y":[1,{"name":5}]}])"}};
+    expected.creditors[0].otherKeys = {{"w", "null"}, {"z", R"({"minimumCents":-1})"}};
+    EXPECT_EQ(settings, expected);
+    EXPECT_EQ(ParsePlanSettings(R"({"version":1,"budgetCents":[0],"creditors":[]})"), std::nullopt);
 }
 
 TEST(PlanSettingsTest, APlanFileLargerThanAPlanCanBeIsNotReadAndSaysSo) {
@@ -170,9 +298,9 @@ TEST(PlanSettingsTest, APlanFileLargerThanAPlanCanBeIsNotReadAndSaysSo) {
     CreditorPlanFile tooLarge(folder.Path());
     const FileLoadResult result = tooLarge.Load(settings);
     EXPECT_FALSE(result.loaded);
-    EXPECT_EQ(result.error, u"creditor-plan.json is larger than a plan can be (over 4 MB) and was "
-                            u"not read, so the plan starts empty. The old file will be kept "
-                            u"beside it when the plan is next saved.");
+    EXPECT_EQ(result.error, u"creditor-plan.json: the file is larger than a plan can be (over 4 "
+                            u"MB). The plan starts empty; the old file will be kept beside it "
+                            u"when the plan is next saved.");
     EXPECT_EQ(settings, PlanSettings{});
     EXPECT_TRUE(tooLarge.file().KeepsFileBeforeNextSave());
 }

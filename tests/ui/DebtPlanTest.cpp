@@ -4,9 +4,13 @@
 #include "creditors/DebtPlanTemplate.h"
 #include "creditors/PlanTermsModel.h"
 #include "creditors/logic/CreditorFileFormat.h"
+#include "creditors/logic/PlanCalendar.h"
 #include "creditors/logic/PlanReport.h"
+#include "creditors/logic/PlanSchedule.h"
 #include "creditors/logic/PlanSettings.h"
+#include "creditors/logic/PlanTarget.h"
 #include "platform/FileChooser.h"
+#include "platform/InputNotice.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PrintDialog.h"
 #include "platform/ReportList.h"
@@ -17,6 +21,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -44,6 +49,22 @@ const CreditorCollection kLog = {{u"Card", u"4000-1", u"", 1000}, {u"Store", u"7
 
 std::vector<PlanDebt> debtsWith(std::int64_t cardMinimum = 5000) {
     return {{u"Card", u"4000-1", 100000, 2400, cardMinimum}, {u"Store", u"77", 50000, 1200, 2500}};
+}
+
+// The window's first month until one is kept: the month after today's.
+int nextMonth() {
+    const QDate today = QDate::currentDate();
+    return CalendarMonth(today.year(), today.month()) + 1;
+}
+
+PlanBudget budgetOf(std::int64_t cents) {
+    return PlanBudget(cents, nextMonth());
+}
+
+// The settings as the window keeps them, from its first month on.
+PlanSettings keptAs(PlanSettings settings, int firstMonth = nextMonth()) {
+    settings.firstMonth = firstMonth;
+    return settings;
 }
 
 // The program started in a folder of its own holding kLog; each Plan... click
@@ -85,6 +106,17 @@ protected:
         window.setItemText(DebtPlanId::Budget, budget.toStdU16String());
         window.sendCommand(DebtPlanId::Compute, Notification::Clicked);
     }
+    static Cells tableCells(const QTableView* table) {
+        Cells rows;
+        const QAbstractItemModel* model = table->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            auto& cells = rows.emplace_back();
+            for (int column = 0; column < model->columnCount(); ++column) {
+                cells.push_back(model->data(model->index(row, column)).toString().toStdU16String());
+            }
+        }
+        return rows;
+    }
     static Cells listed(CDebtPlanDialog& window, int id) {
         Cells rows;
         const ReportListModel& model = window.itemAs<ReportList>(id)->model();
@@ -121,7 +153,7 @@ protected:
 
 TEST_F(DebtPlanTest, ShowsBothStrategiesFromTheTermsTypedAndKeepsThem) {
     start();
-    const PlanResults expected = ComputePlan(debtsWith(), 20000);
+    const PlanResults expected = ComputePlan(debtsWith(), budgetOf(20000));
     ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
         // The log's creditors, with nothing typed yet and nothing computed.
         EXPECT_EQ(cell(window, 0, PlanTermsModel::Name), u"Card");
@@ -146,13 +178,13 @@ TEST_F(DebtPlanTest, ShowsBothStrategiesFromTheTermsTypedAndKeepsThem) {
         EXPECT_EQ(window.itemText(DebtPlanId::Status), u"");
         // One line a way of paying, each from the total owed at the start.
         const QList<QAbstractSeries*> series = window.chart()->chart()->series();
-        ASSERT_EQ(series.size(), 3);
-        EXPECT_EQ(series[2]->name(), QStringLiteral("Minimums only"));
+        ASSERT_EQ(series.size(), 4);
+        EXPECT_EQ(series[3]->name(), QStringLiteral("Minimums only"));
         EXPECT_EQ(static_cast<QLineSeries*>(series[0])->at(0).y(), 1500.0);
         window.sendCommand(DebtPlanId::Close, Notification::Clicked);
     }));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(savedPlan(), PlanSettingsOf(debtsWith(), 20000));
+    EXPECT_EQ(savedPlan(), keptAs(PlanSettingsOf(debtsWith(), 20000)));
 
     // Opened again, the window shows what was typed and its results at once.
     ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
@@ -170,16 +202,18 @@ TEST_F(DebtPlanTest, TheChartIsAnnouncedAsAChartWithItsWordsWhenOpenedFirst) {
     start();
     ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
         typeTerms(window);
-        const PlanResults expected = ComputePlan(debtsWith(), 20000);
+        const PlanResults expected = ComputePlan(debtsWith(), budgetOf(20000));
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(window.chart());
         ASSERT_NE(spoken, nullptr);
         EXPECT_EQ(spoken->role(), QAccessible::Chart);
         EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Total owed over time"));
         EXPECT_EQ(spoken->text(QAccessible::Description),
                   QStringLiteral("Avalanche: all paid in month %1. Snowball: all paid in month "
-                                 "%2. Minimums only: all paid in month %3.")
+                                 "%2. Your order: all paid in month %3. Minimums only: all paid "
+                                 "in month %4.")
                       .arg(expected.avalanche.months)
                       .arg(expected.snowball.months)
+                      .arg(expected.yourOrder.months)
                       .arg(expected.minimumsOnly.months));
     }));
 }
@@ -306,10 +340,10 @@ TEST_F(DebtPlanTest, WhatIsTypedAtFullSpeedLandsInTheCellClicked) {
         window.hide();
     }));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(savedPlan(), (PlanSettings{30000,
-                                         {{u"Loan", u"1", 625, 10000},
-                                          {u"Store Card", u"2", 2499, 4500},
-                                          {u"Visa", u"3", 2150, 4000}}}));
+    EXPECT_EQ(savedPlan(), keptAs(PlanSettings{30000,
+                                               {{u"Loan", u"1", 625, 10000},
+                                                {u"Store Card", u"2", 2499, 4500},
+                                                {u"Visa", u"3", 2150, 4000}}}));
 }
 
 TEST_F(DebtPlanTest, SaysWhatIsMissingBeforeComputing) {
@@ -365,6 +399,220 @@ TEST_F(DebtPlanTest, SaysWhatIsMissingBeforeComputing) {
     }
 }
 
+TEST_F(DebtPlanTest, MonthsAreDatesFromTheFirstMonthAndYourOrderIsCompared) {
+    start();
+    const PlanBudget budget(20000, CalendarMonth(2027, 3));
+    std::vector<PlanDebt> debts = debtsWith();
+    debts[1].priority = 1;
+    const PlanResults expected = ComputePlan(debts, budget);
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        EXPECT_EQ(window.itemText(DebtPlanId::FirstMonth), ShortMonthText(nextMonth()));
+        typeTerms(window);
+        window.setItemText(DebtPlanId::FirstMonth, u"March 2027");
+        // A priority that is no whole number is refused in place, naming the
+        // box and the row; the cell keeps what it had.
+        setCell(window, 1, PlanTermsModel::Priority, QStringLiteral("1"));
+        QAbstractItemModel* model = window.termsTable()->model();
+        EXPECT_FALSE(model->setData(model->index(0, PlanTermsModel::Priority),
+                                    QStringLiteral("1.5"), Qt::EditRole));
+        ASSERT_NE(InputNotice::shownAt(window.termsTable()), nullptr);
+        EXPECT_EQ(InputNotice::shownAt(window.termsTable())->text(),
+                  QStringLiteral("Priority in row 1 takes a whole number from 0 to 999999, or "
+                                 "nothing."));
+        EXPECT_EQ(cell(window, 0, PlanTermsModel::Priority), u"");
+        window.sendCommand(DebtPlanId::Compute, Notification::Clicked);
+
+        EXPECT_EQ(window.itemText(DebtPlanId::AvalancheFinish), PlanFinishText(expected.avalanche));
+        EXPECT_NE(window.itemText(DebtPlanId::AvalancheFinish).find(u"2027."),
+                  std::u16string::npos);
+        EXPECT_EQ(listed(window, DebtPlanId::YourOrderList),
+                  PlanOrderRows(debts, expected.yourOrder));
+        EXPECT_EQ(listed(window, DebtPlanId::YourOrderList)[0][1], u"Store");
+        EXPECT_EQ(window.itemText(DebtPlanId::YourOrderFinish), PlanFinishText(expected.yourOrder));
+
+        QTableView* compared = window.comparisonTable();
+        EXPECT_EQ(compared->accessibleName(), QStringLiteral("Strategy comparison"));
+        Cells shown;
+        for (int row = 0; row < compared->model()->rowCount(); ++row) {
+            auto& cells = shown.emplace_back();
+            for (int column = 0; column < compared->model()->columnCount(); ++column) {
+                cells.push_back(compared->model()
+                                    ->data(compared->model()->index(row, column))
+                                    .toString()
+                                    .toStdU16String());
+            }
+        }
+        EXPECT_EQ(shown, PlanComparisonRows(expected));
+        QStringList headings;
+        for (int column = 0; column < compared->model()->columnCount(); ++column) {
+            headings << compared->model()->headerData(column, Qt::Horizontal).toString();
+        }
+        EXPECT_EQ(headings.join(u','), QStringLiteral("Strategy,Months,Debt-free,Total interest"));
+        QAccessibleInterface* first =
+            QAccessible::queryAccessibleInterface(window.item(DebtPlanId::FirstMonth));
+        EXPECT_EQ(first->text(QAccessible::Name), QStringLiteral("First month"));
+
+        // A month that does not exist is refused at its box and computes nothing.
+        window.setItemText(DebtPlanId::FirstMonth, u"13/2027");
+        window.sendCommand(DebtPlanId::Compute, Notification::Clicked);
+        EXPECT_EQ(window.itemText(DebtPlanId::Status), kPlanFirstMonthRefused);
+        EXPECT_EQ(window.itemText(DebtPlanId::AvalancheFinish), u"");
+        window.setItemText(DebtPlanId::FirstMonth, u"Mar 2027");
+        window.sendCommand(DebtPlanId::Close, Notification::Clicked);
+    }));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, kPlanFirstMonthRefused);
+    const auto saved = savedPlan();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->firstMonth, CalendarMonth(2027, 3));
+    EXPECT_EQ(saved->creditors.at(1).priority, 1);
+    EXPECT_EQ(saved->creditors.at(0).priority, std::nullopt);
+}
+
+TEST_F(DebtPlanTest, ExtraPaymentsAndAPromoShowWhatTheyChange) {
+    start();
+    const int january = CalendarMonth(2027, 1);
+    std::vector<PlanDebt> debts = debtsWith();
+    debts[1].promoRateHundredths = 0;
+    debts[1].promoEnds = january + 2;
+    const std::vector<ExtraPayment> extras = {{january + 1, 50000, false},
+                                              {january + 5, 2500, true}};
+    const PlanResults expected = ComputePlan(debts, PlanBudget(20000, january, extras));
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        typeTerms(window);
+        window.setItemText(DebtPlanId::FirstMonth, u"Jan 2027");
+        window.sendCommand(DebtPlanId::Compute, Notification::Clicked);
+        QAbstractItemModel* terms = window.termsTable()->model();
+        // Refused in place: a promo that ends before the first month.
+        EXPECT_FALSE(terms->setData(terms->index(1, PlanTermsModel::PromoEnds),
+                                    QStringLiteral("Dec 2026"), Qt::EditRole));
+        EXPECT_EQ(InputNotice::shownAt(window.termsTable())->text(),
+                  QStringLiteral("Promo ends in row 2 takes a month and year from the first "
+                                 "month (Jan 2027) on, such as Apr 2027, or nothing."));
+        setCell(window, 1, PlanTermsModel::PromoRate, QStringLiteral("0"));
+        // Half a promo is no plan.
+        EXPECT_EQ(window.itemText(DebtPlanId::Status), PlanPromoNeedsBoth(u"Store"));
+        setCell(window, 1, PlanTermsModel::PromoEnds, QStringLiteral("3/2027"));
+        EXPECT_EQ(cell(window, 1, PlanTermsModel::PromoEnds), u"Mar 2027");
+
+        QTableView* table = window.extrasTable();
+        EXPECT_EQ(table->accessibleName(), QStringLiteral("Extra payments"));
+        QAbstractItemModel* model = table->model();
+        for (const ExtraPayment& extra : extras) {
+            window.sendCommand(DebtPlanId::AddExtra, Notification::Clicked);
+            const int row = model->rowCount() - 1;
+            // Refused in place: a negative amount, a month that does not exist.
+            EXPECT_FALSE(model->setData(model->index(row, 1), QStringLiteral("-5"), Qt::EditRole));
+            EXPECT_EQ(InputNotice::shownAt(table)->text(),
+                      QStringLiteral("Amount in row %1 of Extra payments takes an amount of "
+                                     "dollars and cents, such as 250.00.")
+                          .arg(row + 1));
+            EXPECT_FALSE(
+                model->setData(model->index(row, 0), QStringLiteral("Feb 30 2027"), Qt::EditRole));
+            ASSERT_TRUE(model->setData(model->index(row, 0),
+                                       QString::fromStdU16String(ShortMonthText(extra.month)),
+                                       Qt::EditRole));
+            ASSERT_TRUE(model->setData(
+                model->index(row, 1),
+                QString::fromStdU16String(CentsText(extra.amountCents).substr(1)), Qt::EditRole));
+            ASSERT_TRUE(model->setData(model->index(row, 2),
+                                       extra.recurring ? Qt::Checked : Qt::Unchecked,
+                                       Qt::CheckStateRole));
+        }
+        window.sendCommand(DebtPlanId::Compute, Notification::Clicked);
+        EXPECT_EQ(window.itemText(DebtPlanId::Status), u"");
+        EXPECT_EQ(tableCells(window.comparisonTable()), PlanComparisonRows(expected));
+        EXPECT_EQ(
+            window.itemText(DebtPlanId::ExtrasEffect),
+            PlanExtrasText(u"Avalanche", expected.avalanche, expected.avalancheWithoutExtras));
+        const std::vector<std::u16string> warnings = PlanPromoWarnings(debts, expected.avalanche);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(window.itemText(DebtPlanId::PromoWarning), warnings[0]);
+        EXPECT_EQ(warnings[0].substr(0, 18), u"Store still owes $");
+
+        // The snowball pays the store first: another sentence, or none.
+        window.setListSelection(DebtPlanId::Strategy, 1);
+        window.sendCommand(DebtPlanId::Strategy, Notification::SelChange);
+        EXPECT_EQ(window.itemText(DebtPlanId::ExtrasEffect),
+                  PlanExtrasText(u"Snowball", expected.snowball, expected.snowballWithoutExtras));
+        const auto snowballWarnings = PlanPromoWarnings(debts, expected.snowball);
+        EXPECT_EQ(window.itemText(DebtPlanId::PromoWarning),
+                  snowballWarnings.empty() ? u"" : snowballWarnings[0]);
+        window.sendCommand(DebtPlanId::Close, Notification::Clicked);
+    }));
+    const auto saved = savedPlan();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->extraPayments, extras);
+    EXPECT_EQ(saved->creditors.at(1).promoRateHundredths, 0);
+    EXPECT_EQ(saved->creditors.at(1).promoEnds, january + 2);
+}
+
+TEST_F(DebtPlanTest, FindBudgetTheScheduleAndTheCalendarAgreeWithThePlan) {
+    start();
+    const int january = CalendarMonth(2027, 1);
+    const PlanTarget target =
+        FindPlanBudget(debtsWith(), PlanBudget(0, january), PlanStrategy::Avalanche, january + 11);
+    ASSERT_TRUE(target.budgetCents);
+    const PlanResults expected = ComputePlan(debtsWith(), PlanBudget(*target.budgetCents, january));
+    QTemporaryDir out;
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        typeTerms(window);
+        window.setItemText(DebtPlanId::FirstMonth, u"Jan 2027");
+        window.setItemText(DebtPlanId::DebtFreeBy, u"13/2027");
+        window.sendCommand(DebtPlanId::FindBudget, Notification::Clicked);
+        EXPECT_EQ(window.itemText(DebtPlanId::TargetText), kPlanDebtFreeByRefused);
+        EXPECT_FALSE(window.item(DebtPlanId::UseBudget)->isEnabled());
+
+        window.setItemText(DebtPlanId::DebtFreeBy, u"Dec 2027");
+        window.sendCommand(DebtPlanId::FindBudget, Notification::Clicked);
+        EXPECT_EQ(window.itemText(DebtPlanId::TargetText), target.text);
+        window.sendCommand(DebtPlanId::UseBudget, Notification::Clicked);
+        EXPECT_EQ(window.itemText(DebtPlanId::Budget), CentsText(*target.budgetCents).substr(1));
+        EXPECT_EQ(window.itemText(DebtPlanId::AvalancheFinish), PlanFinishText(expected.avalanche));
+        EXPECT_LE(expected.avalanche.months, 12);
+
+        // The window's schedule, its CSV and its print-out hold the same figures.
+        EXPECT_EQ(window.scheduleTable()->accessibleName(), QStringLiteral("Schedule"));
+        const Cells schedule = PlanScheduleRows(debtsWith(), expected.avalanche);
+        EXPECT_EQ(tableCells(window.scheduleTable()), schedule);
+        ASSERT_FALSE(schedule.empty());
+
+        auto printer = std::make_shared<PrintRecorder>();
+        PrintDialog::setScript([&] { return PrintDialogChoice::device(printer); });
+        window.sendCommand(DebtPlanId::PrintSchedule, Notification::Clicked);
+        std::vector<std::u16string> texts;
+        for (const PrintCall& call : printer->callsOf(PrintCallKind::TextOut)) {
+            texts.push_back(call.text);
+        }
+        for (const std::u16string& shown : schedule.back()) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end());
+        }
+
+        FileChooser::setScript([&](const FileChooser::Request& request) {
+            return std::optional<std::u16string>(
+                out.filePath(QString::fromStdU16String(request.suggestedName)).toStdU16String());
+        });
+        window.sendCommand(DebtPlanId::ExportSchedule, Notification::Clicked);
+        window.sendCommand(DebtPlanId::ExportCalendar, Notification::Clicked);
+        QAccessibleInterface* calendar =
+            QAccessible::queryAccessibleInterface(window.item(DebtPlanId::ExportCalendar));
+        EXPECT_EQ(calendar->text(QAccessible::Name), QStringLiteral("Export Calendar..."));
+    }));
+    QFile csv(out.filePath(QStringLiteral("Debt Plan Schedule.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().toStdString(), PlanScheduleCsv(debtsWith(), expected.avalanche));
+    QFile ics(out.filePath(QStringLiteral("Debt Plan.ics")));
+    ASSERT_TRUE(ics.open(QIODevice::ReadOnly));
+    const std::string calendar = ics.readAll().toStdString();
+    EXPECT_EQ(calendar.substr(0, 17), "BEGIN:VCALENDAR\r\n");
+    EXPECT_NE(calendar.find("SUMMARY:Debt-free\r\nDESCRIPTION:The last debt is paid in Month " +
+                            std::to_string(expected.avalanche.months)),
+              std::string::npos);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(savedPlan());
+    EXPECT_EQ(savedPlan()->debtFreeBy, january + 11);
+}
+
 TEST_F(DebtPlanTest, AnEmptyLogHasNoPlan) {
     start({});
     EXPECT_FALSE(openPlan([](CDebtPlanDialog&) {}));
@@ -383,8 +631,9 @@ TEST_F(DebtPlanTest, KeptTermsFollowTheLogAndADamagedFileIsKeptAside) {
         window.sendCommand(DebtPlanId::Close, Notification::Clicked);
     }));
     // A creditor no longer in the log is no longer in the plan.
-    EXPECT_EQ(savedPlan(),
-              (PlanSettings{25000, {{u"Card", u"4000-1", 2400, 5000}, {u"Store", u"77", 0, 0}}}));
+    EXPECT_EQ(
+        savedPlan(),
+        keptAs(PlanSettings{25000, {{u"Card", u"4000-1", 2400, 5000}, {u"Store", u"77", 0, 0}}}));
 
     const std::string damaged = "{\"version\": 1, \"budgetCents\": 5";
     write(kPlanFileName, damaged);
@@ -393,9 +642,9 @@ TEST_F(DebtPlanTest, KeptTermsFollowTheLogAndADamagedFileIsKeptAside) {
         EXPECT_EQ(cell(window, 0, PlanTermsModel::Rate), u"0");
         EXPECT_EQ(window.itemText(DebtPlanId::Budget), u"");
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, u"creditor-plan.json could not be read, so the plan starts "
-                                    u"empty. The old file will be kept beside it when the plan "
-                                    u"is next saved.");
+        EXPECT_EQ(messages[0].text, u"creditor-plan.json: no JSON text at line 1, column 32. The "
+                                    u"plan starts empty; the old file will be kept beside it when "
+                                    u"the plan is next saved.");
         setCell(window, 0, PlanTermsModel::Rate, QStringLiteral("5"));
     }));
     ASSERT_EQ(messages.size(), 2u);
@@ -409,7 +658,7 @@ TEST_F(DebtPlanTest, KeptTermsFollowTheLogAndADamagedFileIsKeptAside) {
 TEST_F(DebtPlanTest, PrintsAndExportsThePlan) {
     start();
     const std::vector<PlanDebt> debts = debtsWith();
-    const PlanResults expected = ComputePlan(debts, 20000);
+    const PlanResults expected = ComputePlan(debts, budgetOf(20000));
     QTemporaryDir out;
     ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
         typeTerms(window);
@@ -424,7 +673,8 @@ TEST_F(DebtPlanTest, PrintsAndExportsThePlan) {
         }
         ASSERT_GE(texts.size(), 7u);
         EXPECT_EQ(texts[0], u"Creditor Name");
-        EXPECT_EQ(texts[4], u"Card");
+        EXPECT_EQ(texts[4], u"Your Order");
+        EXPECT_EQ(texts[5], u"Card");
         const Cells printed = PlanPrintRows(debts, expected);
         for (const std::u16string& shown :
              {printed[0][2], printed[1][3], std::u16string(u"Total interest"),

@@ -1,0 +1,141 @@
+#include "creditors/logic/PlanSchedule.h"
+
+#include "common/logic/RuledTablePrintout.h"
+#include "core/Csv.h"
+#include "core/TextConversion.h"
+#include "creditors/logic/PlanReport.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+// Tenths of a millimetre: the month's column (room for "Month 123 (Sep
+// 2037)"), each amount's (for "$1,234,567.89"), and the widths a page offers
+// upright and turned across (A4 and Letter both, within margins).
+constexpr int kMonthWidth = 420;
+constexpr int kAmountWidth = 300;
+constexpr int kLeft = 50;
+constexpr int kUprightWidth = 1900;
+constexpr int kAcrossWidth = 2650;
+
+std::u16string PlainCents(std::int64_t cents) {
+    const std::int64_t fraction = cents % 100;
+    return Utf8ToUtf16(std::to_string(cents / 100) + (fraction < 10 ? ".0" : ".") +
+                       std::to_string(fraction));
+}
+
+std::vector<std::vector<std::u16string>>
+Rows(const std::vector<PlanDebt>& debts, const PlanOutcome& outcome,
+     const std::function<std::u16string(std::int64_t)>& money) {
+    std::vector<std::vector<std::u16string>> rows;
+    const std::size_t count = debts.size();
+    if (count == 0) {
+        return rows;
+    }
+    const std::size_t months = outcome.paidByMonth.size() / count;
+    rows.reserve(months);
+    for (std::size_t m = 0; m < months; ++m) {
+        std::vector<std::u16string> row;
+        row.reserve(2 * count + 3);
+        row.push_back(PlanMonthText(outcome, static_cast<int>(m + 1)));
+        std::int64_t paid = 0;
+        std::int64_t owed = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::int64_t p = outcome.paidByMonth[m * count + i];
+            const std::int64_t o = outcome.owedByMonth[m * count + i];
+            row.push_back(money(p));
+            row.push_back(money(o));
+            paid += p;
+            owed += o;
+        }
+        row.push_back(money(paid));
+        row.push_back(money(owed));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+int TableWidth(std::size_t debtColumns) {
+    return kMonthWidth + kAmountWidth * static_cast<int>(debtColumns);
+}
+} // namespace
+
+std::vector<std::u16string> PlanScheduleHeadings(const std::vector<PlanDebt>& debts) {
+    std::vector<std::u16string> headings{u"Month"};
+    for (std::size_t i = 0; i < debts.size(); ++i) {
+        const std::u16string name =
+            debts[i].name.empty() ? u"Row " + Utf8ToUtf16(std::to_string(i + 1)) : debts[i].name;
+        headings.push_back(name + u" paid");
+        headings.push_back(name + u" owed");
+    }
+    headings.push_back(u"Total paid");
+    headings.push_back(u"Total owed");
+    return headings;
+}
+
+std::vector<std::vector<std::u16string>> PlanScheduleRows(const std::vector<PlanDebt>& debts,
+                                                          const PlanOutcome& outcome) {
+    return Rows(debts, outcome, &CentsText);
+}
+
+std::string PlanScheduleCsv(const std::vector<PlanDebt>& debts, const PlanOutcome& outcome) {
+    std::vector<CsvRow> rows;
+    CsvRow header;
+    for (const std::u16string& heading : PlanScheduleHeadings(debts)) {
+        // The debts' names are what the user typed.
+        header.push_back(CsvTextCell(Utf16ToUtf8(heading)));
+    }
+    rows.push_back(std::move(header));
+    for (const auto& cells : Rows(debts, outcome, &PlainCents)) {
+        CsvRow row;
+        for (const std::u16string& cell : cells) {
+            row.push_back(Utf16ToUtf8(cell));
+        }
+        rows.push_back(std::move(row));
+    }
+    return WriteCsv(rows);
+}
+
+bool PlanScheduleIsWide(const std::vector<PlanDebt>& debts) {
+    return TableWidth(2 * debts.size() + 2) > kUprightWidth;
+}
+
+PrintLayout PlanSchedulePrintout(const std::vector<PlanDebt>& debts, const PlanOutcome& outcome,
+                                 std::u16string_view title) {
+    const std::vector<std::u16string> headings = PlanScheduleHeadings(debts);
+    const std::vector<std::vector<std::u16string>> rows = PlanScheduleRows(debts, outcome);
+    const int width = PlanScheduleIsWide(debts) ? kAcrossWidth : kUprightWidth;
+    // The amount columns a page holds beside the month.
+    const std::size_t perPage =
+        std::max<std::size_t>(1, static_cast<std::size_t>((width - kMonthWidth) / kAmountWidth));
+    PrintLayout layout;
+    for (std::size_t first = 1; first < headings.size(); first += perPage) {
+        const std::size_t last = std::min(headings.size(), first + perPage);
+        RuledTable table;
+        table.documentName = std::u16string(title);
+        table.ruleXs = {kLeft, kLeft + kMonthWidth};
+        for (std::size_t c = first; c < last; ++c) {
+            table.ruleXs.push_back(table.ruleXs.back() + kAmountWidth);
+        }
+        std::vector<std::size_t> columns{0};
+        for (std::size_t c = first; c < last; ++c) {
+            columns.push_back(c);
+        }
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            table.columns.push_back({headings[columns[i]], table.ruleXs[i] + 30,
+                                     table.ruleXs[i + 1] - table.ruleXs[i] - 60});
+        }
+        PrintLayout part = RuledTablePrintout(
+            table, rows.size(), [&rows, &columns](std::size_t row, std::size_t column) {
+                return rows[row][columns[column]];
+            });
+        if (layout.pages.empty()) {
+            layout = std::move(part);
+        } else {
+            for (PrintPage& page : part.pages) {
+                layout.pages.push_back(std::move(page));
+            }
+        }
+    }
+    return layout;
+}
