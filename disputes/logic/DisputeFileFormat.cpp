@@ -237,9 +237,11 @@ DisputeRecord DisputeOf(Json& json) {
     return d;
 }
 
-// Whether arrays and objects nest no deeper than the bound, strings skipped.
-bool WithinDepth(std::string_view text) {
+// Whether arrays and objects nest no deeper than the bound and hold no more
+// values than the bound, strings skipped.
+bool WithinShape(std::string_view text) {
     int depth = 0;
+    std::size_t values = 0;
     bool inString = false;
     bool escaped = false;
     for (char c : text) {
@@ -251,9 +253,15 @@ bool WithinDepth(std::string_view text) {
             } else if (c == '"') {
                 inString = false;
             }
-        } else if (c == '"') {
+            continue;
+        }
+        if (c == '"') {
             inString = true;
-        } else if (c == '[' || c == '{') {
+        } else if ((c == ',' || c == ':' || c == '[' || c == '{') &&
+                   ++values > kMaxDisputeFileValues) {
+            return false;
+        }
+        if (c == '[' || c == '{') {
             if (++depth > kMaxDisputeFileDepth) {
                 return false;
             }
@@ -285,7 +293,7 @@ std::optional<DisputeLog> ParseDisputeLog(std::string_view text, DisputeLogProbl
     problem = DisputeLogProblem::NotADisputeLog;
     // The JSON reader takes a zero byte for the end of its input, so whatever
     // followed one would be dropped unseen; no log holds one.
-    if (text.find('\0') != std::string_view::npos || !WithinDepth(text)) {
+    if (text.find('\0') != std::string_view::npos || !WithinShape(text)) {
         return std::nullopt;
     }
     Json json = Json::parse(text.begin(), text.end(), nullptr, false);

@@ -29,6 +29,11 @@ inline constexpr std::size_t kMaxDisputes = 10'000;
 // Kept unknown values are written back by a writer that recurses, so their
 // nesting is bounded on reading.
 inline constexpr int kMaxDisputeFileDepth = 64;
+// The values and members the file may hold (its commas, colons and opening
+// brackets, counted before the document tree is made): the tree of a file
+// within the bound on size takes at most a few times its size. The most
+// disputes a log may have take a third of it.
+inline constexpr std::size_t kMaxDisputeFileValues = 1'000'000;
 
 // The log as UTF-8 JSON text: dates as "2026-03-05", choices as fixed words.
 std::string DisputeLogJson(const DisputeLog& log);
@@ -37,6 +42,6 @@ enum class DisputeLogProblem { None, TooLarge, TooMany, NotADisputeLog };
 
 // The log from JSON text; nothing, with the problem, when the text is larger
 // than the file may be, holds more disputes than the log may, nests deeper
-// than it may, or is no dispute log written by this program (a value of the
+// than it may or holds more values, or is no dispute log written by this program (a value of the
 // wrong type, a choice or date it does not know, text after the log).
 std::optional<DisputeLog> ParseDisputeLog(std::string_view text, DisputeLogProblem& problem);

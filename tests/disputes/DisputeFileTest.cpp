@@ -76,6 +76,13 @@ TEST(DisputeFileTest, MissingDamagedBeyondBoundsAndUnreadableFilesEachTheirWay) 
         tooMany += i == 0 ? "{}" : ",{}";
     }
     tooMany += "]}";
+    std::string manyValues = R"({"version": 1, "disputes": [], "kept": [0)";
+    // Its opening brackets, colons and commas so far.
+    for (std::size_t i = 8; i < kMaxDisputeFileValues; ++i) {
+        manyValues += ",0";
+    }
+    const std::string mostValues = manyValues + "]}";
+    manyValues += ",0]}";
     std::string padded = good;
     padded.resize(kMaxDisputeFileBytes + 1, ' ');
     struct Case {
@@ -102,6 +109,7 @@ TEST(DisputeFileTest, MissingDamagedBeyondBoundsAndUnreadableFilesEachTheirWay) 
         damaged("nested past the bound", empty + R"({"x": )" +
                                              std::string(kMaxDisputeFileDepth, '[') +
                                              std::string(kMaxDisputeFileDepth, ']') + "}]}"),
+        damaged("one value more than the bound", manyValues),
         {"one dispute more than the bound", BytesOf(tooMany), FaultyFileSystem::Step::None,
          u"disputes.json holds more than 10,000 disputes and was not read, so the dispute log "
          u"starts empty. The old file will be kept beside it when the log is next saved.",
@@ -145,6 +153,10 @@ TEST(DisputeFileTest, MissingDamagedBeyondBoundsAndUnreadableFilesEachTheirWay) 
             EXPECT_EQ(dir.Read(kDisputeFileName), BytesOf(good));
         }
     }
+
+    DisputeLogProblem problem;
+    EXPECT_TRUE(ParseDisputeLog(mostValues, problem));
+    EXPECT_FALSE(ParseDisputeLog(manyValues, problem));
 }
 
 // The bounds on reading hold on saving: a log of exactly the bound on disputes
