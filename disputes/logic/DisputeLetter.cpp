@@ -3,6 +3,7 @@
 #include "disputes/logic/DisputeDates.h"
 #include "disputes/logic/DisputeTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -157,8 +158,12 @@ std::vector<LetterBlock> LetterText(const LetterInput& letter) {
                       u"Please send me the results of your investigation in writing."));
         break;
     case LetterKind::FollowUp: {
+        // The day the dispute went out, when every item went out that day.
         std::u16string sent;
-        if (!letter.items.empty() && letter.items.front().dateSent) {
+        if (!letter.items.empty() && letter.items.front().dateSent &&
+            std::all_of(letter.items.begin(), letter.items.end(), [&](const DisputeRecord& d) {
+                return d.dateSent == letter.items.front().dateSent;
+            })) {
             sent = u" on " + LetterDate(*letter.items.front().dateSent);
         }
         blocks.push_back(Lines({u"Re: Follow-up to my dispute sent" + sent}));

@@ -107,6 +107,10 @@ TEST(DisputeLetterTest, FollowUpAndGoodwillLetters) {
                              u"below, and I have not received the results of your investigation."));
     EXPECT_TRUE(Holds(lines, u"    Never late."));
     EXPECT_TRUE(Holds(lines, u"Social Security number:"));
+    LetterInput twoDays = followUp;
+    twoDays.items.push_back(twoDays.items.front());
+    twoDays.items.back().dateSent = CalendarDate{2026, 1, 16};
+    EXPECT_TRUE(Holds(AllLines(twoDays), u"I sent you a dispute about the items listed below"));
 
     LetterInput goodwill =
         Letter(LetterKind::Goodwill,
