@@ -1,10 +1,11 @@
-// The worst tables an import reads and the worst plan files, within the bounds
-// of an import (core/Csv.h, a log's entries) and of the plan file: how long
+// The worst tables an import reads and the worst plan and dispute files, within
+// the bounds of an import (core/Csv.h, a log's entries), of the plan file and of
+// the dispute log: how long
 // reading one takes, from the file on disk to the records taken, and the
 // process's peak resident memory meanwhile. The counters: file_mb, the file's
 // size; peak_rss_mb, the highest resident set during the read (VmHWM, reset
 // before it); bound_mb, four times the file plus 100 MB, which peak_rss_mb
-// must stay below; taken, the records or plan terms read. Files over a bound
+// must stay below; taken, the records, plan terms or disputes read. Files over a bound
 // are there to show that they are refused at once.
 #include "core/LogLimits.h"
 #include "core/PosixFileSystem.h"
@@ -12,6 +13,7 @@
 #include "creditors/logic/CreditorCsv.h"
 #include "creditors/logic/CreditorPlanFile.h"
 #include "creditors/logic/PlanSettings.h"
+#include "disputes/logic/DisputeFile.h"
 #include "monitor/logic/ScoreCsv.h"
 #include "tests/support/TempDirectory.h"
 
@@ -200,6 +202,43 @@ void BM_PlanFileOf100MB(benchmark::State& state) {
     Measure(state, kPlanFileName, std::move(text), LoadPlan);
 }
 
+std::size_t LoadDisputes(const std::string& path) {
+    DisputeFile file(path.substr(0, path.find_last_of('/')));
+    DisputeLog log;
+    file.Load(log);
+    return log.disputes.size();
+}
+
+// The most disputes a log may hold, their notes filling the file to its bound.
+void BM_DisputesLargestFile(benchmark::State& state) {
+    DisputeLog log;
+    log.disputes.resize(kMaxDisputes);
+    const std::size_t bare = DisputeLogJson(log).size();
+    for (DisputeRecord& dispute : log.disputes) {
+        dispute.notes.assign((kMaxDisputeFileBytes - bare) / kMaxDisputes, u'n');
+    }
+    Measure(state, kDisputeFileName, DisputeLogJson(log), LoadDisputes);
+}
+
+// The most values a file may hold, in a key kept unread, padded to the bound
+// on size: the document tree's worst case.
+void BM_DisputesDensestKeptValues(benchmark::State& state) {
+    std::string text = R"({"version": 1, "disputes": [], "kept": [0)";
+    // Its opening brackets, colons and commas so far.
+    for (std::size_t values = 8; values < kMaxDisputeFileValues; ++values) {
+        text += ",0";
+    }
+    text += "]}";
+    text.resize(kMaxDisputeFileBytes, ' ');
+    Measure(state, kDisputeFileName, std::move(text), LoadDisputes);
+}
+
+void BM_DisputesFileOf100MB(benchmark::State& state) {
+    std::string text = R"({"version": 1, "disputes": []})";
+    text.resize(100 << 20, ' ');
+    Measure(state, kDisputeFileName, std::move(text), LoadDisputes);
+}
+
 } // namespace
 
 BENCHMARK(BM_ScoresShortestRows)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -212,3 +251,9 @@ BENCHMARK(BM_CreditorsOneFieldOf50MB)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_CreditorsTooManyRows)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PlanLargestFile)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PlanFileOf100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_DisputesLargestFile)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_DisputesDensestKeptValues)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_DisputesFileOf100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

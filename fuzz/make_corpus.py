@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes small seed files for the fuzz targets.
 
-Usage: make_corpus.py OUTDIR   (creates OUTDIR/score, creditor, csv and plan)
+Usage: make_corpus.py OUTDIR   (creates OUTDIR/score, creditor, csv, plan and dispute)
 The files are built byte by byte here, independent of the program's writer.
 """
 import os
@@ -116,11 +116,28 @@ def plan_files():
     }
 
 
+def dispute_files():
+    entry = ('{"recipient":"Trans Union","accountNumber":"12-34","kind":"public-record",'
+             '"bankruptcyChapter":13,"reason":"Not mine\\nat all","dateSent":"2026-01-31",'
+             '"dateReceived":"2026-02-03","method":"certified-mail","trackingNumber":"9400",'
+             '"afterFreeAnnualReport":true,"moreInformationLater":false,"dueDate":"2026-03-20",'
+             '"status":"no-answer","dateAnswered":"2026-03-21","notes":"Caf\\u00e9",'
+             '"firstDelinquency":"2016-02-29"}')
+    return {
+        "dispute": ('{"version":1,"disputes":[' + entry + ',{"kind":"collection",'
+                    '"firstDelinquency":"9999-12-31","status":"sent","dateSent":"9999-12-31"}]}'
+                    ).encode(),
+        "other_keys": ('{"x":[{"y":1}],"version":1,"disputes":[{"kind":"inquiry","z":null}]}'
+                       ).encode(),
+    }
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     for kind, files in (("score", score_files()), ("creditor", creditor_files()),
-                        ("csv", csv_files()), ("plan", plan_files())):
+                        ("csv", csv_files()), ("plan", plan_files()),
+                        ("dispute", dispute_files())):
         folder = os.path.join(sys.argv[1], kind)
         os.makedirs(folder, exist_ok=True)
         for name, data in files.items():

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/logic/IcsCalendar.h"
+#include "disputes/logic/DisputeRecord.h"
+
+// "Export Calendar...": the due date of each dispute waiting for an answer
+// (sent, or marked as having none) as an all-day event. A dispute keeps its
+// event's UID from one export to the next while what identifies it (the
+// recipient, account, kind, date sent and what is wrong) stays the same, so a
+// calendar that reads the file again moves the event instead of adding one.
+IcsCalendar DueDateCalendar(const DisputeCollection& disputes);
+
+inline constexpr char kDisputeCalendarProductId[] = "-//Tallivant//Dispute Tracker//EN";

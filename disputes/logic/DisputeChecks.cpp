@@ -1,0 +1,41 @@
+#include "disputes/logic/DisputeChecks.h"
+
+#include "disputes/logic/DisputeDates.h"
+
+namespace {
+constexpr CalendarDate kEarliestDelinquency = {1950, 1, 1};
+} // namespace
+
+std::optional<DisputeInputProblem> CheckDispute(const DisputeRecord& dispute,
+                                                const CalendarDate& today) {
+    if (dispute.dateSent && Before(today, *dispute.dateSent)) {
+        return DisputeInputProblem{DisputeField::DateSent, kDateSentInFuture};
+    }
+    if (dispute.dateSent && dispute.dueDateSet && Before(*dispute.dueDateSet, *dispute.dateSent)) {
+        return DisputeInputProblem{DisputeField::DueDate, kDueBeforeSent};
+    }
+    if (dispute.firstDelinquency && Before(today, *dispute.firstDelinquency)) {
+        return DisputeInputProblem{DisputeField::FirstDelinquency, kDelinquencyInFuture};
+    }
+    if (dispute.firstDelinquency && Before(*dispute.firstDelinquency, kEarliestDelinquency)) {
+        return DisputeInputProblem{DisputeField::FirstDelinquency, kDelinquencyBefore1950};
+    }
+    return std::nullopt;
+}
+
+std::u16string WhyNoLetter(const std::vector<const DisputeRecord*>& disputes) {
+    if (disputes.empty()) {
+        return kNoDisputeChosen;
+    }
+    for (const DisputeRecord* dispute : disputes) {
+        if (dispute->recipient != disputes.front()->recipient) {
+            return kRecipientsDiffer;
+        }
+    }
+    for (const DisputeRecord* dispute : disputes) {
+        if (dispute->reason.find_first_not_of(u" \t\r\n") == std::u16string::npos) {
+            return kReasonMissing;
+        }
+    }
+    return {};
+}

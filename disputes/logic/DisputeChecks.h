@@ -1,0 +1,41 @@
+#pragma once
+
+#include "disputes/logic/DisputeRecord.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The box of the entry window that holds a refused value.
+enum class DisputeField { DateSent, DueDate, FirstDelinquency };
+
+struct DisputeInputProblem {
+    DisputeField field;
+    std::u16string message;
+
+    friend bool operator==(const DisputeInputProblem&, const DisputeInputProblem&) = default;
+};
+
+// The first value of the dispute the entry window refuses, at today: a date
+// sent in the future, a due date before the date sent, a first delinquency
+// after today or before 1950. An empty "what is wrong" is allowed here: a
+// draft may leave it for later, and only a letter needs it.
+std::optional<DisputeInputProblem> CheckDispute(const DisputeRecord& dispute,
+                                                const CalendarDate& today);
+
+// Why no letter can be written for these disputes, or empty when one can: at
+// least one is chosen, they go to one recipient, and each says what is wrong.
+std::u16string WhyNoLetter(const std::vector<const DisputeRecord*>& disputes);
+
+inline constexpr char16_t kDateSentInFuture[] = u"The date sent cannot be after today.";
+inline constexpr char16_t kDueBeforeSent[] =
+    u"The response due date cannot be before the date sent.";
+inline constexpr char16_t kDelinquencyInFuture[] =
+    u"The date of first delinquency cannot be after today.";
+inline constexpr char16_t kDelinquencyBefore1950[] =
+    u"The date of first delinquency cannot be before 1950.";
+inline constexpr char16_t kNoDisputeChosen[] = u"Select the disputes the letter is about.";
+inline constexpr char16_t kRecipientsDiffer[] =
+    u"A letter goes to one recipient: select disputes sent to the same one.";
+inline constexpr char16_t kReasonMissing[] =
+    u"A letter needs what is wrong with each item: edit the disputes that leave it empty.";

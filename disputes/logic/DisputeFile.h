@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/FileLoadResult.h"
+#include "core/FileSaveResult.h"
+#include "core/LogFile.h"
+#include "disputes/logic/DisputeFileFormat.h"
+
+#include <string>
+
+// disputes.json beside the other logs, read once at start and written whole
+// after every change through core/LogFile, so it is kept as they are: a file
+// that cannot be read as a dispute log, or is beyond its bounds, is kept aside
+// as disputes.json.damaged-N before the next save, one changed by another
+// program as disputes.json.conflict-N, and one unreadable for the moment is
+// not replaced during the run.
+class DisputeFile {
+public:
+    // directory empty: the current working directory.
+    explicit DisputeFile(std::string directory = {}, FileSystem& fs = PosixFileSystem::Instance());
+
+    // Reads the log. No file: an empty log, loaded false and no error. A file
+    // that is no dispute log or beyond the bounds: an empty log and the text
+    // telling the user so.
+    FileLoadResult Load(DisputeLog& log);
+    // Saves the log, unless it is beyond the bounds (it could not be read
+    // again): then the file keeps what it had and the error says why.
+    FileSaveResult Save(const DisputeLog& log);
+
+    const LogFile& file() const { return file_; }
+
+private:
+    LogFile file_;
+};

@@ -1,0 +1,322 @@
+#include "disputes/logic/DisputeFileFormat.h"
+
+#include "core/TextConversion.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kFormatVersion = 1;
+
+constexpr std::array<std::pair<DisputeKind, const char*>, 7> kKindWords = {{
+    {DisputeKind::LatePayment, "late-payment"},
+    {DisputeKind::Collection, "collection"},
+    {DisputeKind::ChargeOff, "charge-off"},
+    {DisputeKind::Inquiry, "inquiry"},
+    {DisputeKind::PersonalInformation, "personal-information"},
+    {DisputeKind::PublicRecord, "public-record"},
+    {DisputeKind::Other, "other"},
+}};
+constexpr std::array<std::pair<DisputeStatus, const char*>, 7> kStatusWords = {{
+    {DisputeStatus::Draft, "draft"},
+    {DisputeStatus::Sent, "sent"},
+    {DisputeStatus::Corrected, "corrected"},
+    {DisputeStatus::Deleted, "deleted"},
+    {DisputeStatus::Verified, "verified"},
+    {DisputeStatus::Frivolous, "frivolous"},
+    {DisputeStatus::NoAnswer, "no-answer"},
+}};
+constexpr std::array<std::pair<SendMethod, const char*>, 4> kMethodWords = {{
+    {SendMethod::Mail, "mail"},
+    {SendMethod::CertifiedMail, "certified-mail"},
+    {SendMethod::Online, "online"},
+    {SendMethod::Phone, "phone"},
+}};
+constexpr int kMaxBankruptcyChapter = 15;
+
+template <typename Value, std::size_t N>
+const char* WordOf(const std::array<std::pair<Value, const char*>, N>& words, Value value) {
+    for (const auto& [v, word] : words) {
+        if (v == value) {
+            return word;
+        }
+    }
+    return words.back().second;
+}
+
+// Thrown for a value this program did not write.
+struct NotADisputeLog {};
+
+template <typename Value, std::size_t N>
+Value ValueOf(const std::array<std::pair<Value, const char*>, N>& words, const Json& json) {
+    if (json.is_string()) {
+        for (const auto& [value, word] : words) {
+            if (json.get_ref<const std::string&>() == word) {
+                return value;
+            }
+        }
+    }
+    throw NotADisputeLog{};
+}
+
+std::string DateWord(const CalendarDate& date) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return buffer;
+}
+
+CalendarDate DateOf(const Json& json) {
+    if (!json.is_string()) {
+        throw NotADisputeLog{};
+    }
+    const std::string& text = json.get_ref<const std::string&>();
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        throw NotADisputeLog{};
+    }
+    auto number = [&text](std::size_t from, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9') {
+                throw NotADisputeLog{};
+            }
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const CalendarDate date = {number(0, 4), number(5, 2), number(8, 2)};
+    if (!IsCalendarDate(date)) {
+        throw NotADisputeLog{};
+    }
+    return date;
+}
+
+std::u16string TextOf(const Json& json) {
+    if (!json.is_string()) {
+        throw NotADisputeLog{};
+    }
+    return Utf8ToUtf16(json.get_ref<const std::string&>());
+}
+
+bool FlagOf(const Json& json) {
+    if (!json.is_boolean()) {
+        throw NotADisputeLog{};
+    }
+    return json.get<bool>();
+}
+
+// The object's members other than the known ones, as JSON text (empty: none).
+std::string OtherKeys(Json& object, std::initializer_list<const char*> known) {
+    for (const char* key : known) {
+        object.erase(key);
+    }
+    return object.empty() ? std::string() : object.dump();
+}
+
+// Adds the kept unknown keys back, never over a known one.
+void AddOtherKeys(Json& object, const std::string& otherKeys) {
+    if (otherKeys.empty()) {
+        return;
+    }
+    Json other = Json::parse(otherKeys, nullptr, false);
+    if (!other.is_object()) {
+        return;
+    }
+    for (auto& [key, value] : other.items()) {
+        if (!object.contains(key)) {
+            object[key] = std::move(value);
+        }
+    }
+}
+
+constexpr std::initializer_list<const char*> kDisputeKeys = {"recipient",
+                                                             "accountNumber",
+                                                             "kind",
+                                                             "bankruptcyChapter",
+                                                             "reason",
+                                                             "dateSent",
+                                                             "dateReceived",
+                                                             "method",
+                                                             "trackingNumber",
+                                                             "afterFreeAnnualReport",
+                                                             "moreInformationLater",
+                                                             "dueDate",
+                                                             "status",
+                                                             "dateAnswered",
+                                                             "notes",
+                                                             "firstDelinquency"};
+
+Json DisputeJson(const DisputeRecord& d) {
+    Json json = {{"recipient", Utf16ToUtf8(d.recipient)},
+                 {"accountNumber", Utf16ToUtf8(d.accountNumber)},
+                 {"kind", WordOf(kKindWords, d.kind)},
+                 {"bankruptcyChapter", d.bankruptcyChapter},
+                 {"reason", Utf16ToUtf8(d.reason)},
+                 {"method", WordOf(kMethodWords, d.method)},
+                 {"trackingNumber", Utf16ToUtf8(d.trackingNumber)},
+                 {"afterFreeAnnualReport", d.afterFreeAnnualReport},
+                 {"moreInformationLater", d.moreInformationLater},
+                 {"status", WordOf(kStatusWords, d.status)},
+                 {"notes", Utf16ToUtf8(d.notes)}};
+    const std::pair<const char*, const std::optional<CalendarDate>*> dates[] = {
+        {"dateSent", &d.dateSent},
+        {"dateReceived", &d.dateReceived},
+        {"dueDate", &d.dueDateSet},
+        {"dateAnswered", &d.dateAnswered},
+        {"firstDelinquency", &d.firstDelinquency}};
+    for (const auto& [key, date] : dates) {
+        if (*date) {
+            json[key] = DateWord(**date);
+        }
+    }
+    AddOtherKeys(json, d.otherKeys);
+    return json;
+}
+
+DisputeRecord DisputeOf(Json& json) {
+    if (!json.is_object()) {
+        throw NotADisputeLog{};
+    }
+    DisputeRecord d;
+    const auto has = [&json](const char* key) { return json.contains(key); };
+    if (has("recipient")) {
+        d.recipient = TextOf(json["recipient"]);
+    }
+    if (has("accountNumber")) {
+        d.accountNumber = TextOf(json["accountNumber"]);
+    }
+    if (has("kind")) {
+        d.kind = ValueOf(kKindWords, json["kind"]);
+    }
+    if (has("bankruptcyChapter")) {
+        const Json& chapter = json["bankruptcyChapter"];
+        if (!chapter.is_number_integer() || chapter.get<std::int64_t>() < 0 ||
+            chapter.get<std::int64_t>() > kMaxBankruptcyChapter) {
+            throw NotADisputeLog{};
+        }
+        d.bankruptcyChapter = chapter.get<int>();
+    }
+    if (has("reason")) {
+        d.reason = TextOf(json["reason"]);
+    }
+    if (has("method")) {
+        d.method = ValueOf(kMethodWords, json["method"]);
+    }
+    if (has("trackingNumber")) {
+        d.trackingNumber = TextOf(json["trackingNumber"]);
+    }
+    if (has("afterFreeAnnualReport")) {
+        d.afterFreeAnnualReport = FlagOf(json["afterFreeAnnualReport"]);
+    }
+    if (has("moreInformationLater")) {
+        d.moreInformationLater = FlagOf(json["moreInformationLater"]);
+    }
+    if (has("status")) {
+        d.status = ValueOf(kStatusWords, json["status"]);
+    }
+    if (has("notes")) {
+        d.notes = TextOf(json["notes"]);
+    }
+    const std::pair<const char*, std::optional<CalendarDate>*> dates[] = {
+        {"dateSent", &d.dateSent},
+        {"dateReceived", &d.dateReceived},
+        {"dueDate", &d.dueDateSet},
+        {"dateAnswered", &d.dateAnswered},
+        {"firstDelinquency", &d.firstDelinquency}};
+    for (const auto& [key, date] : dates) {
+        if (has(key)) {
+            *date = DateOf(json[key]);
+        }
+    }
+    d.otherKeys = OtherKeys(json, kDisputeKeys);
+    return d;
+}
+
+// Whether arrays and objects nest no deeper than the bound and hold no more
+// values than the bound, strings skipped.
+bool WithinShape(std::string_view text) {
+    int depth = 0;
+    std::size_t values = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if ((c == ',' || c == ':' || c == '[' || c == '{') &&
+                   ++values > kMaxDisputeFileValues) {
+            return false;
+        }
+        if (c == '[' || c == '{') {
+            if (++depth > kMaxDisputeFileDepth) {
+                return false;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string DisputeLogJson(const DisputeLog& log) {
+    Json disputes = Json::array();
+    for (const DisputeRecord& dispute : log.disputes) {
+        disputes.push_back(DisputeJson(dispute));
+    }
+    Json json = {{"version", kFormatVersion}, {"disputes", std::move(disputes)}};
+    AddOtherKeys(json, log.otherKeys);
+    return json.dump(2) + "\n";
+}
+
+std::optional<DisputeLog> ParseDisputeLog(std::string_view text, DisputeLogProblem& problem) {
+    problem = DisputeLogProblem::None;
+    if (text.size() > kMaxDisputeFileBytes) {
+        problem = DisputeLogProblem::TooLarge;
+        return std::nullopt;
+    }
+    problem = DisputeLogProblem::NotADisputeLog;
+    // The JSON reader takes a zero byte for the end of its input, so whatever
+    // followed one would be dropped unseen; no log holds one.
+    if (text.find('\0') != std::string_view::npos || !WithinShape(text)) {
+        return std::nullopt;
+    }
+    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("version") ||
+        json["version"] != kFormatVersion || !json.contains("disputes") ||
+        !json["disputes"].is_array()) {
+        return std::nullopt;
+    }
+    Json& disputes = json["disputes"];
+    if (disputes.size() > kMaxDisputes) {
+        problem = DisputeLogProblem::TooMany;
+        return std::nullopt;
+    }
+    DisputeLog log;
+    try {
+        log.disputes.reserve(disputes.size());
+        for (Json& dispute : disputes) {
+            log.disputes.push_back(DisputeOf(dispute));
+        }
+    } catch (const NotADisputeLog&) {
+        return std::nullopt;
+    }
+    log.otherKeys = OtherKeys(json, {"version", "disputes"});
+    problem = DisputeLogProblem::None;
+    return log;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/TypedDate.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What kind of item on the report a dispute is about.
+enum class DisputeKind {
+    LatePayment,
+    Collection,
+    ChargeOff,
+    Inquiry,
+    PersonalInformation,
+    PublicRecord,
+    Other,
+};
+
+// Where a dispute stands. Only Sent and NoAnswer wait for an answer.
+enum class DisputeStatus {
+    Draft,
+    Sent,
+    Corrected,
+    Deleted,
+    Verified,
+    Frivolous,
+    NoAnswer,
+};
+
+enum class SendMethod { Mail, CertifiedMail, Online, Phone };
+
+// One dispute sent (or to be sent) to a bureau, a creditor or a collector.
+// Nothing here identifies the user beyond what the report shows: a letter
+// leaves room for the identity numbers to be written by hand, so none is kept.
+struct DisputeRecord {
+    // One of the three bureaus by the name the bureaus page gives it, or a
+    // creditor or collector by name.
+    std::u16string recipient;
+    std::u16string accountNumber;
+    DisputeKind kind = DisputeKind::Other;
+    // For a public record: the chapter of the bankruptcy it records, 0 when it
+    // records something else.
+    int bankruptcyChapter = 0;
+    // What is wrong, in the user's own words.
+    std::u16string reason;
+    std::optional<CalendarDate> dateSent;
+    // When the recipient got it (the delivery date of certified mail); the
+    // answer is due counting from here, or from the date sent without it.
+    std::optional<CalendarDate> dateReceived;
+    SendMethod method = SendMethod::Mail;
+    // Certified mail only.
+    std::u16string trackingNumber;
+    // Either gives the recipient 45 days instead of 30.
+    bool afterFreeAnnualReport = false;
+    bool moreInformationLater = false;
+    // The due date the user set in place of the one counted; none: counted.
+    std::optional<CalendarDate> dueDateSet;
+    DisputeStatus status = DisputeStatus::Draft;
+    std::optional<CalendarDate> dateAnswered;
+    std::u16string notes;
+    // The date the item's reporting period counts from: the first delinquency
+    // of a collection or charge-off, the late payment itself, the filing of a
+    // bankruptcy, the inquiry. None for personal information.
+    std::optional<CalendarDate> firstDelinquency;
+    // Keys of the file's entry this program does not know, as JSON object text
+    // (empty: none), written back as they were read.
+    std::string otherKeys;
+
+    friend bool operator==(const DisputeRecord&, const DisputeRecord&) = default;
+};
+
+using DisputeCollection = std::vector<DisputeRecord>;

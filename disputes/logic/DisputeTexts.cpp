@@ -1,0 +1,78 @@
+#include "disputes/logic/DisputeTexts.h"
+
+#include <cstdio>
+#include <string>
+
+std::u16string KindText(DisputeKind kind) {
+    switch (kind) {
+    case DisputeKind::LatePayment:
+        return u"Late payment";
+    case DisputeKind::Collection:
+        return u"Collection";
+    case DisputeKind::ChargeOff:
+        return u"Charge-off";
+    case DisputeKind::Inquiry:
+        return u"Inquiry";
+    case DisputeKind::PersonalInformation:
+        return u"Personal information";
+    case DisputeKind::PublicRecord:
+        return u"Public record";
+    case DisputeKind::Other:
+        break;
+    }
+    return u"Other";
+}
+
+std::u16string StatusText(DisputeStatus status) {
+    switch (status) {
+    case DisputeStatus::Draft:
+        return u"Draft";
+    case DisputeStatus::Sent:
+        return u"Sent";
+    case DisputeStatus::Corrected:
+        return u"Answered: corrected";
+    case DisputeStatus::Deleted:
+        return u"Answered: deleted";
+    case DisputeStatus::Verified:
+        return u"Answered: verified as accurate";
+    case DisputeStatus::Frivolous:
+        return u"Answered: frivolous";
+    case DisputeStatus::NoAnswer:
+        break;
+    }
+    return u"No answer";
+}
+
+std::u16string MethodText(SendMethod method) {
+    switch (method) {
+    case SendMethod::Mail:
+        return u"Mail";
+    case SendMethod::CertifiedMail:
+        return u"Certified mail";
+    case SendMethod::Online:
+        return u"Online";
+    case SendMethod::Phone:
+        break;
+    }
+    return u"Phone";
+}
+
+std::u16string ItemText(const DisputeRecord& dispute) {
+    if (dispute.kind == DisputeKind::PublicRecord && dispute.bankruptcyChapter > 0) {
+        std::u16string text = u"Bankruptcy, chapter ";
+        for (char c : std::to_string(dispute.bankruptcyChapter)) {
+            text += static_cast<char16_t>(c);
+        }
+        return text;
+    }
+    return KindText(dispute.kind);
+}
+
+std::u16string DateText(const std::optional<CalendarDate>& date) {
+    if (!date) {
+        return {};
+    }
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date->year, date->month, date->day);
+    return std::u16string(buffer, buffer + std::char_traits<char>::length(buffer));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/logic/PrintLayout.h"
+#include "disputes/logic/DisputeLetter.h"
+
+#include <string>
+#include <vector>
+
+// Characters a letter's line holds: the body font's widest ordinary text of
+// this length fits the printable width of A4 and of US Letter paper.
+inline constexpr std::size_t kLetterColumns = 80;
+
+// The text's lines of at most `columns` characters, broken at spaces; a word
+// longer than a line is broken where the line ends.
+std::vector<std::u16string> WrapText(std::u16string_view text, std::size_t columns);
+
+// The letter on as many pages as it takes, in the body font: a paragraph
+// wrapped, a block's lines as they are (cut at the printable width), a blank
+// line between blocks.
+PrintLayout LetterPrintout(const LetterInput& letter);
