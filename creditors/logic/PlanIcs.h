@@ -9,16 +9,10 @@
 
 // A plan's dates as a calendar file (iCalendar, RFC 5545) that desktop
 // calendars import: one all-day event on the first day of the month each debt
-// is paid off in, and one for the month the last is. Lines end in CR LF and
-// are folded to at most 75 octets; the events' UIDs stay the same when the
-// file is made again, so a calendar updates what it imported before.
+// is paid off in, and one for the month the last is, on common/logic/IcsCalendar;
+// the events' UIDs stay the same when the file is made again, so a calendar
+// updates what it imported before.
 
 // stampUtc: the time the file is made, seconds since 1970 (UTC), for DTSTAMP.
 std::string PlanCalendarIcs(const std::vector<PlanDebt>& debts, const PlanOutcome& outcome,
                             std::u16string_view strategyName, std::int64_t stampUtc);
-
-// A content line folded as the standard asks: CR LF and a space before each
-// further 74 octets, never inside a UTF-8 character.
-std::string FoldIcsLine(std::string_view line);
-// Text with backslash, semicolon, comma and line breaks escaped.
-std::string IcsText(std::u16string_view text);

@@ -1,4 +1,5 @@
 #include "creditors/logic/PlanSchedule.h"
+#include "common/logic/IcsCalendar.h"
 #include "core/TextConversion.h"
 #include "creditors/logic/PlanCalendar.h"
 #include "creditors/logic/PlanIcs.h"
@@ -219,9 +220,9 @@ TEST(PlanScheduleTest, TheCalendarFileIsValidICalendarWithAnEventForEachDebtAndT
     EXPECT_EQ(uids.size(), 3u);
     // The long summary was folded, and not inside a character.
     EXPECT_NE(ics.find("\r\n "), std::string::npos);
-    EXPECT_EQ(FoldIcsLine(std::string(80, 'x')),
+    EXPECT_EQ(IcsFoldedLine(std::string(80, 'x')),
               std::string(75, 'x') + "\r\n " + std::string(5, 'x') + "\r\n");
-    EXPECT_EQ(FoldIcsLine(std::string(74, 'x') + "\xC3\xA9"),
+    EXPECT_EQ(IcsFoldedLine(std::string(74, 'x') + "\xC3\xA9"),
               std::string(74, 'x') + "\r\n \xC3\xA9\r\n");
 }
 
