@@ -1,6 +1,7 @@
 // Renders every page of the program to PNG files, for review and for the
 // README. Usage: tallivant_screenshots <output folder> [scale]
 #include "app/CTallivantDlg.h"
+#include "creditors/CUtilizationDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +20,22 @@ const char* const kNames[kPageCount] = {"0-menu",
                                         "7-creditor-log",
                                         "8-credit-disputes",
                                         "9-help"};
+
+// The utilization window over a small log: one card over its limit, one
+// between 30 % and 50 %, one under 10 %, a loan with no limit.
+Utilization SampleUtilization() {
+    const CreditorCollection log = {{u"Visa", u"", u"", 1200},
+                                    {u"Store card", u"", u"", 1400},
+                                    {u"Car loan", u"", u"", 9000},
+                                    {u"Travel card", u"", u"", 300}};
+    PlanSettings settings;
+    for (const auto& [name, limit] : {std::pair{u"Visa", 100000}, std::pair{u"Store card", 400000},
+                                      std::pair{u"Travel card", 500000}}) {
+        settings.creditors.emplace_back(name, u"", 0, 0).limitCents = limit;
+    }
+    return UtilizationOf(log, settings);
 }
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -44,6 +60,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
         }
+    }
+    CUtilizationDialog utilization(SampleUtilization());
+    utilization.Create();
+    utilization.show();
+    QApplication::processEvents();
+    const QString file = out.filePath(QStringLiteral("7-creditor-log-utilization.png"));
+    if (!utilization.grab().save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return 1;
     }
     return 0;
 }

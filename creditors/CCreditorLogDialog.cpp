@@ -8,14 +8,17 @@
 #include "core/TextConversion.h"
 #include "creditors/CAddCreditorDialog.h"
 #include "creditors/CDebtPlanDialog.h"
+#include "creditors/CUtilizationDialog.h"
 #include "creditors/CreditorLogTemplate.h"
 #include "creditors/logic/CreditorCsv.h"
 #include "creditors/logic/CreditorFileFormat.h"
 #include "creditors/logic/CreditorList.h"
 #include "creditors/logic/CreditorOrder.h"
+#include "creditors/logic/CreditorPlanFile.h"
 #include "creditors/logic/CreditorPrintout.h"
 #include "creditors/logic/CreditorTable.h"
 #include "creditors/logic/PlanReport.h"
+#include "creditors/logic/Utilization.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
 
@@ -39,6 +42,7 @@ void CCreditorLogDialog::OnInitDialog() {
                      CreditorLogId::Delete, CreditorLogId::Print, CreditorLogId::Export,
                      CreditorLogId::Import, CreditorLogId::List});
     on(CreditorLogId::Plan, Notification::Clicked, &CCreditorLogDialog::OnPlan);
+    on(CreditorLogId::Utilization, Notification::Clicked, &CCreditorLogDialog::OnUtilization);
 
     const QFont& headingFont = MakeHeadingFont(kHeadingFontPoints);
     setItemFont(CreditorLogId::Heading, headingFont);
@@ -171,6 +175,19 @@ void CCreditorLogDialog::OnPlan() {
     }
     // The plan's terms live beside the log they belong to.
     CDebtPlanDialog dialog(creditors_, DirectoryOf(file_.file().Path()));
+    dialog.DoModal(this);
+}
+
+void CCreditorLogDialog::OnUtilization() {
+    // The limits are kept with the plan's terms beside the log. A plan file
+    // that cannot be read is only read here: the plan window keeps it aside.
+    PlanSettings settings;
+    const FileLoadResult loaded = CreditorPlanFile(DirectoryOf(file_.file().Path())).Load(settings);
+    if (!loaded.error.empty()) {
+        MessageBoxes::show(this, MessageRequest{loaded.error, std::u16string(kUtilizationCaption),
+                                                MessageIcon::Warning, MessageButtons::Ok});
+    }
+    CUtilizationDialog dialog(UtilizationOf(creditors_, settings));
     dialog.DoModal(this);
 }
 

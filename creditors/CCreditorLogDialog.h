@@ -27,6 +27,7 @@ private:
     void OnDelete() override;
     void OnPrint() override;
     void OnPlan();
+    void OnUtilization();
     void OnExport() override;
     void OnImport() override;
 

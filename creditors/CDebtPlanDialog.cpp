@@ -112,7 +112,7 @@ void CDebtPlanDialog::OnInitDialog() {
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     const int width = table_->width() - 2 * table_->frameWidth() - DialogUnits::toPixelsX(12);
-    const int shares[] = {16, 12, 12, 11, 12, 9, 12, 12};
+    const int shares[] = {14, 11, 11, 10, 11, 8, 10, 10, 11};
     for (int column = 0; column < PlanTermsModel::ColumnCount; ++column) {
         table_->setColumnWidth(column, width * shares[column] / 100);
     }

@@ -26,6 +26,8 @@ const DialogTemplate& CreditorLogTemplate() {
             Button(CreditorLogId::Export, u"Export...", {15, 221, 60, 18}),
             Button(CreditorLogId::Import, u"Import...", {95, 221, 60, 18}),
             Button(CreditorLogId::Plan, u"Plan...", {175, 221, 60, 18}),
+            // In the gap under the list, left of the total, and last in tab order.
+            Button(CreditorLogId::Utilization, u"Utilization...", {15, 177, 70, 15}),
         },
         u"MS Shell Dlg");
     return dialog;

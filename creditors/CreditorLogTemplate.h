@@ -15,6 +15,7 @@ enum : int {
     Export = 1050,
     Import = 1051,
     Plan = 1052,
+    Utilization = 1053,
 };
 } // namespace CreditorLogId
 

@@ -10,7 +10,7 @@
 namespace {
 const char16_t* const kHeadings[] = {u"Creditor Name",   u"Account Number",  u"Amount Owed",
                                      u"Yearly Rate (%)", u"Minimum Payment", u"Priority",
-                                     u"Promo rate %",    u"Promo ends"};
+                                     u"Promo rate %",    u"Promo ends",      u"Credit limit"};
 } // namespace
 
 PlanTermsModel::PlanTermsModel(std::vector<PlanDebt> debts, QObject* parent)
@@ -25,6 +25,8 @@ PlanTermsModel::PlanTermsModel(std::vector<PlanDebt> debts, QObject* parent)
                                                            : std::u16string());
         promoEndsTexts_.push_back(debt.promoEnds ? ShortMonthText(*debt.promoEnds)
                                                  : std::u16string());
+        limitTexts_.push_back(debt.limitCents ? CentsText(*debt.limitCents).substr(1)
+                                              : std::u16string());
     }
 }
 
@@ -39,6 +41,8 @@ const std::u16string& PlanTermsModel::typed(int row, int column) const {
         return promoRateTexts_[r];
     case PromoEnds:
         return promoEndsTexts_[r];
+    case Limit:
+        return limitTexts_[r];
     default:
         return priorityTexts_[r];
     }
@@ -89,6 +93,7 @@ QVariant PlanTermsModel::data(const QModelIndex& index, int role) const {
     case Priority:
     case PromoRate:
     case PromoEnds:
+    case Limit:
         return QString::fromStdU16String(typed(index.row(), index.column()));
     default:
         return {};
@@ -127,7 +132,15 @@ bool PlanTermsModel::setData(const QModelIndex& index, const QVariant& value, in
             index, QString::fromStdU16String(PlanCellRefused(kHeadings[index.column()], r, takes)));
         return false;
     };
-    if (index.column() == PromoRate) {
+    if (index.column() == Limit) {
+        const std::optional<std::int64_t> limit = text.empty() ? std::nullopt : ParseCents(text);
+        if (!text.empty() && (!limit || *limit == 0)) {
+            return refuse(kPlanLimitTakes);
+        }
+        limitTexts_[r] = limit ? CentsText(*limit).substr(1) : std::u16string();
+        changed = limit != debt.limitCents;
+        debt.limitCents = limit;
+    } else if (index.column() == PromoRate) {
         const std::optional<std::int64_t> rate =
             text.empty() ? std::nullopt : ParseRateHundredths(text);
         if (!text.empty() && !rate) {

@@ -9,7 +9,8 @@
 
 // The creditors of the debt plan as a table: name, account number and amount
 // owed as the log has them, then the yearly rate, the minimum payment and the
-// priority and a promotional rate with the month it ends, which the user edits
+// priority, a promotional rate with the month it ends and the credit limit,
+// which the user edits
 // in place. The rate and minimum keep the text as typed, so that a box that
 // holds no number can be pointed at; a cell that holds a number also sets the
 // debt's term. The others take a whole number, a rate or a month from the
@@ -26,6 +27,7 @@ public:
         Priority,
         PromoRate,
         PromoEnds,
+        Limit,
         ColumnCount
     };
 
@@ -60,5 +62,6 @@ private:
     std::vector<std::u16string> priorityTexts_;
     std::vector<std::u16string> promoRateTexts_;
     std::vector<std::u16string> promoEndsTexts_;
+    std::vector<std::u16string> limitTexts_;
     int firstMonth_ = 0;
 };

@@ -34,6 +34,9 @@ struct PlanDebt {
     // promoEnds (see PlanCalendar); the yearly rate from the next month on.
     std::optional<std::int64_t> promoRateHundredths;
     std::optional<int> promoEnds;
+    // The credit limit, which the plan itself does not use: kept with the
+    // other terms so that one table edits them all.
+    std::optional<std::int64_t> limitCents;
 
     bool hasPromo() const { return promoRateHundredths.has_value() && promoEnds.has_value(); }
     // The yearly rate in effect in a calendar month.

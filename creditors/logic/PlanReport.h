@@ -64,6 +64,8 @@ std::u16string PlanCellRefused(std::u16string_view box, std::size_t row, std::u1
 inline constexpr std::u16string_view kPlanExtrasName = u"Extra payments";
 inline constexpr std::u16string_view kPlanAmountTakes =
     u"an amount of dollars and cents, such as 250.00";
+inline constexpr std::u16string_view kPlanLimitTakes =
+    u"an amount of dollars and cents above 0, such as 5000.00, or nothing";
 inline constexpr std::u16string_view kPlanPromoRateTakes =
     u"a rate in percent from 0 to 1000, such as 0 or 4.99, or nothing";
 // "a month and year from the first month (Mar 2027) on, such as Jun 2027"

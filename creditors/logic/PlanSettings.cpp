@@ -65,9 +65,9 @@ std::optional<std::int64_t> ParseHundredths(std::u16string_view text, std::int64
 constexpr std::string_view kTopKeys[] = {"version",    "budgetCents",   "firstMonth",
                                          "debtFreeBy", "extraPayments", "creditors"};
 constexpr std::string_view kCreditorKeys[] = {
-    "name",         "account",  "rateHundredthsPercent",
-    "minimumCents", "priority", "promoRateHundredthsPercent",
-    "promoEnds"};
+    "name",         "account",   "rateHundredthsPercent",
+    "minimumCents", "priority",  "promoRateHundredthsPercent",
+    "promoEnds",    "limitCents"};
 
 // What is wrong with a file that is no plan, said of the place it is wrong at.
 struct NotAPlan {
@@ -110,20 +110,24 @@ public:
     std::int64_t whole(std::string_view key, std::int64_t max) const {
         return whole(key, need(key), max);
     }
-    std::int64_t whole(std::string_view key, const nlohmann::json& value, std::int64_t max) const {
+    std::int64_t whole(std::string_view key, const nlohmann::json& value, std::int64_t max,
+                       std::int64_t min = 0) const {
         if (!value.is_number_integer()) {
             fail(key, u"is not a whole number");
         }
         if (value.is_number_unsigned()
-                ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(max)
-                : value.get<std::int64_t>() < 0 || value.get<std::int64_t>() > max) {
-            fail(key, u"is not from 0 to " + FormatUnsigned64(static_cast<std::uint64_t>(max)));
+                ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(max) ||
+                      value.get<std::uint64_t>() < static_cast<std::uint64_t>(min)
+                : value.get<std::int64_t>() < min || value.get<std::int64_t>() > max) {
+            fail(key, u"is not from " + FormatUnsigned64(static_cast<std::uint64_t>(min)) +
+                          u" to " + FormatUnsigned64(static_cast<std::uint64_t>(max)));
         }
         return value.get<std::int64_t>();
     }
-    std::optional<std::int64_t> optionalWhole(std::string_view key, std::int64_t max) const {
+    std::optional<std::int64_t> optionalWhole(std::string_view key, std::int64_t max,
+                                              std::int64_t min = 0) const {
         const nlohmann::json* value = find(key);
-        return value ? std::optional<std::int64_t>(whole(key, *value, max)) : std::nullopt;
+        return value ? std::optional<std::int64_t>(whole(key, *value, max, min)) : std::nullopt;
     }
     std::optional<int> optionalMonth(std::string_view key) const {
         const nlohmann::json* value = find(key);
@@ -242,6 +246,8 @@ PlanSettings SettingsOf(const nlohmann::json& json) {
             if (terms.promoEnds && !terms.promoRateHundredths) {
                 fields.fail("promoRateHundredthsPercent", u"is missing beside \"promoEnds\"");
             }
+            // No card has a limit of nothing: a 0 is a mistake, not a loan.
+            terms.limitCents = fields.optionalWhole("limitCents", kMaxPlanCents, 1);
         }
         // Keys of the later version in a version 1 file were another tool's;
         // a save writes this program's own in their place, so none is kept.
@@ -309,6 +315,9 @@ std::string PlanSettingsJson(const PlanSettings& settings) {
             entry["promoRateHundredthsPercent"] = *terms.promoRateHundredths;
             entry["promoEnds"] = MonthKey(*terms.promoEnds);
         }
+        if (terms.limitCents) {
+            entry["limitCents"] = *terms.limitCents;
+        }
         AddOtherKeys(entry, terms.otherKeys, kCreditorKeys);
         creditors.push_back(std::move(entry));
     }
@@ -368,6 +377,7 @@ std::vector<PlanDebt> PlanDebtsOf(const CreditorCollection& creditors,
             debt.priority = terms.priority;
             debt.promoRateHundredths = terms.promoRateHundredths;
             debt.promoEnds = terms.promoEnds;
+            debt.limitCents = terms.limitCents;
         }
         debts.push_back(std::move(debt));
     }
@@ -384,6 +394,7 @@ PlanSettings PlanSettingsOf(const std::vector<PlanDebt>& debts, std::int64_t bud
             terms.promoRateHundredths = debt.promoRateHundredths;
             terms.promoEnds = debt.promoEnds;
         }
+        terms.limitCents = debt.limitCents;
     }
     return settings;
 }

@@ -18,8 +18,8 @@ using PlanOtherKeys = std::vector<std::pair<std::string, std::string>>;
 // What the user typed into the debt plan, kept in creditor-plan.json beside the
 // creditor log (whose own file stays as it is): the monthly budget, the first
 // month, a target month, extra payments and, per creditor, the yearly rate, the
-// minimum payment, a priority and a promotional rate. Creditors are matched by
-// name and account number.
+// minimum payment, a priority, a promotional rate and a credit limit. Creditors
+// are matched by name and account number.
 struct CreditorPlanTerms {
     CreditorPlanTerms() = default;
     CreditorPlanTerms(std::u16string name, std::u16string accountNumber,
@@ -33,6 +33,8 @@ struct CreditorPlanTerms {
     std::optional<std::int64_t> promoRateHundredths;
     // A calendar month (see PlanCalendar).
     std::optional<int> promoEnds;
+    // Cards and lines of credit have one; loans none.
+    std::optional<std::int64_t> limitCents;
     PlanOtherKeys otherKeys;
 
     friend bool operator==(const CreditorPlanTerms&, const CreditorPlanTerms&) = default;

@@ -22,7 +22,21 @@ TEST(PlanSettingsTest, JsonRoundTripKeepsEveryCharacterAndCent) {
     settings.creditors[1].priority = kMaxPlanPriority;
     settings.creditors[1].promoRateHundredths = 0;
     settings.creditors[1].promoEnds = CalendarMonth(2027, 6);
+    settings.creditors[0].limitCents = 500001;
     EXPECT_EQ(ParsePlanSettings(PlanSettingsJson(settings)), settings);
+    // A creditor with no limit has no key for one.
+    const std::string json = PlanSettingsJson(settings);
+    EXPECT_EQ(json.find("\"limitCents\": 500001"), json.rfind("\"limitCents\""));
+}
+
+TEST(PlanSettingsTest, ALimitGoesFromTheFileThroughThePlanDebtsAndBack) {
+    PlanSettings kept{0, {{u"Visa", u"4111", 1999, 2500}, {u"Loan", u"9", 500, 10000}}};
+    kept.creditors[0].limitCents = 300000;
+    const CreditorCollection log = {{u"Loan", u"9", u"", 4000}, {u"Visa", u"4111", u"", 1000}};
+    const std::vector<PlanDebt> debts = PlanDebtsOf(log, kept);
+    EXPECT_EQ(debts[0].limitCents, std::nullopt);
+    EXPECT_EQ(debts[1].limitCents, 300000);
+    EXPECT_EQ(PlanSettingsOf(debts, 0).creditors[1].limitCents, 300000);
 }
 
 TEST(PlanSettingsTest, AVersion1FileIsReadAndSavedBackAsVersion2WithOtherKeysKept) {
@@ -116,6 +130,12 @@ TEST(PlanSettingsTest, Version2KeysThatAreWrongAreNamed) {
          u"\"promoEnds\""},
         {file("", R"(,"promoRateHundredthsPercent":0,"promoEnds":"June 2027")"),
          u"creditor 1 (\"Store\"): \"promoEnds\" is not a month written as YYYY-MM"},
+        {file("", R"(,"limitCents":0)"),
+         u"creditor 1 (\"Store\"): \"limitCents\" is not from 1 to 100000000000000"},
+        {file("", R"(,"limitCents":-100)"),
+         u"creditor 1 (\"Store\"): \"limitCents\" is not from 1 to 100000000000000"},
+        {file("", R"(,"limitCents":"5000")"),
+         u"creditor 1 (\"Store\"): \"limitCents\" is not a whole number"},
     };
     for (const auto& [text, problem] : refused) {
         EXPECT_EQ(ReadPlanSettings(text).problem, problem) << text;

@@ -613,6 +613,40 @@ TEST_F(DebtPlanTest, FindBudgetTheScheduleAndTheCalendarAgreeWithThePlan) {
     EXPECT_EQ(savedPlan()->debtFreeBy, january + 11);
 }
 
+TEST_F(DebtPlanTest, ACreditLimitIsKeptAndOneThatIsNoAmountAboveZeroIsRefused) {
+    start();
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        QAbstractItemModel* terms = window.termsTable()->model();
+        EXPECT_EQ(terms->headerData(PlanTermsModel::Limit, Qt::Horizontal).toString(),
+                  QStringLiteral("Credit limit"));
+        setCell(window, 0, PlanTermsModel::Limit, QStringLiteral("$5,000"));
+        EXPECT_EQ(cell(window, 0, PlanTermsModel::Limit), u"5,000.00");
+        for (const char* refused : {"0", "0.00", "-5", "lots"}) {
+            EXPECT_FALSE(terms->setData(terms->index(0, PlanTermsModel::Limit),
+                                        QString::fromUtf8(refused), Qt::EditRole))
+                << refused;
+            ASSERT_NE(InputNotice::shownAt(window.termsTable()), nullptr);
+            EXPECT_EQ(InputNotice::shownAt(window.termsTable())->text(),
+                      QStringLiteral("Credit limit in row 1 takes an amount of dollars and cents "
+                                     "above 0, such as 5000.00, or nothing."));
+            EXPECT_EQ(cell(window, 0, PlanTermsModel::Limit), u"5,000.00");
+        }
+        EXPECT_EQ(cell(window, 1, PlanTermsModel::Limit), u"");
+    }));
+    // Only what the cell took is kept; the loan without a limit has no key for one.
+    ASSERT_TRUE(savedPlan());
+    EXPECT_EQ(savedPlan()->creditors.at(0).limitCents, 500000);
+    EXPECT_EQ(savedPlan()->creditors.at(1).limitCents, std::nullopt);
+    EXPECT_EQ(read(kPlanFileName)->find("\"limitCents\""),
+              read(kPlanFileName)->rfind("\"limitCents\""));
+
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        EXPECT_EQ(cell(window, 0, PlanTermsModel::Limit), u"5,000.00");
+        setCell(window, 0, PlanTermsModel::Limit, QString());
+    }));
+    EXPECT_EQ(savedPlan()->creditors.at(0).limitCents, std::nullopt);
+}
+
 TEST_F(DebtPlanTest, AnEmptyLogHasNoPlan) {
     start({});
     EXPECT_FALSE(openPlan([](CDebtPlanDialog&) {}));
