@@ -5,6 +5,7 @@
 #include "common/ImportFile.h"
 #include "common/PrintJob.h"
 #include "common/logic/ImportSummary.h"
+#include "core/FilePath.h"
 #include "monitor/CAddItemDialog.h"
 #include "monitor/CScoreHistoryDialog.h"
 #include "monitor/CredMonTemplate.h"
@@ -234,7 +235,9 @@ void CCredMonDialog::OnPrint() {
 }
 
 void CCredMonDialog::OnChart() {
-    CScoreHistoryDialog chart(ScoreHistory(scores_, listSelection(CredMonId::BureauFilter)));
+    // The goal is kept in settings.json beside the log.
+    CScoreHistoryDialog chart(ScoreHistory(scores_, listSelection(CredMonId::BureauFilter)),
+                              DirectoryOf(file_.file().Path()));
     chart.DoModal(this);
 }
 
