@@ -87,9 +87,9 @@ void CScoreHistoryDialog::takeGoal() {
             value = number ? value * 10 + (digit - u'0') : 0;
         }
         if (!number || value < kLowestGoalScore || value > kHighestGoalScore) {
-            MessageBoxes::show(this, MessageRequest{std::u16string(kGoalScoreRefused),
-                                                    u"Score History", MessageIcon::Warning,
-                                                    MessageButtons::Ok});
+            MessageBoxes::show(this,
+                               MessageRequest{std::u16string(kGoalScoreRefused), u"Score History",
+                                              MessageIcon::Warning, MessageButtons::Ok});
             SelectAllAndFocus(ScoreHistoryId::Goal);
             return;
         }
