@@ -1,11 +1,16 @@
 // Renders every page of the program to PNG files, for review and for the
 // README. Usage: tallivant_screenshots <output folder> [scale]
 #include "app/CTallivantDlg.h"
+#include "core/LocalTime.h"
 #include "creditors/CUtilizationDialog.h"
+#include "monitor/CScoreHistoryDialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QPalette>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -34,6 +39,63 @@ Utilization SampleUtilization() {
         settings.creditors.emplace_back(name, u"", 0, 0).limitCents = limit;
     }
     return UtilizationOf(log, settings);
+}
+
+// A year and a half of readings from three bureaus, for the chart window.
+std::vector<BureauSeries> SampleHistory() {
+    const struct {
+        std::int32_t bureau;
+        int month;
+        std::int32_t score;
+    } readings[] = {{0, 1, 612}, {0, 4, 640},  {0, 8, 655},  {0, 13, 690}, {0, 17, 702},
+                    {1, 2, 598}, {1, 6, 630},  {1, 11, 668}, {1, 16, 681}, {2, 3, 645},
+                    {2, 9, 661}, {2, 14, 675}, {2, 18, 728}};
+    std::vector<BureauSeries> history;
+    for (const auto& reading : readings) {
+        if (history.empty() || history.back().bureau != reading.bureau) {
+            history.push_back({reading.bureau, {}});
+        }
+        SystemTime date;
+        date.wYear = static_cast<std::uint16_t>(2025 + (reading.month - 1) / 12);
+        date.wMonth = static_cast<std::uint16_t>((reading.month - 1) % 12 + 1);
+        date.wDay = 15;
+        const std::int32_t before =
+            history.back().points.empty() ? reading.score : history.back().points.back().score;
+        history.back().points.push_back(
+            {TimeValueOfDate(date), date, reading.score, reading.score - before, u""});
+    }
+    return history;
+}
+
+// The score chart window with a goal, in the palette given.
+bool SaveChartWindow(const QString& file, const QPalette& palette) {
+    QTemporaryDir settings;
+    QFile goal(settings.filePath(QStringLiteral("settings.json")));
+    if (!goal.open(QIODevice::WriteOnly) || goal.write("{\"goalScore\": 720}\n") < 0) {
+        return false;
+    }
+    goal.close();
+    QApplication::setPalette(palette);
+    CScoreHistoryDialog window(SampleHistory(), settings.path().toStdString());
+    window.Create();
+    window.show();
+    QApplication::processEvents();
+    const bool saved = window.grab().save(file);
+    window.hide();
+    return saved;
+}
+
+// A dark palette as a desktop's dark theme gives one.
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    return dark;
 }
 } // namespace
 
@@ -68,6 +130,13 @@ int main(int argc, char** argv) {
     const QString file = out.filePath(QStringLiteral("7-creditor-log-utilization.png"));
     if (!utilization.grab().save(file)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return 1;
+    }
+    const QPalette light = QApplication::palette();
+    if (!SaveChartWindow(out.filePath(QStringLiteral("4a-score-history.png")), light) ||
+        !SaveChartWindow(out.filePath(QStringLiteral("4a-score-history-dark.png")),
+                         DarkPalette())) {
+        std::fputs("cannot write the score history window\n", stderr);
         return 1;
     }
     return 0;

@@ -3,10 +3,12 @@
 #include "common/LogColumnsView.h"
 #include "common/LogCsvFlow.h"
 #include "common/PrintJob.h"
+#include "core/FilePath.h"
 #include "monitor/CAddItemDialog.h"
 #include "monitor/CScoreHistoryDialog.h"
 #include "monitor/CredMonTemplate.h"
 #include "monitor/logic/CredMonPrintout.h"
+#include "monitor/logic/LastChecked.h"
 #include "monitor/logic/ScoreCsv.h"
 #include "monitor/logic/ScoreHistory.h"
 #include "monitor/logic/ScoreList.h"
@@ -14,6 +16,10 @@
 #include "monitor/logic/ScoreTable.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
+
+#include <QDate>
+#include <QFontMetrics>
+#include <QLabel>
 
 #include <cstdint>
 #include <iterator>
@@ -41,6 +47,7 @@ void CCredMonDialog::OnInitDialog() {
     addListItems(CredMonId::BureauFilter, items);
     setListSelection(CredMonId::BureauFilter, kAllBureausFilter);
     setItemAccessibleName(CredMonId::BureauFilter, u"Bureau");
+    setItemAccessibleName(CredMonId::LastChecked, u"Last checked");
 
     SetUpColumns();
 
@@ -54,6 +61,7 @@ void CCredMonDialog::OnInitDialog() {
         // What was read before a damage shows with the next change, which
         // also keeps the damaged file before it saves.
         ReportLoad(loaded);
+        ShowLastChecked();
     }
 }
 
@@ -82,6 +90,24 @@ void CCredMonDialog::FillScoreList() {
         const std::size_t index = shown_[static_cast<std::size_t>(row)];
         return index < scores_.size() ? ScoreCellText(scores_[index], column) : std::u16string();
     });
+    ShowLastChecked();
+}
+
+void CCredMonDialog::ShowLastChecked() {
+    const QDate date = QDate::currentDate();
+    SystemTime today;
+    today.wYear = static_cast<std::uint16_t>(date.year());
+    today.wMonth = static_cast<std::uint16_t>(date.month());
+    today.wDay = static_cast<std::uint16_t>(date.day());
+    const std::vector<BureauCheck> checks = LatestReadings(scores_);
+    auto* text = itemAs<QLabel>(CredMonId::LastChecked);
+    // The line is cut to its box; the dates and the whole sentences are in
+    // the tip and told to a screen reader.
+    const QString line = QString::fromStdU16String(LastCheckedLine(checks, today));
+    text->setText(text->fontMetrics().elidedText(line, Qt::ElideRight, text->width()));
+    const QString sentences = QString::fromStdU16String(LastCheckedText(checks, today));
+    text->setToolTip(sentences);
+    text->setAccessibleDescription(sentences);
 }
 
 int CCredMonDialog::RecordIndexFromRow(int row) const {
@@ -165,7 +191,9 @@ void CCredMonDialog::OnPrint() {
 }
 
 void CCredMonDialog::OnChart() {
-    CScoreHistoryDialog chart(ScoreHistory(scores_, listSelection(CredMonId::BureauFilter)));
+    // The goal is kept in settings.json beside the log.
+    CScoreHistoryDialog chart(ScoreHistory(scores_, listSelection(CredMonId::BureauFilter)),
+                              DirectoryOf(file_.file().Path()));
     chart.DoModal(this);
 }
 

@@ -35,6 +35,8 @@ protected:
 private:
     void SetUpColumns();
     void FillScoreList();
+    // The line under the list saying when each bureau was last checked.
+    void ShowLastChecked();
     // The index in the log of the record a list row shows, or -1.
     int RecordIndexFromRow(int row) const;
     // The record at the list's selection mark, or -1.

@@ -2,19 +2,25 @@
 
 #include "common/ExportFile.h"
 #include "common/PrintJob.h"
+#include "common/ShowSaveResult.h"
 #include "core/FileError.h"
+#include "core/NumberFormat.h"
 #include "core/PrintDevice.h"
 #include "core/TextConversion.h"
 #include "monitor/ScoreHistoryTemplate.h"
 #include "monitor/logic/Bureau.h"
+#include "monitor/logic/ScoreBands.h"
 #include "monitor/logic/ScoreHistoryPrintout.h"
 #include "platform/ChartView.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 
+#include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QDateTime>
-#include <QDateTimeAxis>
+#include <QLegendMarker>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -24,23 +30,88 @@ namespace {
 constexpr qreal kMillisecondsPerSecond = 1000.0;
 } // namespace
 
-CScoreHistoryDialog::CScoreHistoryDialog(std::vector<BureauSeries> history)
-    : Dialog(ScoreHistoryTemplate()), history_(std::move(history)) {}
+CScoreHistoryDialog::CScoreHistoryDialog(std::vector<BureauSeries> history, std::string directory)
+    : Dialog(ScoreHistoryTemplate()), history_(std::move(history)),
+      settings_(std::move(directory)) {}
 
 void CScoreHistoryDialog::OnInitDialog() {
     on(ScoreHistoryId::SaveImage, Notification::Clicked, &CScoreHistoryDialog::OnSaveImage);
     on(ScoreHistoryId::Print, Notification::Clicked, &CScoreHistoryDialog::OnPrint);
+    setItemAccessibleName(ScoreHistoryId::Goal, u"Goal score");
+    setRefusalNotice(ScoreHistoryId::Goal, kGoalScoreRefused);
+    const FileLoadResult loaded = settings_.Load();
+    if (!loaded.error.empty()) {
+        MessageBoxes::show(this, MessageRequest{loaded.error, u"Score History",
+                                                MessageIcon::Warning, MessageButtons::Ok});
+    }
+    const std::optional<std::int64_t> kept = settings_.integer(kGoalScoreSetting);
+    if (kept && *kept >= kLowestGoalScore && *kept <= kHighestGoalScore) {
+        goal_ = static_cast<std::int32_t>(*kept);
+        setItemText(ScoreHistoryId::Goal, FormatInt(*goal_));
+    }
+    connect(itemAs<QLineEdit>(ScoreHistoryId::Goal), &QLineEdit::editingFinished, this,
+            &CScoreHistoryDialog::takeGoal);
     const std::u16string summary = ScoreHistoryText(history_);
     if (history_.empty()) {
         // The sentence stands where the chart would; there is nothing to keep.
         setItemText(ScoreHistoryId::Chart, summary);
         item(ScoreHistoryId::SaveImage)->setEnabled(false);
         item(ScoreHistoryId::Print)->setEnabled(false);
+    } else {
+        buildChart();
+    }
+    QWidget* chart = view_ != nullptr ? static_cast<QWidget*>(view_) : item(ScoreHistoryId::Chart);
+    setResizable({{chart, GrowRight | GrowDown},
+                  {item(ScoreHistoryId::SaveImage), MoveDown},
+                  {item(ScoreHistoryId::Print), MoveDown},
+                  {item(ScoreHistoryId::GoalLabel), MoveDown},
+                  {item(ScoreHistoryId::Goal), MoveDown},
+                  {item(ScoreHistoryId::Close), MoveRight | MoveDown}});
+}
+
+void CScoreHistoryDialog::OnOK() {
+    if (focusWidget() == item(ScoreHistoryId::Goal)) {
+        takeGoal();
+    }
+}
+
+void CScoreHistoryDialog::takeGoal() {
+    const std::u16string typed = itemText(ScoreHistoryId::Goal);
+    std::optional<std::int32_t> goal;
+    if (!typed.empty()) {
+        // The box takes digits only; more than four cannot be a score.
+        bool number = typed.size() <= 4;
+        std::int32_t value = 0;
+        for (char16_t digit : typed) {
+            number = number && digit >= u'0' && digit <= u'9';
+            value = number ? value * 10 + (digit - u'0') : 0;
+        }
+        if (!number || value < kLowestGoalScore || value > kHighestGoalScore) {
+            MessageBoxes::show(this,
+                               MessageRequest{std::u16string(kGoalScoreRefused), u"Score History",
+                                              MessageIcon::Warning, MessageButtons::Ok});
+            SelectAllAndFocus(ScoreHistoryId::Goal);
+            return;
+        }
+        goal = value;
+    }
+    if (goal == goal_) {
         return;
     }
-    buildChart();
-    view_->setTextAlternative(QString::fromStdU16String(summary));
-    view_->setToolTip({});
+    goal_ = goal;
+    if (goal_) {
+        settings_.setInteger(kGoalScoreSetting, *goal_);
+    } else {
+        settings_.remove(kGoalScoreSetting);
+    }
+    ShowSaveResult(this, settings_.Save(), u"Score History");
+    if (!history_.empty()) {
+        const bool focused = view_->hasFocus();
+        buildChart();
+        if (!focused) {
+            item(ScoreHistoryId::Goal)->setFocus(Qt::OtherFocusReason);
+        }
+    }
 }
 
 void CScoreHistoryDialog::buildChart() {
@@ -50,72 +121,105 @@ void CScoreHistoryDialog::buildChart() {
     chart->setFont(font());
     chart->legend()->setFont(font());
 
-    auto* time = new QDateTimeAxis();
-    time->setFormat(QStringLiteral("dd/MM/yyyy"));
-    time->setLabelsFont(font());
     const ChartTimeSpan span = ScoreHistorySpan(history_);
-    time->setRange(QDateTime::fromSecsSinceEpoch(span.first),
-                   QDateTime::fromSecsSinceEpoch(span.last));
-    time->setTickCount(5);
-    chart->addAxis(time, Qt::AlignBottom);
+    ChartView::addTimeAxis(*chart, span.first, span.last, font());
+    QAbstractAxis* time = chart->axes(Qt::Horizontal).value(0);
     QValueAxis* score = ChartView::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("%d"));
-    score->setRange(kChartLowestScore, kChartHighestScore);
-    score->setTickCount(7);
+    const ScoreAxisRange range = FittedScoreRange(history_, goal_);
+    score->setRange(range.low, range.high);
+    score->setTickCount((range.high - range.low) / 50 + 1);
     score->setLabelsFont(font());
+    score->setTitleText(QStringLiteral("Score"));
+    time->setTitleText(QStringLiteral("Date"));
+    chart->setTitle(QStringLiteral("Score History"));
 
-    for (std::size_t i = 0; i < history_.size(); ++i) {
-        const BureauSeries& bureau = history_[i];
+    // The bands lie behind the lines, named on an axis of their own at the right.
+    auto* bands = new QCategoryAxis();
+    bands->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    bands->setLabelsFont(font());
+    bands->setGridLineVisible(false);
+    bands->setMin(range.low);
+    bands->setStartValue(range.low);
+    chart->addAxis(bands, Qt::AlignRight);
+    bands->setRange(range.low, range.high);
+    int shade = 0;
+    for (const ScoreBand& band : kScoreBands) {
+        // Bands meet halfway between one's top and the next one's bottom.
+        const double low = std::max<double>(
+            band.low == kScoreBands.front().low ? kChartLowestScore : band.low - 0.5, range.low);
+        const double high = std::min<double>(
+            band.high == kScoreBands.back().high ? kChartHighestScore : band.high + 0.5,
+            range.high);
+        if (low >= high) {
+            continue;
+        }
+        bands->append(QString::fromStdU16String(std::u16string(band.name)), high);
+        auto* lower = new QLineSeries();
+        auto* upper = new QLineSeries();
+        const qreal from = static_cast<qreal>(span.first) * kMillisecondsPerSecond;
+        const qreal to = static_cast<qreal>(span.last) * kMillisecondsPerSecond;
+        lower->append({{from, low}, {to, low}});
+        upper->append({{from, high}, {to, high}});
+        auto* area = new QAreaSeries(upper, lower);
+        area->setObjectName(QStringLiteral("band"));
+        area->setName(QString::fromStdU16String(std::u16string(band.name)));
+        ChartView::styleBand(*area, shade++);
+        chart->addSeries(area);
+        area->attachAxis(time);
+        area->attachAxis(score);
+        chart->legend()->markers(area).value(0)->setVisible(false);
+    }
+
+    for (const BureauSeries& bureau : history_) {
         auto* line = new QLineSeries();
         line->setName(QString::fromStdU16String(BureauText(bureau.bureau)));
         for (const ScorePoint& point : bureau.points) {
             line->append(static_cast<qreal>(point.time) * kMillisecondsPerSecond, point.score);
         }
-        line->setPointsVisible(true);
-        line->setMarkerSize(6);
-        ChartView::addSeries(*chart, line);
-        const int index = static_cast<int>(i);
-        connect(line, &QXYSeries::hovered, this,
-                [this, index](const QPointF& point, bool state) { showTip(index, point, state); });
+        // A bureau keeps its look whichever bureaus the filter shows.
+        ChartView::styleSeries(*line, bureau.bureau);
+        chart->addSeries(line);
+        line->attachAxis(time);
+        line->attachAxis(score);
     }
 
-    auto* label = item(ScoreHistoryId::Chart);
-    label->hide();
-    view_ = new ChartView(QStringLiteral("Score history chart"), this);
-    view_->replaceChart(chart);
-    view_->setGeometry(label->geometry());
-    view_->setFocusPolicy(Qt::StrongFocus);
-    // The chart comes first in tab order, then the buttons as the template has them.
-    QWidget::setTabOrder(view_, item(ScoreHistoryId::SaveImage));
-    QWidget::setTabOrder(item(ScoreHistoryId::SaveImage), item(ScoreHistoryId::Print));
-    QWidget::setTabOrder(item(ScoreHistoryId::Print), item(ScoreHistoryId::Close));
-    // The window opens on the chart, so a screen reader starts with its summary.
-    view_->setFocus(Qt::OtherFocusReason);
-}
+    if (goal_) {
+        auto* line = new QLineSeries();
+        line->setObjectName(QStringLiteral("goal"));
+        line->setName(QStringLiteral("Goal %1").arg(*goal_));
+        line->append(static_cast<qreal>(span.first) * kMillisecondsPerSecond, *goal_);
+        line->append(static_cast<qreal>(span.last) * kMillisecondsPerSecond, *goal_);
+        ChartView::styleGoal(*line);
+        chart->addSeries(line);
+        line->attachAxis(time);
+        line->attachAxis(score);
+    }
 
-void CScoreHistoryDialog::showTip(int series, QPointF point, bool state) {
-    if (!state) {
-        view_->showTip({});
-        return;
+    if (view_ != nullptr) {
+        view_->replaceChart(chart);
+    } else {
+        auto* label = item(ScoreHistoryId::Chart);
+        label->hide();
+        view_ = new ChartView(QStringLiteral("Score history chart"), this);
+        view_->replaceChart(chart);
+        view_->setGeometry(label->geometry());
+        view_->setFocusPolicy(Qt::StrongFocus);
+        view_->setToolTip({});
+        view_->setPointText([this](int line, int point) {
+            const BureauSeries& bureau = history_[static_cast<std::size_t>(line)];
+            return QString::fromStdU16String(
+                ScorePointText(bureau.bureau, bureau.points[static_cast<std::size_t>(point)]));
+        });
+        // The chart comes first in tab order, then the buttons as the template has them.
+        QWidget::setTabOrder(view_, item(ScoreHistoryId::SaveImage));
+        QWidget::setTabOrder(item(ScoreHistoryId::SaveImage), item(ScoreHistoryId::Print));
+        QWidget::setTabOrder(item(ScoreHistoryId::Print), item(ScoreHistoryId::Goal));
+        QWidget::setTabOrder(item(ScoreHistoryId::Goal), item(ScoreHistoryId::Close));
+        // The window opens on the chart, so a screen reader starts with its summary.
+        view_->setFocus(Qt::OtherFocusReason);
     }
-    // The reading nearest the point reported, measured in the chart's own scale.
-    const BureauSeries& bureau = history_[static_cast<std::size_t>(series)];
-    const ChartTimeSpan span = ScoreHistorySpan(history_);
-    const double timeScale = static_cast<double>(span.last - span.first) * kMillisecondsPerSecond;
-    const ScorePoint* nearest = nullptr;
-    double best = 0;
-    for (const ScorePoint& reading : bureau.points) {
-        const double dx =
-            (static_cast<double>(reading.time) * kMillisecondsPerSecond - point.x()) / timeScale;
-        const double dy = (reading.score - point.y()) / (kChartHighestScore - kChartLowestScore);
-        const double distance = dx * dx + dy * dy;
-        if (nearest == nullptr || distance < best) {
-            nearest = &reading;
-            best = distance;
-        }
-    }
-    if (nearest != nullptr) {
-        view_->showTip(QString::fromStdU16String(ScorePointText(bureau.bureau, *nearest)));
-    }
+    view_->setTextAlternative(QString::fromStdU16String(ScoreHistoryText(history_) + u"\n" +
+                                                        ScoreBandsText(history_, goal_)));
 }
 
 std::u16string CScoreHistoryDialog::imagePath(std::u16string chosen) {
@@ -155,7 +259,8 @@ void CScoreHistoryDialog::OnPrint() {
     RunPrintJob(
         this, u"Score History",
         [this](const PrintDevice& device) {
-            return ScoreHistoryPrintout(history_, device.PrintableWidth(), device.PrintableDepth());
+            return ScoreHistoryPrintout(history_, device.PrintableWidth(), device.PrintableDepth(),
+                                        goal_);
         },
         steps);
 }

@@ -9,9 +9,13 @@
 #include "monitor/logic/ScoreHistory.h"
 #pragma pop_macro("slots")
 
+#include "common/logic/SettingsFile.h"
 #include "platform/ChartView.h"
 
 #include <QPointF>
+
+#include <cstdint>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -21,8 +25,12 @@
 class CScoreHistoryDialog : public Dialog {
     Q_OBJECT
 public:
-    explicit CScoreHistoryDialog(std::vector<BureauSeries> history);
+    // directory: where settings.json, which keeps the goal, lies (empty: the
+    // current working directory).
+    explicit CScoreHistoryDialog(std::vector<BureauSeries> history, std::string directory = {});
 
+    // The goal score drawn, if any.
+    std::optional<std::int32_t> goal() const { return goal_; }
     // The chart, or null when there is nothing to chart.
     ChartView* chartView() const { return view_; }
     // The name an image is saved under: the chosen one when it ends in .png,
@@ -34,13 +42,18 @@ public:
 
 protected:
     void OnInitDialog() override;
+    // Enter in the goal box takes the goal; elsewhere it does nothing.
+    void OnOK() override;
 
 private:
     void OnSaveImage();
     void OnPrint();
+    // Takes the goal typed into its box: draws it and keeps it in the settings.
+    void takeGoal();
     void buildChart();
-    void showTip(int series, QPointF point, bool state);
 
     std::vector<BureauSeries> history_;
+    SettingsFile settings_;
+    std::optional<std::int32_t> goal_;
     ChartView* view_ = nullptr;
 };

@@ -25,6 +25,8 @@ const DialogTemplate& CredMonTemplate() {
                               Button(CredMonId::Chart, u"Chart...", {15, 221, 60, 18}),
                               Button(CredMonId::Export, u"Export...", {95, 221, 60, 18}),
                               Button(CredMonId::Import, u"Import...", {175, 221, 60, 18}),
+                              // In the gap between the list and its buttons.
+                              Text(CredMonId::LastChecked, u"", {15, 177, 300, 11}),
                           },
                           u"MS Shell Dlg");
     return dialog;

@@ -14,6 +14,8 @@ enum : int {
     Chart = 1050,
     Export = 1051,
     Import = 1052,
+    // Under the list: when each bureau was last checked.
+    LastChecked = 1053,
 };
 } // namespace CredMonId
 

@@ -11,6 +11,9 @@ enum : int {
     Chart = 1000,
     SaveImage = 1001,
     Print = 1002,
+    // A goal score drawn as a line; empty for none.
+    Goal = 1003,
+    GoalLabel = 1004,
 };
 } // namespace ScoreHistoryId
 

@@ -13,6 +13,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 QString toQString(std::u16string_view text) {
@@ -66,7 +70,16 @@ int Dialog::DoModal(QWidget* parent) {
     }
     ModalWindow window(parent != nullptr ? parent->window() : nullptr, *this);
     window.setWindowTitle(windowTitle());
-    window.setFixedSize(size());
+    if (resizable_) {
+        // The dialog fills the window, whatever size it is given.
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(this);
+        window.setMinimumSize(baseSize_);
+        window.resize(size());
+    } else {
+        window.setFixedSize(size());
+    }
     // The window only frames this dialog; it is handed back before the window
     // goes, so the caller still owns it and can read its controls afterwards.
     setParent(&window);
@@ -79,6 +92,34 @@ int Dialog::DoModal(QWidget* parent) {
     hide();
     setParent(nullptr);
     return ended_ ? endResult_ : IDCANCEL;
+}
+
+void Dialog::setResizable(std::vector<std::pair<QWidget*, unsigned>> followers) {
+    resizable_ = true;
+    baseSize_ = QSize(DialogUnits::toPixelsX(template_.cx), DialogUnits::toPixelsY(template_.cy));
+    setMinimumSize(baseSize_);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    followers_.clear();
+    for (const auto& [widget, how] : followers) {
+        followers_.push_back({widget, how, widget->geometry()});
+    }
+}
+
+void Dialog::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!resizable_) {
+        return;
+    }
+    const int dx = std::max(0, width() - baseSize_.width());
+    const int dy = std::max(0, height() - baseSize_.height());
+    for (const Follower& follower : followers_) {
+        QRect place = follower.base;
+        place.translate((follower.how & MoveRight) != 0 ? dx : 0,
+                        (follower.how & MoveDown) != 0 ? dy : 0);
+        place.setWidth(place.width() + ((follower.how & GrowRight) != 0 ? dx : 0));
+        place.setHeight(place.height() + ((follower.how & GrowDown) != 0 ? dy : 0));
+        follower.widget->setGeometry(place);
+    }
 }
 
 void Dialog::EndDialog(int result) {

@@ -70,6 +70,13 @@ public:
     // Delivers a command as if the control had reported it.
     void sendCommand(int id, Notification code, int argument = 0);
 
+    // How a control follows a resizable window's size, as bits: moving with
+    // its right or bottom edge, or growing with it.
+    enum Follow : unsigned { MoveRight = 1, MoveDown = 2, GrowRight = 4, GrowDown = 8 };
+    // Lets the window grow beyond the template's size (never shrink below
+    // it); each control given follows it as said, the others stay in place.
+    void setResizable(std::vector<std::pair<QWidget*, unsigned>> followers);
+
     // Gives the focus to the control that last had it, else the first tab stop.
     void focusFirstOrLast();
     // Selects the whole text of an edit box and gives it the focus.
@@ -94,10 +101,20 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Follower {
+        QWidget* widget = nullptr;
+        unsigned how = 0;
+        QRect base;
+    };
+
     DialogTemplate template_;
+    std::vector<Follower> followers_;
+    QSize baseSize_;
+    bool resizable_ = false;
     bool created_ = false;
     std::map<int, QWidget*> items_;
     // Every control in template order, also those without an id.

@@ -3,6 +3,7 @@
 #include "common/logic/PrintFonts.h"
 #include "core/NumberFormat.h"
 #include "monitor/logic/Bureau.h"
+#include "monitor/logic/ScoreBands.h"
 #include "monitor/logic/ScoreList.h"
 
 #include <algorithm>
@@ -98,7 +99,8 @@ ChartTimeSpan ScoreHistorySpan(const std::vector<BureauSeries>& history) {
 
 PrintLayout ScoreHistoryPrintout(const std::vector<BureauSeries>& history,
                                  std::optional<int> printableWidth,
-                                 std::optional<int> printableDepth) {
+                                 std::optional<int> printableDepth,
+                                 std::optional<std::int32_t> goal) {
     PrintLayout layout;
     layout.documentName = u"Score History";
     layout.bodyFont = BodyPrintFont();
@@ -108,7 +110,9 @@ PrintLayout ScoreHistoryPrintout(const std::vector<BureauSeries>& history,
 
     const int width = std::max(printableWidth.value_or(kDefaultWidth), 800);
     const int depth = std::max(printableDepth.value_or(kDefaultDepth), 800);
-    const std::vector<std::u16string> summary = Lines(ScoreHistoryText(history));
+    const std::vector<std::u16string> summary =
+        Lines(history.empty() ? ScoreHistoryText(history)
+                              : ScoreHistoryText(history) + u"\n" + ScoreBandsText(history, goal));
     if (history.empty()) {
         page.texts.push_back({kMargin, -kMargin - 2 * kLineHeight, PrintFont::Body, summary[0],
                               width - 2 * kMargin});
@@ -144,6 +148,14 @@ PrintLayout ScoreHistoryPrintout(const std::vector<BureauSeries>& history,
     }
     Line(page, left, top, left, bottom);
     Line(page, right, top, right, bottom);
+
+    if (goal) {
+        // Dashed, so that it is not taken for a bureau's line.
+        const int y = yOf(*goal);
+        for (int x = left; x < right; x += 60) {
+            Line(page, x, y, std::min(x + 30, right), y);
+        }
+    }
 
     // Dated ticks under the time axis: the ends and evenly between them.
     for (int tick = 0; tick <= kTimeTicks; ++tick) {

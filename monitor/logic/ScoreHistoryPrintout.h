@@ -24,9 +24,11 @@ ChartTimeSpan ScoreHistorySpan(const std::vector<BureauSeries>& history);
 // The chart on paper, drawn in black: the score axis from 300 to 900 with a
 // rule every 100, dated ticks along the time axis, a line per bureau with its
 // own mark at every reading (a square, a cross, a triangle, a diamond), a key,
-// and the chart's summary in words below it. It fills the printable width and
+// and the chart's summary in words below it, then the bands and the goal in
+// words; a goal is drawn as a dashed rule across the plot. It fills the printable width and
 // as much of the depth as keeps its shape; without a known size it takes the
 // size of A4 paper upright. An empty history prints the sentence alone.
 PrintLayout ScoreHistoryPrintout(const std::vector<BureauSeries>& history,
                                  std::optional<int> printableWidth,
-                                 std::optional<int> printableDepth);
+                                 std::optional<int> printableDepth,
+                                 std::optional<std::int32_t> goal = std::nullopt);

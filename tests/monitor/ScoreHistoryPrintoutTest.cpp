@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <optional>
 
 namespace {
@@ -105,6 +106,37 @@ TEST_F(ScoreHistoryPrintoutTest, TheChartStaysOnThePaperWhicheverWayItIsTurned) 
         };
         EXPECT_GT(across(line->y1), 0);
         EXPECT_GT(across(line->y2), 0);
+    }
+}
+
+// The paper names the bands, the goal and each bureau's way to it, and draws
+// the goal as a dashed rule at its height.
+TEST_F(ScoreHistoryPrintoutTest, TheGoalIsADashedRuleAndTheBandsAndGoalAreInWords) {
+    const std::vector<BureauSeries> history = {{0, {Point(0, 600), Point(100 * kDay, 700)}}};
+    const auto dashes = [](const PrintLayout& layout) {
+        std::map<int, int> across;
+        for (const PrintRule& rule : layout.pages[0].rules) {
+            if (rule.y1 == rule.y2 && rule.x2 - rule.x1 == 30) {
+                ++across[rule.y1];
+            }
+        }
+        return across;
+    };
+    const PrintLayout without = ScoreHistoryPrintout(history, 1900, 2770);
+    const PrintLayout with = ScoreHistoryPrintout(history, 1900, 2770, 750);
+    EXPECT_TRUE(dashes(without).empty());
+    const std::map<int, int> goal = dashes(with);
+    ASSERT_EQ(goal.size(), 1u);
+    EXPECT_GT(goal.begin()->second, 10);
+    std::vector<std::u16string> texts;
+    for (const PrintText& text : with.pages[0].texts) {
+        texts.push_back(text.text);
+    }
+    for (const std::u16string_view expected :
+         {u"Bands: 300-579 poor, 580-669 fair, 670-739 good, 740-799 very good, 800-850 "
+          u"exceptional.",
+          u"Goal: 750.", u"Equifax: latest 700, good; 50 points to the goal."}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end());
     }
 }
 

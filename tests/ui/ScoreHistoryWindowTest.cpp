@@ -3,6 +3,7 @@
 #include "monitor/CScoreHistoryDialog.h"
 #include "monitor/CredMonTemplate.h"
 #include "monitor/ScoreHistoryTemplate.h"
+#include "monitor/logic/ScoreBands.h"
 #include "monitor/logic/ScoreHistory.h"
 #include "platform/FileChooser.h"
 #include "platform/PrintDialog.h"
@@ -11,6 +12,7 @@
 #include <QAbstractAxis>
 #include <QAccessible>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
@@ -23,7 +25,10 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -37,6 +42,18 @@ ScoreCollection sampleLog() {
         Score(kEquifax, At(2009, 6, 1), u"Later", 690),
         Score(kFico, At(2010, 12, 31, 23, 59), u"Last", 720),
     };
+}
+
+// The lines of the bureaus, without the bands behind them and the goal.
+std::vector<QLineSeries*> BureauLines(QChart& chart) {
+    std::vector<QLineSeries*> lines;
+    for (QAbstractSeries* series : chart.series()) {
+        auto* line = qobject_cast<QLineSeries*>(series);
+        if (line != nullptr && series->objectName() != QStringLiteral("goal")) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
 }
 
 class ScoreHistoryWindowTest : public CreditMonitorFixture {
@@ -59,46 +76,62 @@ protected:
     }
 };
 
-TEST_F(ScoreHistoryWindowTest, DrawsALinePerBureauShownOnFixedScoreAxisAcrossTheReadings) {
+TEST_F(ScoreHistoryWindowTest, DrawsALinePerBureauShownOnAFittedAxisWithTheBandsBehind) {
     start(sampleLog());
     struct Case {
         int filter;
         QStringList bureaus;
+        QStringList bands;
     };
     const Case cases[] = {
-        {0, {u"Equifax"_qs, u"Experian"_qs, u"FICO"_qs}},
-        {1, {u"Equifax"_qs}},
+        {0, {u"Equifax"_qs, u"Experian"_qs, u"FICO"_qs}, {u"fair"_qs, u"good"_qs, u"very good"_qs}},
+        {1, {u"Equifax"_qs}, {u"fair"_qs, u"good"_qs}},
     };
+    std::map<QString, QPen> looks;
     for (const Case& c : cases) {
         chooseFilter(c.filter);
         openChart([&](CScoreHistoryDialog& window) {
             ASSERT_NE(window.chartView(), nullptr);
             QChart* chart = window.chartView()->chart();
             QStringList names;
-            for (QAbstractSeries* series : chart->series()) {
-                names << series->name();
-                EXPECT_TRUE(static_cast<QLineSeries*>(series)->pointsVisible());
+            for (QLineSeries* line : BureauLines(*chart)) {
+                names << line->name();
+                EXPECT_TRUE(line->pointsVisible());
+                // A bureau keeps its colour and line style whatever the filter.
+                const auto [kept, first] = looks.emplace(line->name(), line->pen());
+                EXPECT_EQ(kept->second, line->pen()) << line->name().toStdString();
             }
             EXPECT_EQ(names, c.bureaus);
+            // The axis fits the readings; the bands it crosses are named at the right.
             auto* score = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
             ASSERT_NE(score, nullptr);
-            EXPECT_EQ(score->min(), 300);
-            EXPECT_EQ(score->max(), 900);
-            auto* time = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
+            const ScoreAxisRange range =
+                FittedScoreRange(ScoreHistory(page().scores(), c.filter), std::nullopt);
+            EXPECT_EQ(score->min(), range.low);
+            EXPECT_EQ(score->max(), range.high);
+            auto* bands = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(1));
+            ASSERT_NE(bands, nullptr);
+            EXPECT_EQ(bands->categoriesLabels(), c.bands);
+            // Ticked on the first day of a month or year.
+            auto* time = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
             ASSERT_NE(time, nullptr);
-            // From a little before the first reading to a little after the last.
+            EXPECT_FALSE(time->categoriesLabels().isEmpty());
+            for (const QString& label : time->categoriesLabels()) {
+                const QDateTime tick =
+                    QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(time->endValue(label)));
+                EXPECT_EQ(tick.time(), QTime(0, 0)) << label.toStdString();
+                EXPECT_EQ(tick.date().day(), 1) << label.toStdString();
+            }
             const QDateTime first = c.filter == 0 ? QDateTime(QDate(2008, 1, 2), QTime(0, 0))
                                                   : QDateTime(QDate(2008, 3, 5), QTime(14, 30));
             const QDateTime last = c.filter == 0 ? QDateTime(QDate(2010, 12, 31), QTime(23, 59))
                                                  : QDateTime(QDate(2009, 6, 1), QTime(0, 0));
-            const qint64 tenth = first.secsTo(last) / 10;
-            EXPECT_LT(time->min(), first);
-            EXPECT_GT(time->min(), first.addSecs(-tenth));
-            EXPECT_GT(time->max(), last);
-            EXPECT_LT(time->max(), last.addSecs(tenth));
+            EXPECT_LT(time->min(), first.toMSecsSinceEpoch());
+            EXPECT_GT(time->max(), last.toMSecsSinceEpoch());
             // A screen reader hears the chart in words.
+            const std::vector<BureauSeries> shown = ScoreHistory(page().scores(), c.filter);
             EXPECT_EQ(window.chartView()->accessibleDescription().toStdU16String(),
-                      ScoreHistoryText(ScoreHistory(page().scores(), c.filter)));
+                      ScoreHistoryText(shown) + u"\n" + ScoreBandsText(shown, std::nullopt));
             // The window opens on the chart, Tab goes on to the buttons, and a
             // screen reader announces it as a chart.
             window.show();
@@ -120,7 +153,7 @@ TEST_F(ScoreHistoryWindowTest, PointingAtAReadingTellsItsDateBureauScoreChangeAn
     start(sampleLog());
     openChart([&](CScoreHistoryDialog& window) {
         window.show();
-        auto* equifax = static_cast<QLineSeries*>(window.chartView()->chart()->series().value(0));
+        QLineSeries* equifax = BureauLines(*window.chartView()->chart()).at(0);
         ASSERT_NE(equifax, nullptr);
         // The toolkit reports a point near the mark, not exactly on it.
         const QPointF later = equifax->at(1);
@@ -244,6 +277,95 @@ TEST_F(ScoreHistoryWindowTest, OffersThePaperAcrossAndPrintsOnIt) {
                   text.count(QStringLiteral("/Type /Page ")),
               1);
     EXPECT_TRUE(messages.empty());
+}
+
+// The goal typed into its box is drawn as a line, named in the words, kept in
+// settings.json beside the log with what else that file holds, and comes back
+// with the window; a goal out of range is refused in place.
+TEST_F(ScoreHistoryWindowTest, TheGoalIsDrawnToldAndKeptInTheSettingsFile) {
+    start(sampleLog());
+    {
+        std::ofstream kept(path("settings.json"));
+        kept << R"({"yourDetails": {"name": "Ann"}})";
+    }
+    openChart([&](CScoreHistoryDialog& window) {
+        EXPECT_EQ(window.goal(), std::nullopt);
+        for (const char16_t* refused : {u"950", u"299"}) {
+            window.setItemText(ScoreHistoryId::Goal, refused);
+            window.item(ScoreHistoryId::Goal)->setFocus();
+            window.sendCommand(IDOK, Notification::Clicked);
+            ASSERT_FALSE(messages.empty());
+            EXPECT_EQ(messages.back().text, kGoalScoreRefused);
+            EXPECT_EQ(window.goal(), std::nullopt);
+        }
+        messages.clear();
+        window.setItemText(ScoreHistoryId::Goal, u"720");
+        window.item(ScoreHistoryId::Goal)->setFocus();
+        window.sendCommand(IDOK, Notification::Clicked);
+        EXPECT_EQ(window.goal(), 720);
+        QChart* chart = window.chartView()->chart();
+        const QList<QAbstractSeries*> all = chart->series();
+        const auto goal = std::find_if(all.begin(), all.end(), [](QAbstractSeries* series) {
+            return series->objectName() == QStringLiteral("goal");
+        });
+        ASSERT_NE(goal, all.end());
+        EXPECT_EQ(static_cast<QLineSeries*>(*goal)->at(0).y(), 720);
+        EXPECT_EQ((*goal)->name(), QStringLiteral("Goal 720"));
+        EXPECT_TRUE(window.chartView()->accessibleDescription().contains(
+            QStringLiteral("Equifax: latest 690, good; 30 points to the goal.")));
+    });
+    EXPECT_TRUE(messages.empty());
+    std::ifstream saved(path("settings.json"));
+    const std::string text((std::istreambuf_iterator<char>(saved)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"goalScore\": 720"), std::string::npos);
+    EXPECT_NE(text.find("\"name\": \"Ann\""), std::string::npos);
+    openChart([&](CScoreHistoryDialog& window) {
+        EXPECT_EQ(window.goal(), 720);
+        EXPECT_EQ(window.itemText(ScoreHistoryId::Goal), u"720");
+        // An empty box takes the goal away.
+        window.setItemText(ScoreHistoryId::Goal, u"");
+        window.item(ScoreHistoryId::Goal)->setFocus();
+        window.sendCommand(IDOK, Notification::Clicked);
+        EXPECT_EQ(window.goal(), std::nullopt);
+    });
+    openChart([&](CScoreHistoryDialog& window) { EXPECT_EQ(window.goal(), std::nullopt); });
+}
+
+// The arrow keys walk the marks and tell each as pointing does; the window
+// grows with its chart, the buttons staying at their edges.
+TEST_F(ScoreHistoryWindowTest, TheKeysWalkTheMarksAndTheWindowGrowsWithItsChart) {
+    start(sampleLog());
+    openChart([&](CScoreHistoryDialog& window) {
+        window.show();
+        ChartView* view = window.chartView();
+        QTest::keyClick(view, Qt::Key_Right);
+        EXPECT_EQ(view->currentLine(), 0);
+        EXPECT_EQ(view->currentPoint(), 0);
+        QTest::keyClick(view, Qt::Key_Right);
+        EXPECT_EQ(view->currentPoint(), 1);
+        EXPECT_EQ(QToolTip::text(), QStringLiteral("Date: 01/06/2009\nBureau: Equifax\nScore: "
+                                                   "690\nChange: +40\nName: Later"));
+        QTest::keyClick(view, Qt::Key_Down);
+        EXPECT_EQ(view->currentLine(), 1);
+        EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Bureau: Experian")));
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Down); // past the last line: stays
+        EXPECT_EQ(view->currentLine(), 2);
+        EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Score: 720")));
+
+        const QSize before = window.size();
+        const QRect chart = view->geometry();
+        const QRect close = window.item(ScoreHistoryId::Close)->geometry();
+        const QRect save = window.item(ScoreHistoryId::SaveImage)->geometry();
+        window.resize(before + QSize(200, 100));
+        EXPECT_EQ(view->geometry(), chart.adjusted(0, 0, 200, 100));
+        EXPECT_EQ(window.item(ScoreHistoryId::Close)->geometry(), close.translated(200, 100));
+        EXPECT_EQ(window.item(ScoreHistoryId::SaveImage)->geometry(), save.translated(0, 100));
+        // Never smaller than it was made.
+        EXPECT_EQ(window.minimumSize(), before);
+        window.hide();
+    });
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+#include "monitor/logic/LastChecked.h"
+
+#include "core/LocalTime.h"
+#include "core/NumberFormat.h"
+#include "monitor/logic/Bureau.h"
+#include "monitor/logic/ScoreList.h"
+
+namespace {
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar: counted
+// on the calendar, so that daylight saving never makes a day of 23 hours.
+std::int64_t DayNumber(const SystemTime& date) {
+    std::int64_t year = date.wYear;
+    const std::int64_t month = date.wMonth;
+    year -= month <= 2 ? 1 : 0;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yearOfEra = year - era * 400;
+    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + date.wDay - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+std::u16string DaysText(std::int64_t days) {
+    return FormatUnsigned64(static_cast<std::uint64_t>(days)) + (days == 1 ? u" day" : u" days");
+}
+} // namespace
+
+std::vector<BureauCheck> LatestReadings(const ScoreCollection& scores) {
+    std::vector<BureauCheck> checks;
+    std::vector<std::int64_t> latestTime(kBureauCount, 0);
+    for (std::int32_t bureau = 0; bureau < kBureauCount; ++bureau) {
+        checks.push_back({bureau, std::nullopt});
+    }
+    for (const ScoreRecord& record : scores) {
+        if (!IsKnownBureau(record.bureau)) {
+            continue;
+        }
+        const std::int64_t time = TimeValueOfDate(record.date);
+        if (time == 0) {
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(record.bureau);
+        if (!checks[index].latest || time > latestTime[index]) {
+            checks[index].latest = record.date;
+            latestTime[index] = time;
+        }
+    }
+    return checks;
+}
+
+std::int64_t CalendarDaysBetween(const SystemTime& from, const SystemTime& to) {
+    return DayNumber(to) - DayNumber(from);
+}
+
+std::u16string LastCheckedSentence(const BureauCheck& check, const SystemTime& today) {
+    std::u16string text = BureauText(check.bureau) + u": ";
+    if (!check.latest) {
+        return text + u"not checked yet.";
+    }
+    const std::int64_t days = CalendarDaysBetween(*check.latest, today);
+    if (days == 0) {
+        text += u"checked today";
+    } else if (days > 0) {
+        text += u"checked " + DaysText(days) + u" ago";
+    } else {
+        text += u"latest reading dated " + DaysText(-days) + u" ahead";
+    }
+    return text + u", on " + ScoreDateText(*check.latest) + u".";
+}
+
+std::u16string LastCheckedText(const std::vector<BureauCheck>& checks, const SystemTime& today) {
+    std::u16string text;
+    for (const BureauCheck& check : checks) {
+        if (!text.empty()) {
+            text += u"\n";
+        }
+        text += LastCheckedSentence(check, today);
+    }
+    return text;
+}
+
+std::u16string LastCheckedLine(const std::vector<BureauCheck>& checks, const SystemTime& today) {
+    std::u16string text = u"Last checked:";
+    bool first = true;
+    for (const BureauCheck& check : checks) {
+        text += first ? u" " : u", ";
+        first = false;
+        text += BureauText(check.bureau) + u" ";
+        if (!check.latest) {
+            text += u"not yet";
+            continue;
+        }
+        const std::int64_t days = CalendarDaysBetween(*check.latest, today);
+        text += days == 0  ? std::u16string(u"today")
+                : days > 0 ? DaysText(days) + u" ago"
+                           : std::u16string(u"dated ahead");
+    }
+    return text;
+}

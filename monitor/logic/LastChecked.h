@@ -1,0 +1,39 @@
+#pragma once
+
+#include "monitor/logic/ScoreRecord.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// When each bureau was last looked at: a bureau not checked for a long time is
+// where surprises hide, and free reports can be pulled often.
+
+struct BureauCheck {
+    std::int32_t bureau = 0;
+    // The date of the bureau's latest dated reading; nothing when it has none.
+    std::optional<SystemTime> latest;
+
+    friend bool operator==(const BureauCheck&, const BureauCheck&) = default;
+};
+
+// Every known bureau in bureau order, whatever the page's filter shows.
+// Readings without a date and of an unknown bureau play no part.
+std::vector<BureauCheck> LatestReadings(const ScoreCollection& scores);
+
+// Whole calendar days from `from` to `to` (negative when `from` is later);
+// the time of day plays no part.
+std::int64_t CalendarDaysBetween(const SystemTime& from, const SystemTime& to);
+
+// The bureau in a sentence: "Experian: checked 41 days ago, on 06/11/2026.",
+// "checked today", "checked 1 day ago", "not checked yet." without a reading,
+// and for a reading dated after today "latest reading dated 3 days ahead, on ...".
+std::u16string LastCheckedSentence(const BureauCheck& check, const SystemTime& today);
+
+// The same for every bureau, a line each.
+std::u16string LastCheckedText(const std::vector<BureauCheck>& checks, const SystemTime& today);
+
+// The page's one-line form, bureaus side by side: "Equifax 41 days ago",
+// "Experian today", "FICO not yet", "Trans Union dated ahead".
+std::u16string LastCheckedLine(const std::vector<BureauCheck>& checks, const SystemTime& today);
