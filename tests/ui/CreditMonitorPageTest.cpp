@@ -898,7 +898,7 @@ TEST_F(CreditMonitorPageTest, RowsToldOfAChangeEqualTheRowsOfAWholeRebuild) {
         EXPECT_EQ(rows(), FillScoreList(expected, c.filter)) << c.what;
         EXPECT_EQ(mirror.rows(), rows()) << c.what;
         EXPECT_EQ(mirror.rebuilds(), 0) << c.what;
-        EXPECT_EQ(fileBytes(), ScoreFileBytes(expected)) << c.what;
+        EXPECT_EQ(fileBytes(), ScoreFile::Bytes(expected)) << c.what;
         EXPECT_EQ(list().selectionMark(), -1) << c.what;
     }
 }

@@ -835,7 +835,7 @@ TEST_F(CreditorLogPageTest, RowsToldOfAChangeEqualTheRowsOfARefill) {
         {"the only row deleted", {creditor(u"Bank", 10)}, Action::Delete, 0},
     };
     for (const auto& c : cases) {
-        start(CreditorFileBytes(CreditorCollection(c.log)));
+        start(CreditorFile::Bytes(CreditorCollection(c.log)));
         CreditorCollection expected(c.log);
         SortCreditors(expected);
         const ModelMirror mirror(list().model());
@@ -858,7 +858,7 @@ TEST_F(CreditorLogPageTest, RowsToldOfAChangeEqualTheRowsOfARefill) {
         EXPECT_EQ(mirror.rows(), rows()) << c.what;
         EXPECT_EQ(mirror.rebuilds(), 0) << c.what;
         EXPECT_EQ(total(), UpdateTotal(expected)) << c.what;
-        EXPECT_EQ(file(), CreditorFileBytes(expected)) << c.what;
+        EXPECT_EQ(file(), CreditorFile::Bytes(expected)) << c.what;
         EXPECT_EQ(list().selectionMark(), -1) << c.what;
     }
 }
