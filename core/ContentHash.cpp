@@ -1,5 +1,6 @@
 #include "core/ContentHash.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -13,19 +14,31 @@ std::uint64_t Mix(std::uint64_t x) {
     return x;
 }
 
+// The eight bytes as a little-endian number: one load where the machine is
+// little-endian, rather than eight (the compiler does not join the loop).
 std::uint64_t LoadWord(const std::uint8_t* bytes) {
-    std::uint64_t word = 0;
-    for (int i = 7; i >= 0; --i) {
-        word = (word << 8) | bytes[i];
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    } else {
+        std::uint64_t word = 0;
+        for (int i = 7; i >= 0; --i) {
+            word = (word << 8) | bytes[i];
+        }
+        return word;
     }
-    return word;
+}
+
+std::uint64_t Step(std::uint64_t state, std::uint64_t word) {
+    state = (state ^ word) * 0x9E3779B97F4A7C15u;
+    return state ^ (state >> 29);
 }
 
 } // namespace
 
 void ContentHash::AddWord(std::uint64_t word) {
-    state_ = (state_ ^ word) * 0x9E3779B97F4A7C15u;
-    state_ ^= state_ >> 29;
+    state_ = Step(state_, word);
 }
 
 void ContentHash::Add(const std::uint8_t* data, std::size_t size) {
@@ -38,9 +51,12 @@ void ContentHash::Add(const std::uint8_t* data, std::size_t size) {
         AddWord(LoadWord(pending_));
         pendingSize_ = 0;
     }
+    // The state in a register across the whole run of words, not stored back each time.
+    std::uint64_t state = state_;
     for (; size >= sizeof pending_; data += sizeof pending_, size -= sizeof pending_) {
-        AddWord(LoadWord(data));
+        state = Step(state, LoadWord(data));
     }
+    state_ = state;
     if (size > 0) {
         std::memcpy(pending_, data, size);
         pendingSize_ = size;
