@@ -41,23 +41,27 @@ void ArchiveWriter::WriteU64(std::uint64_t value) {
 }
 
 void ArchiveWriter::WriteSystemTime(const SystemTime& time) {
-    WriteU16(time.wDay);
-    WriteU16(time.wDayOfWeek);
-    WriteU16(time.wHour);
-    WriteU16(time.wMilliseconds);
-    WriteU16(time.wMinute);
-    WriteU16(time.wMonth);
-    WriteU16(time.wSecond);
-    WriteU16(time.wYear);
+    // Gathered first and added at once: a log writes one of these per record.
+    const std::uint16_t fields[8] = {time.wDay,          time.wDayOfWeek, time.wHour,
+                                     time.wMilliseconds, time.wMinute,    time.wMonth,
+                                     time.wSecond,       time.wYear};
+    std::uint8_t bytes[16];
+    for (int i = 0; i < 8; ++i) {
+        bytes[2 * i] = static_cast<std::uint8_t>(fields[i]);
+        bytes[2 * i + 1] = static_cast<std::uint8_t>(fields[i] >> 8);
+    }
+    buffer.insert(buffer.end(), bytes, bytes + 16);
 }
 
 void ArchiveWriter::WriteString(std::u16string_view text) {
     const std::uint64_t length = text.size();
-    WriteU8(0xFF);
-    WriteU16(0xFFFE);
     if (length < 0xFF) {
-        WriteU8(static_cast<std::uint8_t>(length));
+        // The usual short text: its four bytes of header added at once.
+        const std::uint8_t header[4] = {0xFF, 0xFE, 0xFF, static_cast<std::uint8_t>(length)};
+        buffer.insert(buffer.end(), header, header + 4);
     } else {
+        WriteU8(0xFF);
+        WriteU16(0xFFFE);
         WriteU8(0xFF);
         if (length < 0xFFFE) {
             WriteU16(static_cast<std::uint16_t>(length));

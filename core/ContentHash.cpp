@@ -1,5 +1,7 @@
 #include "core/ContentHash.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -13,34 +15,61 @@ std::uint64_t Mix(std::uint64_t x) {
     return x;
 }
 
+// The eight bytes as a little-endian number: one load where the machine is
+// little-endian, rather than eight (the compiler does not join the loop).
 std::uint64_t LoadWord(const std::uint8_t* bytes) {
-    std::uint64_t word = 0;
-    for (int i = 7; i >= 0; --i) {
-        word = (word << 8) | bytes[i];
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    } else {
+        std::uint64_t word = 0;
+        for (int i = 7; i >= 0; --i) {
+            word = (word << 8) | bytes[i];
+        }
+        return word;
     }
-    return word;
+}
+
+std::uint64_t Step(std::uint64_t state, std::uint64_t word) {
+    state = (state ^ word) * 0x9E3779B97F4A7C15u;
+    return state ^ (state >> 29);
 }
 
 } // namespace
 
-void ContentHash::AddWord(std::uint64_t word) {
-    state_ = (state_ ^ word) * 0x9E3779B97F4A7C15u;
-    state_ ^= state_ >> 29;
+void ContentHash::AddBlock(const std::uint8_t* block) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        lanes_[lane] = Step(lanes_[lane], LoadWord(block + 8 * lane));
+    }
 }
 
 void ContentHash::Add(const std::uint8_t* data, std::size_t size) {
     length_ += size;
-    while (pendingSize_ > 0 && pendingSize_ < sizeof pending_ && size > 0) {
-        pending_[pendingSize_++] = *data++;
-        --size;
-    }
-    if (pendingSize_ == sizeof pending_) {
-        AddWord(LoadWord(pending_));
+    if (pendingSize_ > 0) {
+        const std::size_t taken = std::min(size, kBlockBytes - pendingSize_);
+        std::memcpy(pending_ + pendingSize_, data, taken);
+        pendingSize_ += taken;
+        data += taken;
+        size -= taken;
+        if (pendingSize_ < kBlockBytes) {
+            return;
+        }
+        AddBlock(pending_);
         pendingSize_ = 0;
     }
-    for (; size >= sizeof pending_; data += sizeof pending_, size -= sizeof pending_) {
-        AddWord(LoadWord(data));
+    // The lanes in registers across the whole run of blocks.
+    std::uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
+    for (; size >= kBlockBytes; data += kBlockBytes, size -= kBlockBytes) {
+        a = Step(a, LoadWord(data));
+        b = Step(b, LoadWord(data + 8));
+        c = Step(c, LoadWord(data + 16));
+        d = Step(d, LoadWord(data + 24));
     }
+    lanes_[0] = a;
+    lanes_[1] = b;
+    lanes_[2] = c;
+    lanes_[3] = d;
     if (size > 0) {
         std::memcpy(pending_, data, size);
         pendingSize_ = size;
@@ -48,13 +77,20 @@ void ContentHash::Add(const std::uint8_t* data, std::size_t size) {
 }
 
 std::uint64_t ContentHash::Value() const {
-    std::uint64_t state = state_;
-    if (pendingSize_ > 0) {
-        std::uint8_t last[8] = {};
-        std::memcpy(last, pending_, pendingSize_);
-        state = (state ^ LoadWord(last)) * 0x9E3779B97F4A7C15u;
+    std::uint64_t lanes[kLanes];
+    std::memcpy(lanes, lanes_, sizeof lanes);
+    // The bytes short of a block, padded with zeros; the length tells them
+    // from real zeros.
+    for (std::size_t lane = 0; lane * 8 < pendingSize_; ++lane) {
+        std::uint8_t word[8] = {};
+        std::memcpy(word, pending_ + lane * 8, std::min<std::size_t>(8, pendingSize_ - lane * 8));
+        lanes[lane] = Step(lanes[lane], LoadWord(word));
     }
-    return Mix(state ^ length_);
+    std::uint64_t state = length_;
+    for (const std::uint64_t lane : lanes) {
+        state = Step(state, Mix(lane));
+    }
+    return Mix(state);
 }
 
 std::uint64_t ContentHash::Of(const std::uint8_t* data, std::size_t size) {

@@ -1,5 +1,6 @@
 #include "core/LocalTime.h"
 
+#include <cstdlib>
 #include <ctime>
 
 static_assert(sizeof(std::time_t) >= 8, "dates after 2038 need a 64-bit time_t");
@@ -70,4 +71,17 @@ std::int64_t TimeValueOfDate(const SystemTime& date) {
         return underAfter;
     }
     return underBefore; // skipped by the clock
+}
+
+std::string TimeZoneStamp() {
+    tzset();
+    const char* zone = std::getenv("TZ");
+    std::string stamp = zone != nullptr ? std::string("TZ=") + zone : std::string("no TZ");
+    stamp += '\n';
+    stamp += tzname[0];
+    stamp += '\n';
+    stamp += tzname[1];
+    stamp += '\n';
+    stamp += std::to_string(timezone) + ' ' + std::to_string(daylight);
+    return stamp;
 }

@@ -3,6 +3,7 @@
 #include "core/SystemTime.h"
 
 #include <cstdint>
+#include <string>
 
 // The time value of a logged date: the seconds from 1970-01-01 00:00:00 UTC to
 // the local civil time in `date`, with the process's time-zone rules deciding
@@ -24,3 +25,8 @@
 // them on first use; after changing TZ, call tzset() before converting (the
 // log operations do so themselves).
 std::int64_t TimeValueOfDate(const SystemTime& date);
+
+// What tells the C library's time-zone rules apart, read after tzset(): TZ,
+// the zone's names and its standard offset. Time values kept from an earlier
+// conversion hold while it stays the same.
+std::string TimeZoneStamp();

@@ -73,8 +73,10 @@ void CCreditorLogDialog::SortCreditors() {
 }
 
 void CCreditorLogDialog::FillCreditorList() {
+    listed_ = true;
     // The rows read the records as they are drawn or printed, so a refill of a
-    // long log copies nothing; every change to creditors is followed by a refill.
+    // long log copies nothing; every change to creditors is followed by a
+    // refill or tells the list the rows it changed.
     list().setRowSource(static_cast<int>(creditors_.size()), [this](int row, int column) {
         const auto at = static_cast<std::size_t>(row);
         return at < creditors_.size()
@@ -99,10 +101,16 @@ void CCreditorLogDialog::OnAdd() {
     if (dialog.DoModal(this) != IDOK) {
         return;
     }
-    creditors_.push_back(std::move(record));
-    FillCreditorList();
-    UpdateTotal();
-    SaveCreditorFile();
+    // Added after the rows shown, as the list has no sort of its own. What a
+    // load that stopped part-way read shows with the first change.
+    const int row = static_cast<int>(creditors_.size());
+    if (!listed_) {
+        creditors_.push_back(std::move(record));
+        FillCreditorList();
+    } else {
+        list().insertSourceRows(row, 1, [&] { creditors_.push_back(std::move(record)); });
+    }
+    afterChange();
 }
 
 void CCreditorLogDialog::OnEdit() {
@@ -117,9 +125,8 @@ void CCreditorLogDialog::OnEdit() {
         return;
     }
     creditors_[r] = std::move(copy);
-    FillCreditorList();
-    UpdateTotal();
-    SaveCreditorFile();
+    list().sourceRowsChanged(row, row);
+    afterChange();
 }
 
 void CCreditorLogDialog::OnDelete() {
@@ -127,8 +134,13 @@ void CCreditorLogDialog::OnDelete() {
     if (row < 0) {
         return;
     }
-    creditors_.erase(creditors_.begin() + row);
-    FillCreditorList();
+    list().removeSourceRows(row, 1, [&] { creditors_.erase(creditors_.begin() + row); });
+    afterChange();
+}
+
+void CCreditorLogDialog::afterChange() {
+    // As after a fill: no row stays selected for the next Edit or Delete.
+    list().clearSelectionMark();
     UpdateTotal();
     SaveCreditorFile();
 }

@@ -8,7 +8,8 @@
 class ReportList;
 
 // Page 7: the log of creditors and what is owed to each. The list is a view of
-// creditors, rebuilt after every change; every change is saved at once.
+// creditors: Add, Edit and Delete tell it the row they changed, an import
+// refills it; every change is saved at once.
 class CCreditorLogDialog : public LogPage {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ private:
     void OnImport() override;
 
     void SaveCreditorFile();
+    // The selection, total and file after Add, Edit or Delete.
+    void afterChange();
     void SetUpColumns();
     void SortCreditors();
     void FillCreditorList();
@@ -42,5 +45,7 @@ private:
     ReportList& list() const;
 
     CreditorCollection creditors_;
+    // Whether the list reads creditors_: not before the first fill.
+    bool listed_ = false;
     CreditorFile file_;
 };

@@ -4,6 +4,7 @@
 #include "common/LogCsvFlow.h"
 #include "common/PrintJob.h"
 #include "core/FilePath.h"
+#include "core/LocalTime.h"
 #include "monitor/CAddItemDialog.h"
 #include "monitor/CScoreHistoryDialog.h"
 #include "monitor/CredMonTemplate.h"
@@ -21,6 +22,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -53,9 +55,11 @@ void CCredMonDialog::OnInitDialog() {
 
     const FileLoadResult loaded = file_.Load(scores_);
     if (loaded.loaded) {
-        const std::vector<std::int64_t> timeValues = ScoreTimeValues(scores_);
-        UpdateProgress(scores_, timeValues);
-        SortScores(scores_, sortColumn_, sortDescending_, timeValues);
+        zoneStamp_ = TimeZoneStamp();
+        timeValues_ = ScoreTimeValues(scores_);
+        UpdateProgress(scores_, timeValues_);
+        SortScores(scores_, sortColumn_, sortDescending_, timeValues_);
+        placed_ = true;
         FillScoreList();
     } else {
         // What was read before a damage shows with the next change, which
@@ -120,12 +124,77 @@ int CCredMonDialog::markedRecord() const {
 }
 
 void CCredMonDialog::Refresh() {
-    // Each date is converted once for both: the conversion is the larger
-    // part of either on a long log.
-    const std::vector<std::int64_t> timeValues = ScoreTimeValues(scores_);
-    UpdateProgress(scores_, timeValues);
-    SortScores(scores_, sortColumn_, sortDescending_, timeValues);
+    // Each date is converted once, and kept for the changes that follow: the
+    // conversion is the larger part of the work on a long log.
+    zoneStamp_ = TimeZoneStamp();
+    timeValues_ = ScoreTimeValues(scores_);
+    UpdateProgress(scores_, timeValues_);
+    SortScores(scores_, sortColumn_, sortDescending_, timeValues_);
+    placed_ = true;
     FillScoreList();
+    SaveLog();
+}
+
+bool CCredMonDialog::canPlace() const {
+    // A load that stopped part-way leaves the log unsorted; new rules could
+    // order dates differently.
+    return placed_ && zoneStamp_ == TimeZoneStamp();
+}
+
+PlacedScores CCredMonDialog::placed() {
+    return PlacedScores{scores_, timeValues_, sortColumn_, sortDescending_};
+}
+
+void CCredMonDialog::followStep(const ScoreStep& step, const std::function<void()>& apply) {
+    ReportList& shown = list();
+    const auto at = std::lower_bound(shown_.begin(), shown_.end(), step.position);
+    const auto row = at - shown_.begin();
+    const bool isShown = at != shown_.end() && *at == step.position;
+    // Records after the step's position move by one in the log.
+    const auto shift = [this](std::ptrdiff_t from, std::ptrdiff_t by) {
+        for (auto i = shown_.begin() + from; i != shown_.end(); ++i) {
+            *i = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*i) + by);
+        }
+    };
+    switch (step.kind) {
+    case ScoreStep::Kind::Remove:
+        if (!isShown) {
+            apply();
+            shift(row, -1);
+            return;
+        }
+        shown.removeSourceRows(static_cast<int>(row), 1, [&] {
+            apply();
+            shown_.erase(shown_.begin() + row);
+            shift(row, -1);
+        });
+        return;
+    case ScoreStep::Kind::Insert:
+        if (!PassesBureauFilter(*step.record, listSelection(CredMonId::BureauFilter))) {
+            apply();
+            shift(row, 1);
+            return;
+        }
+        shown.insertSourceRows(static_cast<int>(row), 1, [&] {
+            apply();
+            shift(row, 1);
+            shown_.insert(shown_.begin() + row, step.position);
+        });
+        return;
+    case ScoreStep::Kind::Change:
+        apply();
+        if (isShown) {
+            shown.sourceRowsChanged(static_cast<int>(row), static_cast<int>(row));
+        }
+        return;
+    }
+}
+
+void CCredMonDialog::afterPlacing() {
+    // As after a fill: no row stays selected for the next Edit or Delete, and
+    // the line under the list tells each bureau's latest reading.
+    list().clearSelectionMark();
+    ShowLastChecked();
     SaveLog();
 }
 
@@ -135,8 +204,16 @@ void CCredMonDialog::OnAdd() {
     if (dialog.DoModal(this) != IDOK) {
         return;
     }
-    scores_.push_back(std::move(scratch));
-    Refresh();
+    if (!canPlace()) {
+        scores_.push_back(std::move(scratch));
+        Refresh();
+        return;
+    }
+    AddScore(placed(), std::move(scratch),
+             [this](const ScoreStep& step, const std::function<void()>& apply) {
+                 followStep(step, apply);
+             });
+    afterPlacing();
 }
 
 void CCredMonDialog::OnEdit() {
@@ -149,10 +226,18 @@ void CCredMonDialog::OnEdit() {
     if (dialog.DoModal(this) != IDOK) {
         return;
     }
-    // The changed entry goes to the end, so among equal keys it sorts last.
-    scores_.erase(scores_.begin() + index);
-    scores_.push_back(std::move(scratch));
-    Refresh();
+    if (!canPlace()) {
+        // The changed entry goes to the end, so among equal keys it sorts last.
+        scores_.erase(scores_.begin() + index);
+        scores_.push_back(std::move(scratch));
+        Refresh();
+        return;
+    }
+    ReplaceScore(placed(), static_cast<std::size_t>(index), std::move(scratch),
+                 [this](const ScoreStep& step, const std::function<void()>& apply) {
+                     followStep(step, apply);
+                 });
+    afterPlacing();
 }
 
 void CCredMonDialog::OnDelete() {
@@ -160,8 +245,16 @@ void CCredMonDialog::OnDelete() {
     if (index < 0) {
         return;
     }
-    scores_.erase(scores_.begin() + index);
-    Refresh();
+    if (!canPlace()) {
+        scores_.erase(scores_.begin() + index);
+        Refresh();
+        return;
+    }
+    RemoveScore(placed(), static_cast<std::size_t>(index),
+                [this](const ScoreStep& step, const std::function<void()>& apply) {
+                    followStep(step, apply);
+                });
+    afterPlacing();
 }
 
 void CCredMonDialog::OnItemclickHeader(int column) {
@@ -172,7 +265,15 @@ void CCredMonDialog::OnItemclickHeader(int column) {
         sortDescending_ = false;
     }
     // Only the order changes; it reaches the file with the next save.
-    SortScores(scores_, sortColumn_, sortDescending_);
+    if (placed_) {
+        if (zoneStamp_ != TimeZoneStamp()) {
+            zoneStamp_ = TimeZoneStamp();
+            timeValues_ = ScoreTimeValues(scores_);
+        }
+        SortScores(scores_, sortColumn_, sortDescending_, timeValues_);
+    } else {
+        SortScores(scores_, sortColumn_, sortDescending_);
+    }
     FillScoreList();
 }
 

@@ -7,17 +7,22 @@
 #pragma push_macro("slots")
 #undef slots
 #include "monitor/logic/ScoreFileFormat.h"
+#include "monitor/logic/ScorePlacement.h"
 #include "monitor/logic/ScoreRecord.h"
 #pragma pop_macro("slots")
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 class ReportList;
 
 // Page 4: the log of credit scores. The list shows the log through the bureau
-// filter, in the order of the last sort; every change recomputes the progress
-// of every entry, sorts, refills the list and saves the whole file.
+// filter, in the order of the last sort. Add, Edit and Delete place the entry
+// they change by binary search and tell the list the rows that changed (the
+// entry's, and those whose progress moved); every change saves the whole file.
 class CCredMonDialog : public LogPage {
     Q_OBJECT
 public:
@@ -43,6 +48,14 @@ private:
     int markedRecord() const;
     // Progress, sort, list and file, in this order, after the log changed.
     void Refresh();
+    // Whether the log is in the order of the sort with its time values under
+    // the rules in force, so that a change can place what it moves.
+    bool canPlace() const;
+    PlacedScores placed();
+    // Makes one step of a change and moves the list's rows with it.
+    void followStep(const ScoreStep& step, const std::function<void()>& apply);
+    // The list and the file after a placed change.
+    void afterPlacing();
 
     void OnAdd() override;
     void OnEdit() override;
@@ -59,6 +72,11 @@ private:
     int sortColumn_ = 0;
     bool sortDescending_ = false;
     ScoreCollection scores_;
-    // The index in scores_ of the record each list row shows.
+    // The time value of each record of scores_, while placed_.
+    std::vector<std::int64_t> timeValues_;
+    bool placed_ = false;
+    // The time-zone rules timeValues_ were taken under.
+    std::string zoneStamp_;
+    // The index in scores_ of the record each list row shows, ascending.
     std::vector<std::size_t> shown_;
 };

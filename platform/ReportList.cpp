@@ -66,6 +66,22 @@ void ReportList::setRowSource(int rowCount, ReportListModel::CellText text) {
     model_.setRowSource(rowCount, std::move(text));
 }
 
+void ReportList::insertSourceRows(int first, int count, const std::function<void()>& change) {
+    model_.insertSourceRows(first, count, change);
+}
+
+void ReportList::removeSourceRows(int first, int count, const std::function<void()>& change) {
+    model_.removeSourceRows(first, count, change);
+}
+
+void ReportList::sourceRowsChanged(int first, int last) {
+    model_.sourceRowsChanged(first, last);
+}
+
+void ReportList::clearSelectionMark() {
+    selectionModel()->clear();
+}
+
 int ReportList::rowCountShown() const {
     return model_.rowCount();
 }

@@ -4,6 +4,7 @@
 
 #include <QTreeView>
 
+#include <functional>
 #include <vector>
 
 // A report-style list: columns with clickable headings, grid lines, full-row
@@ -17,6 +18,13 @@ public:
     void setColumns(const std::vector<std::u16string>& headings, const std::vector<int>& widths);
     void setRows(std::vector<ReportListModel::Row> rows);
     void setRowSource(int rowCount, ReportListModel::CellText text);
+    // The row source changed by these rows (ReportListModel::insertSourceRows
+    // and its like).
+    void insertSourceRows(int first, int count, const std::function<void()>& change);
+    void removeSourceRows(int first, int count, const std::function<void()>& change);
+    void sourceRowsChanged(int first, int last);
+    // No row selected and no selection mark, as after a fill.
+    void clearSelectionMark();
     int rowCountShown() const;
     // The width inside the list's border, in pixels.
     int clientWidth() const;

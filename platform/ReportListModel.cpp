@@ -28,6 +28,30 @@ void ReportListModel::setRowSource(int rowCount, CellText text) {
     endResetModel();
 }
 
+void ReportListModel::insertSourceRows(int first, int count, const std::function<void()>& change) {
+    beginInsertRows(QModelIndex(), first, first + count - 1);
+    change();
+    sourceRows_ += count;
+    if (checkable_) {
+        checked_.insert(checked_.begin() + first, static_cast<std::size_t>(count), false);
+    }
+    endInsertRows();
+}
+
+void ReportListModel::removeSourceRows(int first, int count, const std::function<void()>& change) {
+    beginRemoveRows(QModelIndex(), first, first + count - 1);
+    change();
+    sourceRows_ -= count;
+    if (checkable_) {
+        checked_.erase(checked_.begin() + first, checked_.begin() + first + count);
+    }
+    endRemoveRows();
+}
+
+void ReportListModel::sourceRowsChanged(int first, int last) {
+    emit dataChanged(index(first, 0), index(last, columnCount() - 1), {Qt::DisplayRole});
+}
+
 std::u16string ReportListModel::text(int row, int column) const {
     if (row < 0 || row >= rowCount() || column < 0) {
         return {};

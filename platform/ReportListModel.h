@@ -22,6 +22,14 @@ public:
     // filling takes no longer for a long list than for a short one. The source
     // answers for every row below rowCount until the next fill.
     void setRowSource(int rowCount, CellText text);
+    // A change of a row source by the rows it touched, so that a list of a
+    // hundred thousand rows does not lay itself out again for one. change
+    // brings the source to the new state and runs between the model's
+    // announcements; rows are counted in the source's state before it.
+    void insertSourceRows(int first, int count, const std::function<void()>& change);
+    void removeSourceRows(int first, int count, const std::function<void()>& change);
+    // Rows whose texts changed in place, the source already answering with the new texts.
+    void sourceRowsChanged(int first, int last);
 
     // The text the list shows in a cell.
     std::u16string text(int row, int column) const;

@@ -53,25 +53,35 @@ struct BureauWalk {
     std::optional<std::size_t> previous;
 };
 
-// Moves each record to its place along the cycles of the order, in the
-// collection's own memory: records already in place are not touched, and a
+// Moves each element to its place along the cycles of the order, in the
+// vector's own memory: elements already in place are not touched, and a
 // large log needs no second copy of itself.
-void PlaceInOrder(ScoreCollection& scores, const std::vector<std::size_t>& order) {
+template <class Element>
+void PlaceInOrder(std::vector<Element>& elements, const std::vector<std::size_t>& order) {
     std::vector<bool> placed(order.size());
     for (std::size_t start = 0; start < order.size(); ++start) {
         if (placed[start] || order[start] == start) {
             continue;
         }
-        ScoreRecord first = std::move(scores[start]);
+        Element first = std::move(elements[start]);
         std::size_t at = start;
         while (order[at] != start) {
-            scores[at] = std::move(scores[order[at]]);
+            elements[at] = std::move(elements[order[at]]);
             placed[at] = true;
             at = order[at];
         }
-        scores[at] = std::move(first);
+        elements[at] = std::move(first);
         placed[at] = true;
     }
+}
+
+template <class Number> int ThreeWay(Number a, Number b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int ThreeWay(std::u16string_view a, std::u16string_view b) {
+    const int order = a.compare(b);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
 } // namespace
@@ -123,13 +133,17 @@ void UpdateProgress(ScoreCollection& scores, const std::vector<std::int64_t>& al
 // end sorted by key, and neither ever moves one record past another with an
 // equal key.
 void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending) {
-    SortScores(scores, sortColumn, sortDescending,
-               sortColumn == kScoreDateColumn ? ScoreTimeValues(scores)
-                                              : std::vector<std::int64_t>());
+    std::vector<std::int64_t> timeValues;
+    if (sortColumn == kScoreDateColumn) {
+        timeValues = ScoreTimeValues(scores);
+    } else {
+        timeValues.resize(scores.size());
+    }
+    SortScores(scores, sortColumn, sortDescending, timeValues);
 }
 
 void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending,
-                const std::vector<std::int64_t>& timeValues) {
+                std::vector<std::int64_t>& timeValues) {
     std::vector<std::size_t> order;
     switch (sortColumn) {
     case kScoreDateColumn:
@@ -164,4 +178,25 @@ void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending,
         return; // no key: nothing moves
     }
     PlaceInOrder(scores, order);
+    PlaceInOrder(timeValues, order);
+}
+
+int CompareScoreKeys(const ScoreRecord& a, std::int64_t aTime, const ScoreRecord& b,
+                     std::int64_t bTime, int sortColumn) {
+    switch (sortColumn) {
+    case kScoreDateColumn:
+        return ThreeWay(aTime, bTime);
+    case kScoreNameColumn:
+        return ThreeWay(std::u16string_view(a.name), std::u16string_view(b.name));
+    case kScoreBureauColumn:
+        return ThreeWay(BureauOrderKey(a.bureau), BureauOrderKey(b.bureau));
+    case kScoreScoreColumn:
+        return ThreeWay(a.score, b.score);
+    case kScoreProgressColumn:
+        return ThreeWay(a.progress, b.progress);
+    case kScoreNotesColumn:
+        return ThreeWay(std::u16string_view(a.notes), std::u16string_view(b.notes));
+    default:
+        return 0;
+    }
 }

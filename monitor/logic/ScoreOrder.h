@@ -33,5 +33,11 @@ void UpdateProgress(ScoreCollection& scores, const std::vector<std::int64_t>& ti
 // order), 3 score, 4 progress. Equal keys keep their order, also when
 // descending. Any other column moves nothing.
 void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending);
+// The same with the records' time values at hand, which move with their records.
 void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending,
-                const std::vector<std::int64_t>& timeValues);
+                std::vector<std::int64_t>& timeValues);
+
+// How two records compare in a sort by one column, given their time values:
+// negative when a comes first ascending, 0 for equal keys or any other column.
+int CompareScoreKeys(const ScoreRecord& a, std::int64_t aTime, const ScoreRecord& b,
+                     std::int64_t bTime, int sortColumn);

@@ -1,8 +1,11 @@
 #include "CreditMonitorFixture.h"
+#include "ModelMirror.h"
 
 #include "monitor/AddItemTemplate.h"
 #include "monitor/CredMonTemplate.h"
 #include "monitor/logic/ScoreFileFormat.h"
+#include "monitor/logic/ScoreList.h"
+#include "monitor/logic/ScoreOrder.h"
 #include "platform/DatePicker.h"
 #include "platform/ReportList.h"
 
@@ -740,4 +743,162 @@ TEST_F(CreditMonitorPageTest, EntriesNoDialogCouldMakeAreShownKeptAndNeverStopAC
     log[1].name = u"Seven again";
     expectLog(log, "after editing the entry of an unknown bureau");
     EXPECT_TRUE(messages.empty());
+}
+
+// Add, Edit and Delete tell the list only the rows they touched. A list that
+// keeps what it was told must end with the rows a whole rebuild would show:
+// the log appended to (an edited entry taken out and appended), every
+// progress worked out and the whole log sorted, as the page did before.
+TEST_F(CreditMonitorPageTest, RowsToldOfAChangeEqualTheRowsOfAWholeRebuild) {
+    const ScoreCollection log = {
+        Score(kEquifax, At(2008, 3, 1), u"Spring", 600),
+        Score(kEquifax, At(2008, 6, 1), u"June", 640),
+        Score(kFico, At(2008, 7, 1), u"Summer", 700),
+        Score(kEquifax, At(2008, 9, 1), u"Autumn", 620),
+        Score(kExperian, At(2009, 2, 2, 8), u"B", 610),
+        Score(kExperian, At(2009, 2, 2, 8), u"A", 600),
+        Score(kExperian, At(2009, 5, 5), u"Later", 650),
+    };
+    enum class Action { Add, Edit, Delete };
+    struct Case {
+        const char* what;
+        std::vector<int> headerClicks;
+        int filter;
+        Action action;
+        int row; // the row edited or deleted
+        ScoreRecord typed;
+    };
+    const ScoreRecord none;
+    const Case cases[] = {
+        {"added first: the next reading of its bureau measures against it",
+         {},
+         0,
+         Action::Add,
+         0,
+         Score(kEquifax, At(2008, 1, 10), u"New", 550)},
+        {"added last", {}, 0, Action::Add, 0, Score(kFico, At(2010, 1, 1), u"Last", 720)},
+        {"added between two readings of its bureau",
+         {},
+         0,
+         Action::Add,
+         0,
+         Score(kEquifax, At(2008, 4, 1), u"April", 610)},
+        {"added onto a tie: after it, and the first of the tie stays the previous reading",
+         {},
+         0,
+         Action::Add,
+         0,
+         Score(kExperian, At(2009, 2, 2, 8), u"C", 605)},
+        {"the first of a tie edited: it goes after the other, which becomes the previous "
+         "reading",
+         {},
+         0,
+         Action::Edit,
+         4,
+         Score(kExperian, At(2009, 2, 2, 8), u"B", 615)},
+        {"edited into another bureau: both bureaus' next readings change",
+         {},
+         0,
+         Action::Edit,
+         1,
+         Score(kFico, At(2008, 6, 1), u"June", 640)},
+        {"edited from first to last",
+         {},
+         0,
+         Action::Edit,
+         0,
+         Score(kEquifax, At(2011, 1, 1), u"Spring", 600)},
+        {"the first row deleted", {}, 0, Action::Delete, 0, none},
+        {"the last row deleted", {}, 0, Action::Delete, 6, none},
+        {"by progress: a reading whose progress changes moves too",
+         {4},
+         0,
+         Action::Add,
+         0,
+         Score(kEquifax, At(2008, 1, 10), u"New", 550)},
+        {"by progress, descending: a delete that changes the next reading's progress",
+         {4, 4},
+         0,
+         Action::Delete,
+         3,
+         none},
+        {"by name: the tie's order changed, and with it the previous reading of the next one",
+         {1},
+         0,
+         Action::Add,
+         0,
+         Score(kEquifax, At(2012, 1, 1), u"Z", 700)},
+        {"by date, descending",
+         {0},
+         0,
+         Action::Add,
+         0,
+         Score(kEquifax, At(2008, 8, 1), u"August", 630)},
+        {"by score: an equal score goes after the others",
+         {3},
+         0,
+         Action::Edit,
+         2,
+         Score(kFico, At(2008, 7, 1), u"Summer", 600)},
+        {"one bureau shown: an edit changes the progress of its next row",
+         {},
+         1 + kEquifax,
+         Action::Edit,
+         1,
+         Score(kEquifax, At(2008, 6, 1), u"June", 700)},
+        {"one bureau shown: a reading of another bureau is added unseen",
+         {},
+         1 + kExperian,
+         Action::Add,
+         0,
+         Score(kEquifax, At(2008, 1, 10), u"New", 550)},
+        {"one bureau shown: its first row deleted", {}, 1 + kExperian, Action::Delete, 0, none},
+    };
+    for (const Case& c : cases) {
+        start(log);
+        // The log as the page held it before: sorted by date, then by each click.
+        ScoreCollection expected = log;
+        int column = kScoreDateColumn;
+        bool descending = false;
+        UpdateProgress(expected);
+        SortScores(expected, column, descending);
+        for (const int clicked : c.headerClicks) {
+            descending = clicked == column && !descending;
+            column = clicked;
+            clickHeader(clicked);
+            SortScores(expected, column, descending);
+        }
+        chooseFilter(c.filter);
+
+        const ModelMirror mirror(list().model());
+        const auto typed = [&c](int score) {
+            return EntryFields{c.typed.bureau, c.typed.date, c.typed.name,
+                               QString::number(score).toStdU16String(), u""};
+        };
+        if (c.action == Action::Add) {
+            answerEntryDialog(typed(c.typed.score));
+            click(CredMonId::Add);
+            expected.push_back(c.typed);
+        } else {
+            clickRow(c.row);
+            const auto index =
+                static_cast<std::size_t>(RecordIndexFromRow(expected, c.filter, c.row));
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(index));
+            if (c.action == Action::Edit) {
+                answerEntryDialog(typed(c.typed.score));
+                click(CredMonId::Edit);
+                expected.push_back(c.typed);
+            } else {
+                click(CredMonId::Delete);
+            }
+        }
+        UpdateProgress(expected);
+        SortScores(expected, column, descending);
+
+        EXPECT_EQ(rows(), FillScoreList(expected, c.filter)) << c.what;
+        EXPECT_EQ(mirror.rows(), rows()) << c.what;
+        EXPECT_EQ(mirror.rebuilds(), 0) << c.what;
+        EXPECT_EQ(fileBytes(), ScoreFile::Bytes(expected)) << c.what;
+        EXPECT_EQ(list().selectionMark(), -1) << c.what;
+    }
 }

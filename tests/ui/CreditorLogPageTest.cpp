@@ -11,6 +11,10 @@
 #include "tests/support/ProgramFixture.h"
 
 #include "creditors/logic/CreditorFileFormat.h"
+#include "creditors/logic/CreditorList.h"
+#include "creditors/logic/CreditorOrder.h"
+
+#include "ModelMirror.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -801,4 +805,60 @@ TEST_F(CreditorLogPageTest, TheTotalStaysOnThePaperOnA4AndLetter) {
         EXPECT_EQ(headings, c.pages) << c.paper;
     }
     EXPECT_TRUE(messages.empty());
+}
+
+// Add, Edit and Delete tell the list only the row they touched; a list that
+// keeps what it was told ends with the rows a refill would show.
+TEST_F(CreditorLogPageTest, RowsToldOfAChangeEqualTheRowsOfARefill) {
+    enum class Action { Add, Edit, Delete };
+    const struct {
+        const char* what;
+        std::initializer_list<CreditorRecord> log;
+        Action action;
+        int row;
+    } cases[] = {
+        {"added to an empty log", {}, Action::Add, 0},
+        {"added after the rows shown",
+         {creditor(u"Shop", 30), creditor(u"Bank", 10)},
+         Action::Add,
+         0},
+        {"the first row edited", {creditor(u"Bank", 10), creditor(u"Card", 20)}, Action::Edit, 0},
+        {"the last row edited", {creditor(u"Bank", 10), creditor(u"Card", 20)}, Action::Edit, 1},
+        {"the first row deleted",
+         {creditor(u"Bank", 10), creditor(u"Card", 20)},
+         Action::Delete,
+         0},
+        {"the last row deleted",
+         {creditor(u"Bank", 10), creditor(u"Card", 20), creditor(u"Shop", 30)},
+         Action::Delete,
+         2},
+        {"the only row deleted", {creditor(u"Bank", 10)}, Action::Delete, 0},
+    };
+    for (const auto& c : cases) {
+        start(CreditorFile::Bytes(CreditorCollection(c.log)));
+        CreditorCollection expected(c.log);
+        SortCreditors(expected);
+        const ModelMirror mirror(list().model());
+        const CreditorRecord typed = creditor(u"Agency", 5, u"77-1", u"1 Main St");
+        entries = {{typed.creditorName, typed.accountNumber, typed.mailingAddresses, u"5"}};
+        if (c.action == Action::Add) {
+            click(CreditorLogId::Add);
+            expected.push_back(typed);
+        } else {
+            clickRow(c.row);
+            click(c.action == Action::Edit ? CreditorLogId::Edit : CreditorLogId::Delete);
+            const auto at = expected.begin() + c.row;
+            if (c.action == Action::Edit) {
+                *at = typed;
+            } else {
+                expected.erase(at);
+            }
+        }
+        EXPECT_EQ(rows(), FillCreditorList(expected)) << c.what;
+        EXPECT_EQ(mirror.rows(), rows()) << c.what;
+        EXPECT_EQ(mirror.rebuilds(), 0) << c.what;
+        EXPECT_EQ(total(), UpdateTotal(expected)) << c.what;
+        EXPECT_EQ(file(), CreditorFile::Bytes(expected)) << c.what;
+        EXPECT_EQ(list().selectionMark(), -1) << c.what;
+    }
 }
