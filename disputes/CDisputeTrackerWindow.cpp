@@ -4,9 +4,13 @@
 #include "common/PrintJob.h"
 #include "common/ShowSaveResult.h"
 #include "disputes/CDisputeEntryDialog.h"
+#include "disputes/CDisputeLetterDialog.h"
+#include "disputes/CYourDetailsDialog.h"
 #include "disputes/DisputeDateText.h"
 #include "disputes/logic/DisputeCalendar.h"
+#include "disputes/logic/DisputeChecks.h"
 #include "disputes/logic/DisputeDates.h"
+#include "disputes/logic/DisputeLetter.h"
 #include "disputes/logic/DisputeList.h"
 #include "disputes/logic/DisputeTexts.h"
 #include "platform/MessageBoxes.h"
@@ -25,6 +29,9 @@
 #include <utility>
 
 namespace {
+constexpr char kNameKey[] = "yourName";
+constexpr char kAddressKey[] = "yourAddress";
+
 QString Q(const std::u16string& text) {
     return QString::fromStdU16String(text);
 }
@@ -32,9 +39,9 @@ QString Q(const std::u16string& text) {
 
 CDisputeTrackerWindow::CDisputeTrackerWindow(std::vector<std::u16string> recipients,
                                              QWidget* parent, FileSystem& fs)
-    : QDialog(parent, Qt::Window), file_({}, fs), recipients_(std::move(recipients)),
-      today_(Today()), filter_(new QComboBox(this)), table_(new QTableWidget(this)),
-      overdue_(new QLabel(this)), rule_(new QLabel(this)) {
+    : QDialog(parent, Qt::Window), file_({}, fs), settings_({}, fs),
+      recipients_(std::move(recipients)), today_(Today()), filter_(new QComboBox(this)),
+      table_(new QTableWidget(this)), overdue_(new QLabel(this)), rule_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Dispute Tracker"));
     setSizeGripEnabled(true);
 
@@ -99,6 +106,10 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(std::vector<std::u16string> recipie
               &CDisputeTrackerWindow::OnPrint);
     addButton(QStringLiteral("Export &Calendar..."), QStringLiteral("Export Calendar..."),
               &CDisputeTrackerWindow::OnExportCalendar);
+    addButton(QStringLiteral("&Letter..."), QStringLiteral("Letter..."),
+              &CDisputeTrackerWindow::OnLetter);
+    addButton(QStringLiteral("&Your details..."), QStringLiteral("Your details"),
+              &CDisputeTrackerWindow::OnYourDetails);
     row->addStretch(1);
     addButton(QStringLiteral("Close"), QStringLiteral("Close"), &QDialog::close);
 
@@ -107,12 +118,16 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(std::vector<std::u16string> recipie
     layout->addWidget(table_, 1);
     layout->addWidget(overdue_);
     layout->addWidget(rule_);
+    auto* advice = new QLabel(QString::fromUtf16(kNotLegalAdvice), this);
+    advice->setWordWrap(true);
+    layout->addWidget(advice);
     layout->addLayout(row);
 
-    const FileLoadResult loaded = file_.Load(log_);
-    if (!loaded.error.empty()) {
-        MessageBoxes::show(this, MessageRequest{loaded.error, MessageBoxes::applicationName(),
-                                                MessageIcon::Error, MessageButtons::Ok});
+    for (const FileLoadResult& loaded : {file_.Load(log_), settings_.Load()}) {
+        if (!loaded.error.empty()) {
+            MessageBoxes::show(this, MessageRequest{loaded.error, MessageBoxes::applicationName(),
+                                                    MessageIcon::Error, MessageButtons::Ok});
+        }
     }
     Fill();
     const int charWidth = fontMetrics().averageCharWidth();
@@ -162,6 +177,52 @@ void CDisputeTrackerWindow::ShowRule() {
         selected.size() == 1 ? LeaveReportRule(log_.disputes[selected.front()]) : std::u16string();
     rule_->setText(Q(rule));
     rule_->setVisible(!rule.empty());
+    ShowWhyNoLetter();
+}
+
+void CDisputeTrackerWindow::ShowWhyNoLetter() {
+    std::vector<const DisputeRecord*> chosen;
+    for (std::size_t index : selectedDisputes()) {
+        chosen.push_back(&log_.disputes[index]);
+    }
+    const QString why = Q(WhyNoLetter(chosen));
+    QPushButton* letter = button(QStringLiteral("Letter..."));
+    if (letter != nullptr) {
+        letter->setToolTip(why);
+        letter->setAccessibleDescription(why);
+    }
+}
+
+void CDisputeTrackerWindow::OnLetter() {
+    std::vector<const DisputeRecord*> chosen;
+    LetterInput letter;
+    for (std::size_t index : selectedDisputes()) {
+        chosen.push_back(&log_.disputes[index]);
+        letter.items.push_back(log_.disputes[index]);
+    }
+    const std::u16string why = WhyNoLetter(chosen);
+    if (!why.empty()) {
+        MessageBoxes::show(
+            this, MessageRequest{why, u"Letter", MessageIcon::Information, MessageButtons::Ok});
+        return;
+    }
+    letter.sender = {settings_.text(kNameKey), settings_.text(kAddressKey)};
+    letter.date = today_;
+    letter.recipient.name = letter.items.front().recipient;
+    letter.recipient.address = BureauDisputeAddress(letter.recipient.name);
+    CDisputeLetterDialog dialog(std::move(letter), today_, this);
+    dialog.exec();
+}
+
+void CDisputeTrackerWindow::OnYourDetails() {
+    CYourDetailsDialog dialog({settings_.text(kNameKey), settings_.text(kAddressKey)}, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const YourDetails details = dialog.details();
+    settings_.setText(kNameKey, details.name);
+    settings_.setText(kAddressKey, details.address);
+    ShowSaveResult(this, settings_.Save(), MessageBoxes::applicationName());
 }
 
 void CDisputeTrackerWindow::OnHeaderClicked(int column) {

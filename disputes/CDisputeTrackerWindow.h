@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/logic/SettingsFile.h"
 #include "disputes/logic/DisputeFile.h"
 #include "disputes/logic/DisputeRecord.h"
 
@@ -19,7 +20,8 @@ class QTableWidget;
 // by any column and filters by status, how many wait past their due date, the
 // reporting rule of the selected item, and the buttons that change, print and
 // export the log. The log is read from disputes.json in the working folder
-// when the window opens and written whole after every change.
+// when the window opens and written whole after every change; the user's
+// details for letters from settings.json beside it.
 class CDisputeTrackerWindow : public QDialog {
     Q_OBJECT
 public:
@@ -45,6 +47,10 @@ public:
     void OnDelete();
     void OnPrint();
     void OnExportCalendar();
+    // A letter for the disputes selected, or why none can be written.
+    void OnLetter();
+    // The name and address letters are signed with, kept in settings.json.
+    void OnYourDetails();
 
 signals:
     // The log changed and was saved (or its save failed).
@@ -56,12 +62,15 @@ protected:
 private:
     void Fill();
     void ShowRule();
+    // The letter button says why no letter can be written for the selection.
+    void ShowWhyNoLetter();
     void OnHeaderClicked(int column);
     void Save();
     // The log's indices of the rows selected, top to bottom.
     std::vector<std::size_t> selectedDisputes() const;
 
     DisputeFile file_;
+    SettingsFile settings_;
     DisputeLog log_;
     std::vector<std::u16string> recipients_;
     CalendarDate today_;

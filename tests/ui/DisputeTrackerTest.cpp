@@ -1,16 +1,20 @@
 #include "HostFixture.h"
 
+#include "common/logic/SettingsFile.h"
 #include "disputes/CDisputeEntryDialog.h"
+#include "disputes/CDisputeLetterDialog.h"
 #include "disputes/CDisputeTrackerWindow.h"
 #include "disputes/DisputeDateText.h"
 #include "disputes/logic/DisputeChecks.h"
 #include "disputes/logic/DisputeDates.h"
 #include "disputes/logic/DisputeFile.h"
+#include "disputes/logic/DisputeLetter.h"
 #include "disputes/logic/DisputeList.h"
 #include "info/CreditDisputesTemplate.h"
 #include "platform/FileChooser.h"
 #include "platform/InputNotice.h"
 #include "platform/PrintDialog.h"
+#include "tests/support/PdfWords.h"
 #include "tests/support/PrintRecorder.h"
 
 #include <QApplication>
@@ -86,6 +90,20 @@ protected:
             if (entry->isVisible()) {
                 entry->reject();
             }
+        });
+        button->click();
+        EXPECT_TRUE(ran);
+    }
+    // Clicks the letter button and lets act work in the letter window.
+    static void withLetter(QPushButton* button,
+                           const std::function<void(CDisputeLetterDialog&)>& act) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* letter = qobject_cast<CDisputeLetterDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(letter, nullptr);
+            ran = true;
+            act(*letter);
+            letter->reject();
         });
         button->click();
         EXPECT_TRUE(ran);
@@ -265,5 +283,88 @@ TEST_F(DisputeTracker, PrintsTheRuledTableAndExportsTheDueDatesAsACalendar) {
     // Only the sent dispute waits for an answer: due 30 days after it went out.
     EXPECT_EQ(text.count("BEGIN:VEVENT"), 1);
     EXPECT_TRUE(text.contains("DTSTART;VALUE=DATE:20200209")) << text.constData();
+}
+TEST_F(DisputeTracker, ALetterForTheSelectedDisputesHoldsEachItemAndTheBureausAddress) {
+    DisputeRecord first =
+        Dispute(u"Experian", u"4111-2222", DisputeStatus::Draft, CalendarDate{2026, 1, 5});
+    first.reason = u"Never late on this card";
+    DisputeRecord second =
+        Dispute(u"Experian", u"ZX-9090", DisputeStatus::Draft, CalendarDate{2026, 1, 5});
+    second.reason = u"Balance shown twice";
+    DisputeRecord other = Dispute(u"Equifax", u"E-1", DisputeStatus::Draft, std::nullopt);
+    DisputeRecord empty = Dispute(u"Equifax", u"E-2", DisputeStatus::Draft, std::nullopt);
+    empty.reason.clear();
+    startWith({first, second, other, empty});
+    SettingsFile settings;
+    settings.setText("yourName", u"Ana Quill");
+    settings.setText("yourAddress", u"12 Birch Lane\nDover, DE 19901");
+    ASSERT_TRUE(settings.Save().saved);
+
+    CDisputeTrackerWindow& window = openTracker();
+    QPushButton* letterButton = window.button(u"Letter..."_qs);
+    ASSERT_NE(letterButton, nullptr);
+    ASSERT_NE(window.button(u"Your details"_qs), nullptr);
+    // Rows by recipient: Equifax E-1, Equifax E-2, Experian, Experian.
+    struct Refused {
+        std::vector<int> rows;
+        const char16_t* why;
+    };
+    const Refused refused[] = {
+        {{}, kNoDisputeChosen},
+        {{1, 2}, kRecipientsDiffer},
+        {{0, 1}, kReasonMissing},
+    };
+    for (const Refused& r : refused) {
+        window.table()->clearSelection();
+        for (int row : r.rows) {
+            window.table()->selectionModel()->select(window.table()->model()->index(row, 0),
+                                                     QItemSelectionModel::Select |
+                                                         QItemSelectionModel::Rows);
+        }
+        EXPECT_EQ(letterButton->toolTip(), QString::fromUtf16(r.why));
+        messages.clear();
+        letterButton->click();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, r.why);
+    }
+
+    window.table()->clearSelection();
+    for (int row : {2, 3}) {
+        window.table()->selectionModel()->select(window.table()->model()->index(row, 0),
+                                                 QItemSelectionModel::Select |
+                                                     QItemSelectionModel::Rows);
+    }
+    const QString pdf = folder.filePath(u"letter.pdf"_qs);
+    withLetter(letterButton, [&](CDisputeLetterDialog& letter) {
+        // A follow-up needs an overdue dispute: refused in the window with why.
+        letter.kindBox()->setCurrentIndex(1);
+        letter.OnPrint();
+        EXPECT_EQ(letter.problemLine()->text(), QString::fromUtf16(kFollowUpNeedsOverdue));
+        letter.kindBox()->setCurrentIndex(0);
+        letter.enclosureBox(Enclosure::CopyOfId)->setChecked(true);
+        PrintDialog::setScript([&] { return PrintDialogChoice::pdfFile(pdf); });
+        letter.OnPrint();
+        EXPECT_TRUE(letter.problemLine()->text().isEmpty());
+    });
+    QStringList words;
+    const PdfWords printed(pdf);
+    for (const PdfWord& word : printed.words()) {
+        words << word.text;
+    }
+    const QString text = words.join(u' ');
+    for (const char* expected :
+         {"4111-2222", "Never late on this card", "ZX-9090", "Balance shown twice", "P.O. Box 4500",
+          "Allen, TX 75013", "Ana Quill", "12 Birch Lane", "A copy of my identification"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+    EXPECT_FALSE(text.contains(u"E-1"_qs));
+    // Nothing that identifies the user beyond name and address is kept anywhere.
+    for (const char* file : {"settings.json", "disputes.json"}) {
+        QFile kept(folder.filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << file;
+        const QByteArray bytes = kept.readAll().toLower();
+        EXPECT_FALSE(bytes.contains("ssn") || bytes.contains("social") || bytes.contains("birth"))
+            << file;
+    }
 }
 } // namespace
