@@ -64,6 +64,7 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(std::vector<std::u16string> recipie
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setTabKeyNavigation(false);
+    table_->setWordWrap(false);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionsClickable(true);
     table_->horizontalHeader()->setSortIndicatorShown(true);
@@ -131,7 +132,7 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(std::vector<std::u16string> recipie
     }
     Fill();
     const int charWidth = fontMetrics().averageCharWidth();
-    resize(charWidth * 130, fontMetrics().lineSpacing() * 30);
+    resize(charWidth * 160, fontMetrics().lineSpacing() * 30);
 }
 
 void CDisputeTrackerWindow::setToday(const CalendarDate& today) {
