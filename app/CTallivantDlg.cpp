@@ -1,8 +1,11 @@
 #include "app/CTallivantDlg.h"
 
 #include "core/DialogUnits.h"
+#include "disputes/logic/DisputeDates.h"
+#include "disputes/logic/DisputeFile.h"
 #include "platform/MessageBoxes.h"
 
+#include <QDate>
 #include <QKeyEvent>
 
 namespace {
@@ -42,7 +45,8 @@ CTallivantDlg::CTallivantDlg()
         {&bureausPage_, false, {}},
         {&infoPage_, false, {}},
         {&creditorLogPage_, true, {}},
-        {&disputesPage_, false, {}},
+        // The tracker may have changed what is overdue since it was last shown.
+        {&disputesPage_, false, [this] { disputesPage_.ShowOverdue(); }},
         {&helpPage_, false, {}},
     }};
     setWindowTitle(QString::fromStdU16String(MessageBoxes::applicationName()));
@@ -94,6 +98,35 @@ void CTallivantDlg::SwitchPage(Page page) {
     }
     shown.page->show();
     shown.page->focusFirstOrLast();
+}
+
+void CTallivantDlg::OpenDisputeTracker() {
+    if (disputeTracker_ == nullptr) {
+        std::vector<std::u16string> creditors;
+        for (const CreditorRecord& creditor : creditorLogPage_.creditors()) {
+            creditors.push_back(creditor.creditorName);
+        }
+        disputeTracker_ = new CDisputeTrackerWindow(std::move(creditors), this);
+        disputeTracker_->setAttribute(Qt::WA_DeleteOnClose);
+        disputeTracker_->setWindowIcon(icon_);
+        connect(disputeTracker_, &CDisputeTrackerWindow::changed, this,
+                [this] { disputesPage_.ShowOverdue(); });
+    }
+    disputeTracker_->show();
+    disputeTracker_->raise();
+    disputeTracker_->activateWindow();
+}
+
+std::u16string CTallivantDlg::OverdueDisputes() {
+    const QDate today = QDate::currentDate();
+    const CalendarDate date{today.year(), today.month(), today.day()};
+    if (disputeTracker_ != nullptr) {
+        return OverdueSentence(OverdueCount(disputeTracker_->log().disputes, date));
+    }
+    // Read quietly: the tracker tells about a damaged file when it is opened.
+    DisputeLog log;
+    DisputeFile(std::string()).Load(log);
+    return OverdueSentence(OverdueCount(log.disputes, date));
 }
 
 ChildPage& CTallivantDlg::page(Page page) const {

@@ -7,6 +7,7 @@
 #include "common/CDialogObserver.h"
 #include "common/Page.h"
 #include "creditors/CCreditorLogDialog.h"
+#include "disputes/CDisputeTrackerWindow.h"
 #include "info/CBureausDialog.h"
 #include "info/CCreditDisputesDialog.h"
 #include "info/CHelpDialog.h"
@@ -15,6 +16,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -34,6 +36,11 @@ public:
     void OnInitDialog();
 
     void SwitchPage(Page page) override;
+    void OpenDisputeTracker() override;
+    std::u16string OverdueDisputes() override;
+
+    // The dispute tracker while it is open, else null.
+    CDisputeTrackerWindow* disputeTracker() const { return disputeTracker_; }
 
     // The page, made first if it was not yet.
     ChildPage& page(Page page) const;
@@ -70,4 +77,5 @@ private:
     };
     std::array<HostedPage, kPageCount> pages_;
     bool initialised_ = false;
+    QPointer<CDisputeTrackerWindow> disputeTracker_;
 };

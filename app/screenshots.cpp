@@ -1,8 +1,9 @@
 // Renders every page of the program to PNG files, for review and for the
-// README. Usage: tallivant_screenshots <output folder> [scale]
+// README. Usage: tallivant_screenshots <output folder> [scale] [dark]
 #include "app/CTallivantDlg.h"
 #include "core/LocalTime.h"
 #include "creditors/CUtilizationDialog.h"
+#include "disputes/logic/DisputeFile.h"
 #include "monitor/CScoreHistoryDialog.h"
 
 #include <QApplication>
@@ -39,6 +40,28 @@ Utilization SampleUtilization() {
         settings.creditors.emplace_back(name, u"", 0, 0).limitCents = limit;
     }
     return UtilizationOf(log, settings);
+}
+
+// A few disputes to show in the tracker, in a folder of their own so that no
+// log of the user's is read.
+void WriteSampleDisputes(const QString& folder) {
+    DisputeRecord late;
+    late.recipient = u"Experian";
+    late.accountNumber = u"4111-2222";
+    late.kind = DisputeKind::LatePayment;
+    late.reason = u"I was never late on this card";
+    late.dateSent = CalendarDate{2026, 1, 5};
+    late.status = DisputeStatus::Sent;
+    late.firstDelinquency = CalendarDate{2019, 3, 1};
+    DisputeRecord collection;
+    collection.recipient = u"Equifax";
+    collection.accountNumber = u"C-99031";
+    collection.kind = DisputeKind::Collection;
+    collection.reason = u"Paid in full in 2016";
+    collection.status = DisputeStatus::Draft;
+    collection.firstDelinquency = CalendarDate{2016, 2, 29};
+    DisputeLog log{{late, collection}, {}};
+    DisputeFile(folder.toStdString()).Save(log);
 }
 
 // A year and a half of readings from three bureaus, for the chart window.
@@ -108,6 +131,9 @@ int main(int argc, char** argv) {
         qputenv("QT_SCALE_FACTOR", argv[2]);
     }
     QApplication application(argc, argv);
+    if (argc > 3 && QByteArray(argv[3]) == "dark") {
+        QApplication::setPalette(DarkPalette());
+    }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
     CTallivantDlg host;
@@ -130,6 +156,19 @@ int main(int argc, char** argv) {
     const QString file = out.filePath(QStringLiteral("7-creditor-log-utilization.png"));
     if (!utilization.grab().save(file)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return 1;
+    }
+    QTemporaryDir samples;
+    WriteSampleDisputes(samples.path());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(samples.path());
+    host.OpenDisputeTracker();
+    QApplication::processEvents();
+    const QString tracker = out.filePath(QStringLiteral("10-dispute-tracker.png"));
+    const bool trackerSaved = host.disputeTracker()->grab().save(tracker);
+    QDir::setCurrent(previous);
+    if (!trackerSaved) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(tracker));
         return 1;
     }
     const QPalette light = QApplication::palette();

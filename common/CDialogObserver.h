@@ -2,11 +2,18 @@
 
 #include "common/Page.h"
 
-// What a page may ask of the host: show another page. A value outside the
-// host's pages leaves every page hidden.
+#include <string>
+
+// What a page may ask of the host: show another page (a value outside the
+// host's pages leaves every page hidden), or open a window of its own over the
+// pages, so that a page needs no header of what another folder shows.
 class CDialogObserver {
 public:
     virtual void SwitchPage(Page page) = 0;
+    // Opens the dispute tracker, or brings it to the front when it is open.
+    virtual void OpenDisputeTracker() = 0;
+    // How many disputes wait past their due date, as a sentence; empty when none.
+    virtual std::u16string OverdueDisputes() = 0;
 
 protected:
     ~CDialogObserver() = default;

@@ -17,6 +17,8 @@ public:
     // The log kept in another file than creditor.sav in the working folder.
     explicit CCreditorLogDialog(CreditorFile file, QWidget* parent = nullptr);
 
+    const CreditorCollection& creditors() const { return creditors_; }
+
 protected:
     void OnInitDialog() override;
     FileSaveResult WriteLogFile() override;

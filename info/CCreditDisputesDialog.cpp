@@ -1,5 +1,6 @@
 #include "info/CCreditDisputesDialog.h"
 
+#include "common/CDialogObserver.h"
 #include "common/HyperlinkLabel.h"
 #include "common/PrintJob.h"
 #include "info/CreditDisputesTemplate.h"
@@ -18,10 +19,21 @@ void CCreditDisputesDialog::OnInitDialog() {
     on(CreditDisputesId::DisputeGuideLink, Notification::Clicked,
        &CCreditDisputesDialog::OnDisputeGuide);
     on(CreditDisputesId::Print, Notification::Clicked, &CCreditDisputesDialog::OnPrint);
+    on(CreditDisputesId::TrackDisputes, Notification::Clicked,
+       &CCreditDisputesDialog::OnTrackDisputes);
 
     KeepTextsInsideTheirBoxes(this);
     MakeHyperlinkFromStatic(item(CreditDisputesId::FreeReportLink));
     MakeHyperlinkFromStatic(item(CreditDisputesId::DisputeGuideLink));
+    ShowOverdue();
+}
+
+void CCreditDisputesDialog::ShowOverdue() {
+    setItemText(CreditDisputesId::Overdue, observer->OverdueDisputes());
+}
+
+void CCreditDisputesDialog::OnTrackDisputes() {
+    observer->OpenDisputeTracker();
 }
 
 void CCreditDisputesDialog::OnFreeReport() {

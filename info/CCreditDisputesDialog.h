@@ -8,6 +8,9 @@ class CCreditDisputesDialog : public ChildPage {
 public:
     explicit CCreditDisputesDialog(QWidget* parent = nullptr);
 
+    // Asks the host how many disputes are overdue and says so under the text.
+    void ShowOverdue();
+
 protected:
     void OnInitDialog() override;
 
@@ -15,4 +18,5 @@ private:
     void OnFreeReport();
     void OnDisputeGuide();
     void OnPrint();
+    void OnTrackDisputes();
 };

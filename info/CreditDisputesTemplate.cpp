@@ -22,32 +22,35 @@ Rows::Box line(int y) {
 
 const DialogTemplate& CreditDisputesTemplate() {
     static const DialogTemplate dialog = ChildPageTemplate(
-        171, {
-                 Rows::Button(CreditDisputesId::Back, u"Back", {260, 220, 60, 20}),
-                 Rows::Group(u"", {25, 10, 280, 205}),
-                 Rows::Label(PageLines::kDisputesHeading, line(20), kCentredLine),
-                 Rows::Label(PageLines::kDisputesRecommendations, line(30), kCentredLine),
-                 Rows::Label(PageLines::kCheckEveryThreeMonths, line(40), kCentredLine),
-                 Rows::Label(PageLines::kStepVisit, {55, 50, 24, 8}, kLine),
-                 Rows::Label(PageLines::kStepChooseBureau, {55, 60, 220, 8}, kLine),
-                 Rows::Label(PageLines::kStepAccessReport, {55, 70, 220, 8}, kLine),
-                 Rows::Label(PageLines::kStepInThreeMonths, {55, 80, 212, 8}, kLine),
-                 Rows::Label(PageLines::kStepInThreeMonthsEnd, {64, 90, 220, 8}, kLine),
-                 Rows::Text(CreditDisputesId::FreeReportLink, Addresses::kFreeReportSite,
-                            {82, 50, 115, 8}, kLine),
-                 // The page's line ends in a space that the print-out's does not.
-                 Rows::Label(std::u16string(PageLines::kDisputeIncorrect) + u" ", line(100), kLine),
-                 Rows::Label(PageLines::kBureauProcess, line(110), kLine),
-                 Rows::Label(PageLines::kNegativeEffect, line(120), kLine),
-                 Rows::Label(PageLines::kDisputeNotCreated, line(130), kLine),
-                 Rows::Label(PageLines::kDisputeClosed, line(140), kLine),
-                 Rows::Label(PageLines::kAdditionalReasons, line(150), kLine),
-                 Rows::Label(PageLines::kOwnSpecifications, line(160), kLine),
-                 Rows::Label(PageLines::kSubmitLetters, line(170), kLine),
-                 Rows::Label(PageLines::kDetailedInformation, line(180), kLine),
-                 Rows::Text(CreditDisputesId::DisputeGuideLink, Addresses::kDisputeGuide,
-                            {40, 190, 200, 8}, kLine),
-                 Rows::Button(CreditDisputesId::Print, u"Print...", {50, 220, 60, 20}),
-             });
+        171,
+        {
+            Rows::Button(CreditDisputesId::Back, u"Back", {260, 220, 60, 20}),
+            Rows::Group(u"", {25, 10, 280, 205}),
+            Rows::Label(PageLines::kDisputesHeading, line(20), kCentredLine),
+            Rows::Label(PageLines::kDisputesRecommendations, line(30), kCentredLine),
+            Rows::Label(PageLines::kCheckEveryThreeMonths, line(40), kCentredLine),
+            Rows::Label(PageLines::kStepVisit, {55, 50, 24, 8}, kLine),
+            Rows::Label(PageLines::kStepChooseBureau, {55, 60, 220, 8}, kLine),
+            Rows::Label(PageLines::kStepAccessReport, {55, 70, 220, 8}, kLine),
+            Rows::Label(PageLines::kStepInThreeMonths, {55, 80, 212, 8}, kLine),
+            Rows::Label(PageLines::kStepInThreeMonthsEnd, {64, 90, 220, 8}, kLine),
+            Rows::Text(CreditDisputesId::FreeReportLink, Addresses::kFreeReportSite,
+                       {82, 50, 115, 8}, kLine),
+            // The page's line ends in a space that the print-out's does not.
+            Rows::Label(std::u16string(PageLines::kDisputeIncorrect) + u" ", line(100), kLine),
+            Rows::Label(PageLines::kBureauProcess, line(110), kLine),
+            Rows::Label(PageLines::kNegativeEffect, line(120), kLine),
+            Rows::Label(PageLines::kDisputeNotCreated, line(130), kLine),
+            Rows::Label(PageLines::kDisputeClosed, line(140), kLine),
+            Rows::Label(PageLines::kAdditionalReasons, line(150), kLine),
+            Rows::Label(PageLines::kOwnSpecifications, line(160), kLine),
+            Rows::Label(PageLines::kSubmitLetters, line(170), kLine),
+            Rows::Label(PageLines::kDetailedInformation, line(180), kLine),
+            Rows::Text(CreditDisputesId::DisputeGuideLink, Addresses::kDisputeGuide,
+                       {40, 190, 200, 8}, kLine),
+            Rows::Text(CreditDisputesId::Overdue, u"", {40, 201, 250, 8}, kLine),
+            Rows::Button(CreditDisputesId::Print, u"Print...", {50, 220, 60, 20}),
+            Rows::Button(CreditDisputesId::TrackDisputes, u"Track Disputes...", {125, 220, 80, 20}),
+        });
     return dialog;
 }

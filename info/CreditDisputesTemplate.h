@@ -7,6 +7,9 @@ namespace CreditDisputesId {
 enum : int {
     Back = 1000,
     Print = 1001,
+    TrackDisputes = 1002,
+    // How many disputes wait past their due date; empty when none.
+    Overdue = 1003,
     FreeReportLink = 1039,
     DisputeGuideLink = 1044,
 };

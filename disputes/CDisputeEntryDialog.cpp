@@ -1,0 +1,202 @@
+#include "disputes/CDisputeEntryDialog.h"
+
+#include "disputes/DisputeDateText.h"
+#include "disputes/logic/DisputeChecks.h"
+#include "disputes/logic/DisputeDates.h"
+#include "disputes/logic/DisputeTexts.h"
+#include "platform/InputNotice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+constexpr const char16_t* kBureaus[] = {u"Equifax", u"Experian", u"Trans Union"};
+
+QString Q(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+QLineEdit* DateBox(QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setPlaceholderText(LocaleDateHint());
+    return box;
+}
+
+QPlainTextEdit* WordsBox(QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setTabChangesFocus(true);
+    box->setMinimumHeight(box->fontMetrics().lineSpacing() * 3);
+    return box;
+}
+} // namespace
+
+CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
+                                         const std::vector<std::u16string>& recipients,
+                                         const CalendarDate& today, QWidget* parent)
+    : QDialog(parent), record_(record), today_(today), recipient_(new QComboBox(this)),
+      account_(new QLineEdit(this)), kind_(new QComboBox(this)), chapter_(new QSpinBox(this)),
+      reason_(WordsBox(this)), sent_(DateBox(this)), received_(DateBox(this)),
+      method_(new QComboBox(this)), tracking_(new QLineEdit(this)),
+      freeReport_(new QCheckBox(QStringLiteral("Sent after a &free annual report"), this)),
+      moreInformation_(new QCheckBox(QStringLiteral("Sent &more information later"), this)),
+      due_(DateBox(this)), status_(new QComboBox(this)), answered_(DateBox(this)),
+      delinquency_(DateBox(this)), notes_(WordsBox(this)) {
+    setWindowTitle(QStringLiteral("Dispute"));
+    setSizeGripEnabled(true);
+
+    recipient_->setEditable(true);
+    recipient_->setInsertPolicy(QComboBox::NoInsert);
+    for (const char16_t* bureau : kBureaus) {
+        recipient_->addItem(QString::fromUtf16(bureau));
+    }
+    for (const std::u16string& name : recipients) {
+        if (!name.empty() && recipient_->findText(Q(name)) < 0) {
+            recipient_->addItem(Q(name));
+        }
+    }
+    for (DisputeKind kind : kDisputeKinds) {
+        kind_->addItem(Q(KindText(kind)));
+    }
+    chapter_->setRange(0, 15);
+    chapter_->setSpecialValueText(QStringLiteral("Not a bankruptcy"));
+    chapter_->setPrefix(QStringLiteral("Chapter "));
+    for (SendMethod method : kSendMethods) {
+        method_->addItem(Q(MethodText(method)));
+    }
+    for (DisputeStatus status : kDisputeStatuses) {
+        status_->addItem(Q(StatusText(status)));
+    }
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Bureau or creditor:"), recipient_);
+    form->addRow(QStringLiteral("&Account number:"), account_);
+    form->addRow(QStringLiteral("&Kind of item:"), kind_);
+    form->addRow(QStringLiteral("Bank&ruptcy chapter:"), chapter_);
+    form->addRow(QStringLiteral("&What is wrong:"), reason_);
+    form->addRow(QStringLiteral("Date &sent:"), sent_);
+    form->addRow(QStringLiteral("Date recei&ved:"), received_);
+    form->addRow(QStringLiteral("&How sent:"), method_);
+    form->addRow(QStringLiteral("&Tracking number:"), tracking_);
+    form->addRow(QString(), freeReport_);
+    form->addRow(QString(), moreInformation_);
+    form->addRow(QStringLiteral("Response &due date:"), due_);
+    form->addRow(QStringLiteral("Stat&us:"), status_);
+    form->addRow(QStringLiteral("Date a&nswered:"), answered_);
+    form->addRow(QStringLiteral("Date of first &delinquency:"), delinquency_);
+    form->addRow(QStringLiteral("N&otes:"), notes_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    recipient_->setEditText(Q(record_->recipient));
+    account_->setText(Q(record_->accountNumber));
+    for (std::size_t i = 0; i < kDisputeKinds.size(); ++i) {
+        if (kDisputeKinds[i] == record_->kind) {
+            kind_->setCurrentIndex(static_cast<int>(i));
+        }
+    }
+    chapter_->setValue(record_->bankruptcyChapter);
+    reason_->setPlainText(Q(record_->reason));
+    sent_->setText(LocaleDateText(record_->dateSent));
+    received_->setText(LocaleDateText(record_->dateReceived));
+    for (std::size_t i = 0; i < kSendMethods.size(); ++i) {
+        if (kSendMethods[i] == record_->method) {
+            method_->setCurrentIndex(static_cast<int>(i));
+        }
+    }
+    tracking_->setText(Q(record_->trackingNumber));
+    freeReport_->setChecked(record_->afterFreeAnnualReport);
+    moreInformation_->setChecked(record_->moreInformationLater);
+    due_->setText(LocaleDateText(record_->dueDateSet));
+    for (std::size_t i = 0; i < kDisputeStatuses.size(); ++i) {
+        if (kDisputeStatuses[i] == record_->status) {
+            status_->setCurrentIndex(static_cast<int>(i));
+        }
+    }
+    answered_->setText(LocaleDateText(record_->dateAnswered));
+    delinquency_->setText(LocaleDateText(record_->firstDelinquency));
+    notes_->setPlainText(Q(record_->notes));
+
+    // The due date left empty is counted; the box shows the counted one as its
+    // hint, so that the user sees what typing over it changes.
+    for (QLineEdit* box : {sent_, received_}) {
+        connect(box, &QLineEdit::textChanged, this, &CDisputeEntryDialog::showCountedDue);
+    }
+    for (QCheckBox* box : {freeReport_, moreInformation_}) {
+        connect(box, &QCheckBox::toggled, this, &CDisputeEntryDialog::showCountedDue);
+    }
+    showCountedDue();
+    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 60, 0)));
+}
+
+bool CDisputeEntryDialog::readDate(QLineEdit* box, std::optional<CalendarDate>& date) {
+    const QString text = box->text().trimmed();
+    if (text.isEmpty()) {
+        date.reset();
+        return true;
+    }
+    date = ReadTypedDate(text.toStdU16String(), LocaleDateOrder());
+    if (!date) {
+        InputNotice::show(
+            box,
+            QStringLiteral("Type a date as %1, or leave the box empty.").arg(LocaleDateHint()));
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        return false;
+    }
+    return true;
+}
+
+void CDisputeEntryDialog::showCountedDue() {
+    DisputeRecord counted;
+    counted.dateSent = ReadTypedDate(sent_->text().trimmed().toStdU16String(), LocaleDateOrder());
+    counted.dateReceived =
+        ReadTypedDate(received_->text().trimmed().toStdU16String(), LocaleDateOrder());
+    counted.afterFreeAnnualReport = freeReport_->isChecked();
+    counted.moreInformationLater = moreInformation_->isChecked();
+    const std::optional<CalendarDate> due = DueDate(counted);
+    due_->setPlaceholderText(due ? QStringLiteral("%1 (counted)").arg(LocaleDateText(due))
+                                 : LocaleDateHint());
+}
+
+void CDisputeEntryDialog::accept() {
+    DisputeRecord typed = *record_;
+    if (!readDate(sent_, typed.dateSent) || !readDate(received_, typed.dateReceived) ||
+        !readDate(due_, typed.dueDateSet) || !readDate(answered_, typed.dateAnswered) ||
+        !readDate(delinquency_, typed.firstDelinquency)) {
+        return;
+    }
+    typed.recipient = recipient_->currentText().trimmed().toStdU16String();
+    typed.accountNumber = account_->text().trimmed().toStdU16String();
+    typed.kind = kDisputeKinds[static_cast<std::size_t>(std::max(0, kind_->currentIndex()))];
+    typed.bankruptcyChapter = chapter_->value();
+    typed.reason = reason_->toPlainText().toStdU16String();
+    typed.method = kSendMethods[static_cast<std::size_t>(std::max(0, method_->currentIndex()))];
+    typed.trackingNumber = tracking_->text().trimmed().toStdU16String();
+    typed.afterFreeAnnualReport = freeReport_->isChecked();
+    typed.moreInformationLater = moreInformation_->isChecked();
+    typed.status = kDisputeStatuses[static_cast<std::size_t>(std::max(0, status_->currentIndex()))];
+    typed.notes = notes_->toPlainText().toStdU16String();
+
+    if (const std::optional<DisputeInputProblem> problem = CheckDispute(typed, today_)) {
+        QLineEdit* box = problem->field == DisputeField::DateSent  ? sent_
+                         : problem->field == DisputeField::DueDate ? due_
+                                                                   : delinquency_;
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        InputNotice::show(box, Q(problem->message));
+        return;
+    }
+    *record_ = std::move(typed);
+    QDialog::accept();
+}

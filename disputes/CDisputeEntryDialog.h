@@ -1,0 +1,70 @@
+#pragma once
+
+#include "disputes/logic/DisputeRecord.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+
+// The window in which one dispute is typed or changed, for Add and Edit alike.
+// OK writes every field into the record it was given unless a value is
+// refused: then the box that holds it says why and keeps the focus. Dates may
+// be left empty, so they are typed as text in the locale's order.
+class CDisputeEntryDialog : public QDialog {
+    Q_OBJECT
+public:
+    // record: shown when the window opens and filled on OK; not owned.
+    // recipients: the names offered besides the three bureaus (the creditor
+    // log's creditors).
+    CDisputeEntryDialog(DisputeRecord* record, const std::vector<std::u16string>& recipients,
+                        const CalendarDate& today, QWidget* parent = nullptr);
+
+    // The boxes, for tests that type as a user would.
+    QComboBox* recipientBox() const { return recipient_; }
+    QLineEdit* accountBox() const { return account_; }
+    QComboBox* kindBox() const { return kind_; }
+    QPlainTextEdit* reasonBox() const { return reason_; }
+    QLineEdit* dateSentBox() const { return sent_; }
+    QLineEdit* dateReceivedBox() const { return received_; }
+    QComboBox* statusBox() const { return status_; }
+    QLineEdit* dueDateBox() const { return due_; }
+    QLineEdit* delinquencyBox() const { return delinquency_; }
+    QCheckBox* freeReportBox() const { return freeReport_; }
+    QCheckBox* moreInformationBox() const { return moreInformation_; }
+
+    void accept() override;
+
+private:
+    // The date a box holds: none when it is empty, false when it is no date
+    // (the box then says so).
+    bool readDate(QLineEdit* box, std::optional<CalendarDate>& date);
+    // The due date the dates and ticks give, shown in the due box's hint.
+    void showCountedDue();
+
+    DisputeRecord* record_;
+    CalendarDate today_;
+    QComboBox* recipient_;
+    QLineEdit* account_;
+    QComboBox* kind_;
+    QSpinBox* chapter_;
+    QPlainTextEdit* reason_;
+    QLineEdit* sent_;
+    QLineEdit* received_;
+    QComboBox* method_;
+    QLineEdit* tracking_;
+    QCheckBox* freeReport_;
+    QCheckBox* moreInformation_;
+    QLineEdit* due_;
+    QComboBox* status_;
+    QLineEdit* answered_;
+    QLineEdit* delinquency_;
+    QPlainTextEdit* notes_;
+};

@@ -1,0 +1,325 @@
+#include "disputes/CDisputeTrackerWindow.h"
+
+#include "common/ExportFile.h"
+#include "common/PrintJob.h"
+#include "common/ShowSaveResult.h"
+#include "disputes/CDisputeEntryDialog.h"
+#include "disputes/CDisputeLetterDialog.h"
+#include "disputes/CYourDetailsDialog.h"
+#include "disputes/DisputeDateText.h"
+#include "disputes/logic/DisputeCalendar.h"
+#include "disputes/logic/DisputeChecks.h"
+#include "disputes/logic/DisputeDates.h"
+#include "disputes/logic/DisputeLetter.h"
+#include "disputes/logic/DisputeList.h"
+#include "disputes/logic/DisputeTexts.h"
+#include "platform/MessageBoxes.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr char kNameKey[] = "yourName";
+constexpr char kAddressKey[] = "yourAddress";
+
+QString Q(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+} // namespace
+
+CDisputeTrackerWindow::CDisputeTrackerWindow(std::vector<std::u16string> recipients,
+                                             QWidget* parent, FileSystem& fs)
+    : QDialog(parent, Qt::Window), file_({}, fs), settings_({}, fs),
+      recipients_(std::move(recipients)), today_(Today()), filter_(new QComboBox(this)),
+      table_(new QTableWidget(this)), overdue_(new QLabel(this)), rule_(new QLabel(this)) {
+    setWindowTitle(QStringLiteral("Dispute Tracker"));
+    setSizeGripEnabled(true);
+
+    filter_->addItem(QStringLiteral("All statuses"));
+    for (DisputeStatus status : kDisputeStatuses) {
+        filter_->addItem(Q(StatusText(status)));
+    }
+    auto* filterLabel = new QLabel(QStringLiteral("&Show:"), this);
+    filterLabel->setBuddy(filter_);
+    connect(filter_, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
+
+    table_->setAccessibleName(QStringLiteral("Disputes"));
+    table_->setColumnCount(static_cast<int>(kDisputeColumnCount));
+    QStringList headings;
+    for (const std::u16string& heading : DisputeHeadings()) {
+        headings << Q(heading);
+    }
+    table_->setHorizontalHeaderLabels(headings);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setTabKeyNavigation(false);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionsClickable(true);
+    table_->horizontalHeader()->setSortIndicatorShown(true);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->installEventFilter(this);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &CDisputeTrackerWindow::OnHeaderClicked);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &CDisputeTrackerWindow::ShowRule);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { OnEdit(); });
+
+    overdue_->setWordWrap(true);
+    rule_->setWordWrap(true);
+    // Read out as text, and reachable by the keyboard for a screen reader.
+    for (QLabel* line : {overdue_, rule_}) {
+        line->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    }
+    overdue_->setAccessibleName(QStringLiteral("Overdue"));
+    rule_->setAccessibleName(QStringLiteral("Reporting period"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(filterLabel);
+    top->addWidget(filter_);
+    top->addStretch(1);
+
+    auto* row = new QHBoxLayout;
+    const auto addButton = [&](const QString& text, const QString& name, auto handler) {
+        auto* button = new QPushButton(text, this);
+        button->setAccessibleName(name);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, handler);
+        row->addWidget(button);
+        buttons_.push_back(button);
+    };
+    addButton(QStringLiteral("&Add..."), QStringLiteral("Add..."), &CDisputeTrackerWindow::OnAdd);
+    addButton(QStringLiteral("&Edit..."), QStringLiteral("Edit..."),
+              &CDisputeTrackerWindow::OnEdit);
+    addButton(QStringLiteral("&Delete"), QStringLiteral("Delete"),
+              &CDisputeTrackerWindow::OnDelete);
+    addButton(QStringLiteral("&Print..."), QStringLiteral("Print..."),
+              &CDisputeTrackerWindow::OnPrint);
+    addButton(QStringLiteral("Export &Calendar..."), QStringLiteral("Export Calendar..."),
+              &CDisputeTrackerWindow::OnExportCalendar);
+    addButton(QStringLiteral("&Letter..."), QStringLiteral("Letter..."),
+              &CDisputeTrackerWindow::OnLetter);
+    addButton(QStringLiteral("&Your details..."), QStringLiteral("Your details"),
+              &CDisputeTrackerWindow::OnYourDetails);
+    row->addStretch(1);
+    addButton(QStringLiteral("Close"), QStringLiteral("Close"), &QDialog::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(table_, 1);
+    layout->addWidget(overdue_);
+    layout->addWidget(rule_);
+    auto* advice = new QLabel(QString::fromUtf16(kNotLegalAdvice), this);
+    advice->setWordWrap(true);
+    layout->addWidget(advice);
+    layout->addLayout(row);
+
+    for (const FileLoadResult& loaded : {file_.Load(log_), settings_.Load()}) {
+        if (!loaded.error.empty()) {
+            MessageBoxes::show(this, MessageRequest{loaded.error, MessageBoxes::applicationName(),
+                                                    MessageIcon::Error, MessageButtons::Ok});
+        }
+    }
+    Fill();
+    const int charWidth = fontMetrics().averageCharWidth();
+    resize(charWidth * 160, fontMetrics().lineSpacing() * 30);
+}
+
+void CDisputeTrackerWindow::setToday(const CalendarDate& today) {
+    today_ = today;
+    Fill();
+}
+
+QPushButton* CDisputeTrackerWindow::button(const QString& accessibleName) const {
+    for (QPushButton* each : buttons_) {
+        if (each->accessibleName() == accessibleName) {
+            return each;
+        }
+    }
+    return nullptr;
+}
+
+void CDisputeTrackerWindow::Fill() {
+    const int chosen = filter_->currentIndex();
+    const std::optional<DisputeStatus> status =
+        chosen > 0 ? std::optional(kDisputeStatuses[static_cast<std::size_t>(chosen - 1)])
+                   : std::nullopt;
+    rows_ = ShownDisputes(log_.disputes, status, sortColumn_, ascending_, today_);
+    table_->setRowCount(static_cast<int>(rows_.size()));
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        for (std::size_t c = 0; c < kDisputeColumnCount; ++c) {
+            auto* cell =
+                new QTableWidgetItem(Q(DisputeCellText(log_.disputes[rows_[r]], c, today_)));
+            table_->setItem(static_cast<int>(r), static_cast<int>(c), cell);
+        }
+    }
+    table_->horizontalHeader()->setSortIndicator(
+        static_cast<int>(sortColumn_), ascending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+    table_->resizeColumnsToContents();
+    const std::u16string sentence = OverdueSentence(OverdueCount(log_.disputes, today_));
+    overdue_->setText(Q(sentence));
+    overdue_->setVisible(!sentence.empty());
+    ShowRule();
+}
+
+void CDisputeTrackerWindow::ShowRule() {
+    const std::vector<std::size_t> selected = selectedDisputes();
+    const std::u16string rule =
+        selected.size() == 1 ? LeaveReportRule(log_.disputes[selected.front()]) : std::u16string();
+    rule_->setText(Q(rule));
+    rule_->setVisible(!rule.empty());
+    ShowWhyNoLetter();
+}
+
+void CDisputeTrackerWindow::ShowWhyNoLetter() {
+    std::vector<const DisputeRecord*> chosen;
+    for (std::size_t index : selectedDisputes()) {
+        chosen.push_back(&log_.disputes[index]);
+    }
+    const QString why = Q(WhyNoLetter(chosen));
+    QPushButton* letter = button(QStringLiteral("Letter..."));
+    if (letter != nullptr) {
+        letter->setToolTip(why);
+        letter->setAccessibleDescription(why);
+    }
+}
+
+void CDisputeTrackerWindow::OnLetter() {
+    std::vector<const DisputeRecord*> chosen;
+    LetterInput letter;
+    for (std::size_t index : selectedDisputes()) {
+        chosen.push_back(&log_.disputes[index]);
+        letter.items.push_back(log_.disputes[index]);
+    }
+    const std::u16string why = WhyNoLetter(chosen);
+    if (!why.empty()) {
+        MessageBoxes::show(
+            this, MessageRequest{why, u"Letter", MessageIcon::Information, MessageButtons::Ok});
+        return;
+    }
+    letter.sender = {settings_.text(kNameKey).value_or(u""), settings_.text(kAddressKey).value_or(u"")};
+    letter.date = today_;
+    letter.recipient.name = letter.items.front().recipient;
+    letter.recipient.address = BureauDisputeAddress(letter.recipient.name);
+    CDisputeLetterDialog dialog(std::move(letter), today_, this);
+    dialog.exec();
+}
+
+void CDisputeTrackerWindow::OnYourDetails() {
+    CYourDetailsDialog dialog({settings_.text(kNameKey).value_or(u""), settings_.text(kAddressKey).value_or(u"")}, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const YourDetails details = dialog.details();
+    settings_.setText(kNameKey, details.name);
+    settings_.setText(kAddressKey, details.address);
+    ShowSaveResult(this, settings_.Save(), MessageBoxes::applicationName());
+}
+
+void CDisputeTrackerWindow::OnHeaderClicked(int column) {
+    const auto chosen = static_cast<std::size_t>(column);
+    // A second click on the same column turns its order round.
+    ascending_ = chosen == sortColumn_ ? !ascending_ : true;
+    sortColumn_ = chosen;
+    Fill();
+}
+
+std::vector<std::size_t> CDisputeTrackerWindow::selectedDisputes() const {
+    std::vector<int> shown;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
+        shown.push_back(index.row());
+    }
+    std::sort(shown.begin(), shown.end());
+    std::vector<std::size_t> selected;
+    for (int row : shown) {
+        if (row >= 0 && static_cast<std::size_t>(row) < rows_.size()) {
+            selected.push_back(rows_[static_cast<std::size_t>(row)]);
+        }
+    }
+    return selected;
+}
+
+void CDisputeTrackerWindow::OnAdd() {
+    DisputeRecord record;
+    CDisputeEntryDialog entry(&record, recipients_, today_, this);
+    entry.setWindowTitle(QStringLiteral("Add Dispute"));
+    if (entry.exec() != QDialog::Accepted) {
+        return;
+    }
+    log_.disputes.push_back(std::move(record));
+    Save();
+}
+
+void CDisputeTrackerWindow::OnEdit() {
+    const std::vector<std::size_t> selected = selectedDisputes();
+    if (selected.empty()) {
+        return;
+    }
+    DisputeRecord copy = log_.disputes[selected.front()];
+    CDisputeEntryDialog entry(&copy, recipients_, today_, this);
+    entry.setWindowTitle(QStringLiteral("Edit Dispute"));
+    if (entry.exec() != QDialog::Accepted) {
+        return;
+    }
+    log_.disputes[selected.front()] = std::move(copy);
+    Save();
+}
+
+void CDisputeTrackerWindow::OnDelete() {
+    std::vector<std::size_t> selected = selectedDisputes();
+    if (selected.empty()) {
+        return;
+    }
+    std::sort(selected.rbegin(), selected.rend());
+    for (std::size_t index : selected) {
+        log_.disputes.erase(log_.disputes.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    Save();
+}
+
+void CDisputeTrackerWindow::Save() {
+    Fill();
+    ShowSaveResult(this, file_.Save(log_), MessageBoxes::applicationName());
+    emit changed();
+}
+
+void CDisputeTrackerWindow::OnPrint() {
+    if (rows_.empty()) {
+        MessageBoxes::show(this, MessageRequest{u"No items to print", u"Tallivant",
+                                                MessageIcon::Warning, MessageButtons::Ok});
+        return;
+    }
+    RunPrintJob(this, DisputePrintout(log_.disputes, rows_, today_));
+}
+
+void CDisputeTrackerWindow::OnExportCalendar() {
+    ExportFile(
+        this, ExportRequest{u"Export Calendar", u"Disputes.ics",
+                            DueDateCalendar(log_.disputes).text(QDateTime::currentSecsSinceEpoch()),
+                            u"Calendar files (*.ics)"});
+}
+
+bool CDisputeTrackerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete) {
+            OnDelete();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OnEdit();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

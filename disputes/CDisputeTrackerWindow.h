@@ -1,0 +1,85 @@
+#pragma once
+
+#include "common/logic/SettingsFile.h"
+#include "disputes/logic/DisputeFile.h"
+#include "disputes/logic/DisputeRecord.h"
+
+#include <QDialog>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The dispute log in a window of its own: the disputes in a table that sorts
+// by any column and filters by status, how many wait past their due date, the
+// reporting rule of the selected item, and the buttons that change, print and
+// export the log. The log is read from disputes.json in the working folder
+// when the window opens and written whole after every change; the user's
+// details for letters from settings.json beside it.
+class CDisputeTrackerWindow : public QDialog {
+    Q_OBJECT
+public:
+    // recipients: the names the entry window offers besides the bureaus.
+    explicit CDisputeTrackerWindow(std::vector<std::u16string> recipients,
+                                   QWidget* parent = nullptr,
+                                   FileSystem& fs = PosixFileSystem::Instance());
+
+    const DisputeLog& log() const { return log_; }
+    // The day deadlines are counted to; today unless a test fixes it.
+    void setToday(const CalendarDate& today);
+
+    QTableWidget* table() const { return table_; }
+    QComboBox* statusFilter() const { return filter_; }
+    QLabel* overdueLine() const { return overdue_; }
+    QLabel* ruleLine() const { return rule_; }
+    QPushButton* button(const QString& accessibleName) const;
+    // The log's index of each row shown, top to bottom.
+    const std::vector<std::size_t>& shownRows() const { return rows_; }
+
+    void OnAdd();
+    void OnEdit();
+    void OnDelete();
+    void OnPrint();
+    void OnExportCalendar();
+    // A letter for the disputes selected, or why none can be written.
+    void OnLetter();
+    // The name and address letters are signed with, kept in settings.json.
+    void OnYourDetails();
+
+signals:
+    // The log changed and was saved (or its save failed).
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Fill();
+    void ShowRule();
+    // The letter button says why no letter can be written for the selection.
+    void ShowWhyNoLetter();
+    void OnHeaderClicked(int column);
+    void Save();
+    // The log's indices of the rows selected, top to bottom.
+    std::vector<std::size_t> selectedDisputes() const;
+
+    DisputeFile file_;
+    SettingsFile settings_;
+    DisputeLog log_;
+    std::vector<std::u16string> recipients_;
+    CalendarDate today_;
+    std::size_t sortColumn_ = 0;
+    bool ascending_ = true;
+    std::vector<std::size_t> rows_;
+    QComboBox* filter_;
+    QTableWidget* table_;
+    QLabel* overdue_;
+    QLabel* rule_;
+    std::vector<QPushButton*> buttons_;
+};

@@ -1,0 +1,37 @@
+#include "disputes/CYourDetailsDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+CYourDetailsDialog::CYourDetailsDialog(const YourDetails& details, QWidget* parent)
+    : QDialog(parent), name_(new QLineEdit(this)), address_(new QPlainTextEdit(this)) {
+    setWindowTitle(QStringLiteral("Your details"));
+    setSizeGripEnabled(true);
+    address_->setTabChangesFocus(true);
+    name_->setText(QString::fromStdU16String(details.name));
+    address_->setPlainText(QString::fromStdU16String(details.address));
+    auto* note = new QLabel(QStringLiteral("Letters leave a line for your Social Security number "
+                                           "and date of birth, to write by hand: they are "
+                                           "never kept."),
+                            this);
+    note->setWordWrap(true);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Name:"), name_);
+    form->addRow(QStringLiteral("&Address:"), address_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+}
+
+YourDetails CYourDetailsDialog::details() const {
+    return {name_->text().trimmed().toStdU16String(),
+            address_->toPlainText().trimmed().toStdU16String()};
+}

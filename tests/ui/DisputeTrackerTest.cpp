@@ -1,0 +1,370 @@
+#include "HostFixture.h"
+
+#include "common/logic/SettingsFile.h"
+#include "disputes/CDisputeEntryDialog.h"
+#include "disputes/CDisputeLetterDialog.h"
+#include "disputes/CDisputeTrackerWindow.h"
+#include "disputes/DisputeDateText.h"
+#include "disputes/logic/DisputeChecks.h"
+#include "disputes/logic/DisputeDates.h"
+#include "disputes/logic/DisputeFile.h"
+#include "disputes/logic/DisputeLetter.h"
+#include "disputes/logic/DisputeList.h"
+#include "info/CreditDisputesTemplate.h"
+#include "platform/FileChooser.h"
+#include "platform/InputNotice.h"
+#include "platform/PrintDialog.h"
+#include "tests/support/PdfWords.h"
+#include "tests/support/PrintRecorder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+namespace {
+DisputeRecord Dispute(std::u16string recipient, std::u16string account, DisputeStatus status,
+                      std::optional<CalendarDate> sent) {
+    DisputeRecord record;
+    record.recipient = std::move(recipient);
+    record.accountNumber = std::move(account);
+    record.kind = DisputeKind::Collection;
+    record.reason = u"Not mine";
+    record.status = status;
+    record.dateSent = sent;
+    record.firstDelinquency = CalendarDate{2019, 5, 1};
+    return record;
+}
+
+class DisputeTracker : public HostFixture {
+protected:
+    void TearDown() override {
+        PrintDialog::clearScript();
+        FileChooser::clearScript();
+        HostFixture::TearDown();
+    }
+    // The log on disk before the program starts, and the program showing the
+    // Credit Disputes page.
+    void startWith(const DisputeCollection& disputes) {
+        DisputeLog log{disputes, {}};
+        ASSERT_TRUE(DisputeFile().Save(log).saved);
+        startProgram(Page::Disputes);
+    }
+    CDisputeTrackerWindow& openTracker() {
+        host().page(Page::Disputes).itemAs<QPushButton>(CreditDisputesId::TrackDisputes)->click();
+        CDisputeTrackerWindow* window = host().disputeTracker();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    std::u16string overdueOnPage() {
+        return host().page(Page::Disputes).itemText(CreditDisputesId::Overdue);
+    }
+    static QStringList column(const CDisputeTrackerWindow& window, DisputeColumn c) {
+        QStringList texts;
+        for (int r = 0; r < window.table()->rowCount(); ++r) {
+            texts << window.table()->item(r, static_cast<int>(c))->text();
+        }
+        return texts;
+    }
+    // Clicks a button that opens the entry window and lets fill act on it
+    // while it runs.
+    static void withEntry(QPushButton* button,
+                          const std::function<void(CDisputeEntryDialog&)>& fill) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* entry = qobject_cast<CDisputeEntryDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(entry, nullptr);
+            ran = true;
+            fill(*entry);
+            if (entry->isVisible()) {
+                entry->reject();
+            }
+        });
+        button->click();
+        EXPECT_TRUE(ran);
+    }
+    // Clicks the letter button and lets act work in the letter window.
+    static void withLetter(QPushButton* button,
+                           const std::function<void(CDisputeLetterDialog&)>& act) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* letter = qobject_cast<CDisputeLetterDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(letter, nullptr);
+            ran = true;
+            act(*letter);
+            letter->reject();
+        });
+        button->click();
+        EXPECT_TRUE(ran);
+    }
+    static DisputeLog onDisk() {
+        DisputeLog log;
+        DisputeFile().Load(log);
+        return log;
+    }
+};
+
+TEST_F(DisputeTracker, OpensFromTheDisputesPageWithOverdueCountSortAndStatusFilter) {
+    startWith({
+        Dispute(u"Experian", u"A-1", DisputeStatus::Sent, CalendarDate{2020, 1, 10}),
+        Dispute(u"Equifax", u"B-2", DisputeStatus::Draft, std::nullopt),
+        Dispute(u"Trans Union", u"C-3", DisputeStatus::NoAnswer, CalendarDate{2021, 2, 1}),
+    });
+    const std::u16string overdue = u"2 disputes have had no answer for more than 30 days";
+    EXPECT_EQ(overdueOnPage(), overdue);
+
+    CDisputeTrackerWindow& window = openTracker();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Dispute Tracker"));
+    EXPECT_EQ(window.table()->accessibleName(), QStringLiteral("Disputes"));
+    EXPECT_EQ(window.overdueLine()->text().toStdU16String(), overdue);
+    for (const char* name : {"Add...", "Edit...", "Delete", "Print...", "Export Calendar..."}) {
+        EXPECT_NE(window.button(QString::fromLatin1(name)), nullptr) << name;
+    }
+    // The window is a resizable one of its own, not a page of the host.
+    EXPECT_TRUE(window.isWindow());
+    EXPECT_NE(window.minimumSize(), window.maximumSize());
+
+    QHeaderView* header = window.table()->horizontalHeader();
+    struct Case {
+        int clickOn;
+        QStringList accounts;
+    };
+    // The window opens ordered by recipient; a second click turns a column's order round.
+    EXPECT_EQ(column(window, DisputeColumn::Account),
+              (QStringList{u"B-2"_qs, u"A-1"_qs, u"C-3"_qs}));
+    const Case cases[] = {
+        {DisputeColumn::Account, {u"A-1"_qs, u"B-2"_qs, u"C-3"_qs}},
+        {DisputeColumn::Account, {u"C-3"_qs, u"B-2"_qs, u"A-1"_qs}},
+        // No date first, then by date.
+        {DisputeColumn::Sent, {u"B-2"_qs, u"A-1"_qs, u"C-3"_qs}},
+    };
+    for (const Case& c : cases) {
+        header->sectionClicked(c.clickOn);
+        EXPECT_EQ(column(window, DisputeColumn::Account), c.accounts);
+    }
+    window.statusFilter()->setCurrentIndex(1 + static_cast<int>(DisputeStatus::Draft));
+    EXPECT_EQ(column(window, DisputeColumn::Account), QStringList{u"B-2"_qs});
+
+    // The selected item's rule in one sentence.
+    window.table()->selectRow(0);
+    EXPECT_EQ(window.ruleLine()->text().toStdU16String(),
+              LeaveReportRule(window.log().disputes[1]));
+    EXPECT_FALSE(window.ruleLine()->text().isEmpty());
+}
+
+TEST_F(DisputeTracker, AddEditAndDeleteSaveTheLogAfterEachChange) {
+    startWith({});
+    EXPECT_EQ(overdueOnPage(), u"");
+    CDisputeTrackerWindow& window = openTracker();
+    withEntry(window.button(u"Add..."_qs), [](CDisputeEntryDialog& entry) {
+        // The bureaus are offered, and any name may be typed.
+        EXPECT_GE(entry.recipientBox()->findText(u"Trans Union"_qs), 0);
+        entry.recipientBox()->setEditText(u"Acme Collections"_qs);
+        entry.accountBox()->setText(u"9876"_qs);
+        entry.kindBox()->setCurrentIndex(1);
+        entry.reasonBox()->setPlainText(u"Paid in full in 2020"_qs);
+        entry.dateSentBox()->setText(LocaleDateText(CalendarDate{2021, 1, 31}));
+        entry.freeReportBox()->setChecked(true);
+        entry.statusBox()->setCurrentIndex(static_cast<int>(DisputeStatus::Sent));
+        entry.accept();
+        EXPECT_FALSE(entry.isVisible());
+    });
+    DisputeLog saved = onDisk();
+    ASSERT_EQ(saved.disputes.size(), 1u);
+    const DisputeRecord& added = saved.disputes[0];
+    EXPECT_EQ(added.recipient, u"Acme Collections");
+    EXPECT_EQ(added.accountNumber, u"9876");
+    EXPECT_EQ(added.kind, DisputeKind::Collection);
+    EXPECT_EQ(added.reason, u"Paid in full in 2020");
+    EXPECT_EQ(added.dateSent, (CalendarDate{2021, 1, 31}));
+    EXPECT_TRUE(added.afterFreeAnnualReport);
+    EXPECT_EQ(DueDate(added), (CalendarDate{2021, 3, 17}));
+    EXPECT_EQ(window.table()->rowCount(), 1);
+    EXPECT_EQ(overdueOnPage(), u"1 dispute has had no answer for more than 30 days");
+
+    // The due date the user sets takes the counted one's place.
+    window.table()->selectRow(0);
+    withEntry(window.button(u"Edit..."_qs), [](CDisputeEntryDialog& entry) {
+        EXPECT_EQ(entry.accountBox()->text(), u"9876"_qs);
+        entry.dueDateBox()->setText(LocaleDateText(CalendarDate{2021, 4, 1}));
+        entry.accept();
+    });
+    saved = onDisk();
+    ASSERT_EQ(saved.disputes.size(), 1u);
+    EXPECT_EQ(DueDate(saved.disputes[0]), (CalendarDate{2021, 4, 1}));
+
+    window.table()->selectRow(0);
+    QTest::keyClick(window.table(), Qt::Key_Delete);
+    EXPECT_TRUE(onDisk().disputes.empty());
+    EXPECT_EQ(window.table()->rowCount(), 0);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DisputeTracker, RefusesBadDatesInPlaceWithTheirMessages) {
+    startWith({});
+    CDisputeTrackerWindow& window = openTracker();
+    window.setToday(CalendarDate{2026, 6, 15});
+    struct Case {
+        const char* what;
+        std::function<QLineEdit*(CDisputeEntryDialog&)> box;
+        std::optional<CalendarDate> date; // none: a text that is no date
+        QString message;
+    };
+    const auto sent = [](CDisputeEntryDialog& e) { return e.dateSentBox(); };
+    const auto due = [](CDisputeEntryDialog& e) { return e.dueDateBox(); };
+    const auto delinquency = [](CDisputeEntryDialog& e) { return e.delinquencyBox(); };
+    const Case cases[] = {
+        {"sent tomorrow", sent, CalendarDate{2026, 6, 16}, QString::fromUtf16(kDateSentInFuture)},
+        {"due before sent", due, CalendarDate{2026, 5, 31}, QString::fromUtf16(kDueBeforeSent)},
+        {"delinquency tomorrow", delinquency, CalendarDate{2026, 6, 16},
+         QString::fromUtf16(kDelinquencyInFuture)},
+        {"delinquency in 1949", delinquency, CalendarDate{1949, 12, 31},
+         QString::fromUtf16(kDelinquencyBefore1950)},
+        {"no date", delinquency, std::nullopt,
+         QStringLiteral("Type a date as %1, or leave the box empty.").arg(LocaleDateHint())},
+    };
+    for (const Case& c : cases) {
+        withEntry(window.button(u"Add..."_qs), [&](CDisputeEntryDialog& entry) {
+            entry.dateSentBox()->setText(LocaleDateText(CalendarDate{2026, 6, 1}));
+            QLineEdit* box = c.box(entry);
+            box->setText(c.date ? LocaleDateText(c.date) : u"31/31/31"_qs);
+            entry.accept();
+            EXPECT_TRUE(entry.isVisible()) << c.what;
+            InputNotice* notice = InputNotice::shownAt(box);
+            ASSERT_NE(notice, nullptr) << c.what;
+            EXPECT_EQ(notice->text(), c.message) << c.what;
+        });
+    }
+    EXPECT_TRUE(window.log().disputes.empty());
+    EXPECT_FALSE(QFile::exists(u"disputes.json"_qs) && !onDisk().disputes.empty());
+}
+
+TEST_F(DisputeTracker, PrintsTheRuledTableAndExportsTheDueDatesAsACalendar) {
+    startWith({
+        Dispute(u"Experian", u"A-1", DisputeStatus::Sent, CalendarDate{2020, 1, 10}),
+        Dispute(u"Equifax", u"B-2", DisputeStatus::Draft, std::nullopt),
+    });
+    CDisputeTrackerWindow& window = openTracker();
+    auto printer = std::make_shared<PrintRecorder>();
+    PrintDialog::setScript([printer] { return PrintDialogChoice::device(printer); });
+    window.button(u"Print..."_qs)->click();
+    std::u16string printed;
+    for (const PrintCall& call : printer->callsOf(PrintCallKind::TextOut)) {
+        printed += call.text + u"|";
+    }
+    for (const std::u16string& heading : DisputeHeadings()) {
+        EXPECT_NE(printed.find(heading), std::u16string::npos);
+    }
+    EXPECT_NE(printed.find(u"A-1"), std::u16string::npos);
+    EXPECT_NE(printed.find(u"overdue"), std::u16string::npos);
+    EXPECT_FALSE(printer->callsOf(PrintCallKind::LineTo).empty());
+
+    const QString path = folder.filePath(u"due.ics"_qs);
+    FileChooser::setScript([&](const FileChooser::Request& request) {
+        EXPECT_EQ(request.filter, u"Calendar files (*.ics)");
+        return std::optional<std::u16string>(path.toStdU16String());
+    });
+    window.button(u"Export Calendar..."_qs)->click();
+    QFile ics(path);
+    ASSERT_TRUE(ics.open(QIODevice::ReadOnly));
+    const QByteArray text = ics.readAll();
+    // Only the sent dispute waits for an answer: due 30 days after it went out.
+    EXPECT_EQ(text.count("BEGIN:VEVENT"), 1);
+    EXPECT_TRUE(text.contains("DTSTART;VALUE=DATE:20200209")) << text.constData();
+}
+TEST_F(DisputeTracker, ALetterForTheSelectedDisputesHoldsEachItemAndTheBureausAddress) {
+    DisputeRecord first =
+        Dispute(u"Experian", u"4111-2222", DisputeStatus::Draft, CalendarDate{2026, 1, 5});
+    first.reason = u"Never late on this card";
+    DisputeRecord second =
+        Dispute(u"Experian", u"ZX-9090", DisputeStatus::Draft, CalendarDate{2026, 1, 5});
+    second.reason = u"Balance shown twice";
+    DisputeRecord other = Dispute(u"Equifax", u"E-1", DisputeStatus::Draft, std::nullopt);
+    DisputeRecord empty = Dispute(u"Equifax", u"E-2", DisputeStatus::Draft, std::nullopt);
+    empty.reason.clear();
+    startWith({first, second, other, empty});
+    SettingsFile settings;
+    settings.setText("yourName", u"Ana Quill");
+    settings.setText("yourAddress", u"12 Birch Lane\nDover, DE 19901");
+    ASSERT_TRUE(settings.Save().saved);
+
+    CDisputeTrackerWindow& window = openTracker();
+    QPushButton* letterButton = window.button(u"Letter..."_qs);
+    ASSERT_NE(letterButton, nullptr);
+    ASSERT_NE(window.button(u"Your details"_qs), nullptr);
+    // Rows by recipient: Equifax E-1, Equifax E-2, Experian, Experian.
+    struct Refused {
+        std::vector<int> rows;
+        const char16_t* why;
+    };
+    const Refused refused[] = {
+        {{}, kNoDisputeChosen},
+        {{1, 2}, kRecipientsDiffer},
+        {{0, 1}, kReasonMissing},
+    };
+    for (const Refused& r : refused) {
+        window.table()->clearSelection();
+        for (int row : r.rows) {
+            window.table()->selectionModel()->select(window.table()->model()->index(row, 0),
+                                                     QItemSelectionModel::Select |
+                                                         QItemSelectionModel::Rows);
+        }
+        EXPECT_EQ(letterButton->toolTip(), QString::fromUtf16(r.why));
+        messages.clear();
+        letterButton->click();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, r.why);
+    }
+
+    window.table()->clearSelection();
+    for (int row : {2, 3}) {
+        window.table()->selectionModel()->select(window.table()->model()->index(row, 0),
+                                                 QItemSelectionModel::Select |
+                                                     QItemSelectionModel::Rows);
+    }
+    const QString pdf = folder.filePath(u"letter.pdf"_qs);
+    withLetter(letterButton, [&](CDisputeLetterDialog& letter) {
+        // A follow-up needs an overdue dispute: refused in the window with why.
+        letter.kindBox()->setCurrentIndex(1);
+        letter.OnPrint();
+        EXPECT_EQ(letter.problemLine()->text(), QString::fromUtf16(kFollowUpNeedsOverdue));
+        letter.kindBox()->setCurrentIndex(0);
+        letter.enclosureBox(Enclosure::CopyOfId)->setChecked(true);
+        PrintDialog::setScript([&] { return PrintDialogChoice::pdfFile(pdf); });
+        letter.OnPrint();
+        EXPECT_TRUE(letter.problemLine()->text().isEmpty());
+    });
+    QStringList words;
+    const PdfWords printed(pdf);
+    for (const PdfWord& word : printed.words()) {
+        words << word.text;
+    }
+    const QString text = words.join(u' ');
+    for (const char* expected :
+         {"4111-2222", "Never late on this card", "ZX-9090", "Balance shown twice", "P.O. Box 4500",
+          "Allen, TX 75013", "Ana Quill", "12 Birch Lane", "A copy of my identification"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+    EXPECT_FALSE(text.contains(u"E-1"_qs));
+    // Nothing that identifies the user beyond name and address is kept anywhere.
+    for (const char* file : {"settings.json", "disputes.json"}) {
+        QFile kept(folder.filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << file;
+        const QByteArray bytes = kept.readAll().toLower();
+        EXPECT_FALSE(bytes.contains("ssn") || bytes.contains("social") || bytes.contains("birth"))
+            << file;
+    }
+}
+} // namespace
