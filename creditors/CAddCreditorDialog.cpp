@@ -20,6 +20,7 @@ void CAddCreditorDialog::OnInitDialog() {
     // The log keeps whole dollars: a cent or a separator typed is refused where
     // it is typed, never dropped unseen from the number.
     setRefusalNotice(AddCreditorId::Amount, u"Amounts are whole dollars: type digits only");
+    setTypingGoesTo(AddCreditorId::Name);
 }
 
 void CAddCreditorDialog::OnOK() {

@@ -2,6 +2,7 @@
 
 #include "common/LogColumnsView.h"
 #include "core/NumberFormat.h"
+#include "core/NumberScan.h"
 #include "monitor/AddItemTemplate.h"
 #include "monitor/logic/Bureau.h"
 #include "platform/DataExchange.h"
@@ -62,6 +63,13 @@ void CAddItemDialog::OnInitDialog() {
 }
 
 void CAddItemDialog::OnOK() {
+    // The box keeps a decimal point or separator as typed; read in part,
+    // 7.20 would be kept as 7.
+    if (itemText(AddItemId::Score).find_first_of(u".,") != std::u16string::npos) {
+        MessageBoxes::framework(this, kEnterIntegerMessage);
+        SelectAllAndFocus(AddItemId::Score);
+        return;
+    }
     DataExchange dx(*this);
     if (!dx.readInt(AddItemId::Score, scoreValue_)) {
         return;

@@ -9,6 +9,7 @@
 #include "platform/ListItems.h"
 #include "platform/ModalWindow.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -232,6 +233,9 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (typingTarget_ && handOnTyping(watched, *key)) {
+        return true;
+    }
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
         return QWidget::eventFilter(watched, event);
     }
@@ -254,6 +258,24 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
         },
         [](auto) { return false; });
     return taken || QWidget::eventFilter(watched, event);
+}
+
+bool Dialog::handOnTyping(QObject* watched, const QKeyEvent& key) {
+    const QString text = key.text();
+    const bool typed =
+        !text.isEmpty() && text.front().isPrint() && !text.front().isSpace() &&
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
+            Qt::NoModifier;
+    auto* box = qobject_cast<QLineEdit*>(item(*typingTarget_));
+    if (!typed || qobject_cast<QPushButton*>(watched) == nullptr || box == nullptr ||
+        !box->isEnabled() || !box->text().isEmpty()) {
+        return false;
+    }
+    box->setFocus(Qt::OtherFocusReason);
+    QKeyEvent again(key.type(), key.key(), key.modifiers(), text, key.isAutoRepeat(),
+                    static_cast<quint16>(key.count()));
+    QCoreApplication::sendEvent(box, &again);
+    return true;
 }
 
 void Dialog::focusFirstOrLast() {

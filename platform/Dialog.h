@@ -9,12 +9,14 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class QDialog;
+class QKeyEvent;
 
 // A window built from a dialog template: its controls are created in template
 // (tab) order at their dialog-unit positions, and what they report arrives as
@@ -77,6 +79,11 @@ public:
     // it); each control given follows it as said, the others stay in place.
     void setResizable(std::vector<std::pair<QWidget*, unsigned>> followers);
 
+    // Letters typed while a button has the focus go into this empty text box
+    // instead of being lost: an entry dialog opens on its OK button, and a
+    // name typed at once would otherwise vanish and its first space press OK.
+    void setTypingGoesTo(int id) { typingTarget_ = id; }
+
     // Gives the focus to the control that last had it, else the first tab stop.
     void focusFirstOrLast();
     // Selects the whole text of an edit box and gives it the focus.
@@ -105,6 +112,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool handOnTyping(QObject* watched, const QKeyEvent& key);
+
     struct Follower {
         QWidget* widget = nullptr;
         unsigned how = 0;
@@ -124,4 +133,5 @@ private:
     QDialog* modalWindow_ = nullptr;
     int endResult_ = 0;
     bool ended_ = false;
+    std::optional<int> typingTarget_;
 };

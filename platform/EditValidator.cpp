@@ -11,13 +11,25 @@ EditValidator::EditValidator(QLineEdit* edit, bool digitsOnly, bool widthLimited
 
 QValidator::State EditValidator::validate(QString& input, int&) const {
     if (digitsOnly_) {
+        bool separator = false;
         for (QChar c : input) {
-            if (c < u'0' || c > u'9') {
+            if (c == u'.' || c == u',') {
+                separator = true;
+            } else if (c < u'0' || c > u'9') {
                 if (!notice_.isEmpty()) {
                     InputNotice::show(edit_, notice_);
                 }
                 return Invalid;
             }
+        }
+        // A decimal point or a separator stays in the box as typed: dropped, a
+        // fast typist's 4850.25 would become 485025 unseen. The box's reader
+        // refuses it when the dialog is confirmed. (The box also asks when it
+        // loses the focus: the notice is only for the one typing.)
+        const InputNotice* shown = InputNotice::shownAt(edit_);
+        if (separator && !notice_.isEmpty() && edit_->hasFocus() &&
+            (shown == nullptr || !shown->isVisible())) {
+            InputNotice::show(edit_, notice_);
         }
     }
     if (widthLimited_) {

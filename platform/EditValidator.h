@@ -5,9 +5,10 @@
 class QLineEdit;
 
 // What an edit box accepts from typing and pasting: only digits when it is a
-// digits-only box, and, when it does not scroll horizontally, only as much text
-// as fits its visible width. What it refuses is refused whole, never taken in
-// part.
+// digits-only box (and the decimal points and separators typed among them,
+// which its reader refuses, so that no number changes unseen), and, when it
+// does not scroll horizontally, only as much text as fits its visible width.
+// What it refuses is refused whole, never taken in part.
 class EditValidator : public QValidator {
     Q_OBJECT
 public:

@@ -375,6 +375,9 @@ TEST_F(CreditMonitorPageTest, TheEntryDialogTakesOnlyAScoreFrom300To900) {
         {u"0", u"There is Score field should contain\nvalue between 300 and 900", u"Add item", 0},
         {u"", u"Please enter an integer.", u"Tallivant", 0},
         {u"2147483648", u"Please enter an integer.", u"Tallivant", 0},
+        // Kept as typed, never read in part as 720 or 7.
+        {u"720.5", u"Please enter an integer.", u"Tallivant", 0},
+        {u"7,20", u"Please enter an integer.", u"Tallivant", 0},
     };
     start();
     for (const auto& c : cases) {

@@ -478,7 +478,7 @@ TEST_F(CreditorLogPageTest, TheAmountBoxTakesOnlyDigitsAndOKIsTheFirstStop) {
     Dialog::setModalScript([&](Dialog& dialog) {
         auto* amount = dialog.itemAs<QLineEdit>(AddCreditorId::Amount);
         amount->clear();
-        QTest::keyClicks(amount, QStringLiteral("1a2-3 +4.5"));
+        QTest::keyClicks(amount, QStringLiteral("1a2-3 +45"));
         EXPECT_EQ(amount->text(), QStringLiteral("12345"));
         // A long name is kept whole; it scrolls in its box.
         auto* name = dialog.itemAs<QLineEdit>(AddCreditorId::Name);
@@ -499,7 +499,7 @@ TEST_F(CreditorLogPageTest, TheAmountBoxTakesOnlyDigitsAndOKIsTheFirstStop) {
                              u"12345"}}));
 }
 
-TEST_F(CreditorLogPageTest, TheAmountBoxRefusesWhatIsNotADigitVisiblyAndPastedTextWhole) {
+TEST_F(CreditorLogPageTest, TheAmountBoxRefusesWhatIsNotWholeDollarsVisiblyAndNeverInPart) {
     start(std::nullopt);
     const QString notice = QStringLiteral("Amounts are whole dollars: type digits only");
     Dialog::setModalScript([&](Dialog& dialog) {
@@ -520,7 +520,6 @@ TEST_F(CreditorLogPageTest, TheAmountBoxRefusesWhatIsNotADigitVisiblyAndPastedTe
         QTest::keyClicks(amount, QStringLiteral("4850"));
         EXPECT_EQ(shownNotice(), nullptr);
         QTest::keyClick(amount, Qt::Key_Period);
-        EXPECT_EQ(amount->text(), QStringLiteral("4850"));
         QLabel* shown = shownNotice();
         ASSERT_NE(shown, nullptr);
         const QRect box(amount->mapTo(&dialog, QPoint(0, 0)), amount->size());
@@ -529,6 +528,13 @@ TEST_F(CreditorLogPageTest, TheAmountBoxRefusesWhatIsNotADigitVisiblyAndPastedTe
         EXPECT_TRUE(dialog.rect().contains(at));
         EXPECT_EQ(shown->accessibleName(), notice);
         EXPECT_EQ(amount->accessibleDescription(), notice);
+        // A fast typist's cents stay where they were typed, never run into
+        // the dollars; the letter is refused as it is typed.
+        QTest::keyClicks(amount, QStringLiteral("2x5"));
+        EXPECT_EQ(amount->text(), QStringLiteral("4850.25"));
+        dialog.sendCommand(IDOK, Notification::Clicked);
+        EXPECT_EQ(QApplication::focusWidget(), amount);
+        EXPECT_EQ(amount->selectedText(), QStringLiteral("4850.25"));
         // Leaving the box takes the notice away.
         dialog.item(AddCreditorId::Name)->setFocus();
         EXPECT_EQ(shownNotice(), nullptr);
@@ -536,10 +542,11 @@ TEST_F(CreditorLogPageTest, TheAmountBoxRefusesWhatIsNotADigitVisiblyAndPastedTe
         const struct {
             const char* pasted;
             const char* kept;
-            bool refused;
+            bool noticed;
         } pastes[] = {
-            {"$4,850", "", true}, {"4850.25", "", true}, {"4 850", "", true},
-            {"-5", "", true},     {"٤٨", "", true},      {"76", "76", false},
+            {"$4,850", "", true}, {"4850.25", "4850.25", true},
+            {"4 850", "", true},  {"-5", "", true},
+            {"٤٨", "", true},     {"76", "76", false},
         };
         for (const auto& paste : pastes) {
             SCOPED_TRACE(paste.pasted);
@@ -548,18 +555,41 @@ TEST_F(CreditorLogPageTest, TheAmountBoxRefusesWhatIsNotADigitVisiblyAndPastedTe
             QGuiApplication::clipboard()->setText(QString::fromUtf8(paste.pasted));
             QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(amount->text(), QString::fromUtf8(paste.kept));
-            EXPECT_EQ(shownNotice() != nullptr, paste.refused);
+            EXPECT_EQ(shownNotice() != nullptr, paste.noticed);
             dialog.item(AddCreditorId::Name)->setFocus();
         }
         amount->setFocus();
         QTest::keyClicks(amount, QStringLiteral(",000"));
-        EXPECT_EQ(amount->text(), QStringLiteral("76000"));
+        EXPECT_EQ(amount->text(), QStringLiteral("76,000"));
+        dialog.sendCommand(IDOK, Notification::Clicked);
+        QTest::keyClicks(amount, QStringLiteral("76000"));
         dialog.sendCommand(IDOK, Notification::Clicked);
         dialog.hide();
     });
     click(CreditorLogId::Add);
     EXPECT_EQ(rows(), (Rows{{u"", u"", u"", u"76000"}}));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::u16string>(2, u"Please enter a positive integer.")));
+}
+
+TEST_F(CreditorLogPageTest, ANameTypedAsTheDialogOpensGoesIntoTheNameBoxAndItsSpaceDoesNotPressOk) {
+    start(std::nullopt);
+    Dialog::setModalScript([&](Dialog& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), dialog.item(IDOK));
+        // Each key goes where the focus is when it arrives, as typed keys do.
+        for (QChar c : QStringLiteral("Visa Platinum")) {
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        }
+        EXPECT_EQ(dialog.itemText(AddCreditorId::Name), u"Visa Platinum");
+        EXPECT_EQ(QApplication::focusWidget(), dialog.item(AddCreditorId::Name));
+        EXPECT_TRUE(rows().empty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    click(CreditorLogId::Add);
+    EXPECT_EQ(rows(), (Rows{{u"Visa Platinum", u"", u"", u"0"}}));
 }
 
 TEST_F(CreditorLogPageTest, AFailedSaveKeepsTheChangeOnScreenAndBackStaysUntilItIsSaved) {
