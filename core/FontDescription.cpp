@@ -8,6 +8,7 @@ FontDescription HeadingFont(int points, int pixelsPerInch) {
     font.weight = 400;
     font.charSet = 204;
     font.pitchAndFamily = 0x22; // Swiss family, variable pitch
-    font.face = u"Normal10";
+    // Moved in: assigned from the literal, GCC 12 may warn of a read past its end.
+    font.face = std::u16string(u"Normal10");
     return font;
 }

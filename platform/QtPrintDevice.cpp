@@ -15,7 +15,8 @@ constexpr double kTenthsOfMillimetrePerInch = 254.0;
 FontDescription deviceFont() {
     FontDescription font;
     font.height = 35;
-    font.face = u"System";
+    // Moved in: assigned from the literal, GCC 12 may warn of a read past its end.
+    font.face = std::u16string(u"System");
     return font;
 }
 } // namespace

@@ -11,7 +11,9 @@ int halfCellPerCharacter(std::u16string_view text, const FontDescription& font) 
 
 FontDescription PrintRecorder::initialFont() {
     FontDescription font;
-    font.face = u"System";
+    // Built apart and moved in: assigned from the literal, GCC 12 warns of a
+    // read past its end that cannot happen.
+    font.face = std::u16string(u"System");
     return font;
 }
 
