@@ -13,6 +13,7 @@
 #include "creditors/logic/PlanSchedule.h"
 #include "creditors/logic/PlanTarget.h"
 #include "platform/ChartView.h"
+#include "platform/ColumnShares.h"
 #include "platform/EditableTable.h"
 #include "platform/InputNotice.h"
 #include "platform/MessageBoxes.h"
@@ -220,6 +221,71 @@ void CDebtPlanDialog::OnInitDialog() {
     }
     Compute(false);
     table_->setFocus();
+    followWindowSize();
+}
+
+void CDebtPlanDialog::followWindowSize() {
+    // Of the height a larger window gives, the terms and the order lists take
+    // a quarter each and the chart and the schedule the half left; across,
+    // the three strategies take a third each, the pairs below half each.
+    // Buttons move with the column or the edge they sit at.
+    constexpr double kThird = 1.0 / 3;
+    std::vector<std::pair<QWidget*, Edges>> followers = {
+        {item(DebtPlanId::Status), {0, 0.25, 1, 0.25}},
+        {table_, {0, 0, 1, 0.25}},
+        {item(DebtPlanId::ComparisonLabel), {0, 0.5, 0, 0.5}},
+        {item(DebtPlanId::ExtrasLabel), {0.5, 0.5, 0.5, 0.5}},
+        {comparison_, {0, 0.5, 0.5, 0.5}},
+        {extras_, {0.5, 0.5, 1, 0.5}},
+        {item(DebtPlanId::AddExtra), {1, 0.5, 1, 0.5}},
+        {item(DebtPlanId::RemoveExtra), {1, 0.5, 1, 0.5}},
+        {item(DebtPlanId::PromoWarning), {0, 0.5, 0.5, 0.5}},
+        {item(DebtPlanId::ExtrasEffect), {0.5, 0.5, 1, 0.5}},
+        {item(DebtPlanId::TargetText), {0.5, 0.5, 1, 0.5}},
+        {item(DebtPlanId::UseBudget), {1, 0.5, 1, 0.5}},
+        {chart_, {0, 0.5, 0.5, 1}},
+        {schedule_, {0.5, 0.5, 1, 1}},
+        {item(DebtPlanId::Print), {0, 1, 0, 1}},
+        {item(DebtPlanId::Export), {0, 1, 0, 1}},
+        {item(DebtPlanId::PrintSchedule), {0.5, 1, 0.5, 1}},
+        {item(DebtPlanId::ExportSchedule), {0.5, 1, 0.5, 1}},
+        {item(DebtPlanId::ExportCalendar), {0.5, 1, 0.5, 1}},
+        {item(DebtPlanId::Close), {1, 1, 1, 1}},
+    };
+    for (int id : {DebtPlanId::BudgetLabel, DebtPlanId::Budget, DebtPlanId::FirstMonthLabel,
+                   DebtPlanId::FirstMonth, DebtPlanId::Compute}) {
+        followers.push_back({item(id), {0, 0.25, 0, 0.25}});
+    }
+    for (int id : {DebtPlanId::StrategyLabel, DebtPlanId::Strategy, DebtPlanId::DebtFreeByLabel,
+                   DebtPlanId::DebtFreeBy, DebtPlanId::FindBudget}) {
+        followers.push_back({item(id), {0, 0.5, 0, 0.5}});
+    }
+    const int strategies[3][5] = {
+        {DebtPlanId::AvalancheGroup, DebtPlanId::AvalancheList, DebtPlanId::AvalancheFinish,
+         DebtPlanId::AvalancheInterest, DebtPlanId::AvalancheSaved},
+        {DebtPlanId::SnowballGroup, DebtPlanId::SnowballList, DebtPlanId::SnowballFinish,
+         DebtPlanId::SnowballInterest, DebtPlanId::SnowballSaved},
+        {DebtPlanId::YourOrderGroup, DebtPlanId::YourOrderList, DebtPlanId::YourOrderFinish,
+         DebtPlanId::YourOrderInterest, DebtPlanId::YourOrderSaved}};
+    for (int column = 0; column < 3; ++column) {
+        const double left = column * kThird;
+        const double right = (column + 1) * kThird;
+        const int* ids = strategies[column];
+        followers.push_back({item(ids[0]), {left, 0.25, right, 0.5}});
+        followers.push_back({item(ids[1]), {left, 0.25, right, 0.5}});
+        for (int line = 2; line < 5; ++line) {
+            followers.push_back({item(ids[line]), {left, 0.5, right, 0.5}});
+        }
+    }
+    setResizable(std::move(followers));
+    for (QTableView* table : {table_, comparison_, extras_}) {
+        ColumnShares::keep(*table, *table->horizontalHeader());
+    }
+    for (int list :
+         {DebtPlanId::AvalancheList, DebtPlanId::SnowballList, DebtPlanId::YourOrderList}) {
+        auto* orders = itemAs<ReportList>(list);
+        ColumnShares::keep(*orders, *orders->header());
+    }
 }
 
 void CDebtPlanDialog::OnOK() {

@@ -63,6 +63,8 @@ private:
     void ShowResults();
     void ClearResults(const std::u16string& status);
     void FillChart();
+    // The tables and the chart grow with the window, the rest keeps its place.
+    void followWindowSize();
     void SavePlan();
     void SaveBudgetIfChanged();
     // The first month the box holds, or nothing.

@@ -46,6 +46,16 @@ enum : int {
     PrintSchedule = 1032,
     ExportSchedule = 1033,
     ExportCalendar = 1034,
+    // Reached only to follow the window's size.
+    AvalancheGroup = 1035,
+    SnowballGroup = 1036,
+    YourOrderGroup = 1037,
+    ComparisonLabel = 1038,
+    ExtrasLabel = 1039,
+    StrategyLabel = 1040,
+    DebtFreeByLabel = 1041,
+    BudgetLabel = 1042,
+    FirstMonthLabel = 1043,
 };
 } // namespace DebtPlanId
 

@@ -73,9 +73,19 @@ public:
     // How a control follows a resizable window's size, as bits: moving with
     // its right or bottom edge, or growing with it.
     enum Follow : unsigned { MoveRight = 1, MoveDown = 2, GrowRight = 4, GrowDown = 8 };
+    // The share of the window's growth by which each edge of a control moves:
+    // 0 keeps the edge in place, 1 moves it with the window's right or bottom
+    // edge; controls side by side split the growth between them.
+    struct Edges {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+    };
     // Lets the window grow beyond the template's size (never shrink below
     // it); each control given follows it as said, the others stay in place.
     void setResizable(std::vector<std::pair<QWidget*, unsigned>> followers);
+    void setResizable(std::vector<std::pair<QWidget*, Edges>> followers);
 
     // Gives the focus to the control that last had it, else the first tab stop.
     void focusFirstOrLast();
@@ -107,7 +117,7 @@ protected:
 private:
     struct Follower {
         QWidget* widget = nullptr;
-        unsigned how = 0;
+        Edges edges;
         QRect base;
     };
 
