@@ -29,6 +29,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -132,7 +133,16 @@ void CDebtPlanDialog::OnInitDialog() {
     chart_ = new ChartView(QStringLiteral("Total owed over time"), this);
     chart_->setObjectName(QStringLiteral("Chart"));
     chart_->setGeometry(PixelsOf(DebtPlanPlaces::kChart));
-    chart_->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the chart and the arrow keys walk its points, each telling
+    // its month and the total owed then.
+    chart_->setFocusPolicy(Qt::StrongFocus);
+    chart_->setPointText([this](int line, int point) {
+        if (!results_) {
+            return QString();
+        }
+        const auto [name, outcome] = chartLines()[static_cast<std::size_t>(line)];
+        return QString::fromStdU16String(PlanChartPointText(name, *outcome, point));
+    });
 
     comparisonModel_ = new PlanTextTableModel(this);
     comparison_ = MakeTextTable(this, comparisonModel_, DebtPlanPlaces::kComparison,
@@ -207,7 +217,8 @@ void CDebtPlanDialog::OnInitDialog() {
     QWidget::setTabOrder(item(DebtPlanId::YourOrderList), comparison_);
     QWidget::setTabOrder(comparison_, extras_);
     QWidget::setTabOrder(extras_, item(DebtPlanId::AddExtra));
-    QWidget::setTabOrder(item(DebtPlanId::UseBudget), schedule_);
+    QWidget::setTabOrder(item(DebtPlanId::UseBudget), chart_);
+    QWidget::setTabOrder(chart_, schedule_);
 
     auto* budget = itemAs<QLineEdit>(DebtPlanId::Budget);
     if (kept.budgetCents > 0) {
@@ -518,20 +529,14 @@ void CDebtPlanDialog::FillChart() {
     chart->setMargins(QMargins(2, 2, 2, 2));
     QString description;
     if (results_) {
-        const std::pair<const char*, const PlanOutcome*> lines[] = {
-            {"Avalanche", &results_->avalanche},
-            {"Snowball", &results_->snowball},
-            {"Your order", &results_->yourOrder},
-            {"Minimums only", &results_->minimumsOnly},
-        };
         std::int64_t highest = 0;
         int months = 1;
         QValueAxis* xAxis = ChartView::addValueAxis(*chart, Qt::AlignBottom, QStringLiteral("%d"));
         QValueAxis* yAxis = ChartView::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("$%.0f"));
         xAxis->setTitleText(QStringLiteral("Month"));
-        for (const auto& [name, outcome] : lines) {
+        for (const auto& [name, outcome] : chartLines()) {
             auto* series = new QLineSeries();
-            series->setName(QString::fromUtf8(name));
+            series->setName(QString::fromStdU16String(std::u16string(name)));
             QList<QPointF> points;
             points.reserve(static_cast<qsizetype>(outcome->totalOwed.size()));
             for (std::size_t month = 0; month < outcome->totalOwed.size(); ++month) {
@@ -544,7 +549,7 @@ void CDebtPlanDialog::FillChart() {
             ChartView::addSeries(*chart, series);
             description +=
                 QStringLiteral("%1: %2. ")
-                    .arg(QString::fromUtf8(name),
+                    .arg(QString::fromStdU16String(std::u16string(name)),
                          outcome->finished
                              ? QStringLiteral("all paid in month %1").arg(outcome->months)
                              : QStringLiteral("never paid off"));
@@ -556,6 +561,14 @@ void CDebtPlanDialog::FillChart() {
     }
     chart_->replaceChart(chart);
     chart_->setTextAlternative(description.trimmed());
+}
+
+std::array<std::pair<std::u16string_view, const PlanOutcome*>, 4>
+CDebtPlanDialog::chartLines() const {
+    return {{{u"Avalanche", &results_->avalanche},
+             {u"Snowball", &results_->snowball},
+             {u"Your order", &results_->yourOrder},
+             {u"Minimums only", &results_->minimumsOnly}}};
 }
 
 void CDebtPlanDialog::SavePlan() {

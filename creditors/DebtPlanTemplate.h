@@ -22,8 +22,8 @@ enum : int {
     Print = 1011,
     Export = 1012,
     // Made by the window itself, at the places below: the table of terms
-    // (first in tab order), the chart (not a tab stop), the strategies side by
-    // side.
+    // (first in tab order), the chart (walked by the arrow keys), the
+    // strategies side by side.
     Terms = 1013,
     Chart = 1014,
     FirstMonth = 1015,
