@@ -1,8 +1,13 @@
 // Renders every page of the program to PNG files, for review and for the
 // README. Usage: tallivant_screenshots <output folder> [scale] [dark]
 #include "app/CTallivantDlg.h"
+#include "calculators/CPayoffScheduleDialog.h"
+#include "common/CImportPreviewDialog.h"
 #include "core/LocalTime.h"
+#include "creditors/CDebtPlanDialog.h"
 #include "creditors/CUtilizationDialog.h"
+#include "creditors/logic/CreditorPlanFile.h"
+#include "creditors/logic/PlanCalendar.h"
 #include "disputes/logic/DisputeFile.h"
 #include "monitor/CScoreHistoryDialog.h"
 
@@ -108,6 +113,70 @@ bool SaveChartWindow(const QString& file, const QPalette& palette) {
     return saved;
 }
 
+// The plan window over three debts with their terms typed, in a folder of its
+// own so that no plan of the user's is read.
+bool SavePlanWindow(const QString& file, const QSize& grown) {
+    QTemporaryDir folder;
+    const CreditorCollection log = {{u"Visa", u"4000-1", u"", 2400},
+                                    {u"Store card", u"77", u"", 650},
+                                    {u"Car loan", u"C-12", u"", 9000}};
+    PlanSettings settings(60000, {{u"Visa", u"4000-1", 2299, 7500},
+                                  {u"Store card", u"77", 2650, 2500},
+                                  {u"Car loan", u"C-12", 690, 21000}});
+    settings.creditors[0].limitCents = 500000;
+    settings.firstMonth = CalendarMonth(2027, 1);
+    settings.extraPayments = {{CalendarMonth(2027, 4), 50000, false}};
+    if (!CreditorPlanFile(folder.path().toStdString()).Save(settings).saved) {
+        return false;
+    }
+    CDebtPlanDialog window(log, folder.path().toStdString());
+    window.Create();
+    if (grown.isValid()) {
+        window.resize(window.size() + grown);
+    }
+    window.show();
+    QApplication::processEvents();
+    const bool saved = window.grab().save(file);
+    window.hide();
+    return saved;
+}
+
+// The debt page's schedule of a small card.
+bool SaveScheduleWindow(const QString& file) {
+    DebtPayoffCalculator calculator;
+    calculator.ValidateInputs(100, 18, 1000, 0);
+    calculator.ComputePayoff();
+    CPayoffScheduleDialog window(calculator.Schedule());
+    window.Create();
+    window.show();
+    QApplication::processEvents();
+    const bool saved = window.grab().save(file);
+    window.hide();
+    return saved;
+}
+
+// An import of four rows: two to add, one the log holds, one refused.
+bool SaveImportPreview(const QString& file) {
+    static const std::vector<ReportListModel::Row> added = {
+        {u"Visa", u"4000-1", u"", u"$2,400.00"}, {u"Store card", u"77", u"", u"$650.00"}};
+    CImportPreviewDialog::Preview preview;
+    preview.caption = u"Import Creditors";
+    preview.headings = {u"Name", u"Account number", u"Address", u"Amount owed"};
+    preview.addedCount = added.size();
+    preview.addedText = [](int row, int column) {
+        return added[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    };
+    preview.duplicates = {{u"Car loan", u"C-12", u"", u"$9,000.00"}};
+    preview.refused.push_back({5, u"The amount owed is not a number."});
+    CImportPreviewDialog window(preview);
+    window.Create();
+    window.show();
+    QApplication::processEvents();
+    const bool saved = window.grab().save(file);
+    window.hide();
+    return saved;
+}
+
 // A dark palette as a desktop's dark theme gives one.
 QPalette DarkPalette() {
     QPalette dark;
@@ -176,6 +245,15 @@ int main(int argc, char** argv) {
         !SaveChartWindow(out.filePath(QStringLiteral("4a-score-history-dark.png")),
                          DarkPalette())) {
         std::fputs("cannot write the score history window\n", stderr);
+        return 1;
+    }
+    // The windows below in the palette the run was asked for.
+    QApplication::setPalette(light);
+    if (!SavePlanWindow(out.filePath(QStringLiteral("7a-debt-plan.png")), QSize()) ||
+        !SavePlanWindow(out.filePath(QStringLiteral("7a-debt-plan-larger.png")), QSize(240, 160)) ||
+        !SaveScheduleWindow(out.filePath(QStringLiteral("2a-payoff-schedule.png"))) ||
+        !SaveImportPreview(out.filePath(QStringLiteral("7b-import-preview.png")))) {
+        std::fputs("cannot write the plan, schedule or import preview window\n", stderr);
         return 1;
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "common/ExportFile.h"
 #include "common/PrintJob.h"
 #include "core/DialogUnits.h"
+#include "platform/ColumnShares.h"
 #include "platform/ReportList.h"
 
 #include <utility>
@@ -26,6 +27,11 @@ void CPayoffScheduleDialog::OnInitDialog() {
     list->setColumns(headings, {monthWidth, amountWidth, amountWidth, amountWidth, amountWidth});
     list->setRows(PayoffScheduleRows(schedule_));
     setItemAccessibleName(PayoffScheduleId::Months, kScheduleCaption);
+    setResizable({{list, GrowRight | GrowDown},
+                  {item(PayoffScheduleId::Print), MoveDown},
+                  {item(PayoffScheduleId::Export), MoveDown},
+                  {item(PayoffScheduleId::Close), MoveRight | MoveDown}});
+    ColumnShares::keep(*list, *list->header());
 }
 
 void CPayoffScheduleDialog::OnPrint() {

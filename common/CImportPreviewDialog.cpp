@@ -3,6 +3,7 @@
 #include "common/ImportPreviewTemplate.h"
 #include "common/logic/ImportSummary.h"
 #include "core/DialogUnits.h"
+#include "platform/ColumnShares.h"
 #include "platform/ReportList.h"
 
 #include <array>
@@ -40,6 +41,21 @@ void CImportPreviewDialog::OnInitDialog() {
 
     showDateOrder();
     showRows();
+    // Of the height a larger window gives, the rows to add take half and the
+    // two lists under them a quarter each.
+    setResizable({{item(ImportPreviewId::Summary), {0, 0, 1, 0}},
+                  {item(ImportPreviewId::DateOrderText), {0, 0, 1, 0}},
+                  {item(ImportPreviewId::DateOrder), {1, 0, 1, 0}},
+                  {added, {0, 0, 1, 0.5}},
+                  {item(ImportPreviewId::DuplicatesLabel), {0, 0.5, 0, 0.5}},
+                  {duplicates, {0, 0.5, 1, 0.75}},
+                  {item(ImportPreviewId::RefusedLabel), {0, 0.75, 0, 0.75}},
+                  {refused, {0, 0.75, 1, 1}},
+                  {item(ImportPreviewId::Ok), {1, 1, 1, 1}},
+                  {item(ImportPreviewId::Cancel), {1, 1, 1, 1}}});
+    for (ReportList* list : {added, duplicates, refused}) {
+        ColumnShares::keep(*list, *list->header());
+    }
     // With nothing to take only Cancel is left; Enter then does nothing.
     on(ImportPreviewId::Ok, Notification::Clicked, [this](int) {
         if (rowsTaken() > 0) {

@@ -16,6 +16,9 @@ enum : int {
     DateOrderText = 1003,
     DateOrder = 1004,
     Duplicates = 1005,
+    // Reached only to follow the window's size.
+    DuplicatesLabel = 1006,
+    RefusedLabel = 1007,
 };
 } // namespace ImportPreviewId
 

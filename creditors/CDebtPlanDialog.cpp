@@ -13,6 +13,7 @@
 #include "creditors/logic/PlanSchedule.h"
 #include "creditors/logic/PlanTarget.h"
 #include "platform/ChartView.h"
+#include "platform/ColumnShares.h"
 #include "platform/EditableTable.h"
 #include "platform/InputNotice.h"
 #include "platform/MessageBoxes.h"
@@ -28,6 +29,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -131,7 +133,16 @@ void CDebtPlanDialog::OnInitDialog() {
     chart_ = new ChartView(QStringLiteral("Total owed over time"), this);
     chart_->setObjectName(QStringLiteral("Chart"));
     chart_->setGeometry(PixelsOf(DebtPlanPlaces::kChart));
-    chart_->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the chart and the arrow keys walk its points, each telling
+    // its month and the total owed then.
+    chart_->setFocusPolicy(Qt::StrongFocus);
+    chart_->setPointText([this](int line, int point) {
+        if (!results_) {
+            return QString();
+        }
+        const auto [name, outcome] = chartLines()[static_cast<std::size_t>(line)];
+        return QString::fromStdU16String(PlanChartPointText(name, *outcome, point));
+    });
 
     comparisonModel_ = new PlanTextTableModel(this);
     comparison_ = MakeTextTable(this, comparisonModel_, DebtPlanPlaces::kComparison,
@@ -206,7 +217,8 @@ void CDebtPlanDialog::OnInitDialog() {
     QWidget::setTabOrder(item(DebtPlanId::YourOrderList), comparison_);
     QWidget::setTabOrder(comparison_, extras_);
     QWidget::setTabOrder(extras_, item(DebtPlanId::AddExtra));
-    QWidget::setTabOrder(item(DebtPlanId::UseBudget), schedule_);
+    QWidget::setTabOrder(item(DebtPlanId::UseBudget), chart_);
+    QWidget::setTabOrder(chart_, schedule_);
 
     auto* budget = itemAs<QLineEdit>(DebtPlanId::Budget);
     if (kept.budgetCents > 0) {
@@ -220,6 +232,71 @@ void CDebtPlanDialog::OnInitDialog() {
     }
     Compute(false);
     table_->setFocus();
+    followWindowSize();
+}
+
+void CDebtPlanDialog::followWindowSize() {
+    // Of the height a larger window gives, the terms and the order lists take
+    // a quarter each and the chart and the schedule the half left; across,
+    // the three strategies take a third each, the pairs below half each.
+    // Buttons move with the column or the edge they sit at.
+    constexpr double kThird = 1.0 / 3;
+    std::vector<std::pair<QWidget*, Edges>> followers = {
+        {item(DebtPlanId::Status), {0, 0.25, 1, 0.25}},
+        {table_, {0, 0, 1, 0.25}},
+        {item(DebtPlanId::ComparisonLabel), {0, 0.5, 0, 0.5}},
+        {item(DebtPlanId::ExtrasLabel), {0.5, 0.5, 0.5, 0.5}},
+        {comparison_, {0, 0.5, 0.5, 0.5}},
+        {extras_, {0.5, 0.5, 1, 0.5}},
+        {item(DebtPlanId::AddExtra), {1, 0.5, 1, 0.5}},
+        {item(DebtPlanId::RemoveExtra), {1, 0.5, 1, 0.5}},
+        {item(DebtPlanId::PromoWarning), {0, 0.5, 0.5, 0.5}},
+        {item(DebtPlanId::ExtrasEffect), {0.5, 0.5, 1, 0.5}},
+        {item(DebtPlanId::TargetText), {0.5, 0.5, 1, 0.5}},
+        {item(DebtPlanId::UseBudget), {1, 0.5, 1, 0.5}},
+        {chart_, {0, 0.5, 0.5, 1}},
+        {schedule_, {0.5, 0.5, 1, 1}},
+        {item(DebtPlanId::Print), {0, 1, 0, 1}},
+        {item(DebtPlanId::Export), {0, 1, 0, 1}},
+        {item(DebtPlanId::PrintSchedule), {0.5, 1, 0.5, 1}},
+        {item(DebtPlanId::ExportSchedule), {0.5, 1, 0.5, 1}},
+        {item(DebtPlanId::ExportCalendar), {0.5, 1, 0.5, 1}},
+        {item(DebtPlanId::Close), {1, 1, 1, 1}},
+    };
+    for (int id : {DebtPlanId::BudgetLabel, DebtPlanId::Budget, DebtPlanId::FirstMonthLabel,
+                   DebtPlanId::FirstMonth, DebtPlanId::Compute}) {
+        followers.push_back({item(id), {0, 0.25, 0, 0.25}});
+    }
+    for (int id : {DebtPlanId::StrategyLabel, DebtPlanId::Strategy, DebtPlanId::DebtFreeByLabel,
+                   DebtPlanId::DebtFreeBy, DebtPlanId::FindBudget}) {
+        followers.push_back({item(id), {0, 0.5, 0, 0.5}});
+    }
+    const int strategies[3][5] = {
+        {DebtPlanId::AvalancheGroup, DebtPlanId::AvalancheList, DebtPlanId::AvalancheFinish,
+         DebtPlanId::AvalancheInterest, DebtPlanId::AvalancheSaved},
+        {DebtPlanId::SnowballGroup, DebtPlanId::SnowballList, DebtPlanId::SnowballFinish,
+         DebtPlanId::SnowballInterest, DebtPlanId::SnowballSaved},
+        {DebtPlanId::YourOrderGroup, DebtPlanId::YourOrderList, DebtPlanId::YourOrderFinish,
+         DebtPlanId::YourOrderInterest, DebtPlanId::YourOrderSaved}};
+    for (int column = 0; column < 3; ++column) {
+        const double left = column * kThird;
+        const double right = (column + 1) * kThird;
+        const int* ids = strategies[column];
+        followers.push_back({item(ids[0]), {left, 0.25, right, 0.5}});
+        followers.push_back({item(ids[1]), {left, 0.25, right, 0.5}});
+        for (int line = 2; line < 5; ++line) {
+            followers.push_back({item(ids[line]), {left, 0.5, right, 0.5}});
+        }
+    }
+    setResizable(std::move(followers));
+    for (QTableView* table : {table_, comparison_, extras_}) {
+        ColumnShares::keep(*table, *table->horizontalHeader());
+    }
+    for (int list :
+         {DebtPlanId::AvalancheList, DebtPlanId::SnowballList, DebtPlanId::YourOrderList}) {
+        auto* orders = itemAs<ReportList>(list);
+        ColumnShares::keep(*orders, *orders->header());
+    }
 }
 
 void CDebtPlanDialog::OnOK() {
@@ -452,20 +529,14 @@ void CDebtPlanDialog::FillChart() {
     chart->setMargins(QMargins(2, 2, 2, 2));
     QString description;
     if (results_) {
-        const std::pair<const char*, const PlanOutcome*> lines[] = {
-            {"Avalanche", &results_->avalanche},
-            {"Snowball", &results_->snowball},
-            {"Your order", &results_->yourOrder},
-            {"Minimums only", &results_->minimumsOnly},
-        };
         std::int64_t highest = 0;
         int months = 1;
         QValueAxis* xAxis = ChartView::addValueAxis(*chart, Qt::AlignBottom, QStringLiteral("%d"));
         QValueAxis* yAxis = ChartView::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("$%.0f"));
         xAxis->setTitleText(QStringLiteral("Month"));
-        for (const auto& [name, outcome] : lines) {
+        for (const auto& [name, outcome] : chartLines()) {
             auto* series = new QLineSeries();
-            series->setName(QString::fromUtf8(name));
+            series->setName(QString::fromStdU16String(std::u16string(name)));
             QList<QPointF> points;
             points.reserve(static_cast<qsizetype>(outcome->totalOwed.size()));
             for (std::size_t month = 0; month < outcome->totalOwed.size(); ++month) {
@@ -478,7 +549,7 @@ void CDebtPlanDialog::FillChart() {
             ChartView::addSeries(*chart, series);
             description +=
                 QStringLiteral("%1: %2. ")
-                    .arg(QString::fromUtf8(name),
+                    .arg(QString::fromStdU16String(std::u16string(name)),
                          outcome->finished
                              ? QStringLiteral("all paid in month %1").arg(outcome->months)
                              : QStringLiteral("never paid off"));
@@ -490,6 +561,14 @@ void CDebtPlanDialog::FillChart() {
     }
     chart_->replaceChart(chart);
     chart_->setTextAlternative(description.trimmed());
+}
+
+std::array<std::pair<std::u16string_view, const PlanOutcome*>, 4>
+CDebtPlanDialog::chartLines() const {
+    return {{{u"Avalanche", &results_->avalanche},
+             {u"Snowball", &results_->snowball},
+             {u"Your order", &results_->yourOrder},
+             {u"Minimums only", &results_->minimumsOnly}}};
 }
 
 void CDebtPlanDialog::SavePlan() {

@@ -6,9 +6,12 @@
 #include "platform/ChartView.h"
 #include "platform/Dialog.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 class PlanExtrasModel;
 class PlanTermsModel;
@@ -63,6 +66,11 @@ private:
     void ShowResults();
     void ClearResults(const std::u16string& status);
     void FillChart();
+    // The chart's lines in the order they are drawn and walked; only while
+    // results are shown.
+    std::array<std::pair<std::u16string_view, const PlanOutcome*>, 4> chartLines() const;
+    // The tables and the chart grow with the window, the rest keeps its place.
+    void followWindowSize();
     void SavePlan();
     void SaveBudgetIfChanged();
     // The first month the box holds, or nothing.

@@ -7,9 +7,9 @@ using namespace Rows;
 
 namespace {
 // A strategy's box: its list and the three lines under it.
-void AddStrategy(std::vector<ControlTemplate>& rows, int x, std::u16string title, int list,
-                 int finish, int interest, int saved) {
-    rows.push_back(Rows::Group(std::move(title), {x, 110, 205, 122}));
+void AddStrategy(std::vector<ControlTemplate>& rows, int x, int group, std::u16string title,
+                 int list, int finish, int interest, int saved) {
+    rows.push_back(Rows::Group(group, std::move(title), {x, 110, 205, 122}));
     rows.push_back(Report(list, {x + 6, 122, 193, 42}, Border | TabStop | SingleSelection));
     rows.push_back(Text(finish, u"", {x + 6, 167, 193, 18}));
     rows.push_back(Text(interest, u"", {x + 6, 186, 193, 9}, NoWordWrap));
@@ -30,31 +30,36 @@ DialogTemplate MakeTemplate() {
                   u"you like, a priority for Your order into the table (F2 or typing edits a "
                   u"cell).",
                   {7, 5, 626, 10}, NoWordWrap),
-            Label(u"Monthly budget:", {7, 93, 56, 12}, CenterVertically),
+            Text(DebtPlanId::BudgetLabel, u"Monthly budget:", {7, 93, 56, 12}, CenterVertically),
             Edit(DebtPlanId::Budget, {64, 92, 60, 14}, Border | TabStop | AutoHScroll | EditRight),
-            Label(u"First month:", {132, 93, 44, 12}, CenterVertically),
+            Text(DebtPlanId::FirstMonthLabel, u"First month:", {132, 93, 44, 12}, CenterVertically),
             Edit(DebtPlanId::FirstMonth, {178, 92, 58, 14}, Border | TabStop | AutoHScroll),
             Button(DebtPlanId::Compute, u"Compute", {244, 91, 60, 16}),
             Text(DebtPlanId::Status, u"", {310, 89, 323, 20}),
         },
     };
-    AddStrategy(dialog.controls, 7, u"Avalanche: highest rate first", DebtPlanId::AvalancheList,
-                DebtPlanId::AvalancheFinish, DebtPlanId::AvalancheInterest,
-                DebtPlanId::AvalancheSaved);
-    AddStrategy(dialog.controls, 217, u"Snowball: smallest amount first", DebtPlanId::SnowballList,
-                DebtPlanId::SnowballFinish, DebtPlanId::SnowballInterest,
+    AddStrategy(dialog.controls, 7, DebtPlanId::AvalancheGroup, u"Avalanche: highest rate first",
+                DebtPlanId::AvalancheList, DebtPlanId::AvalancheFinish,
+                DebtPlanId::AvalancheInterest, DebtPlanId::AvalancheSaved);
+    AddStrategy(dialog.controls, 217, DebtPlanId::SnowballGroup, u"Snowball: smallest amount first",
+                DebtPlanId::SnowballList, DebtPlanId::SnowballFinish, DebtPlanId::SnowballInterest,
                 DebtPlanId::SnowballSaved);
-    AddStrategy(dialog.controls, 428, u"Your order: by priority, lowest first",
-                DebtPlanId::YourOrderList, DebtPlanId::YourOrderFinish,
-                DebtPlanId::YourOrderInterest, DebtPlanId::YourOrderSaved);
-    dialog.controls.push_back(Label(u"The strategies side by side:", {7, 238, 300, 10}));
-    dialog.controls.push_back(Label(u"Extra payments, on top of the budget:", {316, 238, 230, 10}));
+    AddStrategy(dialog.controls, 428, DebtPlanId::YourOrderGroup,
+                u"Your order: by priority, lowest first", DebtPlanId::YourOrderList,
+                DebtPlanId::YourOrderFinish, DebtPlanId::YourOrderInterest,
+                DebtPlanId::YourOrderSaved);
+    dialog.controls.push_back(
+        Text(DebtPlanId::ComparisonLabel, u"The strategies side by side:", {7, 238, 300, 10}));
+    dialog.controls.push_back(Text(DebtPlanId::ExtrasLabel,
+                                   u"Extra payments, on top of the budget:", {316, 238, 230, 10}));
     dialog.controls.push_back(Button(DebtPlanId::AddExtra, u"Add Payment", {552, 250, 81, 16}));
     dialog.controls.push_back(
         Button(DebtPlanId::RemoveExtra, u"Remove Payment", {552, 270, 81, 16}));
-    dialog.controls.push_back(Label(u"Strategy:", {7, 313, 32, 12}, CenterVertically));
+    dialog.controls.push_back(
+        Text(DebtPlanId::StrategyLabel, u"Strategy:", {7, 313, 32, 12}, CenterVertically));
     dialog.controls.push_back(DropDown(DebtPlanId::Strategy, {40, 311, 80, 60}, TabStop | VScroll));
-    dialog.controls.push_back(Label(u"Debt-free by:", {128, 313, 46, 12}, CenterVertically));
+    dialog.controls.push_back(
+        Text(DebtPlanId::DebtFreeByLabel, u"Debt-free by:", {128, 313, 46, 12}, CenterVertically));
     dialog.controls.push_back(
         Edit(DebtPlanId::DebtFreeBy, {176, 311, 56, 14}, Border | TabStop | AutoHScroll));
     dialog.controls.push_back(Button(DebtPlanId::FindBudget, u"Find budget", {236, 310, 71, 16}));

@@ -22,8 +22,8 @@ enum : int {
     Print = 1011,
     Export = 1012,
     // Made by the window itself, at the places below: the table of terms
-    // (first in tab order), the chart (not a tab stop), the strategies side by
-    // side.
+    // (first in tab order), the chart (walked by the arrow keys), the
+    // strategies side by side.
     Terms = 1013,
     Chart = 1014,
     FirstMonth = 1015,
@@ -46,6 +46,16 @@ enum : int {
     PrintSchedule = 1032,
     ExportSchedule = 1033,
     ExportCalendar = 1034,
+    // Reached only to follow the window's size.
+    AvalancheGroup = 1035,
+    SnowballGroup = 1036,
+    YourOrderGroup = 1037,
+    ComparisonLabel = 1038,
+    ExtrasLabel = 1039,
+    StrategyLabel = 1040,
+    DebtFreeByLabel = 1041,
+    BudgetLabel = 1042,
+    FirstMonthLabel = 1043,
 };
 } // namespace DebtPlanId
 

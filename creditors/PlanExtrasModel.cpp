@@ -11,7 +11,7 @@ const char16_t* const kHeadings[] = {u"Month", u"Amount", u"Every month from the
 } // namespace
 
 PlanExtrasModel::PlanExtrasModel(std::vector<ExtraPayment> extras, int firstMonth, QObject* parent)
-    : QAbstractTableModel(parent), extras_(std::move(extras)), firstMonth_(firstMonth) {}
+    : PlanTableModel(kHeadings, parent), extras_(std::move(extras)), firstMonth_(firstMonth) {}
 
 int PlanExtrasModel::addRow() {
     const int row = rowCount();
@@ -35,52 +35,29 @@ void PlanExtrasModel::removeRow(int row) {
     emit extrasChanged();
 }
 
-int PlanExtrasModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(extras_.size());
-}
-
-int PlanExtrasModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
 QVariant PlanExtrasModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) {
-        return {};
+    if (role == Qt::CheckStateRole && index.isValid() && index.column() == Recurring &&
+        index.row() < rowCount()) {
+        return extras_[static_cast<std::size_t>(index.row())].recurring ? Qt::Checked
+                                                                        : Qt::Unchecked;
     }
-    const ExtraPayment& extra = extras_[static_cast<std::size_t>(index.row())];
-    if (index.column() == Recurring) {
-        if (role == Qt::CheckStateRole) {
-            return extra.recurring ? Qt::Checked : Qt::Unchecked;
-        }
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-            return extra.recurring ? QStringLiteral("Yes") : QStringLiteral("No");
-        }
-        return {};
-    }
-    if (role == Qt::TextAlignmentRole) {
-        return index.column() == Amount ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-    }
-    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole) {
-        return {};
-    }
-    return QString::fromStdU16String(index.column() == Month
-                                         ? ShortMonthText(extra.month)
-                                         : CentsText(extra.amountCents).substr(1));
+    return PlanTableModel::data(index, role);
 }
 
-QVariant PlanExtrasModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) {
-        return {};
+QString PlanExtrasModel::cellText(int row, int column) const {
+    const ExtraPayment& extra = extras_[static_cast<std::size_t>(row)];
+    switch (column) {
+    case Month:
+        return QString::fromStdU16String(ShortMonthText(extra.month));
+    case Amount:
+        return QString::fromStdU16String(CentsText(extra.amountCents).substr(1));
+    default:
+        return extra.recurring ? QStringLiteral("Yes") : QStringLiteral("No");
     }
-    if (orientation == Qt::Vertical) {
-        return section + 1;
-    }
-    return section >= 0 && section < ColumnCount ? QString::fromUtf16(kHeadings[section])
-                                                 : QVariant();
 }
 
 Qt::ItemFlags PlanExtrasModel::flags(const QModelIndex& index) const {
-    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    Qt::ItemFlags flags = PlanTableModel::flags(index);
     if (!index.isValid()) {
         return flags;
     }

@@ -2,7 +2,7 @@
 
 #include "creditors/logic/DebtPlan.h"
 
-#include <QAbstractTableModel>
+#include "creditors/PlanTableModel.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@
 // amount, and whether it is paid every month from then on (a check box).
 // What makes no sense (a month that does not exist or lies before the first
 // month, an amount that is none) is refused in place.
-class PlanExtrasModel : public QAbstractTableModel {
+class PlanExtrasModel : public PlanTableModel {
     Q_OBJECT
 public:
     enum Column : int { Month, Amount, Recurring, ColumnCount };
@@ -26,16 +26,19 @@ public:
     int addRow();
     void removeRow(int row);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The check box of every month from then on, beside its Yes or No.
     QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 signals:
     void extrasChanged();
     void refused(const QModelIndex& index, const QString& reason);
+
+protected:
+    int rows() const override { return static_cast<int>(extras_.size()); }
+    QString cellText(int row, int column) const override;
+    bool alignedRight(int column) const override { return column == Amount; }
 
 private:
     std::vector<ExtraPayment> extras_;

@@ -14,7 +14,7 @@ const char16_t* const kHeadings[] = {u"Creditor Name",   u"Account Number",  u"A
 } // namespace
 
 PlanTermsModel::PlanTermsModel(std::vector<PlanDebt> debts, QObject* parent)
-    : QAbstractTableModel(parent), debts_(std::move(debts)) {
+    : PlanTableModel(kHeadings, parent), debts_(std::move(debts)) {
     for (const PlanDebt& debt : debts_) {
         rateTexts_.push_back(RateText(debt.rateHundredths));
         // Shown as typed amounts are: no dollar sign, cents always.
@@ -62,57 +62,22 @@ int PlanTermsModel::firstInvalidRow(int* column) const {
     return -1;
 }
 
-int PlanTermsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(debts_.size());
-}
-
-int PlanTermsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant PlanTermsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) {
-        return {};
-    }
-    const PlanDebt& debt = debts_[static_cast<std::size_t>(index.row())];
-    if (role == Qt::TextAlignmentRole) {
-        return index.column() >= Owed ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-    }
-    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole) {
-        return {};
-    }
-    switch (index.column()) {
+QString PlanTermsModel::cellText(int row, int column) const {
+    const PlanDebt& debt = debts_[static_cast<std::size_t>(row)];
+    switch (column) {
     case Name:
         return QString::fromStdU16String(debt.name);
     case Account:
         return QString::fromStdU16String(debt.accountNumber);
     case Owed:
         return QString::fromStdU16String(CentsText(debt.balanceCents));
-    case Rate:
-    case Minimum:
-    case Priority:
-    case PromoRate:
-    case PromoEnds:
-    case Limit:
-        return QString::fromStdU16String(typed(index.row(), index.column()));
     default:
-        return {};
+        return QString::fromStdU16String(typed(row, column));
     }
-}
-
-QVariant PlanTermsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) {
-        return {};
-    }
-    if (orientation == Qt::Vertical) {
-        return section + 1;
-    }
-    return section >= 0 && section < ColumnCount ? QString::fromUtf16(kHeadings[section])
-                                                 : QVariant();
 }
 
 Qt::ItemFlags PlanTermsModel::flags(const QModelIndex& index) const {
-    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    Qt::ItemFlags flags = PlanTableModel::flags(index);
     if (index.isValid() && index.column() >= Rate) {
         flags |= Qt::ItemIsEditable;
     }
@@ -128,8 +93,8 @@ bool PlanTermsModel::setData(const QModelIndex& index, const QVariant& value, in
     PlanDebt& debt = debts_[r];
     bool changed = false;
     const auto refuse = [&](std::u16string_view takes) {
-        emit refused(
-            index, QString::fromStdU16String(PlanCellRefused(kHeadings[index.column()], r, takes)));
+        emit refused(index,
+                     QString::fromStdU16String(PlanCellRefused(heading(index.column()), r, takes)));
         return false;
     };
     if (index.column() == Limit) {

@@ -2,7 +2,7 @@
 
 #include "creditors/logic/DebtPlan.h"
 
-#include <QAbstractTableModel>
+#include "creditors/PlanTableModel.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@
 // holds no number can be pointed at; a cell that holds a number also sets the
 // debt's term. The others take a whole number, a rate or a month from the
 // first month on (or nothing) and refuse anything else in place.
-class PlanTermsModel : public QAbstractTableModel {
+class PlanTermsModel : public PlanTableModel {
     Q_OBJECT
 public:
     enum Column : int {
@@ -42,10 +42,6 @@ public:
     // A promo end before this month is refused.
     void setFirstMonth(int firstMonth) { firstMonth_ = firstMonth; }
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
@@ -54,6 +50,11 @@ signals:
     void termsChanged();
     // A cell refused what was typed into it, for the reason given.
     void refused(const QModelIndex& index, const QString& reason);
+
+protected:
+    int rows() const override { return static_cast<int>(debts_.size()); }
+    QString cellText(int row, int column) const override;
+    bool alignedRight(int column) const override { return column >= Owed; }
 
 private:
     std::vector<PlanDebt> debts_;

@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 QString toQString(std::u16string_view text) {
@@ -96,13 +98,25 @@ int Dialog::DoModal(QWidget* parent) {
 }
 
 void Dialog::setResizable(std::vector<std::pair<QWidget*, unsigned>> followers) {
+    std::vector<std::pair<QWidget*, Edges>> edges;
+    edges.reserve(followers.size());
+    for (const auto& [widget, how] : followers) {
+        const double right = (how & (MoveRight | GrowRight)) != 0 ? 1 : 0;
+        const double bottom = (how & (MoveDown | GrowDown)) != 0 ? 1 : 0;
+        edges.emplace_back(widget, Edges{(how & MoveRight) != 0 ? 1.0 : 0.0,
+                                         (how & MoveDown) != 0 ? 1.0 : 0.0, right, bottom});
+    }
+    setResizable(std::move(edges));
+}
+
+void Dialog::setResizable(std::vector<std::pair<QWidget*, Edges>> followers) {
     resizable_ = true;
     baseSize_ = QSize(DialogUnits::toPixelsX(template_.cx), DialogUnits::toPixelsY(template_.cy));
     setMinimumSize(baseSize_);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     followers_.clear();
-    for (const auto& [widget, how] : followers) {
-        followers_.push_back({widget, how, widget->geometry()});
+    for (const auto& [widget, edges] : followers) {
+        followers_.push_back({widget, edges, widget->geometry()});
     }
 }
 
@@ -113,13 +127,19 @@ void Dialog::resizeEvent(QResizeEvent* event) {
     }
     const int dx = std::max(0, width() - baseSize_.width());
     const int dy = std::max(0, height() - baseSize_.height());
+    // Edges given the same share land on the same pixel, so neighbours
+    // keep the gap between them.
+    const auto part = [](int growth, double share) {
+        return static_cast<int>(std::lround(growth * share));
+    };
     for (const Follower& follower : followers_) {
-        QRect place = follower.base;
-        place.translate((follower.how & MoveRight) != 0 ? dx : 0,
-                        (follower.how & MoveDown) != 0 ? dy : 0);
-        place.setWidth(place.width() + ((follower.how & GrowRight) != 0 ? dx : 0));
-        place.setHeight(place.height() + ((follower.how & GrowDown) != 0 ? dy : 0));
-        follower.widget->setGeometry(place);
+        const QRect& base = follower.base;
+        const Edges& edges = follower.edges;
+        const int left = base.left() + part(dx, edges.left);
+        const int top = base.top() + part(dy, edges.top);
+        const int right = base.left() + base.width() + part(dx, edges.right);
+        const int bottom = base.top() + base.height() + part(dy, edges.bottom);
+        follower.widget->setGeometry(left, top, right - left, bottom - top);
     }
 }
 

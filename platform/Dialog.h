@@ -75,9 +75,19 @@ public:
     // How a control follows a resizable window's size, as bits: moving with
     // its right or bottom edge, or growing with it.
     enum Follow : unsigned { MoveRight = 1, MoveDown = 2, GrowRight = 4, GrowDown = 8 };
+    // The share of the window's growth by which each edge of a control moves:
+    // 0 keeps the edge in place, 1 moves it with the window's right or bottom
+    // edge; controls side by side split the growth between them.
+    struct Edges {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+    };
     // Lets the window grow beyond the template's size (never shrink below
     // it); each control given follows it as said, the others stay in place.
     void setResizable(std::vector<std::pair<QWidget*, unsigned>> followers);
+    void setResizable(std::vector<std::pair<QWidget*, Edges>> followers);
 
     // Letters typed while a button has the focus go into this empty text box
     // instead of being lost: an entry dialog opens on its OK button, and a
@@ -116,7 +126,7 @@ private:
 
     struct Follower {
         QWidget* widget = nullptr;
-        unsigned how = 0;
+        Edges edges;
         QRect base;
     };
 

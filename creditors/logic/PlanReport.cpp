@@ -168,6 +168,15 @@ std::u16string PlanMonthText(const PlanOutcome& outcome, int month) {
     return u"Month " + Number(month) + u" (" + PlanMonthDate(outcome, month) + u")";
 }
 
+std::u16string PlanChartPointText(std::u16string_view line, const PlanOutcome& outcome, int month) {
+    const std::u16string when = month == 0
+                                    ? u"At the start (before " + PlanMonthDate(outcome, 1) + u")"
+                                    : PlanMonthText(outcome, month);
+    const std::size_t index = static_cast<std::size_t>(month);
+    const std::int64_t owed = index < outcome.totalOwed.size() ? outcome.totalOwed[index] : 0;
+    return std::u16string(line) + u"\n" + when + u"\nTotal owed: " + CentsText(owed);
+}
+
 std::u16string PlanRateNeeded(const std::u16string& debtName) {
     return u"Please enter the yearly interest rate of " + debtName +
            u" in percent, from 0 to 1000, such as 19.99.";

@@ -88,6 +88,9 @@ inline constexpr std::u16string_view kPlanNoCreditors =
 std::u16string PlanMonthDate(const PlanOutcome& outcome, int month);
 // A plan's month as the tables show it: "Month 31 (Jul 2029)".
 std::u16string PlanMonthText(const PlanOutcome& outcome, int month);
+// What a point of the chart's line tells, month 0 being the start:
+// "Avalanche\nMonth 3 (Mar 2027)\nTotal owed: $1,234.56".
+std::u16string PlanChartPointText(std::u16string_view line, const PlanOutcome& outcome, int month);
 
 // A number of months as years and months: "3 years 2 months", "1 year", "5 months".
 std::u16string PlanDurationText(int months);

@@ -1,10 +1,10 @@
 #include "common/logic/SettingsFile.h"
-#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/DamagedFileCases.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,16 +78,8 @@ TEST(SettingsFileTest, DamagedLargeUnreadableFilesAndFailedSaves) {
         u"settings start empty. The old file will be kept beside it when the settings are next "
         u"saved.";
     const std::string good = "{\"goalScore\": 700}";
-    struct Case {
-        const char* what;
-        std::optional<Bytes> file;
-        FaultyFileSystem::Step failing;
-        std::u16string loadError;
-        bool saved;
-        std::vector<std::string> namesAfterSave;
-    };
     const std::vector<std::string> kept = {"settings.json", "settings.json.damaged-1"};
-    const std::vector<Case> cases = {
+    const std::vector<DamagedFileCase> cases = {
         {"missing", std::nullopt, FaultyFileSystem::Step::None, u"", true, {"settings.json"}},
         {"not an object", BytesOf("[1, 2]"), FaultyFileSystem::Step::None, damaged, true, kept},
         {"cut short", BytesOf("{\"goalScore\": 7"), FaultyFileSystem::Step::None, damaged, true,
@@ -113,33 +105,23 @@ TEST(SettingsFileTest, DamagedLargeUnreadableFilesAndFailedSaves) {
          false,
          {"settings.json"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDirectory dir;
-        if (c.file) {
-            dir.Write(kSettingsFileName, *c.file);
-        }
-        const bool failsOnSave = c.failing == FaultyFileSystem::Step::Rename;
-        FaultyFileSystem fs(c.failing, EIO);
-        fs.FailOnlyOnce();
-        SettingsFile settings(dir.Path(), fs);
-        const FileLoadResult loaded = settings.Load();
-        EXPECT_EQ(loaded.error, c.loadError);
-        EXPECT_EQ(settings.integer("goalScore"),
-                  failsOnSave ? std::optional<std::int64_t>(700) : std::nullopt);
-
-        settings.setInteger("goalScore", 650);
-        EXPECT_EQ(settings.Save().saved, c.saved);
-        EXPECT_EQ(dir.Names(), c.namesAfterSave);
-        if (c.file && !c.saved) {
-            EXPECT_EQ(dir.Read(kSettingsFileName), *c.file);
-        } else if (c.file) {
-            EXPECT_EQ(dir.Read(std::string(kSettingsFileName) + ".damaged-1"), *c.file);
-        }
-        if (c.saved) {
-            EXPECT_EQ(TextOf(dir.Read(kSettingsFileName)), "{\n  \"goalScore\": 650\n}\n");
-        }
-    }
+    const auto open = [](const DamagedFileCase& c, const std::string& folder, FileSystem& fs) {
+        auto settings = std::make_shared<SettingsFile>(folder, fs);
+        // Only a save that fails has read the file as it was.
+        const bool read = c.failing == FaultyFileSystem::Step::Rename;
+        const auto load = [settings, read] {
+            const FileLoadResult loaded = settings->Load();
+            EXPECT_EQ(settings->integer("goalScore"),
+                      read ? std::optional<std::int64_t>(700) : std::nullopt);
+            return loaded.error;
+        };
+        const auto save = [settings] {
+            settings->setInteger("goalScore", 650);
+            return settings->Save().saved;
+        };
+        return DamagedFileSteps{load, save};
+    };
+    RunDamagedFileCases(kSettingsFileName, cases, BytesOf("{\n  \"goalScore\": 650\n}\n"), open);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "creditors/logic/CreditorPlanFile.h"
-#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/DamagedFileCases.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,15 +32,7 @@ TEST(CreditorPlanFileTest, MissingNotAPlanAndUnreadableFilesLoadAndSaveEachTheir
     // The line after the plan's last.
     const std::string after = std::to_string(std::count(good.begin(), good.end(), '\n') + 1);
     const std::u16string line(after.begin(), after.end());
-    struct Case {
-        const char* what;
-        std::optional<Bytes> file;
-        FaultyFileSystem::Step failing;
-        std::u16string loadError;
-        bool saved;
-        std::vector<std::string> namesAfterSave;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<DamagedFileCase> cases = {
         {"missing", std::nullopt, FaultyFileSystem::Step::None, u"", true, {"creditor-plan.json"}},
         {"not a plan",
          BytesOf("[1, 2, 3]"),
@@ -73,33 +65,18 @@ TEST(CreditorPlanFileTest, MissingNotAPlanAndUnreadableFilesLoadAndSaveEachTheir
          false,
          {"creditor-plan.json"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDirectory dir;
-        if (c.file) {
-            dir.Write(kPlanFileName, *c.file);
-        }
-        FaultyFileSystem fs(c.failing, EIO);
-        fs.FailOnlyOnce();
-        CreditorPlanFile file(dir.Path(), fs);
-        PlanSettings settings = kPlan;
-        const FileLoadResult loaded = file.Load(settings);
-        EXPECT_FALSE(loaded.loaded);
-        EXPECT_EQ(loaded.error, c.loadError);
-        EXPECT_EQ(settings, PlanSettings{});
-
-        const FileSaveResult saved = file.Save(kPlan);
-        EXPECT_EQ(saved.saved, c.saved);
-        EXPECT_EQ(dir.Names(), c.namesAfterSave);
-        if (c.file && !c.saved) {
-            EXPECT_EQ(dir.Read(kPlanFileName), *c.file);
-        } else if (c.file) {
-            EXPECT_EQ(dir.Read(std::string(kPlanFileName) + ".damaged-1"), *c.file);
-        }
-        if (c.saved) {
-            EXPECT_EQ(dir.Read(kPlanFileName), BytesOf(good));
-        }
-    }
+    const auto open = [](const DamagedFileCase&, const std::string& folder, FileSystem& fs) {
+        auto file = std::make_shared<CreditorPlanFile>(folder, fs);
+        const auto load = [file] {
+            PlanSettings settings = kPlan;
+            const FileLoadResult loaded = file->Load(settings);
+            EXPECT_FALSE(loaded.loaded);
+            EXPECT_EQ(settings, PlanSettings{});
+            return loaded.error;
+        };
+        return DamagedFileSteps{load, [file] { return file->Save(kPlan).saved; }};
+    };
+    RunDamagedFileCases(kPlanFileName, cases, BytesOf(good), open);
 
     TempDirectory dir;
     dir.Write(kPlanFileName, BytesOf(good + "\n"));

@@ -30,6 +30,16 @@ TEST(PlanReportTest, DurationsReadAsYearsAndMonths) {
     }
 }
 
+// The chart's points name their calendar month: the start is before the
+// first month's payment, and the avalanche has nothing left after month 3.
+TEST(PlanReportTest, AChartPointTellsItsLineMonthAndTotalOwed) {
+    const PlanOutcome avalanche = ComputePlan(kDebts, kBudget).avalanche;
+    EXPECT_EQ(PlanChartPointText(u"Avalanche", avalanche, 0),
+              u"Avalanche\nAt the start (before Nov 2026)\nTotal owed: $150.00");
+    EXPECT_EQ(PlanChartPointText(u"Avalanche", avalanche, 3),
+              u"Avalanche\nMonth 3 (Jan 2027)\nTotal owed: $0.00");
+}
+
 TEST(PlanReportTest, TheTableGivesEachCreditorsPlaceAndMonthThenTheTotals) {
     const PlanResults results = ComputePlan(kDebts, kBudget);
     ASSERT_TRUE(results.minimumsOnly.finished);

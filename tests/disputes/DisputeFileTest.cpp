@@ -1,10 +1,11 @@
 #include "disputes/logic/DisputeFile.h"
-#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/DamagedFileCases.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,19 +86,12 @@ TEST(DisputeFileTest, MissingDamagedBeyondBoundsAndUnreadableFilesEachTheirWay) 
     manyValues += ",0]}";
     std::string padded = good;
     padded.resize(kMaxDisputeFileBytes + 1, ' ');
-    struct Case {
-        const char* what;
-        std::optional<Bytes> file;
-        FaultyFileSystem::Step failing;
-        std::u16string loadError;
-        bool saved;
-        std::vector<std::string> namesAfterSave;
-    };
     const std::vector<std::string> keptAside = {"disputes.json", "disputes.json.damaged-1"};
     const auto damaged = [&](const char* what, const std::string& text) {
-        return Case{what, BytesOf(text), FaultyFileSystem::Step::None, notALog, true, keptAside};
+        return DamagedFileCase{what,    BytesOf(text), FaultyFileSystem::Step::None,
+                               notALog, true,          keptAside};
     };
-    const std::vector<Case> cases = {
+    const std::vector<DamagedFileCase> cases = {
         {"missing", std::nullopt, FaultyFileSystem::Step::None, u"", true, {"disputes.json"}},
         damaged("not a dispute log", "[1, 2, 3]"),
         damaged("text after the log", good + " {}"),
@@ -126,33 +120,18 @@ TEST(DisputeFileTest, MissingDamagedBeyondBoundsAndUnreadableFilesEachTheirWay) 
          false,
          {"disputes.json"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDirectory dir;
-        if (c.file) {
-            dir.Write(kDisputeFileName, *c.file);
-        }
-        FaultyFileSystem fs(c.failing, EIO);
-        fs.FailOnlyOnce();
-        DisputeFile file(dir.Path(), fs);
-        DisputeLog log = kLog;
-        const FileLoadResult loaded = file.Load(log);
-        EXPECT_FALSE(loaded.loaded);
-        EXPECT_EQ(loaded.error, c.loadError);
-        EXPECT_EQ(log, DisputeLog{});
-
-        const FileSaveResult saved = file.Save(kLog);
-        EXPECT_EQ(saved.saved, c.saved);
-        EXPECT_EQ(dir.Names(), c.namesAfterSave);
-        if (c.file && !c.saved) {
-            EXPECT_EQ(dir.Read(kDisputeFileName), *c.file);
-        } else if (c.file) {
-            EXPECT_EQ(dir.Read(std::string(kDisputeFileName) + ".damaged-1"), *c.file);
-        }
-        if (c.saved) {
-            EXPECT_EQ(dir.Read(kDisputeFileName), BytesOf(good));
-        }
-    }
+    const auto open = [&kLog](const DamagedFileCase&, const std::string& folder, FileSystem& fs) {
+        auto file = std::make_shared<DisputeFile>(folder, fs);
+        const auto load = [file, &kLog] {
+            DisputeLog log = kLog;
+            const FileLoadResult loaded = file->Load(log);
+            EXPECT_FALSE(loaded.loaded);
+            EXPECT_EQ(log, DisputeLog{});
+            return loaded.error;
+        };
+        return DamagedFileSteps{load, [file, &kLog] { return file->Save(kLog).saved; }};
+    };
+    RunDamagedFileCases(kDisputeFileName, cases, BytesOf(good), open);
 
     DisputeLogProblem problem;
     EXPECT_TRUE(ParseDisputeLog(mostValues, problem));

@@ -30,6 +30,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,34 @@ TEST_F(DebtPlanTest, TheChartIsAnnouncedAsAChartWithItsWordsWhenOpenedFirst) {
                       .arg(expected.snowball.months)
                       .arg(expected.yourOrder.months)
                       .arg(expected.minimumsOnly.months));
+    }));
+}
+
+// Tab reaches the chart after Find budget, and the arrow keys walk its
+// points, each telling its line, month and the total owed then.
+TEST_F(DebtPlanTest, TheChartIsWalkedByKeyboard) {
+    start();
+    ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        typeTerms(window);
+        const PlanResults expected = ComputePlan(debtsWith(), budgetOf(20000));
+        window.item(DebtPlanId::FindBudget)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), window.chart());
+
+        QTest::keyClick(window.chart(), Qt::Key_Right);
+        QTest::keyClick(window.chart(), Qt::Key_Right);
+        QTest::keyClick(window.chart(), Qt::Key_Down);
+        EXPECT_EQ(window.chart()->currentLine(), 1);
+        EXPECT_EQ(window.chart()->currentPoint(), 1);
+        EXPECT_EQ(QToolTip::text(),
+                  QStringLiteral("Snowball\nMonth 1 (%1)\nTotal owed: %2")
+                      .arg(QString::fromStdU16String(ShortMonthText(nextMonth())),
+                           QString::fromStdU16String(CentsText(expected.snowball.totalOwed[1]))));
+        QTest::keyClick(window.chart(), Qt::Key_Home);
+        EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Total owed: $1,500.00")));
+        window.hide();
     }));
 }
 

@@ -1,9 +1,11 @@
 #include "common/HyperlinkLabel.h"
+#include "core/ContrastRatio.h"
 #include "core/ControlRows.h"
 #include "platform/Dialog.h"
 #include "platform/StaticText.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QPointer>
 #include <QTest>
 
@@ -81,4 +83,57 @@ TEST(HyperlinkLabel, NothingIsLeftWhenThePageGoes) {
     ASSERT_FALSE(behaviour.isNull());
     dialog.reset();
     EXPECT_TRUE(behaviour.isNull());
+}
+
+// A link reads on a dark window, in the palette's own link colour where that
+// reads, and follows the palette back to light as it was; once clicked it
+// takes the visited colour, readable too.
+TEST(HyperlinkLabel, TheLinkColourFollowsThePaletteAndReadsOnItsWindow) {
+    TwoLabels dialog;
+    dialog.Create();
+    dialog.show();
+    QWidget* label = dialog.item(TwoLabelsId::Two);
+    const auto colour = [label] { return label->palette().color(QPalette::WindowText); };
+    const auto contrast = [label, &colour] {
+        return ContrastRatio(colour().rgb() & 0xFFFFFFU,
+                             label->palette().color(QPalette::Window).rgb() & 0xFFFFFFU);
+    };
+    const QColor light = colour();
+    EXPECT_GE(contrast(), kReadableContrast);
+
+    QPalette dark = dialog.palette();
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    const struct {
+        QColor link;
+        QColor visited;
+        // Expected as given, when it reads on the window.
+        bool kept;
+    } cases[] = {
+        {QColor(0x8a, 0xb4, 0xf8), QColor(0xc5, 0x8a, 0xf9), true},
+        // A dark theme that names no link colours of its own.
+        {QColor(Qt::blue), QColor(Qt::magenta), false},
+    };
+    for (const auto& c : cases) {
+        dark.setColor(QPalette::Link, c.link);
+        dark.setColor(QPalette::LinkVisited, c.visited);
+        dialog.setPalette(dark);
+        QApplication::processEvents();
+        EXPECT_GE(contrast(), kReadableContrast) << c.link.name().toStdString();
+        if (c.kept) {
+            EXPECT_EQ(colour(), c.link);
+        }
+    }
+    dialog.setPalette(QPalette());
+    QApplication::processEvents();
+    EXPECT_EQ(colour(), light);
+
+    QTest::mouseClick(label, Qt::LeftButton);
+    dark.setColor(QPalette::Link, cases[0].link);
+    dark.setColor(QPalette::LinkVisited, cases[0].visited);
+    dialog.setPalette(dark);
+    QApplication::processEvents();
+    EXPECT_EQ(colour(), cases[0].visited);
+    // The other link was not clicked.
+    EXPECT_EQ(dialog.item(TwoLabelsId::One)->palette().color(QPalette::WindowText), cases[0].link);
 }
