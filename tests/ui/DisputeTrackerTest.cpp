@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 
+#include "common/ImportPreviewTemplate.h"
 #include "common/logic/SettingsFile.h"
 #include "disputes/CDisputeEntryDialog.h"
 #include "disputes/CDisputeLetterDialog.h"
@@ -11,6 +12,7 @@
 #include "disputes/logic/DisputeLetter.h"
 #include "disputes/logic/DisputeList.h"
 #include "info/CreditDisputesTemplate.h"
+#include "platform/Dialog.h"
 #include "platform/FileChooser.h"
 #include "platform/InputNotice.h"
 #include "platform/PrintDialog.h"
@@ -129,7 +131,8 @@ TEST_F(DisputeTracker, OpensFromTheDisputesPageWithOverdueCountSortAndStatusFilt
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Dispute Tracker"));
     EXPECT_EQ(window.table()->accessibleName(), QStringLiteral("Disputes"));
     EXPECT_EQ(window.overdueLine()->text().toStdU16String(), overdue);
-    for (const char* name : {"Add...", "Edit...", "Delete", "Print...", "Export Calendar..."}) {
+    for (const char* name : {"Add...", "Edit...", "Delete", "Print...", "Export...", "Import...",
+                             "Export Calendar..."}) {
         EXPECT_NE(window.button(QString::fromLatin1(name)), nullptr) << name;
     }
     // The window is a resizable one of its own, not a page of the host.
@@ -284,6 +287,82 @@ TEST_F(DisputeTracker, PrintsTheRuledTableAndExportsTheDueDatesAsACalendar) {
     EXPECT_EQ(text.count("BEGIN:VEVENT"), 1);
     EXPECT_TRUE(text.contains("DTSTART;VALUE=DATE:20200209")) << text.constData();
 }
+TEST_F(DisputeTracker, ExportsTheRowsShownAndImportsThroughThePreviewSavingTheLog) {
+    DisputeRecord kept =
+        Dispute(u"Experian", u"A-1", DisputeStatus::Sent, CalendarDate{2020, 1, 10});
+    kept.notes = u"Called, \"twice\"\nno answer";
+    startWith({kept, Dispute(u"Equifax", u"D-4", DisputeStatus::Draft, std::nullopt)});
+    CDisputeTrackerWindow& window = openTracker();
+    const auto choose = [](const QString& path) {
+        FileChooser::setScript([path](const FileChooser::Request&) {
+            return std::optional<std::u16string>(path.toStdU16String());
+        });
+    };
+
+    window.statusFilter()->setCurrentIndex(1 + static_cast<int>(DisputeStatus::Sent));
+    choose(folder.filePath(u"out.csv"_qs));
+    window.button(u"Export..."_qs)->click();
+    QFile exported(folder.filePath(u"out.csv"_qs));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray text = exported.readAll();
+    EXPECT_TRUE(text.contains("\r\nExperian,A-1,Collection,")) << text.constData();
+    EXPECT_TRUE(text.contains("\"Called, \"\"twice\"\"\nno answer\"\r\n")) << text.constData();
+    EXPECT_FALSE(text.contains("D-4"));
+    window.statusFilter()->setCurrentIndex(0);
+
+    QFile table(folder.filePath(u"in.csv"_qs));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write("Recipient,Account Number,Item,Status,Sent\n"
+                "Trans Union,B-2,Collection,Sent,2021-02-01\n"
+                "Trans Union,C-3,Loan,Sent,2021-02-01\n");
+    table.close();
+    choose(table.fileName());
+    std::u16string summary;
+    Dialog::setModalScript([&summary](Dialog& preview) {
+        summary = preview.itemText(ImportPreviewId::Summary);
+        preview.sendCommand(IDOK, Notification::Clicked);
+    });
+    window.button(u"Import..."_qs)->click();
+    Dialog::clearModalScript();
+    EXPECT_EQ(summary, u"1 row will be added; 1 row is refused.");
+    ASSERT_EQ(window.log().disputes.size(), 3u);
+    EXPECT_EQ(window.log().disputes[2].accountNumber, u"B-2");
+    EXPECT_EQ(onDisk(), window.log());
+    EXPECT_EQ(window.table()->rowCount(), 3);
+    const std::u16string overdue = u"2 disputes have had no answer for more than 30 days";
+    EXPECT_EQ(window.overdueLine()->text().toStdU16String(), overdue);
+    EXPECT_EQ(overdueOnPage(), overdue);
+    EXPECT_TRUE(messages.empty());
+
+    // Rows that would take the log past the disputes its file may hold: no
+    // preview, nothing added, the file as it was.
+    QByteArray many = "Recipient\n";
+    for (int i = 0; i < 9'998; ++i) {
+        many += "x\n";
+    }
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    table.write(many);
+    table.close();
+    QFile file(u"disputes.json"_qs);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    bool previewed = false;
+    Dialog::setModalScript([&previewed](Dialog& preview) {
+        previewed = true;
+        preview.sendCommand(IDOK, Notification::Clicked);
+    });
+    window.button(u"Import..."_qs)->click();
+    Dialog::clearModalScript();
+    EXPECT_FALSE(previewed);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, u"With 9998 rows more the log would hold more than 10000 "
+                                u"entries, more than a log can keep. Nothing was added.");
+    EXPECT_EQ(window.log().disputes.size(), 3u);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
 TEST_F(DisputeTracker, ALetterForTheSelectedDisputesHoldsEachItemAndTheBureausAddress) {
     DisputeRecord first =
         Dispute(u"Experian", u"4111-2222", DisputeStatus::Draft, CalendarDate{2026, 1, 5});
