@@ -167,6 +167,19 @@ TEST_F(DisputeTracker, OpensFromTheDisputesPageWithOverdueCountSortAndStatusFilt
     EXPECT_FALSE(window.ruleLine()->text().isEmpty());
 }
 
+// The page reads the saved log each time it comes up, so a log changed while
+// it was hidden is counted anew.
+TEST_F(DisputeTracker, ThePageCountsTheSavedLogEachTimeItIsShown) {
+    const DisputeRecord waiting =
+        Dispute(u"Experian", u"A-1", DisputeStatus::Sent, CalendarDate{2020, 1, 10});
+    startWith({waiting});
+    EXPECT_EQ(overdueOnPage(), u"1 dispute has had no answer for more than 30 days");
+    host().SwitchPage(Page::Menu);
+    ASSERT_TRUE(DisputeFile().Save({{waiting, waiting}, {}}).saved);
+    host().SwitchPage(Page::Disputes);
+    EXPECT_EQ(overdueOnPage(), u"2 disputes have had no answer for more than 30 days");
+}
+
 TEST_F(DisputeTracker, AddEditAndDeleteSaveTheLogAfterEachChange) {
     startWith({});
     EXPECT_EQ(overdueOnPage(), u"");
