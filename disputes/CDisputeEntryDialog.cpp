@@ -146,9 +146,11 @@ bool CDisputeEntryDialog::readDate(QLineEdit* box, std::optional<CalendarDate>& 
     }
     date = ReadTypedDate(text.toStdU16String(), LocaleDateOrder());
     if (!date) {
-        InputNotice::show(
-            box,
-            QStringLiteral("Type a date as %1, or leave the box empty.").arg(LocaleDateHint()));
+        // "3/7/26" reads as the user's date to them: say what is missing, and
+        // show the form by today's date, rather than guess the century.
+        InputNotice::show(box, QStringLiteral("Type a date as %1 with the year in four digits, "
+                                              "such as %2, or leave the box empty.")
+                                   .arg(LocaleDateHint(), LocaleDateText(today_)));
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
         return false;

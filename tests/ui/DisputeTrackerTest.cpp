@@ -241,6 +241,10 @@ TEST_F(DisputeTracker, RefusesBadDatesInPlaceWithTheirMessages) {
     const auto sent = [](CDisputeEntryDialog& e) { return e.dateSentBox(); };
     const auto due = [](CDisputeEntryDialog& e) { return e.dueDateBox(); };
     const auto delinquency = [](CDisputeEntryDialog& e) { return e.delinquencyBox(); };
+    const QString cannotRead =
+        QStringLiteral("Type a date as %1 with the year in four digits, such as %2, or leave "
+                       "the box empty.")
+            .arg(LocaleDateHint(), LocaleDateText(CalendarDate{2026, 6, 15}));
     const Case cases[] = {
         {"sent tomorrow", sent, CalendarDate{2026, 6, 16}, QString::fromUtf16(kDateSentInFuture)},
         {"due before sent", due, CalendarDate{2026, 5, 31}, QString::fromUtf16(kDueBeforeSent)},
@@ -248,16 +252,24 @@ TEST_F(DisputeTracker, RefusesBadDatesInPlaceWithTheirMessages) {
          QString::fromUtf16(kDelinquencyInFuture)},
         {"delinquency in 1949", delinquency, CalendarDate{1949, 12, 31},
          QString::fromUtf16(kDelinquencyBefore1950)},
-        {"no date", delinquency, std::nullopt,
-         QStringLiteral("Type a date as %1, or leave the box empty.").arg(LocaleDateHint())},
+        {"no date", delinquency, std::nullopt, cannotRead},
+        {"two-digit year", sent, std::nullopt, cannotRead},
     };
     for (const Case& c : cases) {
         withEntry(window.button(u"Add..."_qs), [&](CDisputeEntryDialog& entry) {
+            QApplication::setActiveWindow(&entry);
             entry.dateSentBox()->setText(LocaleDateText(CalendarDate{2026, 6, 1}));
             QLineEdit* box = c.box(entry);
-            box->setText(c.date ? LocaleDateText(c.date) : u"31/31/31"_qs);
-            entry.accept();
+            // Typed as a user types, fast; a date it cannot read stays as typed.
+            const QString typed = c.date                       ? LocaleDateText(c.date)
+                                  : box == entry.dateSentBox() ? u"3/7/26"_qs
+                                                               : u"31/31/31"_qs;
+            box->clear();
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
             EXPECT_TRUE(entry.isVisible()) << c.what;
+            EXPECT_EQ(box->text(), typed) << c.what;
+            EXPECT_TRUE(box->hasFocus()) << c.what;
             InputNotice* notice = InputNotice::shownAt(box);
             ASSERT_NE(notice, nullptr) << c.what;
             EXPECT_EQ(notice->text(), c.message) << c.what;
