@@ -1,11 +1,11 @@
 #include "app/CTallivantDlg.h"
 
 #include "core/DialogUnits.h"
+#include "disputes/DisputeDateText.h"
 #include "disputes/logic/DisputeDates.h"
-#include "disputes/logic/DisputeFile.h"
+#include "disputes/logic/SavedOverdue.h"
 #include "platform/MessageBoxes.h"
 
-#include <QDate>
 #include <QKeyEvent>
 
 namespace {
@@ -45,8 +45,8 @@ CTallivantDlg::CTallivantDlg()
         {&bureausPage_, false, {}},
         {&infoPage_, false, {}},
         {&creditorLogPage_, true, {}},
-        // The tracker may have changed what is overdue since it was last shown.
-        {&disputesPage_, false, [this] { disputesPage_.ShowOverdue(); }},
+        // Counts the overdue disputes itself each time it is shown.
+        {&disputesPage_, false, {}},
         {&helpPage_, false, {}},
     }};
     setWindowTitle(QString::fromStdU16String(MessageBoxes::applicationName()));
@@ -118,15 +118,11 @@ void CTallivantDlg::OpenDisputeTracker() {
 }
 
 std::u16string CTallivantDlg::OverdueDisputes() {
-    const QDate today = QDate::currentDate();
-    const CalendarDate date{today.year(), today.month(), today.day()};
+    const CalendarDate today = Today();
     if (disputeTracker_ != nullptr) {
-        return OverdueSentence(OverdueCount(disputeTracker_->log().disputes, date));
+        return OverdueSentence(OverdueCount(disputeTracker_->log().disputes, today));
     }
-    // Read quietly: the tracker tells about a damaged file when it is opened.
-    DisputeLog log;
-    DisputeFile(std::string()).Load(log);
-    return OverdueSentence(OverdueCount(log.disputes, date));
+    return SavedOverdueSentence(std::string(), today);
 }
 
 ChildPage& CTallivantDlg::page(Page page) const {

@@ -17,8 +17,9 @@
 class QWidget;
 
 // Export... and Import... of a log, the same steps for every log: a page
-// calls them with its table. File is the log's RecordFile, whose bounds an
-// import must keep.
+// calls them with its table. File is the log's file (a RecordFile, or any
+// with its Record, Collection, kMaxEntries, Bytes and WithinBounds), whose
+// bounds an import must keep.
 
 // Offers to write csv, the log's records as the list shows them.
 template <class Record>
@@ -31,7 +32,7 @@ void ExportLog(QWidget* page, const LogTable<Record>& table, std::string csv) {
 template <class File>
 bool ImportFits(QWidget* page, const typename File::Collection& log,
                 const typename File::Collection& added) {
-    if (const auto tooLarge = ImportTooLargeText(log.size(), added.size())) {
+    if (const auto tooLarge = ImportTooLargeText(log.size(), added.size(), File::kMaxEntries)) {
         MessageBoxes::framework(page, *tooLarge);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "disputes/CDisputeEntryDialog.h"
 
+#include "common/logic/CreditBureaus.h"
 #include "disputes/DisputeDateText.h"
 #include "disputes/logic/DisputeChecks.h"
 #include "disputes/logic/DisputeDates.h"
@@ -17,8 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr const char16_t* kBureaus[] = {u"Equifax", u"Experian", u"Trans Union"};
-
 QString Q(const std::u16string& text) {
     return QString::fromStdU16String(text);
 }
@@ -53,8 +52,8 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
 
     recipient_->setEditable(true);
     recipient_->setInsertPolicy(QComboBox::NoInsert);
-    for (const char16_t* bureau : kBureaus) {
-        recipient_->addItem(QString::fromUtf16(bureau));
+    for (const CreditBureau& bureau : CreditBureaus::kAll) {
+        recipient_->addItem(QString::fromUtf16(bureau.name));
     }
     for (const std::u16string& name : recipients) {
         if (!name.empty() && recipient_->findText(Q(name)) < 0) {
@@ -147,9 +146,11 @@ bool CDisputeEntryDialog::readDate(QLineEdit* box, std::optional<CalendarDate>& 
     }
     date = ReadTypedDate(text.toStdU16String(), LocaleDateOrder());
     if (!date) {
-        InputNotice::show(
-            box,
-            QStringLiteral("Type a date as %1, or leave the box empty.").arg(LocaleDateHint()));
+        // "3/7/26" reads as the user's date to them: say what is missing, and
+        // show the form by today's date, rather than guess the century.
+        InputNotice::show(box, QStringLiteral("Type a date as %1 with the year in four digits, "
+                                              "such as %2, or leave the box empty.")
+                                   .arg(LocaleDateHint(), LocaleDateText(today_)));
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
         return false;

@@ -1,6 +1,7 @@
 #include "disputes/CDisputeTrackerWindow.h"
 
 #include "common/ExportFile.h"
+#include "common/LogCsvFlow.h"
 #include "common/PrintJob.h"
 #include "common/ShowSaveResult.h"
 #include "disputes/CDisputeEntryDialog.h"
@@ -9,9 +10,11 @@
 #include "disputes/DisputeDateText.h"
 #include "disputes/logic/DisputeCalendar.h"
 #include "disputes/logic/DisputeChecks.h"
+#include "disputes/logic/DisputeCsv.h"
 #include "disputes/logic/DisputeDates.h"
 #include "disputes/logic/DisputeLetter.h"
 #include "disputes/logic/DisputeList.h"
+#include "disputes/logic/DisputeTable.h"
 #include "disputes/logic/DisputeTexts.h"
 #include "platform/MessageBoxes.h"
 
@@ -105,6 +108,10 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(std::vector<std::u16string> recipie
               &CDisputeTrackerWindow::OnDelete);
     addButton(QStringLiteral("&Print..."), QStringLiteral("Print..."),
               &CDisputeTrackerWindow::OnPrint);
+    addButton(QStringLiteral("E&xport..."), QStringLiteral("Export..."),
+              &CDisputeTrackerWindow::OnExport);
+    addButton(QStringLiteral("&Import..."), QStringLiteral("Import..."),
+              &CDisputeTrackerWindow::OnImport);
     addButton(QStringLiteral("Export &Calendar..."), QStringLiteral("Export Calendar..."),
               &CDisputeTrackerWindow::OnExportCalendar);
     addButton(QStringLiteral("&Letter..."), QStringLiteral("Letter..."),
@@ -207,7 +214,8 @@ void CDisputeTrackerWindow::OnLetter() {
             this, MessageRequest{why, u"Letter", MessageIcon::Information, MessageButtons::Ok});
         return;
     }
-    letter.sender = {settings_.text(kNameKey).value_or(u""), settings_.text(kAddressKey).value_or(u"")};
+    letter.sender = {settings_.text(kNameKey).value_or(u""),
+                     settings_.text(kAddressKey).value_or(u"")};
     letter.date = today_;
     letter.recipient.name = letter.items.front().recipient;
     letter.recipient.address = BureauDisputeAddress(letter.recipient.name);
@@ -216,7 +224,8 @@ void CDisputeTrackerWindow::OnLetter() {
 }
 
 void CDisputeTrackerWindow::OnYourDetails() {
-    CYourDetailsDialog dialog({settings_.text(kNameKey).value_or(u""), settings_.text(kAddressKey).value_or(u"")}, this);
+    CYourDetailsDialog dialog(
+        {settings_.text(kNameKey).value_or(u""), settings_.text(kAddressKey).value_or(u"")}, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -300,6 +309,14 @@ void CDisputeTrackerWindow::OnPrint() {
         return;
     }
     RunPrintJob(this, DisputePrintout(log_.disputes, rows_, today_));
+}
+
+void CDisputeTrackerWindow::OnExport() {
+    ExportLog(this, DisputeTable(), DisputeCsv(log_.disputes, rows_));
+}
+
+void CDisputeTrackerWindow::OnImport() {
+    ImportIntoLog<DisputeFile>(this, DisputeTable(), log_.disputes, [this] { Save(); });
 }
 
 void CDisputeTrackerWindow::OnExportCalendar() {

@@ -46,6 +46,10 @@ public:
     void OnEdit();
     void OnDelete();
     void OnPrint();
+    // The rows shown as a CSV table, in their order.
+    void OnExport();
+    // Disputes from a CSV table, after a preview of what is taken and refused.
+    void OnImport();
     void OnExportCalendar();
     // A letter for the disputes selected, or why none can be written.
     void OnLetter();

@@ -1,7 +1,8 @@
-// Feeds arbitrary text to the table reader and both log imports. Whatever the
+// Feeds arbitrary text to the table reader and the log imports. Whatever the
 // creditor import accepts must export and import again to the same records,
 // unless a text grew past the longest field on the way.
 #include "creditors/logic/CreditorCsv.h"
+#include "disputes/logic/DisputeCsv.h"
 #include "monitor/logic/ScoreCsv.h"
 
 #include <cstdlib>
@@ -11,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     ImportScoreCsv(text);
     ImportScoreCsv(text, SlashOrder::MonthDay);
+    ImportDisputeCsv(text, SlashOrder::MonthDay, CalendarDate{2026, 6, 15});
     const CreditorImport imported = ImportCreditorCsv(text);
     if (imported.error) {
         return 0;

@@ -25,7 +25,14 @@ void CCreditDisputesDialog::OnInitDialog() {
     KeepTextsInsideTheirBoxes(this);
     MakeHyperlinkFromStatic(item(CreditDisputesId::FreeReportLink));
     MakeHyperlinkFromStatic(item(CreditDisputesId::DisputeGuideLink));
+}
+
+void CCreditDisputesDialog::showEvent(QShowEvent* event) {
+    // Asked each time the page comes up, never before: the log is read only
+    // when the sentence is to be seen, and a dispute added in the tracker
+    // since the page was last shown is counted.
     ShowOverdue();
+    ChildPage::showEvent(event);
 }
 
 void CCreditDisputesDialog::ShowOverdue() {

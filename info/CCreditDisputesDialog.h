@@ -8,11 +8,13 @@ class CCreditDisputesDialog : public ChildPage {
 public:
     explicit CCreditDisputesDialog(QWidget* parent = nullptr);
 
-    // Asks the host how many disputes are overdue and says so under the text.
+    // Asks the host how many disputes are overdue and says so under the text;
+    // done whenever the page is shown.
     void ShowOverdue();
 
 protected:
     void OnInitDialog() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void OnFreeReport();

@@ -129,16 +129,25 @@ std::optional<SystemTime> ParseCsvDate(std::string_view text, SlashOrder order) 
 }
 
 SlashDates FindSlashOrder(const std::vector<std::string>& fields, std::size_t firstRow) {
+    std::vector<CsvDateField> placed;
+    placed.reserve(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        placed.push_back({fields[i], firstRow + i});
+    }
+    return FindSlashOrder(placed);
+}
+
+SlashDates FindSlashOrder(const std::vector<CsvDateField>& fields) {
     SlashDates found;
     std::optional<SlashDates> dayFirst;
     std::optional<SlashDates> monthFirst;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    for (const CsvDateField& field : fields) {
         int first = 0, second = 0;
-        if (!SlashNumbers(fields[i], first, second)) {
+        if (!SlashNumbers(field.text, first, second)) {
             continue;
         }
         const SlashDates here{SlashDates::Kind::Settled, SlashOrder::DayMonth,
-                              std::string(Trimmed(fields[i])), firstRow + i};
+                              std::string(Trimmed(field.text)), field.row};
         if (found.kind == SlashDates::Kind::None) {
             found = here;
             found.kind = SlashDates::Kind::Unsettled;

@@ -38,5 +38,14 @@ std::optional<SystemTime> ParseCsvDate(std::string_view text, SlashOrder order);
 // firstRow.
 SlashDates FindSlashOrder(const std::vector<std::string>& fields, std::size_t firstRow);
 
+// A date field and its row as a spreadsheet numbers it.
+struct CsvDateField {
+    std::string text;
+    std::size_t row = 0;
+};
+// The same over the dates of several columns, given row by row: a table
+// settles the order only when none of its dates says otherwise.
+SlashDates FindSlashOrder(const std::vector<CsvDateField>& fields);
+
 // "day/month/year" or "month/day/year".
 std::u16string SlashOrderName(SlashOrder order);

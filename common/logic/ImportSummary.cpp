@@ -28,13 +28,13 @@ std::u16string ImportSummaryText(std::size_t accepted, std::size_t leftOut, std:
     return text + u".";
 }
 
-std::optional<std::u16string> ImportTooLargeText(std::size_t existing, std::size_t added) {
-    if (added <= kMaxLogEntries && existing <= kMaxLogEntries - added) {
+std::optional<std::u16string> ImportTooLargeText(std::size_t existing, std::size_t added,
+                                                 std::size_t most) {
+    if (added <= most && existing <= most - added) {
         return std::nullopt;
     }
     return u"With " + Rows(added) + u" more the log would hold more than " +
-           FormatUnsigned64(kMaxLogEntries) + u" entries, more than a log can keep. Nothing " +
-           u"was added.";
+           FormatUnsigned64(most) + u" entries, more than a log can keep. Nothing " + u"was added.";
 }
 
 std::u16string ImportTooDenseText(std::size_t added) {

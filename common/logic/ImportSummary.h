@@ -2,6 +2,7 @@
 
 #include "common/logic/CsvColumns.h"
 #include "common/logic/CsvDate.h"
+#include "core/LogLimits.h"
 
 #include <cstddef>
 #include <optional>
@@ -22,9 +23,10 @@ std::u16string ImportSummaryText(std::size_t accepted, std::size_t leftOut, std:
 std::u16string SlashDatesText(const SlashDates& dates);
 
 // Why the rows cannot be added to a log of `existing` entries: the log would
-// hold more entries than a log file may (LogLimits.h), and would not load
-// whole again. Nothing when they fit.
-std::optional<std::u16string> ImportTooLargeText(std::size_t existing, std::size_t added);
+// hold more entries than its file may (`most`; LogLimits.h for the logs of
+// records), and would not load whole again. Nothing when they fit.
+std::optional<std::u16string> ImportTooLargeText(std::size_t existing, std::size_t added,
+                                                 std::size_t most = kMaxLogEntries);
 // For an import whose rows, though within that number, would make a log file
 // that is refused at the next start for the memory its entries take.
 std::u16string ImportTooDenseText(std::size_t added);

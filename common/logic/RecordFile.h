@@ -32,6 +32,8 @@ template <class Format> class RecordFile {
 public:
     using Record = typename Format::Record;
     using Collection = std::vector<Record>;
+    // The most entries a log may hold.
+    static constexpr std::size_t kMaxEntries = kMaxLogEntries;
     static constexpr const char* kFileName = Format::kFileName;
 
     // directory empty: the current working directory.

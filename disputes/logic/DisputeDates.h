@@ -13,6 +13,8 @@ CalendarDate AddDays(const CalendarDate& date, int days);
 CalendarDate AddYears(const CalendarDate& date, int years);
 // Whether a is before b.
 bool Before(const CalendarDate& a, const CalendarDate& b);
+// The day the local clock shows.
+CalendarDate LocalToday();
 
 // The days a recipient has to answer: 45 when the dispute followed a free
 // annual report or was sent more information later, else 30.

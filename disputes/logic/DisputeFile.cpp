@@ -45,9 +45,21 @@ FileLoadResult DisputeFile::Load(DisputeLog& log) {
     return result;
 }
 
+std::string DisputeFile::Bytes(const Collection& log, const Collection& added) {
+    DisputeLog whole;
+    whole.disputes.reserve(log.size() + added.size());
+    whole.disputes.insert(whole.disputes.end(), log.begin(), log.end());
+    whole.disputes.insert(whole.disputes.end(), added.begin(), added.end());
+    return DisputeLogJson(whole);
+}
+
+bool DisputeFile::WithinBounds(const std::string& bytes) {
+    return bytes.size() <= kMaxDisputeFileBytes;
+}
+
 FileSaveResult DisputeFile::Save(const DisputeLog& log) {
     const std::string json = DisputeLogJson(log);
-    if (log.disputes.size() > kMaxDisputes || json.size() > kMaxDisputeFileBytes) {
+    if (log.disputes.size() > kMaxDisputes || !WithinBounds(json)) {
         return {false,
                 Utf8ToUtf16(file_.FileName()) +
                     u" was not saved: with more than 10,000 disputes or 4 MB it could not be "

@@ -5,6 +5,7 @@
 #include "core/LogFile.h"
 #include "disputes/logic/DisputeFileFormat.h"
 
+#include <cstddef>
 #include <string>
 
 // disputes.json beside the other logs, read once at start and written whole
@@ -15,6 +16,11 @@
 // not replaced during the run.
 class DisputeFile {
 public:
+    using Record = DisputeRecord;
+    using Collection = DisputeCollection;
+    // The most disputes the file may hold.
+    static constexpr std::size_t kMaxEntries = kMaxDisputes;
+
     // directory empty: the current working directory.
     explicit DisputeFile(std::string directory = {}, FileSystem& fs = PosixFileSystem::Instance());
 
@@ -27,6 +33,11 @@ public:
     FileSaveResult Save(const DisputeLog& log);
 
     const LogFile& file() const { return file_; }
+
+    // The file's text for the disputes of log followed by those of added, and
+    // whether a file of that text could be read again (as Save checks).
+    static std::string Bytes(const Collection& log, const Collection& added = {});
+    static bool WithinBounds(const std::string& bytes);
 
 private:
     LogFile file_;

@@ -1,5 +1,6 @@
 #include "disputes/logic/DisputeLetter.h"
 
+#include "common/logic/CreditBureaus.h"
 #include "disputes/logic/DisputeDates.h"
 #include "disputes/logic/DisputeTexts.h"
 
@@ -92,14 +93,10 @@ std::u16string LetterDate(const CalendarDate& date) {
 }
 
 std::u16string BureauDisputeAddress(std::u16string_view bureau) {
-    if (bureau == u"Equifax") {
-        return u"Equifax Information Services LLC\nP.O. Box 740256\nAtlanta, GA 30374";
-    }
-    if (bureau == u"Experian") {
-        return u"Experian\nP.O. Box 4500\nAllen, TX 75013";
-    }
-    if (bureau == u"Trans Union") {
-        return u"Trans Union LLC\nConsumer Dispute Center\nP.O. Box 2000\nChester, PA 19016";
+    for (const CreditBureau& each : CreditBureaus::kAll) {
+        if (bureau == each.name) {
+            return each.disputeAddress;
+        }
     }
     return {};
 }

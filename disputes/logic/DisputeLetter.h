@@ -58,7 +58,8 @@ std::vector<LetterBlock> LetterText(const LetterInput& letter);
 std::u16string LetterDate(const CalendarDate& date);
 
 // The postal address the bureau takes disputes at, for the three bureaus by
-// the names the tracker gives them; empty for any other recipient.
+// the names the bureaus page and the tracker give them
+// (common/logic/CreditBureaus.h); empty for any other recipient.
 std::u16string BureauDisputeAddress(std::u16string_view bureau);
 
 // Why this kind of letter cannot be written for these disputes at today, or

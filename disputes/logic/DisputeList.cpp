@@ -2,6 +2,7 @@
 
 #include "common/logic/RuledTablePrintout.h"
 #include "disputes/logic/DisputeDates.h"
+#include "disputes/logic/DisputeTable.h"
 #include "disputes/logic/DisputeTexts.h"
 
 #include <algorithm>
@@ -48,25 +49,40 @@ bool Precedes(const DisputeRecord& a, const DisputeRecord& b, std::size_t column
     return DisputeCellText(a, column, today) < DisputeCellText(b, column, today);
 }
 
-const RuledTable kTable{u"Disputes",
-                        {60, 330, 560, 770, 950, 1130, 1400, 1580, 1900},
-                        {
-                            {u"Recipient", 70, 250},
-                            {u"Account Number", 340, 210},
-                            {u"Item", 570, 190},
-                            {u"Sent", 780, 160},
-                            {u"Due", 960, 160},
-                            {u"Status", 1140, 250},
-                            {u"Leaves Report", 1410, 160},
-                            {u"Notice", 1590, 300},
-                        }};
+// The table's column each of the list's columns shows; the notice is the
+// list's own, told anew each day.
+constexpr std::size_t kShownColumns[] = {kRecipientColumn,   kAccountColumn, kItemColumn,
+                                         kSentColumn,        kDueColumn,     kStatusColumn,
+                                         kLeavesReportColumn};
+constexpr char16_t kNoticeHeading[] = u"Notice";
+constexpr int kNoticePrintWidth = 320;
+constexpr int kPrintLeft = 60;
+
+const RuledTable& ListPrintTable() {
+    static const RuledTable table = [] {
+        RuledTable printed{u"Disputes", {kPrintLeft}, {}};
+        const auto add = [&printed](const std::u16string& heading, int width) {
+            const int left = printed.ruleXs.back();
+            printed.columns.push_back(
+                {heading, left + kLogPrintMargin, width - 2 * kLogPrintMargin});
+            printed.ruleXs.push_back(left + width);
+        };
+        for (std::size_t column : kShownColumns) {
+            const LogColumn<DisputeRecord>& shown = DisputeTable().columns[column];
+            add(shown.heading, shown.printWidth);
+        }
+        add(kNoticeHeading, kNoticePrintWidth);
+        return printed;
+    }();
+    return table;
+}
 
 } // namespace
 
 const std::vector<std::u16string>& DisputeHeadings() {
     static const std::vector<std::u16string> headings = [] {
         std::vector<std::u16string> texts;
-        for (const RuledColumn& column : kTable.columns) {
+        for (const RuledColumn& column : ListPrintTable().columns) {
             texts.push_back(column.heading);
         }
         return texts;
@@ -76,33 +92,21 @@ const std::vector<std::u16string>& DisputeHeadings() {
 
 std::u16string DisputeCellText(const DisputeRecord& d, std::size_t column,
                                const CalendarDate& today) {
-    switch (column) {
-    case DisputeColumn::Recipient:
-        return d.recipient;
-    case DisputeColumn::Account:
-        return d.accountNumber;
-    case DisputeColumn::ItemKind:
-        return ItemText(d);
-    case DisputeColumn::Sent:
-    case DisputeColumn::Due:
-    case DisputeColumn::LeavesReport:
-        return DateText(DateInColumn(d, column));
-    case DisputeColumn::Status:
-        return StatusText(d.status);
-    case DisputeColumn::Notice: {
-        std::u16string notice;
-        if (IsOverdue(d, today)) {
-            notice = kOverdue;
-        }
-        if (IsPastReportingPeriod(d, today)) {
-            notice += notice.empty() ? u"" : u"; ";
-            notice += kPastReportingPeriod;
-        }
-        return notice;
+    if (column < std::size(kShownColumns)) {
+        return DisputeTable().columns[kShownColumns[column]].text(d);
     }
-    default:
+    if (column != DisputeColumn::Notice) {
         return {};
     }
+    std::u16string notice;
+    if (IsOverdue(d, today)) {
+        notice = kOverdue;
+    }
+    if (IsPastReportingPeriod(d, today)) {
+        notice += notice.empty() ? u"" : u"; ";
+        notice += kPastReportingPeriod;
+    }
+    return notice;
 }
 
 std::vector<std::size_t> ShownDisputes(const DisputeCollection& disputes,
@@ -123,7 +127,8 @@ std::vector<std::size_t> ShownDisputes(const DisputeCollection& disputes,
 
 PrintLayout DisputePrintout(const DisputeCollection& disputes, const std::vector<std::size_t>& rows,
                             const CalendarDate& today) {
-    return RuledTablePrintout(kTable, rows.size(), [&](std::size_t row, std::size_t column) {
-        return DisputeCellText(disputes[rows[row]], column, today);
-    });
+    return RuledTablePrintout(ListPrintTable(), rows.size(),
+                              [&](std::size_t row, std::size_t column) {
+                                  return DisputeCellText(disputes[rows[row]], column, today);
+                              });
 }

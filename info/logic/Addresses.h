@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/logic/CreditBureaus.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,9 +10,9 @@
 namespace Addresses {
 
 // The bureaus' sites, shown and printed as host names.
-inline constexpr char16_t kEquifaxSite[] = u"www.equifax.com";
-inline constexpr char16_t kExperianSite[] = u"www.experian.com";
-inline constexpr char16_t kTransUnionSite[] = u"www.transunion.com";
+inline constexpr const char16_t* kEquifaxSite = CreditBureaus::kEquifax.site;
+inline constexpr const char16_t* kExperianSite = CreditBureaus::kExperian.site;
+inline constexpr const char16_t* kTransUnionSite = CreditBureaus::kTransUnion.site;
 
 // Shown, printed and opened as the same text.
 inline constexpr char16_t kFreeReportSite[] = u"http://www.annualcreditreport.com";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/logic/CreditBureaus.h"
+
 // Lines that an information page shows and its print-out prints alike. Each is
 // held here once so that the two cannot drift apart; the templates take them as
 // they are and the print-outs may indent them. Texts that the page and the
@@ -7,9 +9,9 @@
 namespace PageLines {
 
 // The bureaus page.
-inline constexpr char16_t kEquifaxName[] = u"Equifax";
-inline constexpr char16_t kExperianName[] = u"Experian";
-inline constexpr char16_t kTransUnionName[] = u"Trans Union";
+inline constexpr const char16_t* kEquifaxName = CreditBureaus::kEquifax.name;
+inline constexpr const char16_t* kExperianName = CreditBureaus::kExperian.name;
+inline constexpr const char16_t* kTransUnionName = CreditBureaus::kTransUnion.name;
 inline constexpr char16_t kEquifaxPhone[] = u"Phone: 1-800-685-1111";
 inline constexpr char16_t kExperianPhone[] = u"Phone: 1-888-397-3742";
 inline constexpr char16_t kTransUnionPhone[] = u"Phone: 1-800-888-4213";

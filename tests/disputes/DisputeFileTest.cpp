@@ -1,5 +1,7 @@
 #include "disputes/logic/DisputeFile.h"
+#include "disputes/logic/SavedOverdue.h"
 #include "tests/support/DamagedFileCases.h"
+#include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -194,4 +196,41 @@ TEST(DisputeFileTest, AFileChangedByAnotherProgramIsKeptAsAConflict) {
     EXPECT_NE(saved.note.find(u"disputes.json.conflict-1"), std::u16string::npos) << "note";
 }
 
+} // namespace
+
+namespace {
+// The Credit Disputes page's sentence, read from the folder's file at a fixed
+// today; a damaged file counts nothing and is left as it was.
+TEST(SavedOverdueTest, CountsTheSavedLogsOverdueDisputes) {
+    const CalendarDate today = {2026, 3, 10};
+    DisputeRecord waiting;
+    waiting.status = DisputeStatus::Sent;
+    waiting.dateSent = CalendarDate{2026, 1, 15};
+    DisputeRecord answered = waiting;
+    answered.status = DisputeStatus::Deleted;
+    DisputeRecord notYetDue = waiting;
+    notYetDue.dateSent = CalendarDate{2026, 3, 1};
+    struct Case {
+        DisputeCollection disputes;
+        std::u16string sentence;
+    };
+    const Case cases[] = {
+        {{answered, notYetDue}, u""},
+        {{waiting, answered}, u"1 dispute has had no answer for more than 30 days"},
+        {{waiting, notYetDue, waiting, waiting},
+         u"3 disputes have had no answer for more than 30 days"},
+    };
+    for (const Case& c : cases) {
+        TempDirectory dir;
+        EXPECT_EQ(SavedOverdueSentence(dir.Path(), today), u"");
+        ASSERT_TRUE(DisputeFile(dir.Path()).Save({c.disputes, {}}).saved);
+        EXPECT_EQ(SavedOverdueSentence(dir.Path(), today), c.sentence);
+    }
+    TempDirectory dir;
+    const Bytes damaged = BytesOf(R"({"version": 1, "disputes": [{"status": "sent", )");
+    dir.Write(kDisputeFileName, damaged);
+    EXPECT_EQ(SavedOverdueSentence(dir.Path(), today), u"");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{kDisputeFileName});
+    EXPECT_EQ(dir.Read(kDisputeFileName), damaged);
+}
 } // namespace

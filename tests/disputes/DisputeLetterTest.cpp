@@ -1,7 +1,9 @@
 #include "disputes/logic/DisputeLetter.h"
+#include "core/TextConversion.h"
 #include "disputes/logic/DisputeChecks.h"
 #include "disputes/logic/DisputeFileFormat.h"
 #include "disputes/logic/LetterPrintout.h"
+#include "info/logic/PageLines.h"
 
 #include <gtest/gtest.h>
 
@@ -207,4 +209,34 @@ TEST(DisputeLetterTest, NoIdentityNumberIsKeptAnywhere) {
     static_assert(sizeof(YourDetails) == 2 * sizeof(std::u16string));
 }
 
+} // namespace
+
+namespace {
+// A letter to a bureau, named as the bureaus page names it, goes to the
+// address where that bureau takes disputes by mail, under its name.
+TEST(DisputeLetterTest, EachBureauOfTheBureausPageIsAddressedWhereItTakesDisputes) {
+    struct Case {
+        std::u16string pageName;
+        std::vector<std::u16string> address;
+    };
+    const Case cases[] = {
+        {PageLines::kEquifaxName,
+         {u"Equifax Information Services LLC", u"P.O. Box 740256", u"Atlanta, GA 30374"}},
+        // The name is not said twice.
+        {PageLines::kExperianName, {u"P.O. Box 4500", u"Allen, TX 75013"}},
+        {PageLines::kTransUnionName,
+         {u"Trans Union LLC", u"Consumer Dispute Center", u"P.O. Box 2000", u"Chester, PA 19016"}},
+    };
+    for (const Case& c : cases) {
+        LetterInput letter = Letter(LetterKind::Dispute, {Item(u"1", DisputeKind::Other, u"x")});
+        letter.recipient = {c.pageName, BureauDisputeAddress(c.pageName)};
+        const std::vector<std::u16string> lines = AllLines(letter);
+        std::vector<std::u16string> expected = {c.pageName};
+        expected.insert(expected.end(), c.address.begin(), c.address.end());
+        EXPECT_NE(std::search(lines.begin(), lines.end(), expected.begin(), expected.end()),
+                  lines.end())
+            << Utf16ToUtf8(c.pageName);
+    }
+    EXPECT_EQ(BureauDisputeAddress(u"Acme Collections"), u"");
+}
 } // namespace

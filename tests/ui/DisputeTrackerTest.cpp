@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 
+#include "common/ImportPreviewTemplate.h"
 #include "common/logic/SettingsFile.h"
 #include "disputes/CDisputeEntryDialog.h"
 #include "disputes/CDisputeLetterDialog.h"
@@ -11,6 +12,7 @@
 #include "disputes/logic/DisputeLetter.h"
 #include "disputes/logic/DisputeList.h"
 #include "info/CreditDisputesTemplate.h"
+#include "platform/Dialog.h"
 #include "platform/FileChooser.h"
 #include "platform/InputNotice.h"
 #include "platform/PrintDialog.h"
@@ -129,7 +131,8 @@ TEST_F(DisputeTracker, OpensFromTheDisputesPageWithOverdueCountSortAndStatusFilt
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Dispute Tracker"));
     EXPECT_EQ(window.table()->accessibleName(), QStringLiteral("Disputes"));
     EXPECT_EQ(window.overdueLine()->text().toStdU16String(), overdue);
-    for (const char* name : {"Add...", "Edit...", "Delete", "Print...", "Export Calendar..."}) {
+    for (const char* name : {"Add...", "Edit...", "Delete", "Print...", "Export...", "Import...",
+                             "Export Calendar..."}) {
         EXPECT_NE(window.button(QString::fromLatin1(name)), nullptr) << name;
     }
     // The window is a resizable one of its own, not a page of the host.
@@ -162,6 +165,19 @@ TEST_F(DisputeTracker, OpensFromTheDisputesPageWithOverdueCountSortAndStatusFilt
     EXPECT_EQ(window.ruleLine()->text().toStdU16String(),
               LeaveReportRule(window.log().disputes[1]));
     EXPECT_FALSE(window.ruleLine()->text().isEmpty());
+}
+
+// The page reads the saved log each time it comes up, so a log changed while
+// it was hidden is counted anew.
+TEST_F(DisputeTracker, ThePageCountsTheSavedLogEachTimeItIsShown) {
+    const DisputeRecord waiting =
+        Dispute(u"Experian", u"A-1", DisputeStatus::Sent, CalendarDate{2020, 1, 10});
+    startWith({waiting});
+    EXPECT_EQ(overdueOnPage(), u"1 dispute has had no answer for more than 30 days");
+    host().SwitchPage(Page::Menu);
+    ASSERT_TRUE(DisputeFile().Save({{waiting, waiting}, {}}).saved);
+    host().SwitchPage(Page::Disputes);
+    EXPECT_EQ(overdueOnPage(), u"2 disputes have had no answer for more than 30 days");
 }
 
 TEST_F(DisputeTracker, AddEditAndDeleteSaveTheLogAfterEachChange) {
@@ -225,6 +241,10 @@ TEST_F(DisputeTracker, RefusesBadDatesInPlaceWithTheirMessages) {
     const auto sent = [](CDisputeEntryDialog& e) { return e.dateSentBox(); };
     const auto due = [](CDisputeEntryDialog& e) { return e.dueDateBox(); };
     const auto delinquency = [](CDisputeEntryDialog& e) { return e.delinquencyBox(); };
+    const QString cannotRead =
+        QStringLiteral("Type a date as %1 with the year in four digits, such as %2, or leave "
+                       "the box empty.")
+            .arg(LocaleDateHint(), LocaleDateText(CalendarDate{2026, 6, 15}));
     const Case cases[] = {
         {"sent tomorrow", sent, CalendarDate{2026, 6, 16}, QString::fromUtf16(kDateSentInFuture)},
         {"due before sent", due, CalendarDate{2026, 5, 31}, QString::fromUtf16(kDueBeforeSent)},
@@ -232,16 +252,24 @@ TEST_F(DisputeTracker, RefusesBadDatesInPlaceWithTheirMessages) {
          QString::fromUtf16(kDelinquencyInFuture)},
         {"delinquency in 1949", delinquency, CalendarDate{1949, 12, 31},
          QString::fromUtf16(kDelinquencyBefore1950)},
-        {"no date", delinquency, std::nullopt,
-         QStringLiteral("Type a date as %1, or leave the box empty.").arg(LocaleDateHint())},
+        {"no date", delinquency, std::nullopt, cannotRead},
+        {"two-digit year", sent, std::nullopt, cannotRead},
     };
     for (const Case& c : cases) {
         withEntry(window.button(u"Add..."_qs), [&](CDisputeEntryDialog& entry) {
+            QApplication::setActiveWindow(&entry);
             entry.dateSentBox()->setText(LocaleDateText(CalendarDate{2026, 6, 1}));
             QLineEdit* box = c.box(entry);
-            box->setText(c.date ? LocaleDateText(c.date) : u"31/31/31"_qs);
-            entry.accept();
+            // Typed as a user types, fast; a date it cannot read stays as typed.
+            const QString typed = c.date                       ? LocaleDateText(c.date)
+                                  : box == entry.dateSentBox() ? u"3/7/26"_qs
+                                                               : u"31/31/31"_qs;
+            box->clear();
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
             EXPECT_TRUE(entry.isVisible()) << c.what;
+            EXPECT_EQ(box->text(), typed) << c.what;
+            EXPECT_TRUE(box->hasFocus()) << c.what;
             InputNotice* notice = InputNotice::shownAt(box);
             ASSERT_NE(notice, nullptr) << c.what;
             EXPECT_EQ(notice->text(), c.message) << c.what;
@@ -284,6 +312,82 @@ TEST_F(DisputeTracker, PrintsTheRuledTableAndExportsTheDueDatesAsACalendar) {
     EXPECT_EQ(text.count("BEGIN:VEVENT"), 1);
     EXPECT_TRUE(text.contains("DTSTART;VALUE=DATE:20200209")) << text.constData();
 }
+TEST_F(DisputeTracker, ExportsTheRowsShownAndImportsThroughThePreviewSavingTheLog) {
+    DisputeRecord kept =
+        Dispute(u"Experian", u"A-1", DisputeStatus::Sent, CalendarDate{2020, 1, 10});
+    kept.notes = u"Called, \"twice\"\nno answer";
+    startWith({kept, Dispute(u"Equifax", u"D-4", DisputeStatus::Draft, std::nullopt)});
+    CDisputeTrackerWindow& window = openTracker();
+    const auto choose = [](const QString& path) {
+        FileChooser::setScript([path](const FileChooser::Request&) {
+            return std::optional<std::u16string>(path.toStdU16String());
+        });
+    };
+
+    window.statusFilter()->setCurrentIndex(1 + static_cast<int>(DisputeStatus::Sent));
+    choose(folder.filePath(u"out.csv"_qs));
+    window.button(u"Export..."_qs)->click();
+    QFile exported(folder.filePath(u"out.csv"_qs));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray text = exported.readAll();
+    EXPECT_TRUE(text.contains("\r\nExperian,A-1,Collection,")) << text.constData();
+    EXPECT_TRUE(text.contains("\"Called, \"\"twice\"\"\nno answer\"\r\n")) << text.constData();
+    EXPECT_FALSE(text.contains("D-4"));
+    window.statusFilter()->setCurrentIndex(0);
+
+    QFile table(folder.filePath(u"in.csv"_qs));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write("Recipient,Account Number,Item,Status,Sent\n"
+                "Trans Union,B-2,Collection,Sent,2021-02-01\n"
+                "Trans Union,C-3,Loan,Sent,2021-02-01\n");
+    table.close();
+    choose(table.fileName());
+    std::u16string summary;
+    Dialog::setModalScript([&summary](Dialog& preview) {
+        summary = preview.itemText(ImportPreviewId::Summary);
+        preview.sendCommand(IDOK, Notification::Clicked);
+    });
+    window.button(u"Import..."_qs)->click();
+    Dialog::clearModalScript();
+    EXPECT_EQ(summary, u"1 row will be added; 1 row is refused.");
+    ASSERT_EQ(window.log().disputes.size(), 3u);
+    EXPECT_EQ(window.log().disputes[2].accountNumber, u"B-2");
+    EXPECT_EQ(onDisk(), window.log());
+    EXPECT_EQ(window.table()->rowCount(), 3);
+    const std::u16string overdue = u"2 disputes have had no answer for more than 30 days";
+    EXPECT_EQ(window.overdueLine()->text().toStdU16String(), overdue);
+    EXPECT_EQ(overdueOnPage(), overdue);
+    EXPECT_TRUE(messages.empty());
+
+    // Rows that would take the log past the disputes its file may hold: no
+    // preview, nothing added, the file as it was.
+    QByteArray many = "Recipient\n";
+    for (int i = 0; i < 9'998; ++i) {
+        many += "x\n";
+    }
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    table.write(many);
+    table.close();
+    QFile file(u"disputes.json"_qs);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    bool previewed = false;
+    Dialog::setModalScript([&previewed](Dialog& preview) {
+        previewed = true;
+        preview.sendCommand(IDOK, Notification::Clicked);
+    });
+    window.button(u"Import..."_qs)->click();
+    Dialog::clearModalScript();
+    EXPECT_FALSE(previewed);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, u"With 9998 rows more the log would hold more than 10000 "
+                                u"entries, more than a log can keep. Nothing was added.");
+    EXPECT_EQ(window.log().disputes.size(), 3u);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
 TEST_F(DisputeTracker, ALetterForTheSelectedDisputesHoldsEachItemAndTheBureausAddress) {
     DisputeRecord first =
         Dispute(u"Experian", u"4111-2222", DisputeStatus::Draft, CalendarDate{2026, 1, 5});
