@@ -3,6 +3,7 @@
 #include "common/LogColumnsView.h"
 #include "common/LogCsvFlow.h"
 #include "common/PrintJob.h"
+#include "common/ShowSaveResult.h"
 #include "core/FilePath.h"
 #include "core/PrintDevice.h"
 #include "core/TextConversion.h"
@@ -22,6 +23,8 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
 
+#include <QDate>
+
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -35,7 +38,8 @@ CCreditorLogDialog::CCreditorLogDialog(QWidget* parent)
     : CCreditorLogDialog(CreditorFile(), parent) {}
 
 CCreditorLogDialog::CCreditorLogDialog(CreditorFile file, QWidget* parent)
-    : LogPage(CreditorLogTemplate(), parent), file_(std::move(file)) {}
+    : LogPage(CreditorLogTemplate(), parent), file_(std::move(file)),
+      history_(DirectoryOf(file_.file().Path())) {}
 
 void CCreditorLogDialog::OnInitDialog() {
     bindLogCommands({CreditorLogId::Back, CreditorLogId::Add, CreditorLogId::Edit,
@@ -104,13 +108,14 @@ void CCreditorLogDialog::OnAdd() {
     // Added after the rows shown, as the list has no sort of its own. What a
     // load that stopped part-way read shows with the first change.
     const int row = static_cast<int>(creditors_.size());
+    const std::vector<BalanceKey> touched = {BalanceKeyOf(record)};
     if (!listed_) {
         creditors_.push_back(std::move(record));
         FillCreditorList();
     } else {
         list().insertSourceRows(row, 1, [&] { creditors_.push_back(std::move(record)); });
     }
-    afterChange();
+    afterChange(touched);
 }
 
 void CCreditorLogDialog::OnEdit() {
@@ -124,9 +129,10 @@ void CCreditorLogDialog::OnEdit() {
     if (dialog.DoModal(this) != IDOK) {
         return;
     }
+    const std::vector<BalanceKey> touched = {BalanceKeyOf(creditors_[r]), BalanceKeyOf(copy)};
     creditors_[r] = std::move(copy);
     list().sourceRowsChanged(row, row);
-    afterChange();
+    afterChange(touched);
 }
 
 void CCreditorLogDialog::OnDelete() {
@@ -134,15 +140,44 @@ void CCreditorLogDialog::OnDelete() {
     if (row < 0) {
         return;
     }
+    const std::vector<BalanceKey> touched = {
+        BalanceKeyOf(creditors_[static_cast<std::size_t>(row)])};
     list().removeSourceRows(row, 1, [&] { creditors_.erase(creditors_.begin() + row); });
-    afterChange();
+    afterChange(touched);
 }
 
-void CCreditorLogDialog::afterChange() {
+void CCreditorLogDialog::afterChange(const std::vector<BalanceKey>& touched) {
     // As after a fill: no row stays selected for the next Edit or Delete.
     list().clearSelectionMark();
     UpdateTotal();
     SaveCreditorFile();
+    recordHistory(touched);
+}
+
+const BalanceHistory& CCreditorLogDialog::readHistory() {
+    if (!historyRead_) {
+        historyRead_ = true;
+        const FileLoadResult loaded = history_.Load();
+        if (!loaded.error.empty()) {
+            MessageBoxes::show(this, MessageRequest{loaded.error, MessageBoxes::applicationName(),
+                                                    MessageIcon::Warning, MessageButtons::Ok});
+        }
+    }
+    return history_.history();
+}
+
+void CCreditorLogDialog::recordHistory(const std::vector<BalanceKey>& touched) {
+    readHistory();
+    const QDate date = QDate::currentDate();
+    const std::u16string full =
+        history_.Record(creditors_, touched, CalendarDate{date.year(), date.month(), date.day()});
+    if (!full.empty()) {
+        MessageBoxes::show(this, MessageRequest{full, MessageBoxes::applicationName(),
+                                                MessageIcon::Information, MessageButtons::Ok});
+    }
+    if (history_.recorded()) {
+        ShowSaveResult(this, history_.Save(), MessageBoxes::applicationName());
+    }
 }
 
 void CCreditorLogDialog::SaveCreditorFile() {
@@ -209,10 +244,16 @@ void CCreditorLogDialog::OnExport() {
 }
 
 void CCreditorLogDialog::OnImport() {
-    // As an Add would: appended after the rows shown, then the list, total and file.
-    ImportIntoLog<CreditorFile>(this, CreditorTable(), creditors_, [this] {
+    // As an Add would: appended after the rows shown, then the list, total, file and history.
+    const std::size_t before = creditors_.size();
+    ImportIntoLog<CreditorFile>(this, CreditorTable(), creditors_, [this, before] {
         FillCreditorList();
         UpdateTotal();
         SaveCreditorFile();
+        std::vector<BalanceKey> touched;
+        for (std::size_t row = before; row < creditors_.size(); ++row) {
+            touched.push_back(BalanceKeyOf(creditors_[row]));
+        }
+        recordHistory(touched);
     });
 }

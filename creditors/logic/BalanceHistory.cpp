@@ -22,9 +22,6 @@ constexpr int kFormatVersion = 1;
 // Thrown for a value this program did not write.
 struct NotAHistory {};
 
-// A creditor as the history tells it apart.
-using CreditorKey = std::pair<std::u16string, std::u16string>;
-
 std::string DateWord(const CalendarDate& date) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
@@ -121,16 +118,6 @@ BalanceEntry EntryOf(Json& json) {
 
 bool Before(const CalendarDate& a, const CalendarDate& b) {
     return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
-
-// Each creditor's amount, its rows summed, in cents.
-std::map<CreditorKey, std::int64_t> AmountsOf(const CreditorCollection& creditors) {
-    std::map<CreditorKey, std::int64_t> amounts;
-    for (const CreditorRecord& record : creditors) {
-        std::int64_t& cents = amounts[{record.creditorName, record.accountNumber}];
-        cents = std::min(cents + std::int64_t{record.amountOwed} * 100, kMaxBalanceCents);
-    }
-    return amounts;
 }
 
 // The entries in date order, those of one day in the order recorded.
@@ -256,35 +243,39 @@ std::optional<BalanceHistory> ParseBalanceHistory(std::string_view text,
     return history;
 }
 
+BalanceKey BalanceKeyOf(const CreditorRecord& record) {
+    return {record.creditorName, record.accountNumber};
+}
+
 std::vector<BalanceChange> BalanceChanges(const BalanceHistory& history,
-                                          const CreditorCollection& before,
-                                          const CreditorCollection& after,
+                                          const CreditorCollection& log,
+                                          const std::vector<BalanceKey>& touched,
                                           const CalendarDate& today) {
-    const std::map<CreditorKey, std::int64_t> was = AmountsOf(before);
-    const std::map<CreditorKey, std::int64_t> now = AmountsOf(after);
+    // What each creditor touched is owed now, its rows summed; one that is
+    // not in the log any more left it. Found in one pass over the log, so a
+    // change costs what a save of the log does.
+    std::map<BalanceKey, std::optional<std::int64_t>> now;
+    for (const BalanceKey& key : touched) {
+        now.emplace(key, std::nullopt);
+    }
+    const bool first = history.entries.empty();
+    for (const CreditorRecord& record : log) {
+        const auto found =
+            first ? now.try_emplace(BalanceKeyOf(record)).first : now.find(BalanceKeyOf(record));
+        if (found != now.end()) {
+            found->second =
+                std::min(found->second.value_or(0) + std::int64_t{record.amountOwed} * 100,
+                         kMaxBalanceCents);
+        }
+    }
     // Each creditor's latest entry, to take a change of the same day.
-    std::map<CreditorKey, std::size_t> latest;
+    std::map<BalanceKey, std::size_t> latest;
     for (std::size_t i = 0; i < history.entries.size(); ++i) {
         const BalanceEntry& entry = history.entries[i];
         latest[{entry.name, entry.accountNumber}] = i;
     }
-    // What each creditor the change touched is owed now; none: it left the
-    // log. A creditor the history has never seen is taken too, even when the
-    // change left it alone, so that the total starts from the whole log.
-    std::vector<std::pair<CreditorKey, std::optional<std::int64_t>>> touched;
-    for (const auto& [key, cents] : was) {
-        if (!now.contains(key)) {
-            touched.emplace_back(key, std::nullopt);
-        }
-    }
-    for (const auto& [key, cents] : now) {
-        const auto found = was.find(key);
-        if (found == was.end() || found->second != cents || !latest.contains(key)) {
-            touched.emplace_back(key, cents);
-        }
-    }
     std::vector<BalanceChange> changes;
-    for (const auto& [key, cents] : touched) {
+    for (const auto& [key, cents] : now) {
         const bool gone = !cents.has_value();
         BalanceEntry entry{today, key.first, key.second, cents.value_or(0), gone, {}};
         const auto found = latest.find(key);
@@ -319,9 +310,9 @@ void ApplyBalanceChanges(BalanceHistory& history, std::vector<BalanceChange> cha
     }
 }
 
-bool RecordBalanceChange(BalanceHistory& history, const CreditorCollection& before,
-                         const CreditorCollection& after, const CalendarDate& today) {
-    std::vector<BalanceChange> changes = BalanceChanges(history, before, after, today);
+bool RecordBalanceChange(BalanceHistory& history, const CreditorCollection& log,
+                         const std::vector<BalanceKey>& touched, const CalendarDate& today) {
+    std::vector<BalanceChange> changes = BalanceChanges(history, log, touched, today);
     const bool changed = !changes.empty();
     ApplyBalanceChanges(history, std::move(changes));
     return changed;
@@ -329,7 +320,7 @@ bool RecordBalanceChange(BalanceHistory& history, const CreditorCollection& befo
 
 std::vector<BalancePoint> TotalOwedOverTime(const BalanceHistory& history) {
     std::vector<BalancePoint> totals;
-    std::map<CreditorKey, std::int64_t> owed;
+    std::map<BalanceKey, std::int64_t> owed;
     std::int64_t total = 0;
     for (const BalanceEntry* entry : InDateOrder(history)) {
         std::int64_t& cents = owed[{entry->name, entry->accountNumber}];
@@ -346,7 +337,7 @@ std::vector<BalancePoint> TotalOwedOverTime(const BalanceHistory& history) {
 
 std::vector<CreditorBalances> CreditorBalancesOverTime(const BalanceHistory& history) {
     std::vector<CreditorBalances> creditors;
-    std::map<CreditorKey, std::size_t> index;
+    std::map<BalanceKey, std::size_t> index;
     for (const BalanceEntry* entry : InDateOrder(history)) {
         const auto [found, added] =
             index.try_emplace({entry->name, entry->accountNumber}, creditors.size());

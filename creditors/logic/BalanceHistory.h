@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What each creditor was owed, day by day, as creditor-history.json beside the
@@ -66,13 +67,19 @@ enum class BalanceHistoryProblem { None, TooLarge, TooMany, NotAHistory };
 std::optional<BalanceHistory> ParseBalanceHistory(std::string_view text,
                                                   BalanceHistoryProblem& problem);
 
-// Records a change of the log from before to after on today: each creditor
-// whose amount changed gets what it is owed now (0 and gone when it left the
-// log), and so does each creditor that has no entry yet, so that the total
-// starts from the whole log. A creditor's entry of the same day takes the new
-// amount instead of a second entry being added. False when nothing changed.
-bool RecordBalanceChange(BalanceHistory& history, const CreditorCollection& before,
-                         const CreditorCollection& after, const CalendarDate& today);
+// A creditor as the history tells it apart: its name and account number.
+using BalanceKey = std::pair<std::u16string, std::u16string>;
+BalanceKey BalanceKeyOf(const CreditorRecord& record);
+
+// Records a change of the log on today, log being the log after it and
+// touched the creditors whose rows the change added, changed or took away:
+// each of them whose amount changed gets what it is owed now (0 and gone when
+// it left the log). A change to an empty history takes every creditor of the
+// log, so that the total starts from the whole log. A creditor's entry of the
+// same day takes the new amount instead of a second entry being added. False
+// when nothing changed.
+bool RecordBalanceChange(BalanceHistory& history, const CreditorCollection& log,
+                         const std::vector<BalanceKey>& touched, const CalendarDate& today);
 
 // The same in two steps, so that a change can be weighed before it is made:
 // each new or replaced entry (replaces: the index of the entry of the same day).
@@ -81,8 +88,8 @@ struct BalanceChange {
     BalanceEntry entry;
 };
 std::vector<BalanceChange> BalanceChanges(const BalanceHistory& history,
-                                          const CreditorCollection& before,
-                                          const CreditorCollection& after,
+                                          const CreditorCollection& log,
+                                          const std::vector<BalanceKey>& touched,
                                           const CalendarDate& today);
 void ApplyBalanceChanges(BalanceHistory& history, std::vector<BalanceChange> changes);
 

@@ -42,10 +42,11 @@ FileLoadResult BalanceHistoryFile::Load() {
     return result;
 }
 
-std::u16string BalanceHistoryFile::Record(const CreditorCollection& before,
-                                          const CreditorCollection& after,
+std::u16string BalanceHistoryFile::Record(const CreditorCollection& log,
+                                          const std::vector<BalanceKey>& touched,
                                           const CalendarDate& today) {
-    std::vector<BalanceChange> changes = BalanceChanges(history_, before, after, today);
+    recorded_ = false;
+    std::vector<BalanceChange> changes = BalanceChanges(history_, log, touched, today);
     std::size_t entries = history_.entries.size();
     std::size_t bytes = bytes_;
     for (const BalanceChange& change : changes) {
@@ -64,6 +65,7 @@ std::u16string BalanceHistoryFile::Record(const CreditorCollection& before,
     }
     // A replaced line's old length is not taken off: the count stays over,
     // and is made exact again by the next save.
+    recorded_ = !changes.empty();
     ApplyBalanceChanges(history_, std::move(changes));
     bytes_ = bytes;
     return {};

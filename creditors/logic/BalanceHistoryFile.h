@@ -25,12 +25,14 @@ public:
     FileLoadResult Load();
     // Records a change of the log (see RecordBalanceChange). Empty when all is
     // well; the text telling the user that the history is full the first time
-    // a change could not be recorded for that.
-    std::u16string Record(const CreditorCollection& before, const CreditorCollection& after,
+    // a change could not be recorded for that. recorded() tells whether the
+    // history took it.
+    std::u16string Record(const CreditorCollection& log, const std::vector<BalanceKey>& touched,
                           const CalendarDate& today);
     // Writes the whole history.
     FileSaveResult Save();
 
+    bool recorded() const { return recorded_; }
     const BalanceHistory& history() const { return history_; }
     const LogFile& file() const { return file_; }
 
@@ -41,4 +43,5 @@ private:
     // over, never under), so that a change is weighed without writing it all.
     std::size_t bytes_ = 0;
     bool toldFull_ = false;
+    bool recorded_ = false;
 };

@@ -19,6 +19,7 @@ Bytes BytesOf(const std::string& text) {
 
 const CreditorCollection kBefore = {{u"Visa", u"", u"", 1000}};
 const CreditorCollection kAfter = {{u"Visa", u"", u"", 900}};
+const std::vector<BalanceKey> kVisa = {{u"Visa", u""}};
 
 // What one run records, the next run reads and goes on from.
 TEST(BalanceHistoryFileTest, AHistoryGoesOnAcrossARestart) {
@@ -28,14 +29,14 @@ TEST(BalanceHistoryFileTest, AHistoryGoesOnAcrossARestart) {
         const FileLoadResult loaded = file.Load();
         EXPECT_FALSE(loaded.loaded);
         EXPECT_EQ(loaded.error, u"");
-        EXPECT_EQ(file.Record(kBefore, kAfter, kDay1), u"");
+        EXPECT_EQ(file.Record(kAfter, kVisa, kDay1), u"");
         EXPECT_TRUE(file.Save().saved);
     }
     BalanceHistoryFile again(dir.Path());
     EXPECT_TRUE(again.Load().loaded);
     ASSERT_EQ(again.history().entries.size(), 1U);
     EXPECT_EQ(again.history().entries[0].owedCents, 90000);
-    EXPECT_EQ(again.Record(kAfter, kBefore, kDay2), u"");
+    EXPECT_EQ(again.Record(kBefore, kVisa, kDay2), u"");
     EXPECT_TRUE(again.Save().saved);
 
     BalanceHistoryFile third(dir.Path());
@@ -71,7 +72,7 @@ TEST(BalanceHistoryFileTest, DamagedAndConflictingFilesAreKeptAside) {
         BalanceHistoryFile file(dir.Path());
         EXPECT_EQ(file.Load().error, c.error);
         EXPECT_TRUE(file.history().entries.empty());
-        file.Record(kBefore, kAfter, kDay1);
+        file.Record(kAfter, kVisa, kDay1);
         EXPECT_TRUE(file.Save().saved);
         EXPECT_EQ(dir.Names(), (std::vector<std::string>{"creditor-history.json",
                                                          "creditor-history.json.damaged-1"}));
@@ -84,11 +85,11 @@ TEST(BalanceHistoryFileTest, DamagedAndConflictingFilesAreKeptAside) {
     TempDirectory dir;
     BalanceHistoryFile file(dir.Path());
     file.Load();
-    file.Record(kBefore, kAfter, kDay1);
+    file.Record(kAfter, kVisa, kDay1);
     ASSERT_TRUE(file.Save().saved);
     const Bytes theirs = BytesOf("{\"version\": 1, \"entries\": []}\n");
     dir.Write(kBalanceHistoryFileName, theirs);
-    file.Record(kAfter, kBefore, kDay2);
+    file.Record(kBefore, kVisa, kDay2);
     const FileSaveResult saved = file.Save();
     EXPECT_TRUE(saved.saved);
     EXPECT_EQ(dir.Read("creditor-history.json.conflict-1"), theirs);
@@ -114,12 +115,12 @@ TEST(BalanceHistoryFileTest, AFullHistoryStopsGrowingAndSaysSoOnce) {
         dir.Write(kBalanceHistoryFileName, BytesOf(json));
         BalanceHistoryFile file(dir.Path());
         ASSERT_EQ(file.Load().error, u"");
-        const CreditorCollection log = {{u"Visa", u"", u"", 1000}};
-        CreditorCollection more = log;
+        CreditorCollection more = {{u"Visa", u"", u"", 1000}};
         more.push_back({u"Store card", u"", u"", 300});
-        EXPECT_EQ(file.Record(log, more, kDay2), full);
+        const std::vector<BalanceKey> card = {{u"Store card", u""}};
+        EXPECT_EQ(file.Record(more, card, kDay2), full);
         more.back().amountOwed = 200;
-        EXPECT_EQ(file.Record(log, more, kDay2), u"");
+        EXPECT_EQ(file.Record(more, card, kDay2), u"");
         EXPECT_EQ(file.history(), *history);
         EXPECT_TRUE(file.Save().saved);
         EXPECT_EQ(dir.Read(kBalanceHistoryFileName), BytesOf(json));

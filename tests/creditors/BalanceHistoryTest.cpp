@@ -22,6 +22,7 @@ TEST(BalanceHistoryTest, ChangesAreRecordedPerCreditorAndDay) {
         const char* what;
         CalendarDate day;
         CreditorCollection after;
+        std::vector<BalanceKey> touched;
         bool changed;
         std::vector<BalanceEntry> entries;
     };
@@ -39,39 +40,43 @@ TEST(BalanceHistoryTest, ChangesAreRecordedPerCreditorAndDay) {
         {"a first edit",
          kMarch15,
          visaPaid,
+         {{u"Visa", u"4111"}},
          true,
          {Entry(kMarch15, u"Car loan", u"", 500000), Entry(kMarch15, u"Visa", u"4111", 90000)}},
         // Typing on through a day keeps the day's last amount.
         {"again that day",
          kMarch15,
          visaPaidMore,
+         {{u"Visa", u"4111"}},
          true,
          {Entry(kMarch15, u"Car loan", u"", 500000), Entry(kMarch15, u"Visa", u"4111", 80000)}},
-        {"nothing owed changed", kApril2, visaPaidMore, false, {}},
+        {"nothing owed changed", kApril2, visaPaidMore, {{u"Visa", u"4111"}}, false, {}},
         // A new name is another creditor: the old one leaves.
         {"a rename on another day",
          kApril2,
          renamed,
+         {{u"Car loan", u""}, {u"Auto loan", u""}},
          true,
-         {Entry(kApril2, u"Car loan", u"", 0, true), Entry(kApril2, u"Auto loan", u"", 500000)}},
+         {Entry(kApril2, u"Auto loan", u"", 500000), Entry(kApril2, u"Car loan", u"", 0, true)}},
         // Rows of one creditor are summed.
         {"a second row of the same card",
          kApril2,
          twoVisaRows,
+         {{u"Visa", u"4111"}},
          true,
          {Entry(kApril2, u"Visa", u"4111", 85000)}},
         {"the card deleted",
          kApril2,
          visaDeleted,
+         {{u"Visa", u"4111"}},
          true,
          {Entry(kApril2, u"Visa", u"4111", 0, true)}},
     };
     BalanceHistory history;
-    CreditorCollection before = start;
     std::vector<BalanceEntry> expected;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        EXPECT_EQ(RecordBalanceChange(history, before, step.after, step.day), step.changed);
+        EXPECT_EQ(RecordBalanceChange(history, step.after, step.touched, step.day), step.changed);
         for (const BalanceEntry& entry : step.entries) {
             const auto same = std::find_if(expected.begin(), expected.end(), [&](auto& e) {
                 return e.name == entry.name && e.accountNumber == entry.accountNumber &&
@@ -84,7 +89,6 @@ TEST(BalanceHistoryTest, ChangesAreRecordedPerCreditorAndDay) {
             }
         }
         EXPECT_EQ(history.entries, expected);
-        before = step.after;
     }
 
     EXPECT_EQ(TotalOwedOverTime(history),
