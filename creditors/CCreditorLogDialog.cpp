@@ -9,6 +9,7 @@
 #include "core/TextConversion.h"
 #include "creditors/CAddCreditorDialog.h"
 #include "creditors/CDebtPlanDialog.h"
+#include "creditors/CProgressDialog.h"
 #include "creditors/CUtilizationDialog.h"
 #include "creditors/CreditorLogTemplate.h"
 #include "creditors/logic/CreditorCsv.h"
@@ -47,6 +48,7 @@ void CCreditorLogDialog::OnInitDialog() {
                      CreditorLogId::Import, CreditorLogId::List});
     on(CreditorLogId::Plan, Notification::Clicked, &CCreditorLogDialog::OnPlan);
     on(CreditorLogId::Utilization, Notification::Clicked, &CCreditorLogDialog::OnUtilization);
+    on(CreditorLogId::Progress, Notification::Clicked, &CCreditorLogDialog::OnProgress);
 
     const QFont& headingFont = MakeHeadingFont(kHeadingFontPoints);
     setItemFont(CreditorLogId::Heading, headingFont);
@@ -235,6 +237,23 @@ void CCreditorLogDialog::OnUtilization() {
                                                 MessageIcon::Warning, MessageButtons::Ok});
     }
     CUtilizationDialog dialog(UtilizationOf(creditors_, settings));
+    dialog.DoModal(this);
+}
+
+void CCreditorLogDialog::OnProgress() {
+    const BalanceHistory& history = readHistory();
+    // The plan's course is drawn from the terms kept beside the log; a plan
+    // file that cannot be read is only read here: the plan window keeps it aside.
+    PlanSettings settings;
+    const FileLoadResult loaded = CreditorPlanFile(DirectoryOf(file_.file().Path())).Load(settings);
+    if (!loaded.error.empty()) {
+        MessageBoxes::show(this, MessageRequest{loaded.error, std::u16string(kProgressCaption),
+                                                MessageIcon::Warning, MessageButtons::Ok});
+    }
+    const QDate date = QDate::currentDate();
+    CProgressDialog dialog(
+        history,
+        ProjectPlan(creditors_, settings, CalendarDate{date.year(), date.month(), date.day()}));
     dialog.DoModal(this);
 }
 

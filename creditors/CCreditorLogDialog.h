@@ -34,6 +34,7 @@ private:
     void OnPrint() override;
     void OnPlan();
     void OnUtilization();
+    void OnProgress();
     void OnExport() override;
     void OnImport() override;
 
