@@ -40,7 +40,7 @@ CCreditorLogDialog::CCreditorLogDialog(QWidget* parent)
 
 CCreditorLogDialog::CCreditorLogDialog(CreditorFile file, QWidget* parent)
     : LogPage(CreditorLogTemplate(), parent), file_(std::move(file)),
-      history_(DirectoryOf(file_.file().Path())) {}
+      history_(DirectoryOf(file_.file().Path()), file_.file().fileSystem()) {}
 
 void CCreditorLogDialog::OnInitDialog() {
     bindLogCommands({CreditorLogId::Back, CreditorLogId::Add, CreditorLogId::Edit,

@@ -252,47 +252,61 @@ std::vector<BalanceChange> BalanceChanges(const BalanceHistory& history,
                                           const std::vector<BalanceKey>& touched,
                                           const CalendarDate& today) {
     // What each creditor touched is owed now, its rows summed; one that is
-    // not in the log any more left it. Found in one pass over the log, so a
-    // change costs what a save of the log does.
-    std::map<BalanceKey, std::optional<std::int64_t>> now;
+    // not in the log any more left it. Found in one pass over the log and one
+    // back through the history, through views of the names rather than
+    // copies, so that a change costs less than the save of the log after it.
+    using KeyView = std::pair<std::u16string_view, std::u16string_view>;
+    struct Touched {
+        std::optional<std::int64_t> cents;
+        // Its latest entry, to take a change of the same day.
+        std::optional<std::size_t> latest;
+    };
+    std::map<KeyView, Touched> now;
     for (const BalanceKey& key : touched) {
-        now.emplace(key, std::nullopt);
+        now.try_emplace(KeyView(key.first, key.second));
     }
     const bool first = history.entries.empty();
     for (const CreditorRecord& record : log) {
-        const auto found =
-            first ? now.try_emplace(BalanceKeyOf(record)).first : now.find(BalanceKeyOf(record));
+        const KeyView key(record.creditorName, record.accountNumber);
+        const auto found = first ? now.try_emplace(key).first : now.find(key);
         if (found != now.end()) {
-            found->second =
-                std::min(found->second.value_or(0) + std::int64_t{record.amountOwed} * 100,
+            found->second.cents =
+                std::min(found->second.cents.value_or(0) + std::int64_t{record.amountOwed} * 100,
                          kMaxBalanceCents);
         }
     }
-    // Each creditor's latest entry, to take a change of the same day.
-    std::map<BalanceKey, std::size_t> latest;
-    for (std::size_t i = 0; i < history.entries.size(); ++i) {
-        const BalanceEntry& entry = history.entries[i];
-        latest[{entry.name, entry.accountNumber}] = i;
+    std::size_t unseen = now.size();
+    for (std::size_t i = history.entries.size(); i > 0 && unseen > 0; --i) {
+        const BalanceEntry& entry = history.entries[i - 1];
+        const auto found = now.find(KeyView(entry.name, entry.accountNumber));
+        if (found != now.end() && !found->second.latest) {
+            found->second.latest = i - 1;
+            --unseen;
+        }
     }
     std::vector<BalanceChange> changes;
-    for (const auto& [key, cents] : now) {
-        const bool gone = !cents.has_value();
-        BalanceEntry entry{today, key.first, key.second, cents.value_or(0), gone, {}};
-        const auto found = latest.find(key);
-        if (found == latest.end()) {
+    for (const auto& [key, touch] : now) {
+        const bool gone = !touch.cents.has_value();
+        BalanceEntry entry{today,
+                           std::u16string(key.first),
+                           std::u16string(key.second),
+                           touch.cents.value_or(0),
+                           gone,
+                           {}};
+        if (!touch.latest) {
             // Never seen and gone at once: there is nothing to tell.
             if (!gone) {
                 changes.push_back({std::nullopt, std::move(entry)});
             }
             continue;
         }
-        const BalanceEntry& last = history.entries[found->second];
+        const BalanceEntry& last = history.entries[*touch.latest];
         if (last.owedCents == entry.owedCents && last.gone == gone) {
             continue;
         }
         if (last.date == today) {
             entry.otherKeys = last.otherKeys;
-            changes.push_back({found->second, std::move(entry)});
+            changes.push_back({touch.latest, std::move(entry)});
         } else {
             changes.push_back({std::nullopt, std::move(entry)});
         }
