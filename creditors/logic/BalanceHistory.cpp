@@ -186,15 +186,33 @@ std::string BalanceEntryJson(const BalanceEntry& entry) {
 }
 
 std::string BalanceHistoryJson(const BalanceHistory& history) {
-    // An entry a line keeps the file small and each day's change easy to read.
-    std::string text =
-        "{\n  \"version\": " + std::to_string(kFormatVersion) + ",\n  \"entries\": [";
-    for (std::size_t i = 0; i < history.entries.size(); ++i) {
-        text += (i == 0 ? "\n    " : ",\n    ") + BalanceEntryJson(history.entries[i]);
+    std::vector<std::string> lines;
+    lines.reserve(history.entries.size());
+    for (const BalanceEntry& entry : history.entries) {
+        lines.push_back(BalanceEntryJson(entry));
     }
-    text += history.entries.empty() ? "]" : "\n  ]";
+    return BalanceHistoryText(lines, history.otherKeys);
+}
+
+std::string BalanceHistoryText(const std::vector<std::string>& entryLines,
+                               const std::string& otherKeys) {
+    // An entry a line keeps the file small and each day's change easy to read.
+    std::string ends =
+        "{\n  \"version\": " + std::to_string(kFormatVersion) + ",\n  \"entries\": [";
+    std::size_t size = ends.size() + 64;
+    for (const std::string& line : entryLines) {
+        size += line.size() + 6;
+    }
+    std::string text;
+    text.reserve(size + otherKeys.size());
+    text += ends;
+    for (std::size_t i = 0; i < entryLines.size(); ++i) {
+        text += i == 0 ? "\n    " : ",\n    ";
+        text += entryLines[i];
+    }
+    text += entryLines.empty() ? "]" : "\n  ]";
     Json others = Json::object();
-    AddOtherKeys(others, history.otherKeys);
+    AddOtherKeys(others, otherKeys);
     for (const auto& [key, value] : others.items()) {
         if (key != "version" && key != "entries") {
             text += ",\n  " + Json(key).dump() + ": " + value.dump();

@@ -58,6 +58,10 @@ inline constexpr std::int64_t kMaxBalanceCents = 1'000'000'000'000;
 std::string BalanceHistoryJson(const BalanceHistory& history);
 // One entry's line of it, without the indent and comma.
 std::string BalanceEntryJson(const BalanceEntry& entry);
+// The same from the entries' lines, so that lines written once are not
+// written again for every save.
+std::string BalanceHistoryText(const std::vector<std::string>& entryLines,
+                               const std::string& otherKeys);
 
 enum class BalanceHistoryProblem { None, TooLarge, TooMany, NotAHistory };
 

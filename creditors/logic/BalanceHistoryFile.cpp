@@ -21,7 +21,12 @@ FileLoadResult BalanceHistoryFile::Load() {
         read = std::move(*parsed);
     });
     history_ = result.loaded ? std::move(read) : BalanceHistory{};
-    bytes_ = BalanceHistoryJson(history_).size();
+    lines_.clear();
+    lines_.reserve(history_.entries.size());
+    for (const BalanceEntry& entry : history_.entries) {
+        lines_.push_back(BalanceEntryJson(entry));
+    }
+    bytes_ = BalanceHistoryText(lines_, history_.otherKeys).size();
     const std::u16string name = Utf8ToUtf16(file_.FileName());
     const std::u16string kept =
         u" The old file will be kept beside it when the history is next saved.";
@@ -48,11 +53,24 @@ std::u16string BalanceHistoryFile::Record(const CreditorCollection& log,
     recorded_ = false;
     std::vector<BalanceChange> changes = BalanceChanges(history_, log, touched, today);
     std::size_t entries = history_.entries.size();
-    std::size_t bytes = bytes_;
     for (const BalanceChange& change : changes) {
-        // A line, its indent, its comma and the list's closing line.
-        bytes += BalanceEntryJson(change.entry).size() + 8;
         entries += change.replaces ? 0 : 1;
+    }
+    // Lines are written only for a change within the bound on entries: a
+    // whole log beyond it would take as long as a save.
+    std::vector<std::string> lines;
+    std::size_t bytes = bytes_;
+    for (std::size_t i = 0; i < changes.size() && entries <= kMaxBalanceHistoryEntries; ++i) {
+        lines.push_back(BalanceEntryJson(changes[i].entry));
+        // The line with its indent and comma, in place of the one it replaces.
+        bytes += lines.back().size() + 6;
+        if (changes[i].replaces) {
+            bytes -= lines_[*changes[i].replaces].size() + 6;
+        }
+    }
+    if (lines_.empty() && !lines.empty()) {
+        // The first line opens the list onto lines of its own.
+        bytes += 2;
     }
     if (entries > kMaxBalanceHistoryEntries || bytes > kMaxBalanceHistoryBytes) {
         if (toldFull_) {
@@ -63,8 +81,13 @@ std::u16string BalanceHistoryFile::Record(const CreditorCollection& log,
                u" holds as much history as it can (100,000 amounts or 8 MB), so changes are no "
                u"longer added to it. The Creditor Log itself is still saved.";
     }
-    // A replaced line's old length is not taken off: the count stays over,
-    // and is made exact again by the next save.
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        if (changes[i].replaces) {
+            lines_[*changes[i].replaces] = std::move(lines[i]);
+        } else {
+            lines_.push_back(std::move(lines[i]));
+        }
+    }
     recorded_ = !changes.empty();
     ApplyBalanceChanges(history_, std::move(changes));
     bytes_ = bytes;
@@ -72,7 +95,7 @@ std::u16string BalanceHistoryFile::Record(const CreditorCollection& log,
 }
 
 FileSaveResult BalanceHistoryFile::Save() {
-    const std::string json = BalanceHistoryJson(history_);
+    const std::string json = BalanceHistoryText(lines_, history_.otherKeys);
     bytes_ = json.size();
     return file_.Save(std::vector<std::uint8_t>(json.begin(), json.end()));
 }

@@ -39,8 +39,11 @@ public:
 private:
     LogFile file_;
     BalanceHistory history_;
-    // The size of the history's text, counted as changes are made (a little
-    // over, never under), so that a change is weighed without writing it all.
+    // Each entry's line of the file, kept beside it, so that a save writes
+    // only the lines of the change.
+    std::vector<std::string> lines_;
+    // The size of the history's text, so that a change is weighed without
+    // writing it all.
     std::size_t bytes_ = 0;
     bool toldFull_ = false;
     bool recorded_ = false;
