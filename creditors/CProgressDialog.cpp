@@ -92,6 +92,7 @@ void CProgressDialog::OnInitDialog() {
         // The sentence stands where the chart would; there is nothing to keep.
         auto* sentence = itemAs<StaticText>(ProgressId::Chart);
         sentence->setWordWrap(true);
+        sentence->setAlignment(Qt::AlignCenter);
         sentence->setFocusPolicy(Qt::StrongFocus);
         setItemText(ProgressId::Chart, ProgressText(series_));
         setItemAccessibleName(ProgressId::Chart, u"Progress");
