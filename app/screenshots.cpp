@@ -5,6 +5,7 @@
 #include "common/CImportPreviewDialog.h"
 #include "core/LocalTime.h"
 #include "creditors/CDebtPlanDialog.h"
+#include "creditors/CProgressDialog.h"
 #include "creditors/CUtilizationDialog.h"
 #include "creditors/logic/CreditorPlanFile.h"
 #include "creditors/logic/PlanCalendar.h"
@@ -12,6 +13,7 @@
 #include "monitor/CScoreHistoryDialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPalette>
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 const char* const kNames[kPageCount] = {"0-menu",
@@ -45,6 +48,53 @@ Utilization SampleUtilization() {
         settings.creditors.emplace_back(name, u"", 0, 0).limitCents = limit;
     }
     return UtilizationOf(log, settings);
+}
+
+// A year of paying down three debts, a month apart, and the plan's course on
+// from the last of them.
+CProgressDialog* MakeSampleProgress() {
+    const struct {
+        const char16_t* name;
+        std::int64_t from;
+        std::int64_t step;
+    } debts[] = {
+        {u"Visa", 420000, -14000}, {u"Store card", 140000, -7000}, {u"Car loan", 900000, -13500}};
+    BalanceHistory history;
+    for (int month = 0; month < 12; ++month) {
+        for (const auto& debt : debts) {
+            history.entries.push_back({{2025, 6 + month > 12 ? month - 6 : 6 + month, 15},
+                                       debt.name,
+                                       u"",
+                                       debt.from + debt.step * month + (month == 3 ? 25000 : 0),
+                                       false,
+                                       {}});
+            if (6 + month > 12) {
+                history.entries.back().date.year = 2026;
+            }
+        }
+    }
+    CreditorCollection log;
+    for (const auto& debt : debts) {
+        log.push_back(
+            {debt.name, u"", u"", static_cast<std::uint32_t>((debt.from + debt.step * 11) / 100)});
+    }
+    PlanSettings plan(90000, {{u"Visa", u"", 2199, 10000},
+                              {u"Store card", u"", 2599, 4000},
+                              {u"Car loan", u"", 699, 30000}});
+    return new CProgressDialog(history, ProjectPlan(log, plan, CalendarDate{2026, 5, 20}));
+}
+
+// The Progress window, each creditor shown, in the palette given.
+bool SaveProgressWindow(const QString& file, const QPalette& palette) {
+    QApplication::setPalette(palette);
+    std::unique_ptr<CProgressDialog> window(MakeSampleProgress());
+    window->Create();
+    window->eachCreditorBox()->setChecked(true);
+    window->show();
+    QApplication::processEvents();
+    const bool saved = window->grab().save(file);
+    window->hide();
+    return saved;
 }
 
 // A few disputes to show in the tracker, in a folder of their own so that no
@@ -254,6 +304,11 @@ int main(int argc, char** argv) {
         !SaveScheduleWindow(out.filePath(QStringLiteral("2a-payoff-schedule.png"))) ||
         !SaveImportPreview(out.filePath(QStringLiteral("7b-import-preview.png")))) {
         std::fputs("cannot write the plan, schedule or import preview window\n", stderr);
+        return 1;
+    }
+    if (!SaveProgressWindow(out.filePath(QStringLiteral("7b-progress.png")), light) ||
+        !SaveProgressWindow(out.filePath(QStringLiteral("7b-progress-dark.png")), DarkPalette())) {
+        std::fputs("cannot write the progress window\n", stderr);
         return 1;
     }
     return 0;

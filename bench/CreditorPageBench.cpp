@@ -1,11 +1,13 @@
 // The Creditor Log page itself, offscreen: start-up with a long log, and Add,
-// Edit and Delete as a click runs them (refill, total, save, repaint). The
+// Edit and Delete as a click runs them (refill, total, save, the history of
+// amounts owed, repaint). The
 // entry dialog is answered by a script. Each change is measured with the
 // save's syncs to disk and without them, to tell the page's own work apart.
 #include "bench/BenchLogs.h"
 #include "creditors/AddCreditorTemplate.h"
 #include "creditors/CCreditorLogDialog.h"
 #include "creditors/CreditorLogTemplate.h"
+#include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/UnsyncedFileSystem.h"
@@ -29,13 +31,18 @@ struct Fixture {
         page->Create();
         page->show();
         QApplication::processEvents();
+        // The history of amounts owed beside a log past its bound says so once.
+        MessageBoxes::setScript([](const MessageRequest&) { return IDOK; });
         Dialog::setModalScript([](Dialog& dialog) {
             dialog.setItemText(AddCreditorId::Name, u"Zed Finance");
             dialog.setItemText(AddCreditorId::Amount, u"1234");
             dialog.sendCommand(IDOK, Notification::Clicked);
         });
     }
-    ~Fixture() { Dialog::clearModalScript(); }
+    ~Fixture() {
+        Dialog::clearModalScript();
+        MessageBoxes::clearScript();
+    }
 
     void click(int id) {
         page->sendCommand(id, Notification::Clicked);

@@ -53,6 +53,8 @@ public:
     // The file could not be read and is not replaced.
     bool LeavesFileAlone() const { return unread_; }
     const std::string& FileName() const { return fileName_; }
+    // What the file is read and saved through, for files kept beside it.
+    FileSystem& fileSystem() const { return fs_; }
     std::string Path() const;
 
 private:

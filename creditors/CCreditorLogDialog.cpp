@@ -3,11 +3,13 @@
 #include "common/LogColumnsView.h"
 #include "common/LogCsvFlow.h"
 #include "common/PrintJob.h"
+#include "common/ShowSaveResult.h"
 #include "core/FilePath.h"
 #include "core/PrintDevice.h"
 #include "core/TextConversion.h"
 #include "creditors/CAddCreditorDialog.h"
 #include "creditors/CDebtPlanDialog.h"
+#include "creditors/CProgressDialog.h"
 #include "creditors/CUtilizationDialog.h"
 #include "creditors/CreditorLogTemplate.h"
 #include "creditors/logic/CreditorCsv.h"
@@ -22,6 +24,8 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
 
+#include <QDate>
+
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -35,7 +39,8 @@ CCreditorLogDialog::CCreditorLogDialog(QWidget* parent)
     : CCreditorLogDialog(CreditorFile(), parent) {}
 
 CCreditorLogDialog::CCreditorLogDialog(CreditorFile file, QWidget* parent)
-    : LogPage(CreditorLogTemplate(), parent), file_(std::move(file)) {}
+    : LogPage(CreditorLogTemplate(), parent), file_(std::move(file)),
+      history_(DirectoryOf(file_.file().Path()), file_.file().fileSystem()) {}
 
 void CCreditorLogDialog::OnInitDialog() {
     bindLogCommands({CreditorLogId::Back, CreditorLogId::Add, CreditorLogId::Edit,
@@ -43,6 +48,7 @@ void CCreditorLogDialog::OnInitDialog() {
                      CreditorLogId::Import, CreditorLogId::List});
     on(CreditorLogId::Plan, Notification::Clicked, &CCreditorLogDialog::OnPlan);
     on(CreditorLogId::Utilization, Notification::Clicked, &CCreditorLogDialog::OnUtilization);
+    on(CreditorLogId::Progress, Notification::Clicked, &CCreditorLogDialog::OnProgress);
 
     const QFont& headingFont = MakeHeadingFont(kHeadingFontPoints);
     setItemFont(CreditorLogId::Heading, headingFont);
@@ -104,13 +110,14 @@ void CCreditorLogDialog::OnAdd() {
     // Added after the rows shown, as the list has no sort of its own. What a
     // load that stopped part-way read shows with the first change.
     const int row = static_cast<int>(creditors_.size());
+    const std::vector<BalanceKey> touched = {BalanceKeyOf(record)};
     if (!listed_) {
         creditors_.push_back(std::move(record));
         FillCreditorList();
     } else {
         list().insertSourceRows(row, 1, [&] { creditors_.push_back(std::move(record)); });
     }
-    afterChange();
+    afterChange(touched);
 }
 
 void CCreditorLogDialog::OnEdit() {
@@ -124,9 +131,10 @@ void CCreditorLogDialog::OnEdit() {
     if (dialog.DoModal(this) != IDOK) {
         return;
     }
+    const std::vector<BalanceKey> touched = {BalanceKeyOf(creditors_[r]), BalanceKeyOf(copy)};
     creditors_[r] = std::move(copy);
     list().sourceRowsChanged(row, row);
-    afterChange();
+    afterChange(touched);
 }
 
 void CCreditorLogDialog::OnDelete() {
@@ -134,15 +142,44 @@ void CCreditorLogDialog::OnDelete() {
     if (row < 0) {
         return;
     }
+    const std::vector<BalanceKey> touched = {
+        BalanceKeyOf(creditors_[static_cast<std::size_t>(row)])};
     list().removeSourceRows(row, 1, [&] { creditors_.erase(creditors_.begin() + row); });
-    afterChange();
+    afterChange(touched);
 }
 
-void CCreditorLogDialog::afterChange() {
+void CCreditorLogDialog::afterChange(const std::vector<BalanceKey>& touched) {
     // As after a fill: no row stays selected for the next Edit or Delete.
     list().clearSelectionMark();
     UpdateTotal();
     SaveCreditorFile();
+    recordHistory(touched);
+}
+
+const BalanceHistory& CCreditorLogDialog::readHistory() {
+    if (!historyRead_) {
+        historyRead_ = true;
+        const FileLoadResult loaded = history_.Load();
+        if (!loaded.error.empty()) {
+            MessageBoxes::show(this, MessageRequest{loaded.error, MessageBoxes::applicationName(),
+                                                    MessageIcon::Warning, MessageButtons::Ok});
+        }
+    }
+    return history_.history();
+}
+
+void CCreditorLogDialog::recordHistory(const std::vector<BalanceKey>& touched) {
+    readHistory();
+    const QDate date = QDate::currentDate();
+    const std::u16string full =
+        history_.Record(creditors_, touched, CalendarDate{date.year(), date.month(), date.day()});
+    if (!full.empty()) {
+        MessageBoxes::show(this, MessageRequest{full, MessageBoxes::applicationName(),
+                                                MessageIcon::Information, MessageButtons::Ok});
+    }
+    if (history_.recorded()) {
+        ShowSaveResult(this, history_.Save(), MessageBoxes::applicationName());
+    }
 }
 
 void CCreditorLogDialog::SaveCreditorFile() {
@@ -203,16 +240,39 @@ void CCreditorLogDialog::OnUtilization() {
     dialog.DoModal(this);
 }
 
+void CCreditorLogDialog::OnProgress() {
+    const BalanceHistory& history = readHistory();
+    // The plan's course is drawn from the terms kept beside the log; a plan
+    // file that cannot be read is only read here: the plan window keeps it aside.
+    PlanSettings settings;
+    const FileLoadResult loaded = CreditorPlanFile(DirectoryOf(file_.file().Path())).Load(settings);
+    if (!loaded.error.empty()) {
+        MessageBoxes::show(this, MessageRequest{loaded.error, std::u16string(kProgressCaption),
+                                                MessageIcon::Warning, MessageButtons::Ok});
+    }
+    const QDate date = QDate::currentDate();
+    CProgressDialog dialog(
+        history,
+        ProjectPlan(creditors_, settings, CalendarDate{date.year(), date.month(), date.day()}));
+    dialog.DoModal(this);
+}
+
 void CCreditorLogDialog::OnExport() {
     // The list shows the whole log in collection order, so that is what goes out.
     ExportLog(this, CreditorTable(), CreditorCsv(creditors_));
 }
 
 void CCreditorLogDialog::OnImport() {
-    // As an Add would: appended after the rows shown, then the list, total and file.
-    ImportIntoLog<CreditorFile>(this, CreditorTable(), creditors_, [this] {
+    // As an Add would: appended after the rows shown, then the list, total, file and history.
+    const std::size_t before = creditors_.size();
+    ImportIntoLog<CreditorFile>(this, CreditorTable(), creditors_, [this, before] {
         FillCreditorList();
         UpdateTotal();
         SaveCreditorFile();
+        std::vector<BalanceKey> touched;
+        for (std::size_t row = before; row < creditors_.size(); ++row) {
+            touched.push_back(BalanceKeyOf(creditors_[row]));
+        }
+        recordHistory(touched);
     });
 }

@@ -2,8 +2,11 @@
 
 #include "common/LogPage.h"
 
+#include "creditors/logic/BalanceHistoryFile.h"
 #include "creditors/logic/CreditorFileFormat.h"
 #include "creditors/logic/CreditorRecord.h"
+
+#include <vector>
 
 class ReportList;
 
@@ -31,12 +34,19 @@ private:
     void OnPrint() override;
     void OnPlan();
     void OnUtilization();
+    void OnProgress();
     void OnExport() override;
     void OnImport() override;
 
     void SaveCreditorFile();
-    // The selection, total and file after Add, Edit or Delete.
-    void afterChange();
+    // The selection, total, file and history after Add, Edit or Delete of
+    // the rows of the creditors touched.
+    void afterChange(const std::vector<BalanceKey>& touched);
+    // Adds the change to the history of amounts owed, which is read at the
+    // first change, and saves it.
+    void recordHistory(const std::vector<BalanceKey>& touched);
+    // The history as read, read now if it was not yet.
+    const BalanceHistory& readHistory();
     void SetUpColumns();
     void SortCreditors();
     void FillCreditorList();
@@ -50,4 +60,8 @@ private:
     // Whether the list reads creditors_: not before the first fill.
     bool listed_ = false;
     CreditorFile file_;
+    // Beside the log; read when it is first needed, so a start does not wait
+    // for it.
+    BalanceHistoryFile history_;
+    bool historyRead_ = false;
 };

@@ -28,6 +28,8 @@ const DialogTemplate& CreditorLogTemplate() {
             Button(CreditorLogId::Plan, u"Plan...", {175, 221, 60, 18}),
             // In the gap under the list, left of the total, and last in tab order.
             Button(CreditorLogId::Utilization, u"Utilization...", {15, 177, 70, 15}),
+            // Beside it in the same gap, after it in tab order.
+            Button(CreditorLogId::Progress, u"Progress...", {90, 177, 60, 15}),
         },
         u"MS Shell Dlg");
     return dialog;

@@ -16,6 +16,7 @@ enum : int {
     Import = 1051,
     Plan = 1052,
     Utilization = 1053,
+    Progress = 1054,
 };
 } // namespace CreditorLogId
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes small seed files for the fuzz targets.
 
-Usage: make_corpus.py OUTDIR   (creates OUTDIR/score, creditor, csv, plan and dispute)
+Usage: make_corpus.py OUTDIR   (creates OUTDIR/score, creditor, csv, plan, dispute and history)
 The files are built byte by byte here, independent of the program's writer.
 """
 import os
@@ -132,12 +132,25 @@ def dispute_files():
     }
 
 
+def history_files():
+    entry = '{"date":"2026-03-15","name":"Caf\\u00e9","account":"12-34","owedCents":123456}'
+    return {
+        "history": ('{"version":1,"entries":[' + entry + ','
+                    '{"date":"2026-03-16","name":"Caf\\u00e9","account":"12-34","owedCents":0,'
+                    '"gone":true}]}').encode(),
+        "largest": ('{"version":1,"entries":[{"date":"9999-12-31","name":"","account":"",'
+                    '"owedCents":1000000000000}]}').encode(),
+        "other_keys": ('{"x":[{"y":1}],"version":1,"entries":[{"date":"2026-02-28","name":"A",'
+                       '"account":"","owedCents":0,"z":null}]}').encode(),
+    }
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     for kind, files in (("score", score_files()), ("creditor", creditor_files()),
                         ("csv", csv_files()), ("plan", plan_files()),
-                        ("dispute", dispute_files())):
+                        ("dispute", dispute_files()), ("history", history_files())):
         folder = os.path.join(sys.argv[1], kind)
         os.makedirs(folder, exist_ok=True)
         for name, data in files.items():

@@ -10,6 +10,7 @@
 #include "tests/support/PrintRecorder.h"
 #include "tests/support/ProgramFixture.h"
 
+#include "creditors/logic/BalanceHistoryFile.h"
 #include "creditors/logic/CreditorFileFormat.h"
 #include "creditors/logic/CreditorList.h"
 #include "creditors/logic/CreditorOrder.h"
@@ -20,6 +21,7 @@
 #include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -344,6 +346,42 @@ TEST_F(CreditorLogPageTest, AddAppendsEditChangesInPlaceAndDeleteTakesTheSelecti
     // The next start puts the added creditor in its sorted place.
     start(std::nullopt);
     EXPECT_EQ(names(), (std::vector<std::u16string>{u"Agency", u"Bank", u"Zeta Card"}));
+}
+
+// Each change of an amount owed goes into the history beside the log, at
+// today's date, while the log's own file stays as it always was.
+TEST_F(CreditorLogPageTest, AddEditAndDeleteAreRecordedInTheHistoryOfAmountsOwed) {
+    start(fileOf({creditor(u"Bank", 10), creditor(u"Card", 20, u"12")}));
+    const QDate date = QDate::currentDate();
+    const CalendarDate today = {date.year(), date.month(), date.day()};
+    const auto history = [this] {
+        BalanceHistoryFile file(folder.path().toStdString());
+        EXPECT_EQ(file.Load().error, u"");
+        return file.history().entries;
+    };
+    using Entries = std::vector<BalanceEntry>;
+
+    entries = {{u"Shop", u"", u"", u"30"}};
+    click(CreditorLogId::Add);
+    // The first change takes the whole log, so the total starts right.
+    EXPECT_EQ(history(), (Entries{{today, u"Bank", u"", 1000, false, {}},
+                                  {today, u"Card", u"12", 2000, false, {}},
+                                  {today, u"Shop", u"", 3000, false, {}}}));
+    // An edit that keeps the amount adds nothing; one of the same day
+    // replaces that day's amount.
+    clickRow(0);
+    entries = {{u"Bank", u"", u"Head office", u"10"}};
+    click(CreditorLogId::Edit);
+    clickRow(1);
+    entries = {{u"Card", u"12", u"", u"15"}};
+    click(CreditorLogId::Edit);
+    clickRow(0);
+    click(CreditorLogId::Delete);
+    EXPECT_EQ(history(), (Entries{{today, u"Bank", u"", 0, true, {}},
+                                  {today, u"Card", u"12", 1500, false, {}},
+                                  {today, u"Shop", u"", 3000, false, {}}}));
+    EXPECT_EQ(file(), fileOf({creditor(u"Card", 15, u"12"), creditor(u"Shop", 30)}));
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(CreditorLogPageTest, TheDeleteKeyOnTheListDoesWhatTheDeleteButtonDoes) {

@@ -4,12 +4,14 @@
 #include "common/ImportPreviewTemplate.h"
 #include "common/logic/CsvColumns.h"
 #include "creditors/CreditorLogTemplate.h"
+#include "creditors/logic/BalanceHistoryFile.h"
 #include "monitor/CredMonTemplate.h"
 #include "monitor/logic/ScoreFileFormat.h"
 #include "platform/FileChooser.h"
 #include "platform/ReportList.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -309,6 +311,14 @@ TEST_F(CreditorCsvPageTest, ImportedCreditorsGoOutAgainWithoutLosingACharacter) 
     EXPECT_EQ(listed[1][0], u"Say \"hi\"");
     EXPECT_EQ(listed[0][3], u"4294967295");
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("creditor.sav"))));
+    // The amounts imported go into the history of amounts owed, at today's date.
+    BalanceHistoryFile history(folder.path().toStdString());
+    EXPECT_EQ(history.Load().error, u"");
+    const QDate date = QDate::currentDate();
+    const CalendarDate today = {date.year(), date.month(), date.day()};
+    EXPECT_EQ(history.history().entries,
+              (std::vector<BalanceEntry>{{today, u"Bank \u00dc", u"", 429496729500, false, {}},
+                                         {today, u"Say \"hi\"", u"", 1200, false, {}}}));
 
     chooseFile(path("out.csv"), true);
     click(CreditorLogId::Export);
