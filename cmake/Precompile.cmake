@@ -32,12 +32,11 @@ _tallivant_share_headers(test_core test_calculators test_common test_monitor tes
     test_disputes test_info test_app)
 
 if(NOT TALLIVANT_LOGIC_ONLY)
-    # The pages: each links a different part of the toolkit, so each has its own.
-    foreach(target platform_ui common_pages calculators_pages monitor_pages creditors_pages
-            disputes_pages info_pages app_pages)
-        target_precompile_headers(${target} PRIVATE ${_tallivant_std_headers}
-            ${_tallivant_qt_headers})
-    endforeach()
+    # The pages all link the toolkit through platform_ui, with its flags.
+    target_precompile_headers(platform_ui PRIVATE ${_tallivant_std_headers}
+        ${_tallivant_qt_headers})
+    _tallivant_share_headers(platform_ui common_pages calculators_pages monitor_pages
+        creditors_pages disputes_pages info_pages app_pages)
     target_precompile_headers(test_ui PRIVATE ${_tallivant_std_headers} ${_tallivant_qt_headers}
         ${_tallivant_test_headers} <QTest>)
 endif()
