@@ -1,15 +1,11 @@
 #include "creditors/CProgressDialog.h"
 
-#include "common/ExportFile.h"
 #include "common/PrintJob.h"
-#include "core/FileError.h"
+#include "common/SaveChartImage.h"
 #include "core/LocalTime.h"
 #include "core/PrintDevice.h"
-#include "core/TextConversion.h"
 #include "creditors/ProgressTemplate.h"
 #include "platform/ChartView.h"
-#include "platform/FileChooser.h"
-#include "platform/MessageBoxes.h"
 #include "platform/StaticText.h"
 
 #include <QChart>
@@ -218,21 +214,8 @@ std::string CProgressDialog::imageBytes(const std::u16string& path) const {
 }
 
 void CProgressDialog::OnSaveImage() {
-    const std::optional<std::u16string> chosen = FileChooser::choose(
-        this, FileChooser::Request{true, u"Save Image", u"Progress.png",
-                                   u"PNG image (*.png);;SVG image (*.svg);;PDF document (*.pdf)"});
-    if (!chosen) {
-        return;
-    }
-    const std::u16string path = ChartView::imagePath(*chosen);
-    const std::string bytes = imageBytes(path);
-    if (bytes.empty()) {
-        // Nothing was drawn (no memory for the picture): keep what is there.
-        const std::string name = Utf16ToUtf8(path.substr(path.find_last_of(u'/') + 1));
-        MessageBoxes::framework(this, FileError(FileError::Cause::OutOfMemory, name).Message());
-        return;
-    }
-    WriteExportFile(this, path, bytes);
+    SaveChartImage(this, u"Progress.png",
+                   [this](const std::u16string& path) { return imageBytes(path); });
 }
 
 void CProgressDialog::OnPrint() {

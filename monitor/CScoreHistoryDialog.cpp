@@ -1,18 +1,15 @@
 #include "monitor/CScoreHistoryDialog.h"
 
-#include "common/ExportFile.h"
 #include "common/PrintJob.h"
+#include "common/SaveChartImage.h"
 #include "common/ShowSaveResult.h"
-#include "core/FileError.h"
 #include "core/NumberFormat.h"
 #include "core/PrintDevice.h"
-#include "core/TextConversion.h"
 #include "monitor/ScoreHistoryTemplate.h"
 #include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreBands.h"
 #include "monitor/logic/ScoreHistoryPrintout.h"
 #include "platform/ChartView.h"
-#include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 
 #include <QAreaSeries>
@@ -222,10 +219,6 @@ void CScoreHistoryDialog::buildChart() {
                                                         ScoreBandsText(history_, goal_)));
 }
 
-std::u16string CScoreHistoryDialog::imagePath(std::u16string chosen) {
-    return ChartView::imagePath(std::move(chosen));
-}
-
 std::string CScoreHistoryDialog::imageBytes(const std::u16string& path) const {
     if (view_ == nullptr) {
         return {};
@@ -234,21 +227,8 @@ std::string CScoreHistoryDialog::imageBytes(const std::u16string& path) const {
 }
 
 void CScoreHistoryDialog::OnSaveImage() {
-    const std::optional<std::u16string> chosen = FileChooser::choose(
-        this, FileChooser::Request{true, u"Save Image", u"Score History.png",
-                                   u"PNG image (*.png);;SVG image (*.svg);;PDF document (*.pdf)"});
-    if (!chosen) {
-        return;
-    }
-    const std::u16string path = imagePath(*chosen);
-    const std::string bytes = imageBytes(path);
-    if (bytes.empty()) {
-        // Nothing was drawn (no memory for the picture): keep what is there.
-        const std::string name = Utf16ToUtf8(path.substr(path.find_last_of(u'/') + 1));
-        MessageBoxes::framework(this, FileError(FileError::Cause::OutOfMemory, name).Message());
-        return;
-    }
-    WriteExportFile(this, path, bytes);
+    SaveChartImage(this, u"Score History.png",
+                   [this](const std::u16string& path) { return imageBytes(path); });
 }
 
 void CScoreHistoryDialog::OnPrint() {

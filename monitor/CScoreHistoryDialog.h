@@ -33,9 +33,6 @@ public:
     std::optional<std::int32_t> goal() const { return goal_; }
     // The chart, or null when there is nothing to chart.
     ChartView* chartView() const { return view_; }
-    // The name an image is saved under: the chosen one when it ends in .png,
-    // .svg or .pdf (any case), else the chosen one with ".png" added.
-    static std::u16string imagePath(std::u16string chosen);
     // The chart as the file at such a path holds it: PNG, SVG or PDF by its
     // extension.
     std::string imageBytes(const std::u16string& path) const;
