@@ -10,7 +10,6 @@
 
 #include <QChart>
 #include <QCheckBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLegend>
 #include <QLineSeries>
@@ -62,6 +61,7 @@ CProgressDialog::CProgressDialog(BalanceHistory history, PlanProjection plan)
 }
 
 void CProgressDialog::OnInitDialog() {
+    setLaidOut();
     on(ProgressId::SaveImage, Notification::Clicked, &CProgressDialog::OnSaveImage);
     on(ProgressId::Print, Notification::Clicked, &CProgressDialog::OnPrint);
 
@@ -116,26 +116,6 @@ void CProgressDialog::OnInitDialog() {
     setTabOrder(item(ProgressId::Print), item(ProgressId::Close));
     // The window opens on the chart, so a screen reader starts with its words.
     chart->setFocus(Qt::OtherFocusReason);
-}
-
-void CProgressDialog::showEvent(QShowEvent* event) {
-    Dialog::showEvent(event);
-    // The modal frame is made the dialog's fixed size; this window may grow,
-    // and shrink to what its layout still fits.
-    setMinimumSize(layout()->minimumSize());
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (QWidget* frame = window(); frame != this) {
-        frame->setMinimumSize(minimumSize());
-        frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        frame->installEventFilter(this);
-    }
-}
-
-bool CProgressDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window() && event->type() == QEvent::Resize) {
-        resize(window()->size());
-    }
-    return Dialog::eventFilter(watched, event);
 }
 
 void CProgressDialog::showEachCreditor(bool shown) {

@@ -26,8 +26,6 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnSaveImage();

@@ -8,7 +8,6 @@
 #include "creditors/UtilizationTemplate.h"
 #include "platform/StaticText.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableView>
@@ -20,6 +19,7 @@ CUtilizationDialog::CUtilizationDialog(Utilization utilization)
     : Dialog(UtilizationTemplate()), utilization_(std::move(utilization)) {}
 
 void CUtilizationDialog::OnInitDialog() {
+    setLaidOut();
     on(UtilizationId::Print, Notification::Clicked, &CUtilizationDialog::OnPrint);
     on(UtilizationId::Export, Notification::Clicked, &CUtilizationDialog::OnExport);
 
@@ -101,26 +101,6 @@ void CUtilizationDialog::OnInitDialog() {
     } else {
         overall->setFocus(Qt::OtherFocusReason);
     }
-}
-
-void CUtilizationDialog::showEvent(QShowEvent* event) {
-    Dialog::showEvent(event);
-    // The modal frame is made the dialog's fixed size; this window may grow,
-    // and shrink to what its layout still fits.
-    setMinimumSize(layout()->minimumSize());
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (QWidget* frame = window(); frame != this) {
-        frame->setMinimumSize(minimumSize());
-        frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        frame->installEventFilter(this);
-    }
-}
-
-bool CUtilizationDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window() && event->type() == QEvent::Resize) {
-        resize(window()->size());
-    }
-    return Dialog::eventFilter(watched, event);
 }
 
 void CUtilizationDialog::OnPrint() {

@@ -20,8 +20,6 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnPrint();

@@ -246,7 +246,27 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void Dialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!laidOut_) {
+        return;
+    }
+    // The modal frame is made the dialog's fixed size; this window may grow,
+    // and shrink to what its layout still fits.
+    setMinimumSize(layout()->minimumSize());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (QWidget* frame = window(); frame != this) {
+        frame->setMinimumSize(minimumSize());
+        frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        frame->installEventFilter(this);
+    }
+}
+
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
+    if (laidOut_ && watched == window() && watched != this && event->type() == QEvent::Resize) {
+        resize(window()->size());
+        return QWidget::eventFilter(watched, event);
+    }
     // Watched are the push buttons, which Enter presses, and multi-line boxes
     // without WantReturn, which hand Enter on to the dialog.
     if (event->type() != QEvent::KeyPress) {

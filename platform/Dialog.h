@@ -89,6 +89,10 @@ public:
     void setResizable(std::vector<std::pair<QWidget*, unsigned>> followers);
     void setResizable(std::vector<std::pair<QWidget*, Edges>> followers);
 
+    // For a dialog whose controls a Qt layout places: its window may grow, and
+    // shrink to what the layout still fits, the dialog filling it.
+    void setLaidOut() { laidOut_ = true; }
+
     // Letters typed while a button has the focus go into this empty text box
     // instead of being lost: an entry dialog opens on its OK button, and a
     // name typed at once would otherwise vanish and its first space press OK.
@@ -119,6 +123,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -134,6 +139,7 @@ private:
     std::vector<Follower> followers_;
     QSize baseSize_;
     bool resizable_ = false;
+    bool laidOut_ = false;
     bool created_ = false;
     std::map<int, QWidget*> items_;
     // Every control in template order, also those without an id.
