@@ -1,6 +1,7 @@
 #include "creditors/logic/ProgressChart.h"
 
 #include "common/logic/PrintFonts.h"
+#include "common/logic/PrintMark.h"
 #include "core/TextConversion.h"
 #include "creditors/logic/DebtPlan.h"
 #include "creditors/logic/PlanCalendar.h"
@@ -39,34 +40,6 @@ std::u16string LineText(const std::vector<BalancePoint>& points) {
 
 void Rule(PrintPage& page, int x1, int y1, int x2, int y2) {
     page.rules.push_back({x1, y1, x2, y2});
-}
-
-// A line's own mark, so that lines tell apart on a black printer.
-void Mark(PrintPage& page, int kind, int x, int y) {
-    const int h = kMarkHalf;
-    switch (kind % 4) {
-    case 0: // square
-        Rule(page, x - h, y - h, x + h, y - h);
-        Rule(page, x + h, y - h, x + h, y + h);
-        Rule(page, x + h, y + h, x - h, y + h);
-        Rule(page, x - h, y + h, x - h, y - h);
-        break;
-    case 1: // cross
-        Rule(page, x - h, y - h, x + h, y + h);
-        Rule(page, x - h, y + h, x + h, y - h);
-        break;
-    case 2: // triangle
-        Rule(page, x - h, y - h, x + h, y - h);
-        Rule(page, x + h, y - h, x, y + h);
-        Rule(page, x, y + h, x - h, y - h);
-        break;
-    default: // diamond
-        Rule(page, x, y - h, x + h, y);
-        Rule(page, x + h, y, x, y + h);
-        Rule(page, x, y + h, x - h, y);
-        Rule(page, x - h, y, x, y - h);
-        break;
-    }
 }
 
 // A line from one point to the next, whole or in dashes of dash with gaps as long.
@@ -249,7 +222,7 @@ PrintLayout ProgressPrintout(const ProgressSeries& series, std::optional<int> pr
                 Segment(page, xOf(points[i - 1].date), yOf(points[i - 1].cents), x, y, line.dash);
             }
             if (line.mark >= 0) {
-                Mark(page, line.mark, x, y);
+                PrintMark(page, line.mark % 4, x, y, kMarkHalf);
             }
         }
     }
@@ -261,7 +234,7 @@ PrintLayout ProgressPrintout(const ProgressSeries& series, std::optional<int> pr
         const int y = keyTop - static_cast<int>(i / 3) * 2 * kLineHeight;
         Segment(page, x, y - 17, x + 80, y - 17, lines[i].dash);
         if (lines[i].mark >= 0) {
-            Mark(page, lines[i].mark, x + 40, y - 17);
+            PrintMark(page, lines[i].mark % 4, x + 40, y - 17, kMarkHalf);
         }
         page.texts.push_back({x + 100, y, PrintFont::Body, lines[i].name, kKeyWidth - 110});
     }

@@ -1,6 +1,7 @@
 #include "monitor/logic/ScoreHistoryPrintout.h"
 
 #include "common/logic/PrintFonts.h"
+#include "common/logic/PrintMark.h"
 #include "core/NumberFormat.h"
 #include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreBands.h"
@@ -35,34 +36,6 @@ std::u16string DateOfTime(std::int64_t time) {
 
 void Line(PrintPage& page, int x1, int y1, int x2, int y2) {
     page.rules.push_back({x1, y1, x2, y2});
-}
-
-// Each bureau its own mark, so that the lines tell apart on a black printer.
-void Mark(PrintPage& page, std::int32_t bureau, int x, int y) {
-    const int h = kMarkHalf;
-    switch (bureau) {
-    case 0: // square
-        Line(page, x - h, y - h, x + h, y - h);
-        Line(page, x + h, y - h, x + h, y + h);
-        Line(page, x + h, y + h, x - h, y + h);
-        Line(page, x - h, y + h, x - h, y - h);
-        break;
-    case 1: // cross
-        Line(page, x - h, y - h, x + h, y + h);
-        Line(page, x - h, y + h, x + h, y - h);
-        break;
-    case 2: // triangle
-        Line(page, x - h, y - h, x + h, y - h);
-        Line(page, x + h, y - h, x, y + h);
-        Line(page, x, y + h, x - h, y - h);
-        break;
-    default: // diamond
-        Line(page, x, y - h, x + h, y);
-        Line(page, x + h, y, x, y + h);
-        Line(page, x, y + h, x - h, y);
-        Line(page, x - h, y, x, y - h);
-        break;
-    }
 }
 
 std::vector<std::u16string> Lines(const std::u16string& text) {
@@ -173,7 +146,7 @@ PrintLayout ScoreHistoryPrintout(const std::vector<BureauSeries>& history,
             if (i > 0) {
                 Line(page, xOf(series.points[i - 1].time), yOf(series.points[i - 1].score), x, y);
             }
-            Mark(page, series.bureau, x, y);
+            PrintMark(page, series.bureau, x, y, kMarkHalf);
         }
     }
 
@@ -181,7 +154,7 @@ PrintLayout ScoreHistoryPrintout(const std::vector<BureauSeries>& history,
     int keyX = left;
     const int keyY = bottom - 30 - 2 * kLineHeight;
     for (const BureauSeries& series : history) {
-        Mark(page, series.bureau, keyX + kMarkHalf, keyY - 17);
+        PrintMark(page, series.bureau, keyX + kMarkHalf, keyY - 17, kMarkHalf);
         page.texts.push_back(
             {keyX + 3 * kMarkHalf, keyY, PrintFont::Body, BureauText(series.bureau)});
         keyX += 350;
