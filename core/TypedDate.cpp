@@ -1,6 +1,7 @@
 #include "core/TypedDate.h"
 
 #include <array>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -136,4 +137,30 @@ std::optional<CalendarDate> ReadTypedDate(std::u16string_view text, DateOrder or
     }
     const CalendarDate date = dateOf(order, others[0], others[1], valueOf(parts[yearAt]));
     return IsCalendarDate(date) ? std::optional<CalendarDate>(date) : std::nullopt;
+}
+
+std::string IsoDateText(const CalendarDate& date) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return buffer;
+}
+
+std::optional<CalendarDate> ReadIsoDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return std::nullopt;
+    }
+    bool digits = true;
+    auto number = [&](std::size_t from, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            digits = digits && text[i] >= '0' && text[i] <= '9';
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const CalendarDate date = {number(0, 4), number(5, 2), number(8, 2)};
+    if (!digits || !IsCalendarDate(date)) {
+        return std::nullopt;
+    }
+    return date;
 }

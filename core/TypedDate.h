@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The order in which a date box takes day, month and year.
@@ -28,3 +29,8 @@ std::optional<CalendarDate> ReadTypedDate(std::u16string_view text, DateOrder or
 
 // Whether the date exists in the Gregorian calendar (years 1 to 9999).
 bool IsCalendarDate(const CalendarDate& date);
+
+// The date as files keep it: "2026-03-07".
+std::string IsoDateText(const CalendarDate& date);
+// A date in exactly that form (ten characters) that exists, else nothing.
+std::optional<CalendarDate> ReadIsoDate(std::string_view text);

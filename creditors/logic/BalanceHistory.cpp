@@ -1,13 +1,13 @@
 #include "creditors/logic/BalanceHistory.h"
 
 #include "core/TextConversion.h"
+#include "core/TypedDate.h"
 #include "creditors/logic/DebtPlan.h"
 #include "creditors/logic/PlanCalendar.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
 #include <initializer_list>
 #include <map>
 #include <tuple>
@@ -22,35 +22,15 @@ constexpr int kFormatVersion = 1;
 // Thrown for a value this program did not write.
 struct NotAHistory {};
 
-std::string DateWord(const CalendarDate& date) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return buffer;
-}
-
 CalendarDate DateOf(const Json& json) {
     if (!json.is_string()) {
         throw NotAHistory{};
     }
-    const std::string& text = json.get_ref<const std::string&>();
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+    const std::optional<CalendarDate> date = ReadIsoDate(json.get_ref<const std::string&>());
+    if (!date) {
         throw NotAHistory{};
     }
-    auto number = [&text](std::size_t from, std::size_t count) {
-        int value = 0;
-        for (std::size_t i = from; i < from + count; ++i) {
-            if (text[i] < '0' || text[i] > '9') {
-                throw NotAHistory{};
-            }
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    const CalendarDate date = {number(0, 4), number(5, 2), number(8, 2)};
-    if (!IsCalendarDate(date)) {
-        throw NotAHistory{};
-    }
-    return date;
+    return *date;
 }
 
 std::u16string TextOf(const Json& json) {
@@ -167,7 +147,7 @@ bool WithinDepth(std::string_view text) {
 std::string BalanceEntryJson(const BalanceEntry& entry) {
     // Written by hand rather than through a document tree: a save writes
     // every entry, and the keys stay in the order a reader expects.
-    std::string text = "{\"date\": \"" + DateWord(entry.date) +
+    std::string text = "{\"date\": \"" + IsoDateText(entry.date) +
                        "\", \"name\": " + Json(Utf16ToUtf8(entry.name)).dump() +
                        ", \"account\": " + Json(Utf16ToUtf8(entry.accountNumber)).dump() +
                        ", \"owedCents\": " + std::to_string(entry.owedCents);

@@ -1,11 +1,11 @@
 #include "disputes/logic/DisputeFileFormat.h"
 
 #include "core/TextConversion.h"
+#include "core/TypedDate.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -65,35 +65,15 @@ Value ValueOf(const std::array<std::pair<Value, const char*>, N>& words, const J
     throw NotADisputeLog{};
 }
 
-std::string DateWord(const CalendarDate& date) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return buffer;
-}
-
 CalendarDate DateOf(const Json& json) {
     if (!json.is_string()) {
         throw NotADisputeLog{};
     }
-    const std::string& text = json.get_ref<const std::string&>();
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+    const std::optional<CalendarDate> date = ReadIsoDate(json.get_ref<const std::string&>());
+    if (!date) {
         throw NotADisputeLog{};
     }
-    auto number = [&text](std::size_t from, std::size_t count) {
-        int value = 0;
-        for (std::size_t i = from; i < from + count; ++i) {
-            if (text[i] < '0' || text[i] > '9') {
-                throw NotADisputeLog{};
-            }
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    const CalendarDate date = {number(0, 4), number(5, 2), number(8, 2)};
-    if (!IsCalendarDate(date)) {
-        throw NotADisputeLog{};
-    }
-    return date;
+    return *date;
 }
 
 std::u16string TextOf(const Json& json) {
@@ -171,7 +151,7 @@ Json DisputeJson(const DisputeRecord& d) {
         {"firstDelinquency", &d.firstDelinquency}};
     for (const auto& [key, date] : dates) {
         if (*date) {
-            json[key] = DateWord(**date);
+            json[key] = IsoDateText(**date);
         }
     }
     AddOtherKeys(json, d.otherKeys);

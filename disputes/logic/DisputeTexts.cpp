@@ -1,6 +1,7 @@
 #include "disputes/logic/DisputeTexts.h"
 
-#include <cstdio>
+#include "core/TypedDate.h"
+
 #include <string>
 
 std::u16string KindText(DisputeKind kind) {
@@ -72,7 +73,6 @@ std::u16string DateText(const std::optional<CalendarDate>& date) {
     if (!date) {
         return {};
     }
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date->year, date->month, date->day);
-    return std::u16string(buffer, buffer + std::char_traits<char>::length(buffer));
+    const std::string text = IsoDateText(*date);
+    return std::u16string(text.begin(), text.end());
 }
