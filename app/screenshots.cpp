@@ -84,17 +84,22 @@ CProgressDialog* MakeSampleProgress() {
     return new CProgressDialog(history, ProjectPlan(log, plan, CalendarDate{2026, 5, 20}));
 }
 
+// Shows a window, lets it lay itself out and paint, and saves it as a picture.
+bool SaveShown(QWidget& window, const QString& file) {
+    window.show();
+    QApplication::processEvents();
+    const bool saved = window.grab().save(file);
+    window.hide();
+    return saved;
+}
+
 // The Progress window, each creditor shown, in the palette given.
 bool SaveProgressWindow(const QString& file, const QPalette& palette) {
     QApplication::setPalette(palette);
     std::unique_ptr<CProgressDialog> window(MakeSampleProgress());
     window->Create();
     window->eachCreditorBox()->setChecked(true);
-    window->show();
-    QApplication::processEvents();
-    const bool saved = window->grab().save(file);
-    window->hide();
-    return saved;
+    return SaveShown(*window, file);
 }
 
 // A few disputes to show in the tracker, in a folder of their own so that no
@@ -156,11 +161,7 @@ bool SaveChartWindow(const QString& file, const QPalette& palette) {
     QApplication::setPalette(palette);
     CScoreHistoryDialog window(SampleHistory(), settings.path().toStdString());
     window.Create();
-    window.show();
-    QApplication::processEvents();
-    const bool saved = window.grab().save(file);
-    window.hide();
-    return saved;
+    return SaveShown(window, file);
 }
 
 // The plan window over three debts with their terms typed, in a folder of its
@@ -184,11 +185,7 @@ bool SavePlanWindow(const QString& file, const QSize& grown) {
     if (grown.isValid()) {
         window.resize(window.size() + grown);
     }
-    window.show();
-    QApplication::processEvents();
-    const bool saved = window.grab().save(file);
-    window.hide();
-    return saved;
+    return SaveShown(window, file);
 }
 
 // The debt page's schedule of a small card.
@@ -198,11 +195,7 @@ bool SaveScheduleWindow(const QString& file) {
     calculator.ComputePayoff();
     CPayoffScheduleDialog window(calculator.Schedule());
     window.Create();
-    window.show();
-    QApplication::processEvents();
-    const bool saved = window.grab().save(file);
-    window.hide();
-    return saved;
+    return SaveShown(window, file);
 }
 
 // An import of four rows: two to add, one the log holds, one refused.
@@ -220,11 +213,7 @@ bool SaveImportPreview(const QString& file) {
     preview.refused.push_back({5, u"The amount owed is not a number."});
     CImportPreviewDialog window(preview);
     window.Create();
-    window.show();
-    QApplication::processEvents();
-    const bool saved = window.grab().save(file);
-    window.hide();
-    return saved;
+    return SaveShown(window, file);
 }
 
 // A dark palette as a desktop's dark theme gives one.
