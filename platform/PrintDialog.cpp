@@ -10,7 +10,7 @@
 #include <QPrinterInfo>
 
 namespace {
-PrintDialog::Script& script() {
+PrintDialog::Script& installedScript() {
     static PrintDialog::Script installed;
     return installed;
 }
@@ -50,8 +50,8 @@ std::shared_ptr<PrintDevice> PrintDialog::run(QWidget* parent, const QString& do
                                               bool landscape) {
     const QPageLayout::Orientation orientation =
         landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (script()) {
-        const PrintDialogChoice choice = script()();
+    if (installedScript()) {
+        const PrintDialogChoice choice = installedScript()();
         switch (choice.kind) {
         case PrintDialogChoice::Kind::Cancel:
             return nullptr;
@@ -92,9 +92,9 @@ std::shared_ptr<PrintDevice> PrintDialog::run(QWidget* parent, const QString& do
 }
 
 void PrintDialog::setScript(Script installed) {
-    script() = std::move(installed);
+    installedScript() = std::move(installed);
 }
 
 void PrintDialog::clearScript() {
-    script() = nullptr;
+    installedScript() = nullptr;
 }

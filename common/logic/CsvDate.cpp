@@ -42,7 +42,7 @@ bool Literal(std::string_view text, std::size_t& at, char c) {
     return false;
 }
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view TrimmedOfSpaces(std::string_view text) {
     while (!text.empty() && text.front() == ' ') {
         text.remove_prefix(1);
     }
@@ -83,7 +83,7 @@ bool SlashDate(std::string_view text, std::size_t& at, int& first, int& second, 
 
 // The numbers of a date with slashes, also when they name no possible date.
 bool SlashNumbers(std::string_view text, int& first, int& second) {
-    text = Trimmed(text);
+    text = TrimmedOfSpaces(text);
     std::size_t at = 0;
     int year = 0;
     return SlashDate(text, at, first, second, year) && (at == text.size() || text[at] == ' ');
@@ -92,7 +92,7 @@ bool SlashNumbers(std::string_view text, int& first, int& second) {
 } // namespace
 
 std::optional<SystemTime> ParseCsvDate(std::string_view text, SlashOrder order) {
-    text = Trimmed(text);
+    text = TrimmedOfSpaces(text);
     Fields fields;
     std::size_t at = 0;
     bool timeMayFollowT = false;
@@ -147,7 +147,7 @@ SlashDates FindSlashOrder(const std::vector<CsvDateField>& fields) {
             continue;
         }
         const SlashDates here{SlashDates::Kind::Settled, SlashOrder::DayMonth,
-                              std::string(Trimmed(field.text)), field.row};
+                              std::string(TrimmedOfSpaces(field.text)), field.row};
         if (found.kind == SlashDates::Kind::None) {
             found = here;
             found.kind = SlashDates::Kind::Unsettled;

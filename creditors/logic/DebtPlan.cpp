@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <utility>
 
 std::int64_t MonthlyInterestCents(std::int64_t balanceCents, std::int64_t rateHundredths) {
@@ -196,6 +197,21 @@ std::u16string CentsText(std::int64_t cents) {
     } while (magnitude > 0);
     std::u16string text = negative ? u"-$" : u"$";
     text += digits;
+    text += u'.';
+    text += static_cast<char16_t>(u'0' + fraction / 10);
+    text += static_cast<char16_t>(u'0' + fraction % 10);
+    return text;
+}
+
+std::u16string PlainCentsText(std::int64_t cents) {
+    const bool negative = cents < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    const unsigned fraction = static_cast<unsigned>(magnitude % 100);
+    std::u16string text = negative ? u"-" : u"";
+    for (const char digit : std::to_string(magnitude / 100)) {
+        text += static_cast<char16_t>(digit);
+    }
     text += u'.';
     text += static_cast<char16_t>(u'0' + fraction / 10);
     text += static_cast<char16_t>(u'0' + fraction % 10);

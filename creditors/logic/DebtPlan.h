@@ -130,3 +130,7 @@ PlanOutcome RunPlan(const std::vector<PlanDebt>& debts, const PlanBudget& budget
 
 // An amount of cents as dollars: "$1,234.05", "-$0.50".
 std::u16string CentsText(std::int64_t cents);
+
+// The same amount as a table cell a spreadsheet reads as a number: "1234.05",
+// "-0.50" (no sign of currency, no separators).
+std::u16string PlainCentsText(std::int64_t cents);

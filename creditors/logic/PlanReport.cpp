@@ -3,6 +3,7 @@
 #include "common/logic/RuledTablePrintout.h"
 #include "core/Csv.h"
 #include "core/TextConversion.h"
+#include "creditors/logic/DebtPlan.h"
 #include "creditors/logic/PlanCalendar.h"
 #include "creditors/logic/PlanSettings.h"
 
@@ -13,14 +14,6 @@ using Money = std::function<std::u16string(std::int64_t cents)>;
 
 std::u16string Number(std::int64_t value) {
     return Utf8ToUtf16(std::to_string(value));
-}
-
-std::u16string PlainCents(std::int64_t cents) {
-    const bool negative = cents < 0;
-    const std::int64_t magnitude = negative ? -cents : cents;
-    const std::int64_t fraction = magnitude % 100;
-    return (negative ? u"-" : u"") + Number(magnitude / 100) + (fraction < 10 ? u".0" : u".") +
-           Number(fraction);
 }
 
 // The month a debt is paid off, as a table cell.
@@ -330,7 +323,7 @@ std::string PlanCsv(const std::vector<PlanDebt>& debts, const PlanResults& resul
         header.push_back(CsvTextCell(Utf16ToUtf8(heading)));
     }
     rows.push_back(std::move(header));
-    for (const std::vector<std::u16string>& cells : TableRows(debts, results, &PlainCents)) {
+    for (const std::vector<std::u16string>& cells : TableRows(debts, results, &PlainCentsText)) {
         // Name and account number are the only cells the user typed.
         CsvRow row;
         for (const std::u16string& cell : cells) {

@@ -3,6 +3,7 @@
 #include "common/logic/RuledTablePrintout.h"
 #include "core/Csv.h"
 #include "core/TextConversion.h"
+#include "creditors/logic/DebtPlan.h"
 #include "creditors/logic/PlanReport.h"
 
 #include <algorithm>
@@ -17,12 +18,6 @@ constexpr int kAmountWidth = 300;
 constexpr int kLeft = 50;
 constexpr int kUprightWidth = 1900;
 constexpr int kAcrossWidth = 2650;
-
-std::u16string PlainCents(std::int64_t cents) {
-    const std::int64_t fraction = cents % 100;
-    return Utf8ToUtf16(std::to_string(cents / 100) + (fraction < 10 ? ".0" : ".") +
-                       std::to_string(fraction));
-}
 
 std::vector<std::vector<std::u16string>>
 Rows(const std::vector<PlanDebt>& debts, const PlanOutcome& outcome,
@@ -86,7 +81,7 @@ std::string PlanScheduleCsv(const std::vector<PlanDebt>& debts, const PlanOutcom
         header.push_back(CsvTextCell(Utf16ToUtf8(heading)));
     }
     rows.push_back(std::move(header));
-    for (const auto& cells : Rows(debts, outcome, &PlainCents)) {
+    for (const auto& cells : Rows(debts, outcome, &PlainCentsText)) {
         CsvRow row;
         for (const std::u16string& cell : cells) {
             row.push_back(Utf16ToUtf8(cell));

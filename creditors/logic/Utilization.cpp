@@ -37,12 +37,6 @@ UtilizationBand BandOf(std::int64_t tenths) {
     return tenths < 500 ? UtilizationBand::Fair : UtilizationBand::High;
 }
 
-std::u16string PlainCents(std::int64_t cents) {
-    const std::int64_t fraction = cents % 100;
-    return Utf8ToUtf16(std::to_string(cents / 100) + (fraction < 10 ? ".0" : ".") +
-                       std::to_string(fraction));
-}
-
 std::u16string PlainTenths(std::int64_t tenths) {
     return Utf8ToUtf16(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
 }
@@ -160,7 +154,7 @@ std::string UtilizationCsv(const Utilization& utilization) {
     }
     for (const UtilizationFigure& figure : figures) {
         CsvRow row;
-        for (const std::u16string& cell : RowOf(figure, &PlainCents, &PlainTenths)) {
+        for (const std::u16string& cell : RowOf(figure, &PlainCentsText, &PlainTenths)) {
             row.push_back(Utf16ToUtf8(cell));
         }
         // Names are what the user typed.
