@@ -2,33 +2,64 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <utility>
 
-ArchiveWriter::ArchiveWriter(std::vector<std::uint8_t> storage) : buffer(std::move(storage)) {
-    buffer.clear();
-}
+ArchiveWriter::ArchiveWriter(std::vector<std::uint8_t> storage) : buffer_(std::move(storage)) {}
 
 void ArchiveWriter::Reserve(std::size_t bytes) {
-    if (bytes > buffer.capacity()) {
-        buffer.reserve(std::max(bytes, buffer.capacity() + buffer.capacity() / 2));
+    if (bytes > buffer_.capacity()) {
+        buffer_.reserve(std::max(bytes, buffer_.capacity() + buffer_.capacity() / 2));
+    }
+    // Only what was never written before is cleared.
+    if (bytes > buffer_.size()) {
+        buffer_.resize(bytes);
     }
 }
 
+std::uint8_t* ArchiveWriter::Room(std::size_t bytes) {
+    if (written_ + bytes > buffer_.size()) {
+        // Written without a Reserve of the whole: grown by half again, so
+        // that one field at a time does not clear or move the buffer each time.
+        Reserve(std::max(written_ + bytes, buffer_.size() + buffer_.size() / 2));
+    }
+    std::uint8_t* at = buffer_.data() + written_;
+    written_ += bytes;
+    return at;
+}
+
+void ArchiveWriter::Append(const void* data, std::size_t bytes) {
+    if (bytes > 0) {
+        std::memcpy(Room(bytes), data, bytes);
+    }
+}
+
+const std::vector<std::uint8_t>& ArchiveWriter::Bytes() {
+    buffer_.resize(written_);
+    return buffer_;
+}
+
+std::vector<std::uint8_t> ArchiveWriter::TakeBytes() {
+    buffer_.resize(written_);
+    written_ = 0;
+    return std::move(buffer_);
+}
+
 void ArchiveWriter::WriteU8(std::uint8_t value) {
-    buffer.push_back(value);
+    *Room(1) = value;
 }
 
 void ArchiveWriter::WriteU16(std::uint16_t value) {
     const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(value),
                                    static_cast<std::uint8_t>(value >> 8)};
-    buffer.insert(buffer.end(), bytes, bytes + 2);
+    Append(bytes, 2);
 }
 
 void ArchiveWriter::WriteU32(std::uint32_t value) {
     const std::uint8_t bytes[4] = {
         static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
         static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-    buffer.insert(buffer.end(), bytes, bytes + 4);
+    Append(bytes, 4);
 }
 
 void ArchiveWriter::WriteI32(std::int32_t value) {
@@ -50,7 +81,7 @@ void ArchiveWriter::WriteSystemTime(const SystemTime& time) {
         bytes[2 * i] = static_cast<std::uint8_t>(fields[i]);
         bytes[2 * i + 1] = static_cast<std::uint8_t>(fields[i] >> 8);
     }
-    buffer.insert(buffer.end(), bytes, bytes + 16);
+    Append(bytes, 16);
 }
 
 void ArchiveWriter::WriteString(std::u16string_view text) {
@@ -58,7 +89,7 @@ void ArchiveWriter::WriteString(std::u16string_view text) {
     if (length < 0xFF) {
         // The usual short text: its four bytes of header added at once.
         const std::uint8_t header[4] = {0xFF, 0xFE, 0xFF, static_cast<std::uint8_t>(length)};
-        buffer.insert(buffer.end(), header, header + 4);
+        Append(header, 4);
     } else {
         WriteU8(0xFF);
         WriteU16(0xFFFE);
@@ -77,8 +108,7 @@ void ArchiveWriter::WriteString(std::u16string_view text) {
     }
     if constexpr (std::endian::native == std::endian::little) {
         // The code units in memory are already the file's bytes.
-        const auto* units = reinterpret_cast<const std::uint8_t*>(text.data());
-        buffer.insert(buffer.end(), units, units + text.size() * 2);
+        Append(text.data(), text.size() * 2);
     } else {
         for (const char16_t unit : text) {
             WriteU16(unit);
