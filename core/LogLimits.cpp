@@ -25,10 +25,20 @@ bool WithinLogBounds(const std::vector<std::uint8_t>& bytes,
     return true;
 }
 
+namespace {
+std::size_t LoadAllowance(std::size_t fileBytes) {
+    return std::max(kMinLoadMemory, fileBytes * kLoadMemoryPerFileByte);
+}
+} // namespace
+
+bool WithinLogBounds(std::size_t fileBytes, std::size_t count, std::size_t memory) {
+    return fileBytes <= kMaxLogFileBytes && count <= kMaxLogEntries &&
+           memory <= LoadAllowance(fileBytes);
+}
+
 std::size_t MeasureRecords(ArchiveReader reader, std::uint32_t count,
                            std::size_t (*measure)(ArchiveReader&)) {
-    const std::size_t fileBytes = reader.Position() + reader.Remaining();
-    const std::size_t allowance = std::max(kMinLoadMemory, fileBytes * kLoadMemoryPerFileByte);
+    const std::size_t allowance = LoadAllowance(reader.Position() + reader.Remaining());
     std::size_t memory = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         if (i == kMaxLogEntries) {

@@ -46,3 +46,8 @@ std::size_t MeasureRecords(ArchiveReader reader, std::uint32_t count,
 // aside at the next start.
 bool WithinLogBounds(const std::vector<std::uint8_t>& bytes,
                      std::size_t (*measure)(ArchiveReader&));
+
+// The same, known without reading the bytes again: the file's size, its
+// number of records and the memory they take (the sum of what measure would
+// give for each).
+bool WithinLogBounds(std::size_t fileBytes, std::size_t count, std::size_t memory);

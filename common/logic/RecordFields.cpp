@@ -46,6 +46,19 @@ std::size_t Skip(ArchiveReader& reader, std::type_identity<SystemTime>) {
     return 0;
 }
 
+std::size_t Memory(const std::u16string& text) {
+    return TextMemory(text.size());
+}
+std::size_t Memory(std::int32_t) {
+    return 0;
+}
+std::size_t Memory(std::uint32_t) {
+    return 0;
+}
+std::size_t Memory(const SystemTime&) {
+    return 0;
+}
+
 std::size_t SizeOnDisk(const std::u16string& text) {
     return 12 + 2 * text.size();
 }

@@ -31,6 +31,13 @@ std::size_t Skip(ArchiveReader& reader, std::type_identity<std::int32_t>);
 std::size_t Skip(ArchiveReader& reader, std::type_identity<std::uint32_t>);
 std::size_t Skip(ArchiveReader& reader, std::type_identity<SystemTime>);
 
+// The memory a field takes beyond the record's own object once read back: what
+// Skip gives for the field's bytes.
+std::size_t Memory(const std::u16string& text);
+std::size_t Memory(std::int32_t number);
+std::size_t Memory(std::uint32_t number);
+std::size_t Memory(const SystemTime& time);
+
 // About the bytes a field takes in the file: a string's longest length
 // prefix and its text as UTF-16.
 std::size_t SizeOnDisk(const std::u16string& text);

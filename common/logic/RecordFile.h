@@ -64,6 +64,10 @@ public:
         return WithinLogBounds(bytes, &SkipRecord);
     }
 
+    // The memory a record takes once read back, as SkipRecord measures it from
+    // the record's bytes.
+    static std::size_t MemoryOf(const Record& record);
+
     static Record ReadRecord(ArchiveReader& reader);
     static void WriteRecord(ArchiveWriter& writer, const Record& record);
 
@@ -88,7 +92,12 @@ template <class Format> FileLoadResult RecordFile<Format>::Load(Collection& reco
 
 template <class Format> FileSaveResult RecordFile<Format>::Save(const Collection& records) {
     saveBuffer_ = Bytes(records, {}, std::move(saveBuffer_));
-    if (!WithinBounds(saveBuffer_)) {
+    // Measured from the records, not by reading the bytes just written again.
+    std::size_t memory = 0;
+    for (const Record& record : records) {
+        memory += MemoryOf(record);
+    }
+    if (!WithinLogBounds(saveBuffer_.size(), records.size(), memory)) {
         return {false, FileError(FileError::Cause::TooLargeToSave, kFileName).Message(), {}};
     }
     return file_.Save(saveBuffer_);
@@ -159,4 +168,11 @@ template <class Format> std::size_t RecordFile<Format>::SizeOnDisk(const Record&
     std::apply([&](auto... field) { ((size += RecordField::SizeOnDisk(record.*field)), ...); },
                Format::kFields);
     return size;
+}
+
+template <class Format> std::size_t RecordFile<Format>::MemoryOf(const Record& record) {
+    std::size_t memory = sizeof(Record);
+    std::apply([&](auto... field) { ((memory += RecordField::Memory(record.*field)), ...); },
+               Format::kFields);
+    return memory;
 }

@@ -79,8 +79,7 @@ TEST(CreditorFileFormatTest, RecordsRoundTripInOrderIncludingTwins) {
 TEST(CreditorFileFormatTest, ALogAndTheRecordsAddedToItWriteAsOneLog) {
     // An import is checked against the bounds on these bytes before it is taken.
     const CreditorRecord other = {u"x", u"1", u"y", 9};
-    EXPECT_EQ(CreditorFile::Bytes({kAbc}, {other, kAbc}),
-              CreditorFile::Bytes({kAbc, other, kAbc}));
+    EXPECT_EQ(CreditorFile::Bytes({kAbc}, {other, kAbc}), CreditorFile::Bytes({kAbc, other, kAbc}));
     EXPECT_EQ(CreditorFile::Bytes({}, {kAbc}), kExample);
 }
 
@@ -263,6 +262,33 @@ TEST_F(CreditorFileTest, ALogBeyondItsBoundsOpensEmptyAndIsKeptAside) {
         EXPECT_EQ(saved.note, u"creditor.sav could not be read in full; the old file was kept as "
                               u"creditor.sav.damaged-1.");
         EXPECT_EQ(here.Read("creditor.sav"), (Bytes{0, 0, 0, 0}));
+    }
+}
+
+// Saving measures a log's memory from its records, reading from its bytes:
+// both draw the line at the same record, for records with no text (their own
+// objects only) and with texts too long to be held inside their string objects.
+TEST_F(CreditorFileTest, ASaveDrawsTheMemoryBoundWhereReadingDoes) {
+    for (const bool longNames : {false, true}) {
+        SCOPED_TRACE(longNames ? "every tenth name long" : "no texts");
+        const auto log = [longNames](std::size_t count) {
+            CreditorCollection creditors(count);
+            for (std::size_t i = 0; longNames && i < count; i += 10) {
+                creditors[i].creditorName = std::u16string(40, u'x');
+            }
+            return creditors;
+        };
+        std::size_t within = 1, beyond = 200000;
+        ASSERT_FALSE(CreditorFile::WithinBounds(CreditorFile::Bytes(log(beyond))));
+        while (beyond - within > 1) {
+            const std::size_t middle = within + (beyond - within) / 2;
+            (CreditorFile::WithinBounds(CreditorFile::Bytes(log(middle))) ? within : beyond) =
+                middle;
+        }
+        TempDirectory here;
+        CreditorFile file(here.Path());
+        EXPECT_TRUE(file.Save(log(within)).saved);
+        EXPECT_FALSE(file.Save(log(beyond)).saved);
     }
 }
 
