@@ -103,7 +103,11 @@ void CCredMonDialog::ShowLastChecked() {
     today.wYear = static_cast<std::uint16_t>(date.year());
     today.wMonth = static_cast<std::uint16_t>(date.month());
     today.wDay = static_cast<std::uint16_t>(date.day());
-    const std::vector<BureauCheck> checks = LatestReadings(scores_);
+    // The dates converted for the order serve while the zone rules hold.
+    const std::vector<BureauCheck> checks =
+        placed_ && timeValues_.size() == scores_.size() && zoneStamp_ == TimeZoneStamp()
+            ? LatestReadings(scores_, timeValues_)
+            : LatestReadings(scores_);
     auto* text = itemAs<QLabel>(CredMonId::LastChecked);
     // The line is cut to its box; the dates and the whole sentences are in
     // the tip and told to a screen reader.

@@ -25,16 +25,27 @@ std::u16string DaysText(std::int64_t days) {
 } // namespace
 
 std::vector<BureauCheck> LatestReadings(const ScoreCollection& scores) {
+    std::vector<std::int64_t> timeValues;
+    timeValues.reserve(scores.size());
+    for (const ScoreRecord& record : scores) {
+        timeValues.push_back(IsKnownBureau(record.bureau) ? TimeValueOfDate(record.date) : 0);
+    }
+    return LatestReadings(scores, timeValues);
+}
+
+std::vector<BureauCheck> LatestReadings(const ScoreCollection& scores,
+                                        const std::vector<std::int64_t>& timeValues) {
     std::vector<BureauCheck> checks;
     std::vector<std::int64_t> latestTime(kBureauCount, 0);
     for (std::int32_t bureau = 0; bureau < kBureauCount; ++bureau) {
         checks.push_back({bureau, std::nullopt});
     }
-    for (const ScoreRecord& record : scores) {
+    for (std::size_t i = 0; i < scores.size() && i < timeValues.size(); ++i) {
+        const ScoreRecord& record = scores[i];
         if (!IsKnownBureau(record.bureau)) {
             continue;
         }
-        const std::int64_t time = TimeValueOfDate(record.date);
+        const std::int64_t time = timeValues[i];
         if (time == 0) {
             continue;
         }

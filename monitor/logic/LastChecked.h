@@ -21,6 +21,10 @@ struct BureauCheck {
 // Every known bureau in bureau order, whatever the page's filter shows.
 // Readings without a date and of an unknown bureau play no part.
 std::vector<BureauCheck> LatestReadings(const ScoreCollection& scores);
+// The same with each record's time value (TimeValueOfDate) already known, one
+// per record of scores: a change to a long log converts no date again.
+std::vector<BureauCheck> LatestReadings(const ScoreCollection& scores,
+                                        const std::vector<std::int64_t>& timeValues);
 
 // Whole calendar days from `from` to `to` (negative when `from` is later);
 // the time of day plays no part.

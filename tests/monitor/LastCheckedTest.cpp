@@ -1,4 +1,5 @@
 #include "monitor/logic/LastChecked.h"
+#include "monitor/logic/ScoreOrder.h"
 #include "tests/support/Days.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ TEST_F(LastCheckedTest, TheLatestDatedReadingOfEachBureauWhateverTheOrder) {
         {3, Day(2025, 1, 31)},
     };
     EXPECT_EQ(checks, expected);
+    // With the time values the page keeps for its order: the same answer.
+    EXPECT_EQ(LatestReadings(scores, ScoreTimeValues(scores)), expected);
 }
 
 TEST_F(LastCheckedTest, SentencesCountCalendarDays) {
