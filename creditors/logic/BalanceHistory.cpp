@@ -264,7 +264,18 @@ std::vector<BalanceChange> BalanceChanges(const BalanceHistory& history,
         now.try_emplace(KeyView(key.first, key.second));
     }
     const bool first = history.entries.empty();
+    // A change touches a creditor or two: comparing each record with those few
+    // costs far less than a search of the map for each of a long log.
+    const bool few = !first && touched.size() <= 4;
+    const auto mayBeTouched = [&touched](const CreditorRecord& record) {
+        return std::any_of(touched.begin(), touched.end(), [&record](const BalanceKey& key) {
+            return key.first == record.creditorName && key.second == record.accountNumber;
+        });
+    };
     for (const CreditorRecord& record : log) {
+        if (few && !mayBeTouched(record)) {
+            continue;
+        }
         const KeyView key(record.creditorName, record.accountNumber);
         const auto found = first ? now.try_emplace(key).first : now.find(key);
         if (found != now.end()) {
