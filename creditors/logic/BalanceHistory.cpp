@@ -1,5 +1,6 @@
 #include "creditors/logic/BalanceHistory.h"
 
+#include "common/logic/JsonKeys.h"
 #include "core/TextConversion.h"
 #include "core/TypedDate.h"
 #include "creditors/logic/DebtPlan.h"
@@ -40,29 +41,6 @@ std::u16string TextOf(const Json& json) {
     return Utf8ToUtf16(json.get_ref<const std::string&>());
 }
 
-// The object's members other than the known ones, as JSON text (empty: none).
-std::string OtherKeys(Json& object, std::initializer_list<const char*> known) {
-    for (const char* key : known) {
-        object.erase(key);
-    }
-    return object.empty() ? std::string() : object.dump();
-}
-
-void AddOtherKeys(Json& object, const std::string& otherKeys) {
-    if (otherKeys.empty()) {
-        return;
-    }
-    const Json others = Json::parse(otherKeys, nullptr, false);
-    if (!others.is_object()) {
-        return;
-    }
-    for (const auto& [key, value] : others.items()) {
-        if (!object.contains(key)) {
-            object[key] = value;
-        }
-    }
-}
-
 BalanceEntry EntryOf(Json& json) {
     if (!json.is_object() || !json.contains("date") || !json.contains("name") ||
         !json.contains("account") || !json.contains("owedCents")) {
@@ -92,7 +70,7 @@ BalanceEntry EntryOf(Json& json) {
             throw NotAHistory{};
         }
     }
-    entry.otherKeys = OtherKeys(json, {"date", "name", "account", "owedCents", "gone"});
+    entry.otherKeys = OtherJsonKeys(json, {"date", "name", "account", "owedCents", "gone"});
     return entry;
 }
 
@@ -111,35 +89,6 @@ std::vector<const BalanceEntry*> InDateOrder(const BalanceHistory& history) {
         sorted.begin(), sorted.end(),
         [](const BalanceEntry* a, const BalanceEntry* b) { return Before(a->date, b->date); });
     return sorted;
-}
-
-// Whether arrays and objects nest no deeper than the bound, strings skipped.
-// Told before the document tree is made: the reader's own check of each
-// value as it is made takes time in the square of a list's length.
-bool WithinDepth(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxBalanceHistoryDepth) {
-                return false;
-            }
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -192,7 +141,7 @@ std::string BalanceHistoryText(const std::vector<std::string>& entryLines,
     }
     text += entryLines.empty() ? "]" : "\n  ]";
     Json others = Json::object();
-    AddOtherKeys(others, otherKeys);
+    AddOtherJsonKeys(others, otherKeys);
     for (const auto& [key, value] : others.items()) {
         if (key != "version" && key != "entries") {
             text += ",\n  " + Json(key).dump() + ": " + value.dump();
@@ -214,7 +163,7 @@ std::optional<BalanceHistory> ParseBalanceHistory(std::string_view text,
     if (text.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
-    if (!WithinDepth(text)) {
+    if (!JsonWithinShape(text, kMaxBalanceHistoryDepth)) {
         return std::nullopt;
     }
     Json json = Json::parse(text.begin(), text.end(), nullptr, false);
@@ -236,7 +185,7 @@ std::optional<BalanceHistory> ParseBalanceHistory(std::string_view text,
     } catch (const NotAHistory&) {
         return std::nullopt;
     }
-    history.otherKeys = OtherKeys(json, {"version", "entries"});
+    history.otherKeys = OtherJsonKeys(json, {"version", "entries"});
     problem = BalanceHistoryProblem::None;
     return history;
 }

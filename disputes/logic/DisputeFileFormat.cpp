@@ -1,5 +1,6 @@
 #include "disputes/logic/DisputeFileFormat.h"
 
+#include "common/logic/JsonKeys.h"
 #include "core/TextConversion.h"
 #include "core/TypedDate.h"
 
@@ -90,30 +91,6 @@ bool FlagOf(const Json& json) {
     return json.get<bool>();
 }
 
-// The object's members other than the known ones, as JSON text (empty: none).
-std::string OtherKeys(Json& object, std::initializer_list<const char*> known) {
-    for (const char* key : known) {
-        object.erase(key);
-    }
-    return object.empty() ? std::string() : object.dump();
-}
-
-// Adds the kept unknown keys back, never over a known one.
-void AddOtherKeys(Json& object, const std::string& otherKeys) {
-    if (otherKeys.empty()) {
-        return;
-    }
-    Json other = Json::parse(otherKeys, nullptr, false);
-    if (!other.is_object()) {
-        return;
-    }
-    for (auto& [key, value] : other.items()) {
-        if (!object.contains(key)) {
-            object[key] = std::move(value);
-        }
-    }
-}
-
 constexpr std::initializer_list<const char*> kDisputeKeys = {"recipient",
                                                              "accountNumber",
                                                              "kind",
@@ -154,7 +131,7 @@ Json DisputeJson(const DisputeRecord& d) {
             json[key] = IsoDateText(**date);
         }
     }
-    AddOtherKeys(json, d.otherKeys);
+    AddOtherJsonKeys(json, d.otherKeys);
     return json;
 }
 
@@ -213,43 +190,8 @@ DisputeRecord DisputeOf(Json& json) {
             *date = DateOf(json[key]);
         }
     }
-    d.otherKeys = OtherKeys(json, kDisputeKeys);
+    d.otherKeys = OtherJsonKeys(json, kDisputeKeys);
     return d;
-}
-
-// Whether arrays and objects nest no deeper than the bound and hold no more
-// values than the bound, strings skipped.
-bool WithinShape(std::string_view text) {
-    int depth = 0;
-    std::size_t values = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if ((c == ',' || c == ':' || c == '[' || c == '{') &&
-                   ++values > kMaxDisputeFileValues) {
-            return false;
-        }
-        if (c == '[' || c == '{') {
-            if (++depth > kMaxDisputeFileDepth) {
-                return false;
-            }
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -260,7 +202,7 @@ std::string DisputeLogJson(const DisputeLog& log) {
         disputes.push_back(DisputeJson(dispute));
     }
     Json json = {{"version", kFormatVersion}, {"disputes", std::move(disputes)}};
-    AddOtherKeys(json, log.otherKeys);
+    AddOtherJsonKeys(json, log.otherKeys);
     return json.dump(2) + "\n";
 }
 
@@ -273,7 +215,8 @@ std::optional<DisputeLog> ParseDisputeLog(std::string_view text, DisputeLogProbl
     problem = DisputeLogProblem::NotADisputeLog;
     // The JSON reader takes a zero byte for the end of its input, so whatever
     // followed one would be dropped unseen; no log holds one.
-    if (text.find('\0') != std::string_view::npos || !WithinShape(text)) {
+    if (text.find('\0') != std::string_view::npos ||
+        !JsonWithinShape(text, kMaxDisputeFileDepth, kMaxDisputeFileValues)) {
         return std::nullopt;
     }
     Json json = Json::parse(text.begin(), text.end(), nullptr, false);
@@ -296,7 +239,7 @@ std::optional<DisputeLog> ParseDisputeLog(std::string_view text, DisputeLogProbl
     } catch (const NotADisputeLog&) {
         return std::nullopt;
     }
-    log.otherKeys = OtherKeys(json, {"version", "disputes"});
+    log.otherKeys = OtherJsonKeys(json, {"version", "disputes"});
     problem = DisputeLogProblem::None;
     return log;
 }
