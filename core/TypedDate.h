@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,14 @@ struct CalendarDate {
 
     friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
 };
+
+// Whether a comes before b on the calendar.
+bool Before(const CalendarDate& a, const CalendarDate& b);
+
+// Days from 1970-01-01 to the date of the proleptic Gregorian calendar
+// (negative before it): counted on the calendar, so that daylight saving never
+// makes a day of 23 hours, and dates are placed and counted by subtraction.
+std::int64_t DayNumber(const CalendarDate& date);
 
 // Whether text could still become a date typed in this order: digits, with
 // '/', '.', '-' or a space between the parts, no part longer than it may be

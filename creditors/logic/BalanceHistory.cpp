@@ -74,11 +74,6 @@ BalanceEntry EntryOf(Json& json) {
     return entry;
 }
 
-bool Before(const CalendarDate& a, const CalendarDate& b) {
-    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
-
-// The entries in date order, those of one day in the order recorded.
 std::vector<const BalanceEntry*> InDateOrder(const BalanceHistory& history) {
     std::vector<const BalanceEntry*> sorted;
     sorted.reserve(history.entries.size());

@@ -3,6 +3,7 @@
 #include "common/logic/PrintFonts.h"
 #include "common/logic/PrintMark.h"
 #include "core/TextConversion.h"
+#include "core/TypedDate.h"
 #include "creditors/logic/DebtPlan.h"
 #include "creditors/logic/PlanCalendar.h"
 
@@ -22,14 +23,6 @@ constexpr int kKeyWidth = 450;
 
 CalendarDate FirstOfMonth(int calendarMonth) {
     return {YearOf(calendarMonth), MonthNumberOf(calendarMonth), 1};
-}
-
-// Days since 1 March of year 0, so that dates are placed along a line by
-// plain subtraction.
-std::int64_t DayNumber(const CalendarDate& date) {
-    const std::int64_t y = date.month <= 2 ? date.year - 1 : date.year;
-    const std::int64_t m = date.month <= 2 ? date.month + 9 : date.month - 3;
-    return 365 * y + y / 4 - y / 100 + y / 400 + (153 * m + 2) / 5 + date.day - 1;
 }
 
 std::u16string LineText(const std::vector<BalancePoint>& points) {

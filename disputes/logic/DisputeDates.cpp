@@ -39,10 +39,6 @@ CalendarDate AddYears(const CalendarDate& date, int years) {
     return DateOf(moved);
 }
 
-bool Before(const CalendarDate& a, const CalendarDate& b) {
-    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
-
 CalendarDate LocalToday() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -12,7 +12,6 @@ CalendarDate AddDays(const CalendarDate& date, int days);
 // without it, so a period counted in years never runs past its last day.
 CalendarDate AddYears(const CalendarDate& date, int years);
 // Whether a is before b.
-bool Before(const CalendarDate& a, const CalendarDate& b);
 // The day the local clock shows.
 CalendarDate LocalToday();
 

@@ -2,23 +2,11 @@
 
 #include "core/LocalTime.h"
 #include "core/NumberFormat.h"
+#include "core/TypedDate.h"
 #include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreList.h"
 
 namespace {
-// Days from 1970-01-01 to a date of the proleptic Gregorian calendar: counted
-// on the calendar, so that daylight saving never makes a day of 23 hours.
-std::int64_t DayNumber(const SystemTime& date) {
-    std::int64_t year = date.wYear;
-    const std::int64_t month = date.wMonth;
-    year -= month <= 2 ? 1 : 0;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yearOfEra = year - era * 400;
-    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + date.wDay - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
 std::u16string DaysText(std::int64_t days) {
     return FormatUnsigned64(static_cast<std::uint64_t>(days)) + (days == 1 ? u" day" : u" days");
 }
@@ -59,7 +47,10 @@ std::vector<BureauCheck> LatestReadings(const ScoreCollection& scores,
 }
 
 std::int64_t CalendarDaysBetween(const SystemTime& from, const SystemTime& to) {
-    return DayNumber(to) - DayNumber(from);
+    const auto day = [](const SystemTime& time) {
+        return DayNumber(CalendarDate{time.wYear, time.wMonth, time.wDay});
+    };
+    return day(to) - day(from);
 }
 
 std::u16string LastCheckedSentence(const BureauCheck& check, const SystemTime& today) {
