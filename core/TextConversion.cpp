@@ -121,3 +121,16 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 bool SameIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
     return SameIgnoringCase(a, b);
 }
+
+std::vector<std::u16string> SplitAtLineFeeds(const std::u16string& text) {
+    std::vector<std::u16string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(u'\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::u16string::npos) {
+            return lines;
+        }
+        start = end + 1;
+    }
+}

@@ -50,19 +50,6 @@ void Segment(PrintPage& page, int x1, int y1, int x2, int y2, int dash) {
              x1 + static_cast<int>(dx * to / length), y1 + static_cast<int>(dy * to / length));
     }
 }
-
-std::vector<std::u16string> Lines(const std::u16string& text) {
-    std::vector<std::u16string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(u'\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::u16string::npos) {
-            return lines;
-        }
-        start = end + 1;
-    }
-}
 } // namespace
 
 PlanProjection ProjectPlan(const CreditorCollection& log, const PlanSettings& settings,
@@ -133,7 +120,7 @@ PrintLayout ProgressPrintout(const ProgressSeries& series, std::optional<int> pr
     page.texts.push_back({kMargin, -kMargin, PrintFont::Title, u"Total owed over time"});
     const int width = std::max(printableWidth.value_or(kDefaultWidth), 800);
     const int depth = std::max(printableDepth.value_or(kDefaultDepth), 800);
-    const std::vector<std::u16string> words = Lines(ProgressText(series));
+    const std::vector<std::u16string> words = SplitAtLineFeeds(ProgressText(series));
     if (series.total.empty()) {
         page.texts.push_back(
             {kMargin, -kMargin - 2 * kLineHeight, PrintFont::Body, words[0], width - 2 * kMargin});

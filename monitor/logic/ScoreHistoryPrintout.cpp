@@ -3,6 +3,7 @@
 #include "common/logic/PrintFonts.h"
 #include "common/logic/PrintMark.h"
 #include "core/NumberFormat.h"
+#include "core/TextConversion.h"
 #include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreBands.h"
 #include "monitor/logic/ScoreList.h"
@@ -37,19 +38,6 @@ std::u16string DateOfTime(std::int64_t time) {
 void Line(PrintPage& page, int x1, int y1, int x2, int y2) {
     page.rules.push_back({x1, y1, x2, y2});
 }
-
-std::vector<std::u16string> Lines(const std::u16string& text) {
-    std::vector<std::u16string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(u'\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::u16string::npos) {
-            return lines;
-        }
-        start = end + 1;
-    }
-}
 } // namespace
 
 ChartTimeSpan ScoreHistorySpan(const std::vector<BureauSeries>& history) {
@@ -83,9 +71,9 @@ PrintLayout ScoreHistoryPrintout(const std::vector<BureauSeries>& history,
 
     const int width = std::max(printableWidth.value_or(kDefaultWidth), 800);
     const int depth = std::max(printableDepth.value_or(kDefaultDepth), 800);
-    const std::vector<std::u16string> summary =
-        Lines(history.empty() ? ScoreHistoryText(history)
-                              : ScoreHistoryText(history) + u"\n" + ScoreBandsText(history, goal));
+    const std::vector<std::u16string> summary = SplitAtLineFeeds(
+        history.empty() ? ScoreHistoryText(history)
+                        : ScoreHistoryText(history) + u"\n" + ScoreBandsText(history, goal));
     if (history.empty()) {
         page.texts.push_back({kMargin, -kMargin - 2 * kLineHeight, PrintFont::Body, summary[0],
                               width - 2 * kMargin});
