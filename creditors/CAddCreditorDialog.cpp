@@ -20,6 +20,9 @@ void CAddCreditorDialog::OnInitDialog() {
     // The log keeps whole dollars: a cent or a separator typed is refused where
     // it is typed, never dropped unseen from the number.
     setRefusalNotice(AddCreditorId::Amount, u"Amounts are whole dollars: type digits only");
+    // The box shows the whole amount, so a digit past its width is refused,
+    // and said to be.
+    setFullNotice(AddCreditorId::Amount, u"Amount Owed is full: no more digits fit in the box");
     setTypingGoesTo(AddCreditorId::Name);
 }
 

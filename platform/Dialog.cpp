@@ -212,13 +212,23 @@ void Dialog::setItemAccessibleDescription(int id, std::u16string_view descriptio
     }
 }
 
+namespace {
+// The validator a box owns, or null.
+EditValidator* ValidatorOfBox(QLineEdit* edit) {
+    return edit != nullptr ? edit->findChild<EditValidator*>(QString(), Qt::FindDirectChildrenOnly)
+                           : nullptr;
+}
+} // namespace
+
 void Dialog::setRefusalNotice(int id, std::u16string_view notice) {
-    if (auto* edit = itemAs<QLineEdit>(id)) {
-        // The box owns its validator.
-        if (auto* validator =
-                edit->findChild<EditValidator*>(QString(), Qt::FindDirectChildrenOnly)) {
-            validator->setRefusalNotice(toQString(notice));
-        }
+    if (EditValidator* validator = ValidatorOfBox(itemAs<QLineEdit>(id))) {
+        validator->setRefusalNotice(toQString(notice));
+    }
+}
+
+void Dialog::setFullNotice(int id, std::u16string_view notice) {
+    if (EditValidator* validator = ValidatorOfBox(itemAs<QLineEdit>(id))) {
+        validator->setFullNotice(toQString(notice));
     }
 }
 

@@ -55,6 +55,10 @@ public:
     // The notice a digits-only box shows at itself when it refuses a character
     // that is not a digit; without one it refuses silently.
     void setRefusalNotice(int id, std::u16string_view notice);
+    // The notice a box that does not scroll shows at itself when it refuses
+    // a key or a paste because the text would not fit; without one it refuses
+    // silently.
+    void setFullNotice(int id, std::u16string_view notice);
 
     // Runs the dialog (a pop-up template) modally over the parent's window until
     // EndDialog; returns the value given to EndDialog. Closing the window, or a

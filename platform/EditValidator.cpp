@@ -42,6 +42,10 @@ QValidator::State EditValidator::validate(QString& input, int&) const {
         // The line edit keeps a two-pixel margin on each side of its text.
         const int room = area.width() - margins.left() - margins.right() - 4;
         if (edit_->fontMetrics().horizontalAdvance(input) > room) {
+            // Only for the one typing: a text set by the program is checked too.
+            if (!fullNotice_.isEmpty() && edit_->hasFocus()) {
+                InputNotice::show(edit_, fullNotice_);
+            }
             return Invalid;
         }
     }

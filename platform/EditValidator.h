@@ -19,10 +19,13 @@ public:
     // Shown at the box when it refuses a character that is not a digit (typed,
     // or anywhere in a pasted text, which is then refused whole).
     void setRefusalNotice(const QString& notice) { notice_ = notice; }
+    // Shown at the box when what is typed or pasted into it would not fit.
+    void setFullNotice(const QString& notice) { fullNotice_ = notice; }
 
 private:
     QLineEdit* edit_;
     bool digitsOnly_;
     bool widthLimited_;
     QString notice_;
+    QString fullNotice_;
 };

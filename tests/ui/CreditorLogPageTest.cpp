@@ -2,6 +2,7 @@
 #include "common/logic/PrintFonts.h"
 #include "creditors/AddCreditorTemplate.h"
 #include "creditors/CreditorLogTemplate.h"
+#include "platform/InputNotice.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PrintDialog.h"
 #include "platform/QtPrintDevice.h"
@@ -596,6 +597,20 @@ TEST_F(CreditorLogPageTest, TheAmountBoxRefusesWhatIsNotWholeDollarsVisiblyAndNe
             EXPECT_EQ(shownNotice() != nullptr, paste.noticed);
             dialog.item(AddCreditorId::Name)->setFocus();
         }
+        // A digit past what the box can show is refused where it is typed,
+        // and said to be; the digits before it stay.
+        const QString full = QStringLiteral("Amount Owed is full: no more digits fit in the box");
+        amount->setFocus();
+        amount->clear();
+        QTest::keyClicks(amount, QStringLiteral("4294967295"));
+        EXPECT_GE(amount->text().size(), 6);
+        EXPECT_LT(amount->text().size(), 10);
+        EXPECT_TRUE(QStringLiteral("4294967295").startsWith(amount->text()));
+        ASSERT_NE(InputNotice::shownAt(amount), nullptr);
+        EXPECT_TRUE(InputNotice::shownAt(amount)->isVisible());
+        EXPECT_EQ(InputNotice::shownAt(amount)->text(), full);
+        EXPECT_EQ(amount->accessibleDescription(), full);
+        amount->setText(QStringLiteral("76"));
         amount->setFocus();
         QTest::keyClicks(amount, QStringLiteral(",000"));
         EXPECT_EQ(amount->text(), QStringLiteral("76,000"));
