@@ -7,7 +7,7 @@
 #include "creditors/CDebtPlanDialog.h"
 #include "creditors/CProgressDialog.h"
 #include "creditors/CUtilizationDialog.h"
-#include "creditors/logic/CreditorPlanFile.h"
+#include "creditors/logic/CreditorPlan.h"
 #include "creditors/logic/PlanCalendar.h"
 #include "disputes/logic/DisputeFile.h"
 #include "monitor/CScoreHistoryDialog.h"
@@ -177,10 +177,11 @@ bool SavePlanWindow(const QString& file, const QSize& grown) {
     settings.creditors[0].limitCents = 500000;
     settings.firstMonth = CalendarMonth(2027, 1);
     settings.extraPayments = {{CalendarMonth(2027, 4), 50000, false}};
-    if (!CreditorPlanFile(folder.path().toStdString()).Save(settings).saved) {
+    CreditorPlan plan(folder.path().toStdString());
+    if (!plan.Save(settings).saved) {
         return false;
     }
-    CDebtPlanDialog window(log, folder.path().toStdString());
+    CDebtPlanDialog window(log, plan);
     window.Create();
     if (grown.isValid()) {
         window.resize(window.size() + grown);

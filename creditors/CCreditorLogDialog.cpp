@@ -16,7 +16,6 @@
 #include "creditors/logic/CreditorFileFormat.h"
 #include "creditors/logic/CreditorList.h"
 #include "creditors/logic/CreditorOrder.h"
-#include "creditors/logic/CreditorPlanFile.h"
 #include "creditors/logic/CreditorPrintout.h"
 #include "creditors/logic/CreditorTable.h"
 #include "creditors/logic/PlanReport.h"
@@ -26,6 +25,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -40,7 +40,8 @@ CCreditorLogDialog::CCreditorLogDialog(QWidget* parent)
 
 CCreditorLogDialog::CCreditorLogDialog(CreditorFile file, QWidget* parent)
     : LogPage(CreditorLogTemplate(), parent), file_(std::move(file)),
-      history_(DirectoryOf(file_.file().Path()), file_.file().fileSystem()) {}
+      history_(DirectoryOf(file_.file().Path()), file_.file().fileSystem()),
+      plan_(DirectoryOf(file_.file().Path()), file_.file().fileSystem()) {}
 
 void CCreditorLogDialog::OnInitDialog() {
     bindLogCommands({CreditorLogId::Back, CreditorLogId::Add, CreditorLogId::Edit,
@@ -131,10 +132,19 @@ void CCreditorLogDialog::OnEdit() {
     if (dialog.DoModal(this) != IDOK) {
         return;
     }
-    const std::vector<BalanceKey> touched = {BalanceKeyOf(creditors_[r]), BalanceKeyOf(copy)};
-    creditors_[r] = std::move(copy);
+    const BalanceKey was = BalanceKeyOf(creditors_[r]);
+    const BalanceKey is = BalanceKeyOf(copy);
+    std::optional<std::pair<BalanceKey, BalanceKey>> renamed;
+    if (was != is) {
+        readPlan(MessageBoxes::applicationName());
+        renamed.emplace(was, is);
+    }
+    CreditorRecord before = std::exchange(creditors_[r], std::move(copy));
     list().sourceRowsChanged(row, row);
-    afterChange(touched);
+    afterChange({was, is}, renamed);
+    if (renamed) {
+        showPlanSave(plan_.CreditorEdited(creditors_, r, before));
+    }
 }
 
 void CCreditorLogDialog::OnDelete() {
@@ -142,18 +152,37 @@ void CCreditorLogDialog::OnDelete() {
     if (row < 0) {
         return;
     }
-    const std::vector<BalanceKey> touched = {
-        BalanceKeyOf(creditors_[static_cast<std::size_t>(row)])};
+    readPlan(MessageBoxes::applicationName());
+    const auto r = static_cast<std::size_t>(row);
+    CreditorRecord removed = creditors_[r];
     list().removeSourceRows(row, 1, [&] { creditors_.erase(creditors_.begin() + row); });
-    afterChange(touched);
+    afterChange({BalanceKeyOf(removed)});
+    showPlanSave(plan_.CreditorDeleted(creditors_, r, removed));
 }
 
-void CCreditorLogDialog::afterChange(const std::vector<BalanceKey>& touched) {
+void CCreditorLogDialog::afterChange(
+    const std::vector<BalanceKey>& touched,
+    const std::optional<std::pair<BalanceKey, BalanceKey>>& renamed) {
     // As after a fill: no row stays selected for the next Edit or Delete.
     list().clearSelectionMark();
     UpdateTotal();
     SaveCreditorFile();
-    recordHistory(touched);
+    recordHistory(touched, renamed);
+}
+
+const PlanSettings& CCreditorLogDialog::readPlan(std::u16string_view caption) {
+    const std::u16string problem = plan_.Read();
+    if (!problem.empty()) {
+        MessageBoxes::show(this, MessageRequest{problem, std::u16string(caption),
+                                                MessageIcon::Warning, MessageButtons::Ok});
+    }
+    return plan_.settings();
+}
+
+void CCreditorLogDialog::showPlanSave(const std::optional<FileSaveResult>& saved) {
+    if (saved) {
+        ShowSaveResult(this, *saved, MessageBoxes::applicationName());
+    }
 }
 
 const BalanceHistory& CCreditorLogDialog::readHistory() {
@@ -168,8 +197,20 @@ const BalanceHistory& CCreditorLogDialog::readHistory() {
     return history_.history();
 }
 
-void CCreditorLogDialog::recordHistory(const std::vector<BalanceKey>& touched) {
+void CCreditorLogDialog::recordHistory(
+    const std::vector<BalanceKey>& touched,
+    const std::optional<std::pair<BalanceKey, BalanceKey>>& renamed) {
     readHistory();
+    // The whole line of a creditor moves to its new name, unless another row
+    // shares the old or the new name and account number: the history keeps
+    // one line for them all, which cannot be split.
+    const auto rows = [this](const BalanceKey& key) {
+        return std::count_if(creditors_.begin(), creditors_.end(), [&key](const CreditorRecord& c) {
+            return c.creditorName == key.first && c.accountNumber == key.second;
+        });
+    };
+    const bool moved = renamed && rows(renamed->first) == 0 && rows(renamed->second) == 1 &&
+                       history_.Rename(renamed->first, renamed->second);
     const QDate date = QDate::currentDate();
     const std::u16string full =
         history_.Record(creditors_, touched, CalendarDate{date.year(), date.month(), date.day()});
@@ -177,7 +218,7 @@ void CCreditorLogDialog::recordHistory(const std::vector<BalanceKey>& touched) {
         MessageBoxes::show(this, MessageRequest{full, MessageBoxes::applicationName(),
                                                 MessageIcon::Information, MessageButtons::Ok});
     }
-    if (history_.recorded()) {
+    if (moved || history_.recorded()) {
         ShowSaveResult(this, history_.Save(), MessageBoxes::applicationName());
     }
 }
@@ -222,34 +263,21 @@ void CCreditorLogDialog::OnPlan() {
                                                 MessageIcon::Information, MessageButtons::Ok});
         return;
     }
-    // The plan's terms live beside the log they belong to.
-    CDebtPlanDialog dialog(creditors_, DirectoryOf(file_.file().Path()));
+    readPlan(kPlanCaption);
+    CDebtPlanDialog dialog(creditors_, plan_);
     dialog.DoModal(this);
 }
 
 void CCreditorLogDialog::OnUtilization() {
-    // The limits are kept with the plan's terms beside the log. A plan file
-    // that cannot be read is only read here: the plan window keeps it aside.
-    PlanSettings settings;
-    const FileLoadResult loaded = CreditorPlanFile(DirectoryOf(file_.file().Path())).Load(settings);
-    if (!loaded.error.empty()) {
-        MessageBoxes::show(this, MessageRequest{loaded.error, std::u16string(kUtilizationCaption),
-                                                MessageIcon::Warning, MessageButtons::Ok});
-    }
-    CUtilizationDialog dialog(UtilizationOf(creditors_, settings));
+    // The limits are kept with the plan's terms.
+    CUtilizationDialog dialog(UtilizationOf(creditors_, readPlan(kUtilizationCaption)));
     dialog.DoModal(this);
 }
 
 void CCreditorLogDialog::OnProgress() {
     const BalanceHistory& history = readHistory();
-    // The plan's course is drawn from the terms kept beside the log; a plan
-    // file that cannot be read is only read here: the plan window keeps it aside.
-    PlanSettings settings;
-    const FileLoadResult loaded = CreditorPlanFile(DirectoryOf(file_.file().Path())).Load(settings);
-    if (!loaded.error.empty()) {
-        MessageBoxes::show(this, MessageRequest{loaded.error, std::u16string(kProgressCaption),
-                                                MessageIcon::Warning, MessageButtons::Ok});
-    }
+    // The plan's course is drawn from its terms.
+    const PlanSettings& settings = readPlan(kProgressCaption);
     const QDate date = QDate::currentDate();
     CProgressDialog dialog(
         history,

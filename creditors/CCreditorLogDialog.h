@@ -4,15 +4,22 @@
 
 #include "creditors/logic/BalanceHistoryFile.h"
 #include "creditors/logic/CreditorFileFormat.h"
+#include "creditors/logic/CreditorPlan.h"
 #include "creditors/logic/CreditorRecord.h"
 
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class ReportList;
 
 // Page 7: the log of creditors and what is owed to each. The list is a view of
 // creditors: Add, Edit and Delete tell it the row they changed, an import
-// refills it; every change is saved at once.
+// refills it; every change is saved at once. The page also owns what is kept
+// beside the log about its creditors, the plan's terms and the history of
+// amounts owed, so that an edit carries both along in the same change and the
+// plan, Utilization and Progress windows read one copy of the terms.
 class CCreditorLogDialog : public LogPage {
     Q_OBJECT
 public:
@@ -40,11 +47,20 @@ private:
 
     void SaveCreditorFile();
     // The selection, total, file and history after Add, Edit or Delete of
-    // the rows of the creditors touched.
-    void afterChange(const std::vector<BalanceKey>& touched);
+    // the rows of the creditors touched; renamed: a creditor whose name or
+    // account number an edit changed, as it was and as it is.
+    void afterChange(const std::vector<BalanceKey>& touched,
+                     const std::optional<std::pair<BalanceKey, BalanceKey>>& renamed = {});
     // Adds the change to the history of amounts owed, which is read at the
-    // first change, and saves it.
-    void recordHistory(const std::vector<BalanceKey>& touched);
+    // first change, and saves it; a renamed creditor's history goes with it
+    // where it can.
+    void recordHistory(const std::vector<BalanceKey>& touched,
+                       const std::optional<std::pair<BalanceKey, BalanceKey>>& renamed = {});
+    // The plan's terms, read at the first need; a file that is no plan is
+    // told of with caption.
+    const PlanSettings& readPlan(std::u16string_view caption);
+    // Shows what a save of the plan's terms after a change of the log did.
+    void showPlanSave(const std::optional<FileSaveResult>& saved);
     // The history as read, read now if it was not yet.
     const BalanceHistory& readHistory();
     void SetUpColumns();
@@ -64,4 +80,6 @@ private:
     // for it.
     BalanceHistoryFile history_;
     bool historyRead_ = false;
+    // Beside the log as well, read when first needed.
+    CreditorPlan plan_;
 };

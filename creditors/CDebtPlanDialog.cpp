@@ -10,6 +10,7 @@
 #include "creditors/PlanTextTableModel.h"
 #include "creditors/logic/PlanCalendar.h"
 #include "creditors/logic/PlanIcs.h"
+#include "creditors/logic/PlanMatching.h"
 #include "creditors/logic/PlanSchedule.h"
 #include "creditors/logic/PlanTarget.h"
 #include "platform/ChartView.h"
@@ -74,9 +75,8 @@ int NextCalendarMonth() {
 }
 } // namespace
 
-CDebtPlanDialog::CDebtPlanDialog(const CreditorCollection& creditors, std::string directory,
-                                 FileSystem& fs)
-    : Dialog(DebtPlanTemplate()), file_(std::move(directory), fs), creditors_(creditors) {}
+CDebtPlanDialog::CDebtPlanDialog(const CreditorCollection& creditors, CreditorPlan& plan)
+    : Dialog(DebtPlanTemplate()), plan_(plan), creditors_(creditors) {}
 
 void CDebtPlanDialog::OnInitDialog() {
     on(DebtPlanId::Compute, Notification::Clicked, &CDebtPlanDialog::OnCompute);
@@ -93,8 +93,7 @@ void CDebtPlanDialog::OnInitDialog() {
     on(DebtPlanId::ExportSchedule, Notification::Clicked, &CDebtPlanDialog::OnExportSchedule);
     on(DebtPlanId::ExportCalendar, Notification::Clicked, &CDebtPlanDialog::OnExportCalendar);
 
-    const FileLoadResult loaded = file_.Load(kept_);
-    const PlanSettings& kept = kept_;
+    const PlanSettings& kept = plan_.settings();
     savedBudgetCents_ = kept.budgetCents;
     savedFirstMonth_ = kept.firstMonth.value_or(NextCalendarMonth());
 
@@ -226,10 +225,6 @@ void CDebtPlanDialog::OnInitDialog() {
     }
     connect(budget, &QLineEdit::editingFinished, this, &CDebtPlanDialog::SaveBudgetIfChanged);
 
-    if (!loaded.error.empty()) {
-        MessageBoxes::show(this, MessageRequest{loaded.error, std::u16string(kPlanCaption),
-                                                MessageIcon::Warning, MessageButtons::Ok});
-    }
     Compute(false);
     table_->setFocus();
     followWindowSize();
@@ -576,16 +571,16 @@ void CDebtPlanDialog::SavePlan() {
     const std::int64_t budget =
         ParseCents(itemText(DebtPlanId::Budget)).value_or(savedBudgetCents_);
     const int firstMonth = typedFirstMonth().value_or(savedFirstMonth_);
-    PlanSettings settings = PlanSettingsOf(terms_->debts(), budget);
+    PlanSettings settings = WithPlanDebts(plan_.settings(), creditors_, terms_->debts());
+    settings.budgetCents = budget;
     settings.firstMonth = firstMonth;
     // A target the box refuses keeps the one read.
     const std::u16string target = itemText(DebtPlanId::DebtFreeBy);
     settings.debtFreeBy = target.empty()                        ? std::nullopt
                           : ParseTypedMonth(target).has_value() ? ParseTypedMonth(target)
-                                                                : kept_.debtFreeBy;
+                                                                : settings.debtFreeBy;
     settings.extraPayments = extrasModel_->extras();
-    KeepOtherKeys(settings, kept_);
-    if (ShowSaveResult(this, file_.Save(settings), std::u16string(kPlanCaption))) {
+    if (ShowSaveResult(this, plan_.Save(std::move(settings)), std::u16string(kPlanCaption))) {
         savedBudgetCents_ = budget;
         savedFirstMonth_ = firstMonth;
     }

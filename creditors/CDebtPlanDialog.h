@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creditors/logic/CreditorPlanFile.h"
+#include "creditors/logic/CreditorPlan.h"
 #include "creditors/logic/CreditorRecord.h"
 #include "creditors/logic/PlanReport.h"
 #include "platform/ChartView.h"
@@ -23,14 +23,14 @@ class QTableView;
 // when each debt is gone
 // under the avalanche, the snowball and the user's own order, against paying
 // only the minimums. Every valid change of the terms is saved at once in
-// creditor-plan.json beside the log; the budget and the first month when
-// their box is left, on Compute and on closing.
+// creditor-plan.json beside the log, through the plan that the log owns; the
+// budget and the first month when their box is left, on Compute and on
+// closing.
 class CDebtPlanDialog : public Dialog {
     Q_OBJECT
 public:
-    // directory: the folder of creditor.sav (empty: the working folder).
-    CDebtPlanDialog(const CreditorCollection& creditors, std::string directory,
-                    FileSystem& fs = PosixFileSystem::Instance());
+    // plan: the terms as read, which the window changes and saves; not owned.
+    CDebtPlanDialog(const CreditorCollection& creditors, CreditorPlan& plan);
 
     QTableView* termsTable() const { return table_; }
     QTableView* comparisonTable() const { return comparison_; }
@@ -81,11 +81,9 @@ private:
     std::optional<std::u16string> termsProblem(int firstMonth) const;
     void Tell(const std::u16string& text);
 
-    CreditorPlanFile file_;
+    CreditorPlan& plan_;
     CreditorCollection creditors_;
     std::int64_t savedBudgetCents_ = 0;
-    // What was read, for the keys of other tools that a save gives back.
-    PlanSettings kept_;
     int savedFirstMonth_ = 0;
     PlanTermsModel* terms_ = nullptr;
     QTableView* table_ = nullptr;

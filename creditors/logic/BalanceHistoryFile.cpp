@@ -94,6 +94,46 @@ std::u16string BalanceHistoryFile::Record(const CreditorCollection& log,
     return {};
 }
 
+bool BalanceHistoryFile::Rename(const BalanceKey& from, const BalanceKey& to) {
+    if (from == to) {
+        return false;
+    }
+    std::vector<std::size_t> moved;
+    for (std::size_t i = 0; i < history_.entries.size(); ++i) {
+        const BalanceEntry& entry = history_.entries[i];
+        if (entry.name == to.first && entry.accountNumber == to.second) {
+            return false;
+        }
+        if (entry.name == from.first && entry.accountNumber == from.second) {
+            moved.push_back(i);
+        }
+    }
+    if (moved.empty()) {
+        return false;
+    }
+    std::vector<std::string> lines;
+    lines.reserve(moved.size());
+    std::size_t bytes = bytes_;
+    for (const std::size_t i : moved) {
+        BalanceEntry entry = history_.entries[i];
+        entry.name = to.first;
+        entry.accountNumber = to.second;
+        lines.push_back(BalanceEntryJson(entry));
+        bytes = bytes + lines.back().size() - lines_[i].size();
+    }
+    if (bytes > kMaxBalanceHistoryBytes) {
+        return false;
+    }
+    for (std::size_t k = 0; k < moved.size(); ++k) {
+        BalanceEntry& entry = history_.entries[moved[k]];
+        entry.name = to.first;
+        entry.accountNumber = to.second;
+        lines_[moved[k]] = std::move(lines[k]);
+    }
+    bytes_ = bytes;
+    return true;
+}
+
 FileSaveResult BalanceHistoryFile::Save() {
     const std::string json = BalanceHistoryText(lines_, history_.otherKeys);
     bytes_ = json.size();

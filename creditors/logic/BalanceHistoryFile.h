@@ -29,6 +29,13 @@ public:
     // history took it.
     std::u16string Record(const CreditorCollection& log, const std::vector<BalanceKey>& touched,
                           const CalendarDate& today);
+    // A creditor's name or account number changed from from to to: its
+    // history becomes to's, so that its line goes on under its new name. False,
+    // and nothing changed, when from has no history, when to has a history of
+    // its own (the two would run together) or when the history would pass its
+    // bound on bytes; the change is then recorded as from leaving and to
+    // coming. The caller saves after a true.
+    bool Rename(const BalanceKey& from, const BalanceKey& to);
     // Writes the whole history.
     FileSaveResult Save();
 

@@ -3,12 +3,12 @@
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
 #include "creditors/logic/PlanCalendar.h"
+#include "creditors/logic/PlanMatching.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <span>
 #include <utility>
 
@@ -358,20 +358,15 @@ PlanSettings::PlanSettings(std::int64_t budgetCents, std::vector<CreditorPlanTer
 
 std::vector<PlanDebt> PlanDebtsOf(const CreditorCollection& creditors,
                                   const PlanSettings& settings) {
-    // Looked up rather than searched for each creditor, which took time in
-    // the square of the log's size. The first terms kept for a creditor win.
-    std::map<std::pair<std::u16string_view, std::u16string_view>, const CreditorPlanTerms*> kept;
-    for (const CreditorPlanTerms& terms : settings.creditors) {
-        kept.try_emplace({terms.name, terms.accountNumber}, &terms);
-    }
+    const std::vector<std::optional<std::size_t>> matched = MatchPlanTerms(creditors, settings);
     std::vector<PlanDebt> debts;
     debts.reserve(creditors.size());
-    for (const CreditorRecord& record : creditors) {
+    for (const std::size_t row : PlanCreditorOrder(creditors)) {
+        const CreditorRecord& record = creditors[row];
         PlanDebt debt{record.creditorName, record.accountNumber,
                       std::int64_t{record.amountOwed} * 100, 0, 0};
-        if (const auto found = kept.find({record.creditorName, record.accountNumber});
-            found != kept.end()) {
-            const CreditorPlanTerms& terms = *found->second;
+        if (matched[row]) {
+            const CreditorPlanTerms& terms = settings.creditors[*matched[row]];
             debt.rateHundredths = terms.rateHundredths;
             debt.minimumCents = terms.minimumCents;
             debt.priority = terms.priority;
@@ -384,33 +379,23 @@ std::vector<PlanDebt> PlanDebtsOf(const CreditorCollection& creditors,
     return debts;
 }
 
+CreditorPlanTerms PlanTermsOf(const PlanDebt& debt) {
+    CreditorPlanTerms terms(debt.name, debt.accountNumber, debt.rateHundredths, debt.minimumCents);
+    terms.priority = debt.priority;
+    if (debt.hasPromo()) {
+        terms.promoRateHundredths = debt.promoRateHundredths;
+        terms.promoEnds = debt.promoEnds;
+    }
+    terms.limitCents = debt.limitCents;
+    return terms;
+}
+
 PlanSettings PlanSettingsOf(const std::vector<PlanDebt>& debts, std::int64_t budgetCents) {
     PlanSettings settings{budgetCents, {}};
     for (const PlanDebt& debt : debts) {
-        CreditorPlanTerms& terms = settings.creditors.emplace_back(
-            debt.name, debt.accountNumber, debt.rateHundredths, debt.minimumCents);
-        terms.priority = debt.priority;
-        if (debt.hasPromo()) {
-            terms.promoRateHundredths = debt.promoRateHundredths;
-            terms.promoEnds = debt.promoEnds;
-        }
-        terms.limitCents = debt.limitCents;
+        settings.creditors.push_back(PlanTermsOf(debt));
     }
     return settings;
-}
-
-void KeepOtherKeys(PlanSettings& settings, const PlanSettings& kept) {
-    settings.otherKeys = kept.otherKeys;
-    std::map<std::pair<std::u16string_view, std::u16string_view>, const PlanOtherKeys*> others;
-    for (const CreditorPlanTerms& terms : kept.creditors) {
-        others.try_emplace({terms.name, terms.accountNumber}, &terms.otherKeys);
-    }
-    for (CreditorPlanTerms& terms : settings.creditors) {
-        if (const auto found = others.find({terms.name, terms.accountNumber});
-            found != others.end()) {
-            terms.otherKeys = *found->second;
-        }
-    }
 }
 
 std::optional<std::int64_t> ParsePriority(std::u16string_view text) {

@@ -19,7 +19,7 @@ using PlanOtherKeys = std::vector<std::pair<std::string, std::string>>;
 // creditor log (whose own file stays as it is): the monthly budget, the first
 // month, a target month, extra payments and, per creditor, the yearly rate, the
 // minimum payment, a priority, a promotional rate and a credit limit. Creditors
-// are matched by name and account number.
+// are matched by name and account number (see PlanMatching).
 struct CreditorPlanTerms {
     CreditorPlanTerms() = default;
     CreditorPlanTerms(std::u16string name, std::u16string accountNumber,
@@ -92,18 +92,17 @@ struct PlanSettingsRead {
 PlanSettingsRead ReadPlanSettings(std::string_view json);
 std::optional<PlanSettings> ParsePlanSettings(std::string_view json);
 
-// The log's creditors as debts of the plan, in log order, each with the terms
-// kept for its name and account number (none kept: rate and minimum 0). Terms
-// of creditors no longer in the log are not carried over.
+// The log's creditors as debts of the plan, in the plan's order
+// (PlanCreditorOrder), each with its terms (MatchPlanTerms; none kept: rate and
+// minimum 0).
 std::vector<PlanDebt> PlanDebtsOf(const CreditorCollection& creditors,
                                   const PlanSettings& settings);
 
-// The settings to keep for the plan's debts as they now stand.
-PlanSettings PlanSettingsOf(const std::vector<PlanDebt>& debts, std::int64_t budgetCents);
+// The terms to keep for one debt of the plan, with no keys of other tools.
+CreditorPlanTerms PlanTermsOf(const PlanDebt& debt);
 
-// Gives settings the keys unknown to this program that were read in kept, the
-// creditors' by name and account number.
-void KeepOtherKeys(PlanSettings& settings, const PlanSettings& kept);
+// Settings of the plan's debts alone, as they now stand.
+PlanSettings PlanSettingsOf(const std::vector<PlanDebt>& debts, std::int64_t budgetCents);
 
 // A typed priority: a whole number from 0 to kMaxPlanPriority.
 std::optional<std::int64_t> ParsePriority(std::u16string_view text);

@@ -1,6 +1,7 @@
 #include "creditors/logic/PlanSettings.h"
 #include "creditors/logic/CreditorPlanFile.h"
 #include "creditors/logic/PlanCalendar.h"
+#include "creditors/logic/PlanMatching.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +56,10 @@ TEST(PlanSettingsTest, AVersion1FileIsReadAndSavedBackAsVersion2WithOtherKeysKep
 
     const CreditorCollection log = {{u"Visa", u"4111", u"", 1000}, {u"Shop", u"", u"", 50}};
     std::vector<PlanDebt> debts = PlanDebtsOf(log, *read);
-    debts[0].priority = 1;
-    PlanSettings saved = PlanSettingsOf(debts, read->budgetCents);
+    // Shown by name: Shop, then Visa.
+    debts[1].priority = 1;
+    PlanSettings saved = WithPlanDebts(*read, log, debts);
     saved.firstMonth = CalendarMonth(2027, 1);
-    KeepOtherKeys(saved, *read);
     EXPECT_EQ(PlanSettingsJson(saved), R"({
   "version": 2,
   "budgetCents": 20000,
@@ -72,6 +73,13 @@ TEST(PlanSettingsTest, AVersion1FileIsReadAndSavedBackAsVersion2WithOtherKeysKep
       "minimumCents": 2500,
       "priority": 1,
       "colour": "blue"
+    },
+    {
+      "name": "Gone",
+      "account": "",
+      "rateHundredthsPercent": 0,
+      "minimumCents": 0,
+      "x": 1
     },
     {
       "name": "Shop",
@@ -203,10 +211,11 @@ TEST(PlanSettingsTest, TermsFollowCreditorsByNameAndAccount) {
     EXPECT_EQ(debts[1].minimumCents, 2500);
     EXPECT_EQ(debts[1].balanceCents, 25000);
     EXPECT_EQ(debts[2].balanceCents, 429496729500);
-    // A creditor no longer in the log drops out when the plan is kept again.
-    const PlanSettings again = PlanSettingsOf(debts, kept.budgetCents);
-    EXPECT_EQ(again.creditors.size(), 3u);
-    EXPECT_EQ(again.creditors[1], (CreditorPlanTerms{u"Bank", u"2", 1999, 2500}));
+    // Terms of a creditor no longer in the log stay for one that comes back.
+    const PlanSettings again = WithPlanDebts(kept, creditors, debts);
+    EXPECT_EQ(again.creditors.size(), 4u);
+    EXPECT_EQ(again.creditors[0], (CreditorPlanTerms{u"Bank", u"2", 1999, 2500}));
+    EXPECT_EQ(again.creditors[1], kept.creditors[1]);
 }
 
 TEST(PlanSettingsTest, TypedAmountsAndRates) {
@@ -282,7 +291,9 @@ TEST(PlanSettingsTest, TermsBeyondWhatTheWindowTakesAreRefusedWhenRead) {
     // The largest terms keep the plan's sums inside 64 bits, the sanitizer
     // build checks, on the largest debt a log can hold.
     const CreditorCollection creditors(3, CreditorRecord{u"A", u"", u"", 0xFFFFFFFFu});
-    const std::vector<PlanDebt> debts = PlanDebtsOf(creditors, *largest);
+    PlanSettings three = *largest;
+    three.creditors.resize(3, three.creditors[0]);
+    const std::vector<PlanDebt> debts = PlanDebtsOf(creditors, three);
     ASSERT_EQ(PlanProblem(debts, kMaxPlanCents), std::nullopt);
     const PlanOutcome outcome = RunPlan(debts, kMaxPlanCents, PlanStrategy::Avalanche);
     EXPECT_TRUE(outcome.finished);

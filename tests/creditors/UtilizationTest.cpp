@@ -74,10 +74,11 @@ TEST(UtilizationTest, OverallUnder30WhileOneCardIsOver) {
         {u"Visa", u"", u"", 900}, {u"Loan", u"", u"", 15000}, {u"Store", u"", u"", 200}};
     const Utilization utilization =
         UtilizationOf(log, LimitsOf({{u"Visa", 100000}, {u"Store", 900000}}));
+    // By name, as the plan lists them, whatever the log's order.
     EXPECT_EQ(UtilizationRows(utilization),
               (std::vector<std::vector<std::u16string>>{
-                  {u"Visa", u"$900.00", u"$1,000.00", u"90.0%", u"high"},
-                  {u"Store", u"$200.00", u"$9,000.00", u"2.2%", u"excellent"}}));
+                  {u"Store", u"$200.00", u"$9,000.00", u"2.2%", u"excellent"},
+                  {u"Visa", u"$900.00", u"$1,000.00", u"90.0%", u"high"}}));
     EXPECT_EQ(UtilizationOverallText(utilization),
               u"Overall: $1,100.00 owed of $10,000.00 in limits, 11.0% used (good).");
     EXPECT_EQ(
@@ -87,8 +88,8 @@ TEST(UtilizationTest, OverallUnder30WhileOneCardIsOver) {
             u"Pay $100.00 across your cards to bring the overall figure to 10%."}));
     EXPECT_EQ(UtilizationCsv(utilization), "\xEF\xBB\xBF"
                                            "Creditor,Owed,Limit,Used %,Band\r\n"
-                                           "Visa,900.00,1000.00,90.0,high\r\n"
                                            "Store,200.00,9000.00,2.2,excellent\r\n"
+                                           "Visa,900.00,1000.00,90.0,high\r\n"
                                            "Overall,1100.00,10000.00,11.0,good\r\n");
     // The print-out holds every cell of the window's table, the overall row
     // and the sentences.

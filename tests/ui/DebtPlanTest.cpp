@@ -693,13 +693,16 @@ TEST_F(DebtPlanTest, KeptTermsFollowTheLogAndADamagedFileIsKeptAside) {
         window.setItemText(DebtPlanId::Budget, u"250");
         window.sendCommand(DebtPlanId::Close, Notification::Clicked);
     }));
-    // A creditor no longer in the log is no longer in the plan.
-    EXPECT_EQ(
-        savedPlan(),
-        keptAs(PlanSettings{25000, {{u"Card", u"4000-1", 2400, 5000}, {u"Store", u"77", 0, 0}}}));
+    // The terms of a creditor not in the log wait for it to come back.
+    EXPECT_EQ(savedPlan(), keptAs(PlanSettings{25000,
+                                               {{u"Card", u"4000-1", 2400, 5000},
+                                                {u"Gone", u"1", 999, 100},
+                                                {u"Store", u"77", 0, 0}}}));
 
+    // The plan is read once a run, as the logs are.
     const std::string damaged = "{\"version\": 1, \"budgetCents\": 5";
     write(kPlanFileName, damaged);
+    startProgram(Page::CreditorLog);
     messages.clear();
     ASSERT_TRUE(openPlan([&](CDebtPlanDialog& window) {
         EXPECT_EQ(cell(window, 0, PlanTermsModel::Rate), u"0");

@@ -127,8 +127,8 @@ void ExpectGrowsAndComesBack(Dialog& window, const DialogTemplate& made,
 
 TEST(ResizableWindowsTest, ThePlanWindowGrowsWithItsTablesAndChart) {
     TempDirectory folder;
-    CDebtPlanDialog window({{u"Card", u"4000-1", u"", 1000}, {u"Store", u"77", u"", 500}},
-                           folder.Path());
+    CreditorPlan plan(folder.Path());
+    CDebtPlanDialog window({{u"Card", u"4000-1", u"", 1000}, {u"Store", u"77", u"", 500}}, plan);
     window.Create();
     ExpectGrowsAndComesBack(window, DebtPlanTemplate(),
                             {window.termsTable(), window.scheduleTable(),
