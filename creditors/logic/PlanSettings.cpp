@@ -195,6 +195,9 @@ PlanSettings SettingsOf(const nlohmann::json& json) {
     settings.budgetCents = top.whole("budgetCents", kMaxPlanCents);
     if (later) {
         settings.firstMonth = top.optionalMonth("firstMonth");
+        if (settings.firstMonth && *settings.firstMonth > kPlanLatestFirstMonth) {
+            top.fail("firstMonth", u"is after 9900-01, the last month a plan can start in");
+        }
         settings.debtFreeBy = top.optionalMonth("debtFreeBy");
         if (const nlohmann::json* extras = top.find("extraPayments")) {
             if (!extras->is_array()) {
@@ -420,6 +423,11 @@ void KeepOtherKeys(PlanSettings& settings, const PlanSettings& kept) {
             terms.otherKeys = *found->second;
         }
     }
+}
+
+std::optional<int> ParsePlanFirstMonth(std::u16string_view text) {
+    const std::optional<int> month = ParseTypedMonth(text);
+    return month && *month <= kPlanLatestFirstMonth ? month : std::nullopt;
 }
 
 std::optional<std::int64_t> ParsePriority(std::u16string_view text) {

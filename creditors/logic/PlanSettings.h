@@ -3,6 +3,7 @@
 #include "common/logic/JsonBounds.h"
 #include "creditors/logic/CreditorRecord.h"
 #include "creditors/logic/DebtPlan.h"
+#include "creditors/logic/PlanCalendar.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -112,6 +113,12 @@ PlanSettings PlanSettingsOf(const std::vector<PlanDebt>& debts, std::int64_t bud
 // Gives settings the keys unknown to this program that were read in kept, the
 // creditors' by name and account number.
 void KeepOtherKeys(PlanSettings& settings, const PlanSettings& kept);
+
+// The latest month a plan may start in, so that every month it runs (up to
+// kPlanMonthLimit) falls in a year of four digits: Jan 9900.
+inline constexpr int kPlanLatestFirstMonth = kPlanLastYear * 12 + 11 - (kPlanMonthLimit - 1);
+// A typed first month (as ParseTypedMonth reads it), up to kPlanLatestFirstMonth.
+std::optional<int> ParsePlanFirstMonth(std::u16string_view text);
 
 // A typed priority: a whole number from 0 to kMaxPlanPriority.
 std::optional<std::int64_t> ParsePriority(std::u16string_view text);
