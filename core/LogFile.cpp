@@ -98,8 +98,10 @@ std::u16string Joined(std::u16string first, const std::u16string& second) {
 
 } // namespace
 
-LogFile::LogFile(std::string fileName, std::string directory, FileSystem& fs)
-    : fileName_(std::move(fileName)), directory_(std::move(directory)), fs_(fs) {}
+LogFile::LogFile(std::string fileName, std::string directory, FileSystem& fs,
+                 std::uint64_t maxBytes)
+    : fileName_(std::move(fileName)), directory_(std::move(directory)), fs_(fs),
+      maxBytes_(maxBytes) {}
 
 std::string LogFile::Path() const {
     return JoinPath(directory_, fileName_);
@@ -179,6 +181,7 @@ FileLoadResult LogFile::LoadBytes(const std::function<void(const std::vector<std
     known_.reset();
     damaged_ = false;
     unread_ = false;
+    tooLarge_ = false;
 
     if (std::string target; FinalTargetOf(fs_, Path(), target) == -EPERM) {
         return Unreadable(FileError(FileError::Cause::LinkOfAnotherUser, fileName_));
@@ -195,8 +198,8 @@ FileLoadResult LogFile::LoadBytes(const std::function<void(const std::vector<std
     }
     RegularFileContent content;
     try {
-        content = ReadRegularFile(fs_, Path(), kMaxLogFileBytes, fileName_,
-                                  FileError::Cause::AccessDenied);
+        content =
+            ReadRegularFile(fs_, Path(), maxBytes_, fileName_, FileError::Cause::AccessDenied);
     } catch (const FileError& error) {
         // Gone since it was seen: as on a first start.
         if (error.OsError() == ENOENT) {
@@ -211,6 +214,7 @@ FileLoadResult LogFile::LoadBytes(const std::function<void(const std::vector<std
         // Not read, so only its times and size tell a later version.
         Know(seen, nullptr);
         damaged_ = true;
+        tooLarge_ = true;
         return {false, FileError(FileError::Cause::TooLarge, fileName_).Message()};
     }
     const std::vector<std::uint8_t>& bytes = content.bytes;

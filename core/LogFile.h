@@ -6,6 +6,7 @@
 #include "core/FileLoadResult.h"
 #include "core/FileSaveResult.h"
 #include "core/FileSystem.h"
+#include "core/LogLimits.h"
 #include "core/PosixFileSystem.h"
 
 #include <cstdint>
@@ -30,8 +31,10 @@
 class LogFile {
 public:
     // directory empty: the file lies in the current working directory.
+    // maxBytes: the most the file may hold; a larger file is not read at all.
     explicit LogFile(std::string fileName, std::string directory = {},
-                     FileSystem& fs = PosixFileSystem::Instance());
+                     FileSystem& fs = PosixFileSystem::Instance(),
+                     std::uint64_t maxBytes = kMaxLogFileBytes);
 
     // Reads the whole file, if it is a regular file within the size a log may
     // have, then hands its bytes to read. A missing file gives loaded false and
@@ -52,6 +55,8 @@ public:
     bool KeepsFileBeforeNextSave() const { return damaged_; }
     // The file could not be read and is not replaced.
     bool LeavesFileAlone() const { return unread_; }
+    // The file was not read for being larger than maxBytes.
+    bool RefusedAsTooLarge() const { return tooLarge_; }
     const std::string& FileName() const { return fileName_; }
     // What the file is read and saved through, for files kept beside it.
     FileSystem& fileSystem() const { return fs_; }
@@ -83,6 +88,8 @@ private:
     // since 1970).
     std::optional<std::uint64_t> knownHash_;
     std::int64_t knownAt_ = 0;
+    std::uint64_t maxBytes_;
     bool damaged_ = false;
     bool unread_ = false;
+    bool tooLarge_ = false;
 };

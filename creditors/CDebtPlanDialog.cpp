@@ -320,7 +320,7 @@ void CDebtPlanDialog::OnBudgetEdited() {
 }
 
 std::optional<int> CDebtPlanDialog::typedFirstMonth() const {
-    return ParseTypedMonth(itemText(DebtPlanId::FirstMonth));
+    return ParsePlanFirstMonth(itemText(DebtPlanId::FirstMonth));
 }
 
 void CDebtPlanDialog::OnFirstMonthLeft() {

@@ -190,9 +190,10 @@ void CDisputeEntryDialog::accept() {
     typed.notes = notes_->toPlainText().toStdU16String();
 
     if (const std::optional<DisputeInputProblem> problem = CheckDispute(typed, today_)) {
-        QLineEdit* box = problem->field == DisputeField::DateSent  ? sent_
-                         : problem->field == DisputeField::DueDate ? due_
-                                                                   : delinquency_;
+        QLineEdit* box = problem->field == DisputeField::DateSent       ? sent_
+                         : problem->field == DisputeField::DateReceived ? received_
+                         : problem->field == DisputeField::DueDate      ? due_
+                                                                        : delinquency_;
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
         InputNotice::show(box, Q(problem->message));

@@ -225,7 +225,10 @@ void CDisputeTrackerWindow::OnLetter() {
 
 void CDisputeTrackerWindow::OnYourDetails() {
     CYourDetailsDialog dialog(
-        {settings_.text(kNameKey).value_or(u""), settings_.text(kAddressKey).value_or(u"")}, this);
+        {settings_.text(kNameKey).value_or(u""), settings_.text(kAddressKey).value_or(u"")}, this,
+        [this](const YourDetails& typed) {
+            return settings_.fitsWithTexts({{kNameKey, typed.name}, {kAddressKey, typed.address}});
+        });
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

@@ -1,5 +1,7 @@
 #include "disputes/CYourDetailsDialog.h"
 
+#include "platform/InputNotice.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -7,8 +9,15 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-CYourDetailsDialog::CYourDetailsDialog(const YourDetails& details, QWidget* parent)
-    : QDialog(parent), name_(new QLineEdit(this)), address_(new QPlainTextEdit(this)) {
+#include <utility>
+
+const QString CYourDetailsDialog::kTooLong =
+    QStringLiteral("Your name and address are too long to keep: together they must stay well "
+                   "under 64 KB. Shorten them.");
+
+CYourDetailsDialog::CYourDetailsDialog(const YourDetails& details, QWidget* parent, Fits fits)
+    : QDialog(parent), fits_(std::move(fits)), name_(new QLineEdit(this)),
+      address_(new QPlainTextEdit(this)) {
     setWindowTitle(QStringLiteral("Your details"));
     setSizeGripEnabled(true);
     address_->setTabChangesFocus(true);
@@ -23,7 +32,7 @@ CYourDetailsDialog::CYourDetailsDialog(const YourDetails& details, QWidget* pare
     form->addRow(QStringLiteral("&Name:"), name_);
     form->addRow(QStringLiteral("&Address:"), address_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CYourDetailsDialog::OnOk);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -34,4 +43,16 @@ CYourDetailsDialog::CYourDetailsDialog(const YourDetails& details, QWidget* pare
 YourDetails CYourDetailsDialog::details() const {
     return {name_->text().trimmed().toStdU16String(),
             address_->toPlainText().trimmed().toStdU16String()};
+}
+
+void CYourDetailsDialog::OnOk() {
+    const YourDetails typed = details();
+    if (fits_ && !fits_(typed)) {
+        QWidget* box =
+            typed.name.size() > typed.address.size() ? static_cast<QWidget*>(name_) : address_;
+        box->setFocus();
+        InputNotice::show(box, kTooLong);
+        return;
+    }
+    accept();
 }

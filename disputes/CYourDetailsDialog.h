@@ -4,20 +4,31 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLineEdit;
 class QPlainTextEdit;
 
 // The name and postal address letters are signed with; nothing more is asked.
+// Details that could not be kept (fits false) are refused at the box on OK.
 class CYourDetailsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CYourDetailsDialog(const YourDetails& details, QWidget* parent = nullptr);
+    using Fits = std::function<bool(const YourDetails&)>;
+    explicit CYourDetailsDialog(const YourDetails& details, QWidget* parent = nullptr,
+                                Fits fits = {});
 
     YourDetails details() const;
     QLineEdit* nameBox() const { return name_; }
     QPlainTextEdit* addressBox() const { return address_; }
 
+    // The refusal shown at the longer box for details too long to keep.
+    static const QString kTooLong;
+
 private:
+    void OnOk();
+
+    Fits fits_;
     QLineEdit* name_;
     QPlainTextEdit* address_;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes small seed files for the fuzz targets.
 
-Usage: make_corpus.py OUTDIR   (creates OUTDIR/score, creditor, csv, plan, dispute and history)
+Usage: make_corpus.py OUTDIR   (creates OUTDIR/score, creditor, csv, plan, settings, dispute and history)
 The files are built byte by byte here, independent of the program's writer.
 """
 import os
@@ -113,6 +113,17 @@ def plan_files():
         "other_keys": ('{"x":[{"y":1}],"version":1,"budgetCents":0,"creditors":[{"name":"",'
                        '"account":"","rateHundredthsPercent":0,"minimumCents":0,"z":null}]}'
                        ).encode(),
+        "numbers": ('{"version":2,"budgetCents":0,"firstMonth":"9900-01","creditors":[],'
+                    '"x":[1e400,-1e400,123456789012345678901234567890,2.50,-0,1E5]}').encode(),
+    }
+
+
+def settings_files():
+    return {
+        "settings": ('{"goalScore":700,"yourName":"Ana","yourAddress":"12 Birch Lane\\nDover",'
+                     '"note":"caf\\u00e9 \\"q\\""}').encode(),
+        "other_keys": ('{"x":[{"y":[1,2.5,null,true]}],"big":123456789012345678901234567890,'
+                       '"huge":1e400,"neg":-0}').encode(),
     }
 
 
@@ -150,7 +161,7 @@ def main():
         sys.exit(__doc__)
     for kind, files in (("score", score_files()), ("creditor", creditor_files()),
                         ("csv", csv_files()), ("plan", plan_files()),
-                        ("dispute", dispute_files()), ("history", history_files())):
+                        ("settings", settings_files()), ("dispute", dispute_files()), ("history", history_files())):
         folder = os.path.join(sys.argv[1], kind)
         os.makedirs(folder, exist_ok=True)
         for name, data in files.items():

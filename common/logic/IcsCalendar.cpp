@@ -95,11 +95,19 @@ std::string IcsCalendar::text(std::int64_t stampSeconds) const {
     std::string ics = IcsFoldedLine("BEGIN:VCALENDAR") + IcsFoldedLine("VERSION:2.0") +
                       IcsFoldedLine("PRODID:" + productId_) + IcsFoldedLine("CALSCALE:GREGORIAN");
     for (const IcsEvent& event : events_) {
+        // DTSTART has four digits for the year.
+        if (!IsCalendarDate(event.date)) {
+            continue;
+        }
         ics += IcsFoldedLine("BEGIN:VEVENT");
         ics += IcsFoldedLine("UID:" + IcsText(Utf8ToUtf16(event.uid)));
         ics += IcsFoldedLine("DTSTAMP:" + stamp);
         ics += IcsFoldedLine("DTSTART;VALUE=DATE:" + DateValue(event.date));
-        ics += IcsFoldedLine("DTEND;VALUE=DATE:" + DateValue(NextDay(event.date)));
+        // The last day of the calendar has no day after it; an all-day event
+        // without an end lasts its one day.
+        if (const CalendarDate end = NextDay(event.date); IsCalendarDate(end)) {
+            ics += IcsFoldedLine("DTEND;VALUE=DATE:" + DateValue(end));
+        }
         ics += IcsFoldedLine("SUMMARY:" + IcsText(event.summary));
         if (!event.description.empty()) {
             ics += IcsFoldedLine("DESCRIPTION:" + IcsText(event.description));

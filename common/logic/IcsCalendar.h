@@ -19,7 +19,8 @@ struct IcsEvent {
 
 // A calendar file (iCalendar, RFC 5545) of all-day events: a VCALENDAR with
 // VERSION and PRODID, each event a VEVENT with UID, DTSTAMP, DTSTART and DTEND
-// as dates, SUMMARY and DESCRIPTION. Texts are escaped, lines end in CR LF and
+// as dates (no DTEND for the last day, 9999-12-31; an event past it is left
+// out), SUMMARY and DESCRIPTION. Texts are escaped, lines end in CR LF and
 // are folded to at most 75 octets, never inside a UTF-8 sequence.
 class IcsCalendar {
 public:

@@ -1,5 +1,7 @@
 #include "common/logic/JsonKeys.h"
 
+#include "common/logic/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <utility>
@@ -8,52 +10,20 @@ std::string OtherJsonKeys(nlohmann::json& object, std::initializer_list<const ch
     for (const char* key : known) {
         object.erase(key);
     }
-    return object.empty() ? std::string() : object.dump();
+    return object.empty() ? std::string() : JsonText(object);
 }
 
 void AddOtherJsonKeys(nlohmann::json& object, const std::string& otherKeys) {
     if (otherKeys.empty()) {
         return;
     }
-    nlohmann::json other = nlohmann::json::parse(otherKeys, nullptr, false);
-    if (!other.is_object()) {
+    JsonTextRead other = ReadJsonText(otherKeys, kJsonTextWritten);
+    if (!other.json || !other.json->is_object()) {
         return;
     }
-    for (auto& [key, value] : other.items()) {
+    for (auto& [key, value] : other.json->items()) {
         if (!object.contains(key)) {
             object[key] = std::move(value);
         }
     }
-}
-
-bool JsonWithinShape(std::string_view text, int maxDepth, std::size_t maxValues) {
-    int depth = 0;
-    std::size_t values = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if ((c == ',' || c == ':' || c == '[' || c == '{') && ++values > maxValues) {
-            return false;
-        }
-        if (c == '[' || c == '{') {
-            if (++depth > maxDepth) {
-                return false;
-            }
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
 }

@@ -1,101 +1,92 @@
 #include "common/logic/SettingsFile.h"
 
+#include "common/logic/JsonText.h"
 #include "core/FileError.h"
 #include "core/TextConversion.h"
 
 #include <nlohmann/json.hpp>
 
 #include <utility>
-#include <vector>
 
 namespace {
-// Deeper than any setting needs; a deeper file is taken as damaged, so that
-// writing it back never recurses without bound.
-constexpr int kMaxDepth = 16;
-
-struct TooDeep {};
-
 std::optional<nlohmann::json>
-ParsedValue(const std::map<std::string, std::string, std::less<>>& values, std::string_view key) {
+SettingValue(const std::map<std::string, std::string, std::less<>>& values, std::string_view key) {
     const auto found = values.find(key);
     if (found == values.end()) {
         return std::nullopt;
     }
-    nlohmann::json value = nlohmann::json::parse(found->second, nullptr, false);
-    if (value.is_discarded()) {
-        return std::nullopt;
-    }
-    return value;
+    return ReadJsonText(found->second, kJsonTextWritten).json;
 }
 } // namespace
 
 SettingsFile::SettingsFile(std::string directory, FileSystem& fs)
-    : file_(kSettingsFileName, std::move(directory), fs) {}
+    : file_(kSettingsFileName, kSettingsFileBounds, std::move(directory), fs) {}
 
 FileLoadResult SettingsFile::Load() {
-    std::map<std::string, std::string, std::less<>> read;
-    bool tooLarge = false;
-    FileLoadResult result = file_.Load([&read, &tooLarge](ArchiveReader& reader) {
-        if (reader.Remaining() > kMaxSettingsFileBytes) {
-            tooLarge = true;
-            throw FileError(FileError::Cause::Generic);
-        }
-        std::string text(reader.Remaining(), '\0');
-        for (char& c : text) {
-            c = static_cast<char>(reader.ReadU8());
-        }
-        nlohmann::json json;
-        try {
-            // The reader takes a zero byte for the end of its input, so
-            // whatever followed one would be dropped unseen.
-            if (text.find('\0') != std::string::npos) {
-                throw FileError(FileError::Cause::Generic);
-            }
-            json = nlohmann::json::parse(
-                text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-                    if (depth > kMaxDepth) {
-                        throw TooDeep{};
-                    }
-                    return true;
-                });
-        } catch (const nlohmann::json::exception&) {
-            throw FileError(FileError::Cause::Generic);
-        } catch (const TooDeep&) {
-            throw FileError(FileError::Cause::Generic);
-        }
-        if (!json.is_object()) {
+    Values read;
+    FileLoadResult result = file_.Load([&read](std::string_view text) {
+        std::optional<Values> values = ParseText(text);
+        if (!values) {
             // Marks the file as damaged, so that it is kept before it is replaced.
             throw FileError(FileError::Cause::Generic);
         }
-        for (const auto& [key, value] : json.items()) {
-            read[key] = value.dump();
-        }
+        read = std::move(*values);
     });
-    values_ = result.loaded ? std::move(read) : decltype(read){};
-    const std::u16string name = Utf8ToUtf16(file_.FileName());
-    if (tooLarge) {
+    values_ = result.loaded ? std::move(read) : Values{};
+    const std::u16string name = Utf8ToUtf16(file_.file().FileName());
+    if (file_.tooLarge()) {
         result.error = name + u" is larger than the settings can be (over 64 KB) and was not read, "
                               u"so the settings start empty. The old file will be kept beside it "
                               u"when the settings are next saved.";
-    } else if (!result.loaded && file_.KeepsFileBeforeNextSave()) {
+    } else if (!result.loaded && file_.file().KeepsFileBeforeNextSave()) {
         result.error = name + u" could not be read, so the settings start empty. The old file "
                               u"will be kept beside it when the settings are next saved.";
     }
     return result;
 }
 
-FileSaveResult SettingsFile::Save() {
-    nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        json[key] = nlohmann::json::parse(value, nullptr, false);
+std::optional<SettingsFile::Values> SettingsFile::ParseText(std::string_view text) {
+    JsonTextRead json = ReadJsonText(text, kSettingsFileBounds);
+    if (!json.json || !json.json->is_object()) {
+        return std::nullopt;
     }
-    const std::string text = json.dump(2) + "\n";
-    return file_.Save(std::vector<std::uint8_t>(text.begin(), text.end()));
+    Values values;
+    for (const auto& [key, value] : json.json->items()) {
+        values[key] = JsonText(value);
+    }
+    return values;
+}
+
+std::string SettingsFile::TextOf(const Values& values) {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        if (std::optional<nlohmann::json> parsed = ReadJsonText(value, kJsonTextWritten).json) {
+            json[key] = std::move(*parsed);
+        }
+    }
+    return JsonText(json, 2) + "\n";
+}
+
+FileSaveResult SettingsFile::Save() {
+    return file_.Save(TextOf(values_),
+                      Utf8ToUtf16(file_.file().FileName()) +
+                          u" was not saved: the settings would be larger than 64 KB and could "
+                          u"not be read again. Shorten what was typed last.");
+}
+
+bool SettingsFile::fitsWithTexts(
+    const std::vector<std::pair<std::string, std::u16string>>& texts) const {
+    Values values = values_;
+    for (const auto& [key, text] : texts) {
+        values[key] = nlohmann::json(Utf16ToUtf8(text)).dump();
+    }
+    return JsonTextShape(TextOf(values), kSettingsFileBounds) == JsonTextProblem::None;
 }
 
 std::optional<std::int64_t> SettingsFile::integer(std::string_view key) const {
-    const std::optional<nlohmann::json> value = ParsedValue(values_, key);
-    if (!value || !value->is_number_integer()) {
+    const std::optional<nlohmann::json> value = SettingValue(values_, key);
+    if (!value || !value->is_number_integer() ||
+        (value->is_number_unsigned() && value->get<std::uint64_t>() > INT64_MAX)) {
         return std::nullopt;
     }
     return value->get<std::int64_t>();
@@ -106,7 +97,7 @@ void SettingsFile::setInteger(std::string_view key, std::int64_t value) {
 }
 
 std::optional<std::u16string> SettingsFile::text(std::string_view key) const {
-    const std::optional<nlohmann::json> value = ParsedValue(values_, key);
+    const std::optional<nlohmann::json> value = SettingValue(values_, key);
     if (!value || !value->is_string()) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "creditors/logic/BalanceHistory.h"
 
 #include "common/logic/JsonKeys.h"
+#include "common/logic/JsonText.h"
 #include "core/TextConversion.h"
 #include "core/TypedDate.h"
 #include "creditors/logic/DebtPlan.h"
@@ -99,10 +100,10 @@ std::string BalanceEntryJson(const BalanceEntry& entry) {
         text += ", \"gone\": true";
     }
     if (!entry.otherKeys.empty()) {
-        const Json others = Json::parse(entry.otherKeys, nullptr, false);
-        if (others.is_object()) {
-            for (const auto& [key, value] : others.items()) {
-                text += ", " + Json(key).dump() + ": " + value.dump();
+        const std::optional<Json> others = ReadJsonText(entry.otherKeys, kJsonTextWritten).json;
+        if (others && others->is_object()) {
+            for (const auto& [key, value] : others->items()) {
+                text += ", " + Json(key).dump() + ": " + JsonText(value);
             }
         }
     }
@@ -139,7 +140,7 @@ std::string BalanceHistoryText(const std::vector<std::string>& entryLines,
     AddOtherJsonKeys(others, otherKeys);
     for (const auto& [key, value] : others.items()) {
         if (key != "version" && key != "entries") {
-            text += ",\n  " + Json(key).dump() + ": " + value.dump();
+            text += ",\n  " + Json(key).dump() + ": " + JsonText(value);
         }
     }
     return text + "\n}\n";
@@ -147,21 +148,13 @@ std::string BalanceHistoryText(const std::vector<std::string>& entryLines,
 
 std::optional<BalanceHistory> ParseBalanceHistory(std::string_view text,
                                                   BalanceHistoryProblem& problem) {
-    problem = BalanceHistoryProblem::None;
-    if (text.size() > kMaxBalanceHistoryBytes) {
-        problem = BalanceHistoryProblem::TooLarge;
+    JsonTextRead read = ReadJsonText(text, kBalanceHistoryBounds);
+    problem = read.problem == JsonTextProblem::TooLarge ? BalanceHistoryProblem::TooLarge
+                                                        : BalanceHistoryProblem::NotAHistory;
+    if (!read.json) {
         return std::nullopt;
     }
-    problem = BalanceHistoryProblem::NotAHistory;
-    // The JSON reader takes a zero byte for the end of its input, so whatever
-    // followed one would be dropped unseen; no history holds one.
-    if (text.find('\0') != std::string_view::npos) {
-        return std::nullopt;
-    }
-    if (!JsonWithinShape(text, kMaxBalanceHistoryDepth)) {
-        return std::nullopt;
-    }
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json& json = *read.json;
     if (!json.is_object() || !json.contains("version") || json["version"] != kFormatVersion ||
         !json.contains("entries") || !json["entries"].is_array()) {
         return std::nullopt;

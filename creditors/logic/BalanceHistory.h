@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/logic/JsonBounds.h"
 #include "core/TypedDate.h"
 #include "creditors/logic/CreditorRecord.h"
 
@@ -46,10 +47,12 @@ inline constexpr char kBalanceHistoryFileName[] = "creditor-history.json";
 // ten creditors changed every day for over twenty-five years. An entry takes
 // under a hundred bytes, so the bound on bytes leaves room for long names;
 // both keep the file's document tree within a few tens of MB.
+// Kept unknown values are written back by a writer that recurses, so their
+// nesting is bounded too.
+inline constexpr JsonBounds kBalanceHistoryBounds{std::size_t{8} << 20, 16};
 inline constexpr std::size_t kMaxBalanceHistoryEntries = 100'000;
-inline constexpr std::size_t kMaxBalanceHistoryBytes = std::size_t{8} << 20;
-// Kept unknown values are written back by a writer that recurses.
-inline constexpr int kMaxBalanceHistoryDepth = 16;
+inline constexpr std::size_t kMaxBalanceHistoryBytes = kBalanceHistoryBounds.maxBytes;
+inline constexpr int kMaxBalanceHistoryDepth = kBalanceHistoryBounds.maxDepth;
 // The most an entry records: ten billion dollars, far beyond what a log's
 // amounts add up to, so that the totals of any history stay inside 64 bits.
 inline constexpr std::int64_t kMaxBalanceCents = 1'000'000'000'000;

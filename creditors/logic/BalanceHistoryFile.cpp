@@ -5,15 +5,13 @@
 #include <utility>
 
 BalanceHistoryFile::BalanceHistoryFile(std::string directory, FileSystem& fs)
-    : file_(kBalanceHistoryFileName, std::move(directory), fs) {}
+    : file_(kBalanceHistoryFileName, kBalanceHistoryBounds, std::move(directory), fs) {}
 
 FileLoadResult BalanceHistoryFile::Load() {
     BalanceHistory read;
     BalanceHistoryProblem problem = BalanceHistoryProblem::None;
-    FileLoadResult result = file_.LoadBytes([&read,
-                                             &problem](const std::vector<std::uint8_t>& bytes) {
-        std::optional<BalanceHistory> parsed = ParseBalanceHistory(
-            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), problem);
+    FileLoadResult result = file_.Load([&read, &problem](std::string_view text) {
+        std::optional<BalanceHistory> parsed = ParseBalanceHistory(text, problem);
         if (!parsed) {
             // Marks the file as damaged, so that it is kept before it is replaced.
             throw FileError(FileError::Cause::Generic);
@@ -27,7 +25,10 @@ FileLoadResult BalanceHistoryFile::Load() {
         lines_.push_back(BalanceEntryJson(entry));
     }
     bytes_ = BalanceHistoryText(lines_, history_.otherKeys).size();
-    const std::u16string name = Utf8ToUtf16(file_.FileName());
+    if (file_.tooLarge()) {
+        problem = BalanceHistoryProblem::TooLarge;
+    }
+    const std::u16string name = Utf8ToUtf16(file().FileName());
     const std::u16string kept =
         u" The old file will be kept beside it when the history is next saved.";
     if (problem == BalanceHistoryProblem::TooLarge) {
@@ -40,7 +41,7 @@ FileLoadResult BalanceHistoryFile::Load() {
                        u" holds more than 100,000 amounts and was not read, so a new history "
                        u"starts." +
                        kept;
-    } else if (!result.loaded && file_.KeepsFileBeforeNextSave()) {
+    } else if (!result.loaded && file().KeepsFileBeforeNextSave()) {
         result.error =
             name + u" could not be read, so a new history of amounts owed starts." + kept;
     }
@@ -77,7 +78,7 @@ std::u16string BalanceHistoryFile::Record(const CreditorCollection& log,
             return {};
         }
         toldFull_ = true;
-        return Utf8ToUtf16(file_.FileName()) +
+        return Utf8ToUtf16(file().FileName()) +
                u" holds as much history as it can (100,000 amounts or 8 MB), so changes are no "
                u"longer added to it. The Creditor Log itself is still saved.";
     }
@@ -137,5 +138,7 @@ bool BalanceHistoryFile::Rename(const BalanceKey& from, const BalanceKey& to) {
 FileSaveResult BalanceHistoryFile::Save() {
     const std::string json = BalanceHistoryText(lines_, history_.otherKeys);
     bytes_ = json.size();
-    return file_.Save(std::vector<std::uint8_t>(json.begin(), json.end()));
+    return file_.Save(json, Utf8ToUtf16(file().FileName()) +
+                                u" was not saved: it would be larger than the history can be "
+                                u"(8 MB) and could not be read again.");
 }

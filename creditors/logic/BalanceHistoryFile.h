@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/logic/JsonFile.h"
 #include "core/FileLoadResult.h"
 #include "core/FileSaveResult.h"
 #include "core/LogFile.h"
@@ -8,11 +9,10 @@
 #include <string>
 
 // creditor-history.json beside creditor.sav, kept as the logs are (through
-// core/LogFile): whole saves; a file that is no history, or is beyond its
-// bounds, kept aside as creditor-history.json.damaged-N before the next save
-// and a new history started; one changed by another program kept as
-// creditor-history.json.conflict-N. A history at its bounds stops growing:
-// the change is not recorded, and the user is told once.
+// common/logic/JsonFile): whole saves, none beyond the file's bounds; a file that is no history, or
+// is beyond its bounds, kept aside as creditor-history.json.damaged-N before the next save and a
+// new history started; one changed by another program kept as creditor-history.json.conflict-N. A
+// history at its bounds stops growing: the change is not recorded, and the user is told once.
 class BalanceHistoryFile {
 public:
     // directory empty: the current working directory.
@@ -41,10 +41,10 @@ public:
 
     bool recorded() const { return recorded_; }
     const BalanceHistory& history() const { return history_; }
-    const LogFile& file() const { return file_; }
+    const LogFile& file() const { return file_.file(); }
 
 private:
-    LogFile file_;
+    JsonFile file_;
     BalanceHistory history_;
     // Each entry's line of the file, kept beside it, so that a save writes
     // only the lines of the change.

@@ -80,7 +80,7 @@ inline constexpr std::u16string_view kPlanDebtFreeByRefused =
     u"Debt-free by takes a month and year, such as Dec 2029.";
 inline constexpr std::u16string_view kPlanScheduleCaption = u"Debt Plan Schedule";
 inline constexpr std::u16string_view kPlanFirstMonthRefused =
-    u"First month takes a month and year, such as Jan 2027.";
+    u"First month takes a month and year up to Jan 9900, such as Jan 2027.";
 inline constexpr std::u16string_view kPlanNoCreditors =
     u"The Creditor Log holds no creditors yet. Add them first: the plan is made from them.";
 

@@ -1,5 +1,6 @@
 #include "creditors/logic/PlanSettings.h"
 
+#include "common/logic/JsonText.h"
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
 #include "creditors/logic/PlanCalendar.h"
@@ -153,7 +154,7 @@ public:
         PlanOtherKeys kept;
         for (const auto& [key, value] : object_.items()) {
             if (std::find(known.begin(), known.end(), key) == known.end()) {
-                kept.emplace_back(key, value.dump());
+                kept.emplace_back(key, JsonText(value));
             }
         }
         return kept;
@@ -194,6 +195,9 @@ PlanSettings SettingsOf(const nlohmann::json& json) {
     settings.budgetCents = top.whole("budgetCents", kMaxPlanCents);
     if (later) {
         settings.firstMonth = top.optionalMonth("firstMonth");
+        if (settings.firstMonth && *settings.firstMonth > kPlanLatestFirstMonth) {
+            top.fail("firstMonth", u"is after 9900-01, the last month a plan can start in");
+        }
         settings.debtFreeBy = top.optionalMonth("debtFreeBy");
         if (const nlohmann::json* extras = top.find("extraPayments")) {
             if (!extras->is_array()) {
@@ -280,7 +284,9 @@ void AddOtherKeys(nlohmann::ordered_json& object, const PlanOtherKeys& others,
                   std::span<const std::string_view> known) {
     for (const auto& [key, text] : others) {
         if (std::find(known.begin(), known.end(), key) == known.end() && !object.contains(key)) {
-            object[key] = nlohmann::ordered_json::parse(text);
+            if (std::optional<nlohmann::json> value = ReadJsonText(text, kJsonTextWritten).json) {
+                object[key] = nlohmann::ordered_json(std::move(*value));
+            }
         }
     }
 }
@@ -323,22 +329,28 @@ std::string PlanSettingsJson(const PlanSettings& settings) {
     }
     json["creditors"] = std::move(creditors);
     AddOtherKeys(json, settings.otherKeys, kTopKeys);
-    return json.dump(2) + "\n";
+    return JsonText(json, 2) + "\n";
 }
 
 PlanSettingsRead ReadPlanSettings(std::string_view text) {
-    if (text.size() > kMaxPlanFileBytes) {
-        return {std::nullopt, u"the file is larger than a plan can be (over 4 MB)"};
-    }
-    // No plan holds a zero byte, and a reader that took one for the end of
-    // its input would drop whatever follows unseen.
-    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
-        return {std::nullopt, u"a zero byte at " + PlaceOfByte(text, zero)};
+    JsonTextRead json = ReadJsonText(text, kPlanFileBounds);
+    switch (json.problem) {
+    case JsonTextProblem::None:
+        break;
+    case JsonTextProblem::TooLarge:
+        return {std::nullopt, std::u16string(kPlanFileTooLarge)};
+    case JsonTextProblem::ZeroByte:
+        // No plan holds a zero byte.
+        return {std::nullopt, u"a zero byte at " + PlaceOfByte(text, json.byte)};
+    case JsonTextProblem::TooDeep:
+        return {std::nullopt, u"lists and objects nest more than 64 deep"};
+    case JsonTextProblem::TooManyValues:
+        return {std::nullopt, u"the file holds more than 1,000,000 values"};
+    case JsonTextProblem::NotJson:
+        return {std::nullopt, u"no JSON text at " + PlaceOfByte(text, json.byte)};
     }
     try {
-        return {SettingsOf(nlohmann::json::parse(text.begin(), text.end())), {}};
-    } catch (const nlohmann::json::parse_error& error) {
-        return {std::nullopt, u"no JSON text at " + PlaceOfByte(text, error.byte - 1)};
+        return {SettingsOf(*json.json), {}};
     } catch (const NotAPlan& notAPlan) {
         return {std::nullopt, notAPlan.problem};
     }
@@ -396,6 +408,11 @@ PlanSettings PlanSettingsOf(const std::vector<PlanDebt>& debts, std::int64_t bud
         settings.creditors.push_back(PlanTermsOf(debt));
     }
     return settings;
+}
+
+std::optional<int> ParsePlanFirstMonth(std::u16string_view text) {
+    const std::optional<int> month = ParseTypedMonth(text);
+    return month && *month <= kPlanLatestFirstMonth ? month : std::nullopt;
 }
 
 std::optional<std::int64_t> ParsePriority(std::u16string_view text) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/logic/JsonBounds.h"
 #include "creditors/logic/CreditorRecord.h"
 #include "creditors/logic/DebtPlan.h"
+#include "creditors/logic/PlanCalendar.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -68,9 +70,16 @@ inline constexpr std::size_t kMaxPlanExtraPayments = 1000;
 // The highest priority typed: far more than there are creditors.
 inline constexpr std::int64_t kMaxPlanPriority = 999'999;
 
-// The largest plan file read. A plan for a thousand creditors with long names
-// takes a few hundred kB; this is ten times as much and more.
-inline constexpr std::size_t kMaxPlanFileBytes = std::size_t{4} << 20;
+// The largest plan file read or saved. A plan for a thousand creditors with
+// long names takes a few hundred kB; this is ten times as much and more. Its
+// own keys nest three deep; other tools' values may nest to the bound, which
+// keeps writing them back from recursing without end. A tree of a million
+// values takes a few tens of MB.
+inline constexpr JsonBounds kPlanFileBounds{std::size_t{4} << 20, 64, 1'000'000};
+inline constexpr std::size_t kMaxPlanFileBytes = kPlanFileBounds.maxBytes;
+// The problem of a file beyond that size.
+inline constexpr std::u16string_view kPlanFileTooLarge =
+    u"the file is larger than a plan can be (over 4 MB)";
 
 // The settings as JSON text of version 2 (UTF-8, amounts in whole cents, rates
 // in hundredths of a percent, so nothing is rounded on the way; months as
@@ -87,7 +96,7 @@ struct PlanSettingsRead {
 
 // The settings from JSON text; nothing but the problem when the text is not
 // settings of version 1 or 2 (damaged, from elsewhere or from a later version),
-// holds terms beyond the largest above, or is larger than a plan file may be.
+// holds terms beyond the largest above, or is beyond the plan file's bounds.
 // Keys this program does not know are kept as they are.
 PlanSettingsRead ReadPlanSettings(std::string_view json);
 std::optional<PlanSettings> ParsePlanSettings(std::string_view json);
@@ -103,6 +112,12 @@ CreditorPlanTerms PlanTermsOf(const PlanDebt& debt);
 
 // Settings of the plan's debts alone, as they now stand.
 PlanSettings PlanSettingsOf(const std::vector<PlanDebt>& debts, std::int64_t budgetCents);
+
+// The latest month a plan may start in, so that every month it runs (up to
+// kPlanMonthLimit) falls in a year of four digits: Jan 9900.
+inline constexpr int kPlanLatestFirstMonth = kPlanLastYear * 12 + 11 - (kPlanMonthLimit - 1);
+// A typed first month (as ParseTypedMonth reads it), up to kPlanLatestFirstMonth.
+std::optional<int> ParsePlanFirstMonth(std::u16string_view text);
 
 // A typed priority: a whole number from 0 to kMaxPlanPriority.
 std::optional<std::int64_t> ParsePriority(std::u16string_view text);

@@ -11,6 +11,11 @@ std::optional<DisputeInputProblem> CheckDispute(const DisputeRecord& dispute,
     if (dispute.dateSent && Before(today, *dispute.dateSent)) {
         return DisputeInputProblem{DisputeField::DateSent, kDateSentInFuture};
     }
+    if ((dispute.dateReceived || dispute.dateSent) && !DueDate(dispute)) {
+        return DisputeInputProblem{dispute.dateReceived ? DisputeField::DateReceived
+                                                        : DisputeField::DateSent,
+                                   kDueAfterLastDate};
+    }
     if (dispute.dateSent && dispute.dueDateSet && Before(*dispute.dueDateSet, *dispute.dateSent)) {
         return DisputeInputProblem{DisputeField::DueDate, kDueBeforeSent};
     }

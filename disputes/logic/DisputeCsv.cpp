@@ -90,6 +90,8 @@ std::size_t ColumnOf(DisputeField field) {
     switch (field) {
     case DisputeField::DateSent:
         return kSentColumn;
+    case DisputeField::DateReceived:
+        return kReceivedColumn;
     case DisputeField::DueDate:
         return kDueColumn;
     case DisputeField::FirstDelinquency:

@@ -25,6 +25,35 @@ constexpr int kLongerDaysToAnswer = 45;
 // The 180 days that begin on the first delinquency of a collection or charge-off.
 constexpr int kDaysBeforeCollectionPeriod = 180;
 
+// A counted date, when the calendar the tracker keeps (to 9999-12-31) has it.
+std::optional<CalendarDate> KeptDate(const CalendarDate& date) {
+    return IsCalendarDate(date) ? std::optional<CalendarDate>(date) : std::nullopt;
+}
+
+std::optional<CalendarDate> CountedLeaveDate(const DisputeRecord& dispute) {
+    if (!IsNegative(dispute.kind) || !dispute.firstDelinquency) {
+        return std::nullopt;
+    }
+    const CalendarDate& from = *dispute.firstDelinquency;
+    switch (dispute.kind) {
+    case DisputeKind::Collection:
+    case DisputeKind::ChargeOff:
+        return AddYears(AddDays(from, kDaysBeforeCollectionPeriod), 7);
+    case DisputeKind::Inquiry:
+        return AddYears(from, 2);
+    case DisputeKind::PublicRecord:
+        if (dispute.bankruptcyChapter > 0) {
+            return AddYears(from, dispute.bankruptcyChapter == 13 ? 7 : 10);
+        }
+        return AddYears(from, 7);
+    case DisputeKind::LatePayment:
+    case DisputeKind::PersonalInformation:
+    case DisputeKind::Other:
+        break;
+    }
+    return AddYears(from, 7);
+}
+
 } // namespace
 
 CalendarDate AddDays(const CalendarDate& date, int days) {
@@ -60,7 +89,7 @@ std::optional<CalendarDate> DueDate(const DisputeRecord& dispute) {
     if (!from) {
         return std::nullopt;
     }
-    return AddDays(*from, DaysToAnswer(dispute));
+    return KeptDate(AddDays(*from, DaysToAnswer(dispute)));
 }
 
 bool IsOverdue(const DisputeRecord& dispute, const CalendarDate& today) {
@@ -95,27 +124,8 @@ bool IsNegative(DisputeKind kind) {
 }
 
 std::optional<CalendarDate> LeaveReportDate(const DisputeRecord& dispute) {
-    if (!IsNegative(dispute.kind) || !dispute.firstDelinquency) {
-        return std::nullopt;
-    }
-    const CalendarDate& from = *dispute.firstDelinquency;
-    switch (dispute.kind) {
-    case DisputeKind::Collection:
-    case DisputeKind::ChargeOff:
-        return AddYears(AddDays(from, kDaysBeforeCollectionPeriod), 7);
-    case DisputeKind::Inquiry:
-        return AddYears(from, 2);
-    case DisputeKind::PublicRecord:
-        if (dispute.bankruptcyChapter > 0) {
-            return AddYears(from, dispute.bankruptcyChapter == 13 ? 7 : 10);
-        }
-        return AddYears(from, 7);
-    case DisputeKind::LatePayment:
-    case DisputeKind::PersonalInformation:
-    case DisputeKind::Other:
-        break;
-    }
-    return AddYears(from, 7);
+    const std::optional<CalendarDate> date = CountedLeaveDate(dispute);
+    return date ? KeptDate(*date) : std::nullopt;
 }
 
 std::u16string LeaveReportRule(const DisputeRecord& dispute) {

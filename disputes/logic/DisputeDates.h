@@ -20,7 +20,8 @@ CalendarDate LocalToday();
 int DaysToAnswer(const DisputeRecord& dispute);
 
 // The answer's due date: the one the user set, else the days to answer after
-// the date received, or after the date sent without one; none before either.
+// the date received, or after the date sent without one; none before either,
+// or past 9999-12-31, the last date the tracker keeps.
 std::optional<CalendarDate> DueDate(const DisputeRecord& dispute);
 
 // Whether the dispute waits for an answer (sent, or marked as having none)
@@ -44,7 +45,8 @@ bool IsNegative(DisputeKind kind);
 //   first delinquency end, that is after the 180th day from it;
 // - late payment: 7 years; inquiry: 2 years (the bureaus' practice);
 // - a bankruptcy 10 years, chapter 13 7 years (as the bureaus do);
-// - every other negative item 7 years.
+// - every other negative item 7 years;
+// none past 9999-12-31.
 std::optional<CalendarDate> LeaveReportDate(const DisputeRecord& dispute);
 
 // The rule of the item's kind in one sentence.

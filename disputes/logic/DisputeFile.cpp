@@ -1,24 +1,17 @@
 #include "disputes/logic/DisputeFile.h"
 
+#include "common/logic/JsonText.h"
 #include "core/TextConversion.h"
 
 #include <utility>
 
 DisputeFile::DisputeFile(std::string directory, FileSystem& fs)
-    : file_(kDisputeFileName, std::move(directory), fs) {}
+    : file_(kDisputeFileName, kDisputeFileBounds, std::move(directory), fs) {}
 
 FileLoadResult DisputeFile::Load(DisputeLog& log) {
     DisputeLog read;
     DisputeLogProblem problem = DisputeLogProblem::None;
-    FileLoadResult result = file_.Load([&read, &problem](ArchiveReader& reader) {
-        if (reader.Remaining() > kMaxDisputeFileBytes) {
-            problem = DisputeLogProblem::TooLarge;
-            throw FileError(FileError::Cause::Generic);
-        }
-        std::string text(reader.Remaining(), '\0');
-        for (char& c : text) {
-            c = static_cast<char>(reader.ReadU8());
-        }
+    FileLoadResult result = file_.Load([&read, &problem](std::string_view text) {
         std::optional<DisputeLog> parsed = ParseDisputeLog(text, problem);
         if (!parsed) {
             // Marks the file as damaged, so that it is kept before it is replaced.
@@ -27,7 +20,10 @@ FileLoadResult DisputeFile::Load(DisputeLog& log) {
         read = std::move(*parsed);
     });
     log = result.loaded ? std::move(read) : DisputeLog{};
-    const std::u16string name = Utf8ToUtf16(file_.FileName());
+    if (file_.tooLarge()) {
+        problem = DisputeLogProblem::TooLarge;
+    }
+    const std::u16string name = Utf8ToUtf16(file().FileName());
     const std::u16string kept = u" The old file will be kept beside it when the log is next saved.";
     if (problem == DisputeLogProblem::TooLarge) {
         result.error = name +
@@ -39,7 +35,7 @@ FileLoadResult DisputeFile::Load(DisputeLog& log) {
                        u" holds more than 10,000 disputes and was not read, so the "
                        u"dispute log starts empty." +
                        kept;
-    } else if (!result.loaded && file_.KeepsFileBeforeNextSave()) {
+    } else if (!result.loaded && file().KeepsFileBeforeNextSave()) {
         result.error = name + u" could not be read, so the dispute log starts empty." + kept;
     }
     return result;
@@ -54,18 +50,16 @@ std::string DisputeFile::Bytes(const Collection& log, const Collection& added) {
 }
 
 bool DisputeFile::WithinBounds(const std::string& bytes) {
-    return bytes.size() <= kMaxDisputeFileBytes;
+    return JsonTextShape(bytes, kDisputeFileBounds) == JsonTextProblem::None;
 }
 
 FileSaveResult DisputeFile::Save(const DisputeLog& log) {
-    const std::string json = DisputeLogJson(log);
-    if (log.disputes.size() > kMaxDisputes || !WithinBounds(json)) {
-        return {false,
-                Utf8ToUtf16(file_.FileName()) +
-                    u" was not saved: with more than 10,000 disputes or 4 MB it could not be "
-                    u"opened again. Delete some disputes and the log is saved with the next "
-                    u"change.",
-                {}};
+    const std::u16string refusal =
+        Utf8ToUtf16(file().FileName()) +
+        u" was not saved: with more than 10,000 disputes or 4 MB it could not be opened again. "
+        u"Delete some disputes and the log is saved with the next change.";
+    if (log.disputes.size() > kMaxDisputes) {
+        return {false, refusal, {}};
     }
-    return file_.Save(std::vector<std::uint8_t>(json.begin(), json.end()));
+    return file_.Save(DisputeLogJson(log), refusal);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/logic/JsonFile.h"
 #include "core/FileLoadResult.h"
 #include "core/FileSaveResult.h"
 #include "core/LogFile.h"
@@ -9,7 +10,7 @@
 #include <string>
 
 // disputes.json beside the other logs, read once at start and written whole
-// after every change through core/LogFile, so it is kept as they are: a file
+// after every change through common/logic/JsonFile, so it is kept as they are: a file
 // that cannot be read as a dispute log, or is beyond its bounds, is kept aside
 // as disputes.json.damaged-N before the next save, one changed by another
 // program as disputes.json.conflict-N, and one unreadable for the moment is
@@ -32,7 +33,7 @@ public:
     // again): then the file keeps what it had and the error says why.
     FileSaveResult Save(const DisputeLog& log);
 
-    const LogFile& file() const { return file_; }
+    const LogFile& file() const { return file_.file(); }
 
     // The file's text for the disputes of log followed by those of added, and
     // whether a file of that text could be read again (as Save checks).
@@ -40,5 +41,5 @@ public:
     static bool WithinBounds(const std::string& bytes);
 
 private:
-    LogFile file_;
+    JsonFile file_;
 };

@@ -1,6 +1,7 @@
 #include "disputes/logic/DisputeFileFormat.h"
 
 #include "common/logic/JsonKeys.h"
+#include "common/logic/JsonText.h"
 #include "core/TextConversion.h"
 #include "core/TypedDate.h"
 
@@ -203,26 +204,19 @@ std::string DisputeLogJson(const DisputeLog& log) {
     }
     Json json = {{"version", kFormatVersion}, {"disputes", std::move(disputes)}};
     AddOtherJsonKeys(json, log.otherKeys);
-    return json.dump(2) + "\n";
+    return JsonText(json, 2) + "\n";
 }
 
 std::optional<DisputeLog> ParseDisputeLog(std::string_view text, DisputeLogProblem& problem) {
-    problem = DisputeLogProblem::None;
-    if (text.size() > kMaxDisputeFileBytes) {
-        problem = DisputeLogProblem::TooLarge;
+    JsonTextRead read = ReadJsonText(text, kDisputeFileBounds);
+    problem = read.problem == JsonTextProblem::TooLarge ? DisputeLogProblem::TooLarge
+                                                        : DisputeLogProblem::NotADisputeLog;
+    if (!read.json) {
         return std::nullopt;
     }
-    problem = DisputeLogProblem::NotADisputeLog;
-    // The JSON reader takes a zero byte for the end of its input, so whatever
-    // followed one would be dropped unseen; no log holds one.
-    if (text.find('\0') != std::string_view::npos ||
-        !JsonWithinShape(text, kMaxDisputeFileDepth, kMaxDisputeFileValues)) {
-        return std::nullopt;
-    }
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("version") ||
-        json["version"] != kFormatVersion || !json.contains("disputes") ||
-        !json["disputes"].is_array()) {
+    Json& json = *read.json;
+    if (!json.is_object() || !json.contains("version") || json["version"] != kFormatVersion ||
+        !json.contains("disputes") || !json["disputes"].is_array()) {
         return std::nullopt;
     }
     Json& disputes = json["disputes"];

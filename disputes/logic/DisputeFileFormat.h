@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/logic/JsonBounds.h"
 #include "disputes/logic/DisputeRecord.h"
 
 #include <cstddef>
@@ -21,19 +22,17 @@ struct DisputeLog {
 inline constexpr char kDisputeFileName[] = "disputes.json";
 
 // A dispute is typed by hand, a few hundred bytes each: a person disputing
-// every item of three reports for decades stays in the hundreds. Both bounds
+// every item of three reports for decades stays in the hundreds. The bounds
 // are far above that, and keep the file's document tree (several times the
-// file's size) and a save within a few tens of MB.
-inline constexpr std::size_t kMaxDisputeFileBytes = std::size_t{4} << 20;
+// file's size) and a save within a few tens of MB: 4 MB, arrays and objects
+// nested 64 deep (kept unknown values are written back by a writer that
+// recurses), and a million values and members, which the most disputes a log
+// may have take a third of.
+inline constexpr JsonBounds kDisputeFileBounds{std::size_t{4} << 20, 64, 1'000'000};
+inline constexpr std::size_t kMaxDisputeFileBytes = kDisputeFileBounds.maxBytes;
+inline constexpr int kMaxDisputeFileDepth = kDisputeFileBounds.maxDepth;
+inline constexpr std::size_t kMaxDisputeFileValues = kDisputeFileBounds.maxValues;
 inline constexpr std::size_t kMaxDisputes = 10'000;
-// Kept unknown values are written back by a writer that recurses, so their
-// nesting is bounded on reading.
-inline constexpr int kMaxDisputeFileDepth = 64;
-// The values and members the file may hold (its commas, colons and opening
-// brackets, counted before the document tree is made): the tree of a file
-// within the bound on size takes at most a few times its size. The most
-// disputes a log may have take a third of it.
-inline constexpr std::size_t kMaxDisputeFileValues = 1'000'000;
 
 // The log as UTF-8 JSON text: dates as "2026-03-05", choices as fixed words.
 std::string DisputeLogJson(const DisputeLog& log);

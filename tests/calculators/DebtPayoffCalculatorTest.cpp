@@ -183,6 +183,16 @@ TEST(PayoffScheduleCents, TwentyFiveThousandAtSixPointNinePercentAddsUp) {
     EXPECT_EQ(rows[61], (ScheduleRowTexts{u"Total", u"$29631.10", u"$4631.10", u"$25000.00", u""}));
 }
 
+// The table's file gives the average monthly interest in full, not rounded
+// to the cent as the months' amounts are.
+TEST(PayoffScheduleCents, TheFileGivesTheAverageInterestInFull) {
+    DebtPayoffCalculator calculator;
+    ASSERT_EQ(calculator.ValidateInputs(100, 18, 1000, kFixed), std::nullopt);
+    ASSERT_TRUE(calculator.ComputePayoff());
+    const PayoffSchedule schedule = calculator.Schedule();
+    EXPECT_NE(PayoffScheduleCsv(schedule).find("\r\nAverage,,8.329335,,\r\n"), std::string::npos);
+}
+
 TEST(PayoffScheduleCents, SaysWhyItListsNothing) {
     struct Case {
         float payment, rate, balance;

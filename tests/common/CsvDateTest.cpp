@@ -87,6 +87,9 @@ TEST(CsvDateTest, TheFileSettlesTheOrderOfSlashDatesWhenItCan) {
         {{"3/4/2024", "5/6/2024"}, {Kind::Unsettled, kDM, "3/4/2024", 2}},
         // Both orders in one file: the user decides.
         {{"3/4/2024", "25/4/2024", "4/25/2024"}, {Kind::Unsettled, kDM, "3/4/2024", 2}},
+        // Twelve can be a day or a month: readable both ways, no evidence either way.
+        {{"12/05/2024"}, {Kind::Unsettled, kDM, "12/05/2024", 2}},
+        {{"05/12/2024"}, {Kind::Unsettled, kDM, "05/12/2024", 2}},
         // A first number that can be no day settles nothing.
         {{"40/4/2024"}, {Kind::Unsettled, kDM, "40/4/2024", 2}},
     };

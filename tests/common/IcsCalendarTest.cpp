@@ -122,6 +122,16 @@ TEST(IcsCalendarTest, AllDayEventsWithTheirRequiredProperties) {
     EXPECT_EQ(events[1].at("DTEND").value, "20260101");
     EXPECT_EQ(events[1].count("DESCRIPTION"), 0u);
     EXPECT_EQ(EventsOf(IcsCalendar("-//Tallivant//Test//EN").text(0)).size(), 0u);
+
+    // The last day of four-digit years has no day after it: the event lasts
+    // its one day without an end; a date past it is no event at all.
+    IcsCalendar last("-//Tallivant//Test//EN");
+    last.add({"c@tallivant.example", {9999, 12, 31}, u"Last", u""});
+    last.add({"d@tallivant.example", {10000, 1, 1}, u"Past", u""});
+    const std::string text = last.text(0);
+    EXPECT_NE(text.find("\r\nDTSTART;VALUE=DATE:99991231\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("DTEND"), std::string::npos);
+    EXPECT_EQ(text.find("Past"), std::string::npos);
 }
 
 // Texts come back as typed: the escaped characters, line breaks of each kind
@@ -156,6 +166,8 @@ TEST(IcsCalendarTest, TextsAreEscapedAndFoldedWithoutSplittingACharacter) {
     }
     const auto events = EventsOf(calendar.text(0));
     ASSERT_EQ(events.size(), cases.size() + longTexts.size());
+    // Escaped as written, not only read back.
+    EXPECT_EQ(IcsText(cases[0].typed), "a\\,b\\;c\\\\d");
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(events[i].at("SUMMARY").value, cases[i].read);
         EXPECT_EQ(events[i].at("DESCRIPTION").value, cases[i].read);

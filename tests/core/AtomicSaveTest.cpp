@@ -406,10 +406,10 @@ private:
     bool offered_;
 };
 
-void AgeByTwoMinutes(const std::string& path) {
+void AgeBySeconds(const std::string& path, int seconds) {
     timespec times[2] = {};
     ::clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= 120;
+    times[0].tv_sec -= seconds;
     times[1] = times[0];
     ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
 }
@@ -507,7 +507,7 @@ TEST(AtomicSaveTest, ASaveKilledWhileWritingLeavesNothingThatOutlivesTheNextExpo
         // Just written to, it could be a save under way.
         RemoveStaleTemporaries(PosixFileSystem::Instance(), dir.Path());
         EXPECT_EQ(dir.Names(), left);
-        AgeByTwoMinutes(dir.File(left[1]));
+        AgeBySeconds(dir.File(left[1]), 120);
         RemoveStaleTemporaries(PosixFileSystem::Instance(), dir.Path());
         EXPECT_EQ(dir.Names(), std::vector<std::string>{"report.csv"});
     }
@@ -519,13 +519,11 @@ TEST(AtomicSaveTest, ASaveKilledWhileWritingLeavesNothingThatOutlivesTheNextExpo
 TEST(AtomicSaveTest, StaleTemporariesInAnExportFolderAreRemovedAndNothingElse) {
     TempDirectory dir;
     const std::string stale = "scores.csv.tmp-0123456789ab";
-    const std::vector<std::string> kept = {"fresh.csv.tmp-aaaaaaaaaaaa",
-                                           "held.csv.tmp-bbbbbbbbbbbb",
-                                           "upper.csv.tmp-CCCCCCCCCCCC",
-                                           ".tmp-dddddddddddd",
-                                           "old.csv.tmp-4242-7",
-                                           "short.csv.tmp-eeeee",
-                                           "notes.txt"};
+    const std::vector<std::string> kept = {
+        "fresh.csv.tmp-aaaaaaaaaaaa", "recent.csv.tmp-iiiiiiiiiiii",
+        "held.csv.tmp-bbbbbbbbbbbb",  "upper.csv.tmp-CCCCCCCCCCCC",
+        ".tmp-dddddddddddd",          "old.csv.tmp-4242-7",
+        "short.csv.tmp-eeeee",        "notes.txt"};
     dir.Write(stale, {'t'});
     for (const std::string& name : kept) {
         dir.Write(name, {'k'});
@@ -539,9 +537,11 @@ TEST(AtomicSaveTest, StaleTemporariesInAnExportFolderAreRemovedAndNothingElse) {
     }
     for (const std::string& name : dir.Names()) {
         if (name != "fresh.csv.tmp-aaaaaaaaaaaa") {
-            AgeByTwoMinutes(dir.File(name));
+            AgeBySeconds(dir.File(name), 120);
         }
     }
+    // Written seconds ago, it may still be a save's under way.
+    AgeBySeconds(dir.File("recent.csv.tmp-iiiiiiiiiiii"), 50);
     WaitingChild holder([&] {
         const int fd = ::open(dir.File("held.csv.tmp-bbbbbbbbbbbb").c_str(), O_WRONLY);
         ::flock(fd, LOCK_EX);

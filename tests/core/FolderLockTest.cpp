@@ -17,6 +17,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -199,6 +200,41 @@ TEST(FolderLockTest, ALockFileRemovedOrMadeAgainUnderARunningSessionLetsNoSecond
         EXPECT_EQ(OutcomeInChild(dir.Path()), "held elsewhere");
         EXPECT_EQ(OutcomeInChild(dir.Path()), "held elsewhere");
     }
+}
+
+// Replaces the lock file with a new one (same folder, so same device, but
+// another inode) just after the first lock on it is taken.
+class ReplacingLockFile : public PosixFileSystem {
+public:
+    explicit ReplacingLockFile(std::string path) : path_(std::move(path)) {}
+    int Flock(int fd, int operation) override {
+        const int r = PosixFileSystem::Flock(fd, operation);
+        struct stat info {};
+        if (!replaced_ && r == 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+            replaced_ = true;
+            ::unlink(path_.c_str());
+            ::close(::open(path_.c_str(), O_WRONLY | O_CREAT, 0644));
+        }
+        return r;
+    }
+
+private:
+    std::string path_;
+    bool replaced_ = false;
+};
+
+// A lock file removed and made again while a session locks it is not taken
+// as the one held: the session locks the file the name now shows.
+TEST(FolderLockTest, ALockFileReplacedWhileItIsLockedIsLockedAgainUnderItsName) {
+    TempDirectory dir;
+    ReplacingLockFile fs(dir.File(FolderLock::kFileName));
+    FolderLock lock(fs);
+    ASSERT_EQ(lock.Acquire(dir.Path()), Outcome::Held);
+    const int named = ::open(dir.File(FolderLock::kFileName).c_str(), O_RDONLY);
+    ASSERT_GE(named, 0);
+    EXPECT_NE(::flock(named, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    ::close(named);
 }
 
 // Saves killed at random moments: the log is always either the old bytes or

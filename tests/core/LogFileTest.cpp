@@ -163,6 +163,48 @@ TEST(LogFileTest, AFileThatCannotBeReadForAPassingReasonIsNeitherDamagedNorRepla
         EXPECT_EQ(saved.note, u"");
         EXPECT_EQ(dir.Read("monitor.sav"), kTwoOfThree);
         EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
+
+        // Read whole once the reason has passed, the log is saved again.
+        dir.Write("monitor.sav", kEmptyLog);
+        NumberLog again;
+        EXPECT_TRUE(again.Load(file).loaded);
+        EXPECT_FALSE(file.LeavesFileAlone());
+        EXPECT_TRUE(file.Save(kEmptyLog).saved);
+    }
+}
+
+// Every bound of a log measured from its bytes, at the bound and one past it:
+// the file's size (on loading, the size a file is given), the entries and the
+// memory its records may take for its size.
+TEST(LogFileTest, EachBoundTakesALogAtItAndRefusesOneBeyond) {
+    for (const std::size_t size : {std::size_t{16}, std::size_t{17}}) {
+        TempDirectory dir;
+        dir.Write("monitor.sav", Bytes(size, 0));
+        LogFile file("monitor.sav", dir.Path(), PosixFileSystem::Instance(), 16);
+        bool read = false;
+        const FileLoadResult loaded =
+            file.LoadBytes([&read](const std::vector<std::uint8_t>&) { read = true; });
+        EXPECT_EQ(loaded.loaded, size == 16) << size;
+        EXPECT_EQ(read, size == 16) << size;
+        EXPECT_EQ(file.RefusedAsTooLarge(), size == 17) << size;
+    }
+    const struct {
+        std::size_t bytes;
+        std::size_t entries;
+        std::size_t memory;
+        bool within;
+    } cases[] = {
+        {kMaxLogFileBytes, kMaxLogEntries, 0, true},
+        {kMaxLogFileBytes + 1, 1, 0, false},
+        {1000, kMaxLogEntries + 1, 0, false},
+        {1000, 10, kMinLoadMemory, true},
+        {1000, 10, kMinLoadMemory + 1, false},
+        {kMinLoadMemory, 10, kMinLoadMemory * kLoadMemoryPerFileByte, true},
+        {kMinLoadMemory, 10, kMinLoadMemory * kLoadMemoryPerFileByte + 1, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WithinLogBounds(c.bytes, c.entries, c.memory), c.within)
+            << c.bytes << " " << c.entries << " " << c.memory;
     }
 }
 

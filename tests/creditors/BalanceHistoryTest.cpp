@@ -9,6 +9,7 @@ namespace {
 
 constexpr CalendarDate kMarch15 = {2026, 3, 15};
 constexpr CalendarDate kApril2 = {2026, 4, 2};
+constexpr CalendarDate kMay1 = {2026, 5, 1};
 
 BalanceEntry Entry(CalendarDate date, std::u16string name, std::u16string account,
                    std::int64_t cents, bool gone = false) {
@@ -35,6 +36,9 @@ TEST(BalanceHistoryTest, ChangesAreRecordedPerCreditorAndDay) {
     CreditorCollection twoVisaRows = renamed;
     twoVisaRows.push_back({u"Visa", u"4111", u"", 50});
     CreditorCollection visaDeleted = {renamed[1]};
+    const CreditorCollection renamedBack = {start[1]};
+    CreditorCollection paidOff = renamedBack;
+    paidOff[0].amountOwed = 0;
     const std::vector<Step> steps = {
         // The first change takes the whole log, so that the total starts right.
         {"a first edit",
@@ -71,6 +75,27 @@ TEST(BalanceHistoryTest, ChangesAreRecordedPerCreditorAndDay) {
          {{u"Visa", u"4111"}},
          true,
          {Entry(kApril2, u"Visa", u"4111", 0, true)}},
+        // Two creditors in one change, each compared with its newest entry
+        // (the car loan's is the one it left on) and that day's replaced.
+        {"renamed back the same day",
+         kApril2,
+         renamedBack,
+         {{u"Auto loan", u""}, {u"Car loan", u""}},
+         true,
+         {Entry(kApril2, u"Car loan", u"", 500000), Entry(kApril2, u"Auto loan", u"", 0, true)}},
+        {"paid off",
+         kMay1,
+         paidOff,
+         {{u"Car loan", u""}},
+         true,
+         {Entry(kMay1, u"Car loan", u"", 0)}},
+        // Owing nothing, it still leaves.
+        {"deleted owing nothing",
+         kMay1,
+         {},
+         {{u"Car loan", u""}},
+         true,
+         {Entry(kMay1, u"Car loan", u"", 0, true)}},
     };
     BalanceHistory history;
     std::vector<BalanceEntry> expected;
@@ -92,15 +117,25 @@ TEST(BalanceHistoryTest, ChangesAreRecordedPerCreditorAndDay) {
     }
 
     EXPECT_EQ(TotalOwedOverTime(history),
-              (std::vector<BalancePoint>{{kMarch15, 580000}, {kApril2, 500000}}));
+              (std::vector<BalancePoint>{{kMarch15, 580000}, {kApril2, 500000}, {kMay1, 0}}));
     const std::vector<CreditorBalances> creditors = CreditorBalancesOverTime(history);
     ASSERT_EQ(creditors.size(), 3U);
     EXPECT_EQ(creditors[0].name, u"Car loan");
-    EXPECT_EQ(creditors[0].points, (std::vector<BalancePoint>{{kMarch15, 500000}, {kApril2, 0}}));
+    EXPECT_EQ(creditors[0].points,
+              (std::vector<BalancePoint>{{kMarch15, 500000}, {kApril2, 500000}, {kMay1, 0}}));
     EXPECT_EQ(creditors[1].key, 1);
     EXPECT_EQ(creditors[1].points, (std::vector<BalancePoint>{{kMarch15, 80000}, {kApril2, 0}}));
     EXPECT_EQ(creditors[2].name, u"Auto loan");
-    EXPECT_EQ(creditors[2].points, (std::vector<BalancePoint>{{kApril2, 500000}}));
+    EXPECT_EQ(creditors[2].points, (std::vector<BalancePoint>{{kApril2, 0}}));
+
+    // A file another program wrote with two entries of one creditor on a day:
+    // the later one is the day's amount.
+    const BalanceHistory twice = {
+        {Entry(kMarch15, u"Visa", u"", 10000), Entry(kMarch15, u"Visa", u"", 30000)}, {}};
+    EXPECT_EQ(TotalOwedOverTime(twice), (std::vector<BalancePoint>{{kMarch15, 30000}}));
+    ASSERT_EQ(CreditorBalancesOverTime(twice).size(), 1U);
+    EXPECT_EQ(CreditorBalancesOverTime(twice)[0].points,
+              (std::vector<BalancePoint>{{kMarch15, 30000}}));
 }
 
 // Worked by hand: from $5,800.00 to $4,350.00 is $1,450.00 paid, 25.0 % of

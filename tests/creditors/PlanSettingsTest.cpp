@@ -116,6 +116,9 @@ TEST(PlanSettingsTest, Version2KeysThatAreWrongAreNamed) {
          u"\"version\" is 0, which no plan file has"},
         {file(R"(,"firstMonth":"2027-13")", ""),
          u"\"firstMonth\" is not a month written as YYYY-MM"},
+        {file(R"(,"firstMonth":"9900-02")", ""),
+         u"\"firstMonth\" is after 9900-01, the last month a plan can start in"},
+        {file(R"(,"budgetCents":1e400)", ""), u"\"budgetCents\" is not a whole number"},
         {file(R"(,"debtFreeBy":202712)", ""), u"\"debtFreeBy\" is not a month written as YYYY-MM"},
         {file(R"(,"extraPayments":{})", ""), u"\"extraPayments\" is not a list"},
         {file(R"(,"extraPayments":[)" + tooMany + "]", ""),
@@ -153,6 +156,11 @@ TEST(PlanSettingsTest, Version2KeysThatAreWrongAreNamed) {
              R"("recurring":true}])",
              R"(,"priority":3,"promoRateHundredthsPercent":0,"promoEnds":"2027-06")"));
     ASSERT_TRUE(read);
+    EXPECT_TRUE(ParsePlanSettings(file(R"(,"firstMonth":"9900-01")", "")));
+    // Typed, a first month is refused where a plan would run past 9999.
+    EXPECT_EQ(ParsePlanFirstMonth(u"Jan 9900"), CalendarMonth(9900, 1));
+    EXPECT_EQ(ParsePlanFirstMonth(u"Feb 9900"), std::nullopt);
+    EXPECT_EQ(ParsePlanFirstMonth(u"Dec 9999"), std::nullopt);
     EXPECT_EQ(read->extraPayments,
               (std::vector<ExtraPayment>{{CalendarMonth(2027, 3), 100, true}}));
     EXPECT_EQ(read->creditors[0].promoEnds, CalendarMonth(2027, 6));

@@ -26,6 +26,9 @@ TEST(PlanTargetTest, TheBudgetFoundIsTheSmallestInWholeDollarsThatMeetsTheDate) 
     withInterest[2].promoRateHundredths = 0;
     withInterest[2].promoEnds = kMarch + 5;
     withInterest[2].rateHundredths = 2999;
+    // $400.50 owed: the highest budget tried, rounded up to $401, is the answer.
+    std::vector<PlanDebt> withCents = kDebts;
+    withCents[0].balanceCents = 10050;
     const Case cases[] = {
         // $400 in four months: $100 a month, and $99 leaves $4 for May.
         {"four months", kDebts, {}, kMarch + 3, 100},
@@ -33,6 +36,7 @@ TEST(PlanTargetTest, TheBudgetFoundIsTheSmallestInWholeDollarsThatMeetsTheDate) 
         {"with a lump sum", kDebts, {{kMarch + 1, 5000, false}}, kMarch + 3, 88},
         // Everything in the first month.
         {"one month", kDebts, {}, kMarch, 400},
+        {"one month, with cents", withCents, {}, kMarch, 401},
         // The minimums alone pay B off in 30 months; the budget covers them.
         {"far off", kDebts, {}, kMarch + 120, 20},
         {"with interest, a promo and extras",

@@ -50,6 +50,9 @@ TEST(UtilizationTest, FiguresAndPaymentsWorkedByHand) {
         {"a cent over", 10000, 33333, u"30.0%", UtilizationBand::Fair, 1, 6667},
         {"just under 10%", 9999, 100000, u"10.0%", UtilizationBand::Good, 0, 0},
         {"just under 50%", 49949, 100000, u"49.9%", UtilizationBand::Fair, 19949, 39949},
+        // Each band starts at its edge: 10.0 %, 30.0 % (above) and 50.0 % fall in the next.
+        {"exactly at 10%", 10000, 100000, u"10.0%", UtilizationBand::Good, 0, 0},
+        {"exactly at 50%", 50000, 100000, u"50.0%", UtilizationBand::High, 20000, 40000},
         {"nothing owed", 0, 100, u"0.0%", UtilizationBand::Excellent, 0, 0},
     };
     for (const Case& c : cases) {

@@ -50,9 +50,13 @@ TEST(DisputeCsvTest, AFullAndASparseDisputeComeBackAsTheyWent) {
     DisputeRecord lateWithChapter = sparse;
     lateWithChapter.kind = DisputeKind::LatePayment;
     lateWithChapter.bankruptcyChapter = 7;
-    const DisputeCollection log = {FullDispute(), sparse, lateWithChapter};
+    // Answered on the last day the tracker keeps.
+    DisputeRecord lastDay = sparse;
+    lastDay.dateSent = CalendarDate{2026, 1, 15};
+    lastDay.dateReceived = CalendarDate{9999, 12, 1};
+    const DisputeCollection log = {FullDispute(), sparse, lateWithChapter, lastDay};
 
-    const std::string csv = DisputeCsv(log, {1, 0, 2});
+    const std::string csv = DisputeCsv(log, {1, 0, 2, 3});
     ASSERT_EQ(csv.rfind(kBom + kHeader, 0), 0u) << csv;
     // Dates as yyyy-mm-dd, choices as the tracker shows them, the due date and
     // the date the item leaves the report as worked out.
@@ -68,7 +72,9 @@ TEST(DisputeCsvTest, AFullAndASparseDisputeComeBackAsTheyWent) {
     const DisputeImport imported = Import(csv);
     EXPECT_FALSE(imported.error);
     EXPECT_TRUE(imported.refused.empty());
-    EXPECT_EQ(imported.accepted, (DisputeCollection{sparse, FullDispute(), lateWithChapter}));
+    EXPECT_NE(csv.find(",2026-01-15,9999-12-01,Mail,,No,No,9999-12-31,"), std::string::npos);
+    EXPECT_EQ(imported.accepted,
+              (DisputeCollection{sparse, FullDispute(), lateWithChapter, lastDay}));
 }
 
 // A table typed by hand: columns in any order and case, choices in any case,

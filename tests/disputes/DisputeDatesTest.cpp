@@ -56,6 +56,15 @@ TEST(DisputeDatesTest, DueDatesCountThirtyOrFortyFiveDaysFromReceiptOrSending) {
         {"45 days over February 29", moreLater, {{2024, 3, 26}}},
         {"set by the user", set, {{2026, 4, 1}}},
         {"a draft with no dates", Sent(DisputeStatus::Draft, std::nullopt), std::nullopt},
+        {"due on the last day kept",
+         Sent(DisputeStatus::Sent, CalendarDate{9999, 12, 1}, CalendarDate{9999, 12, 1}),
+         {{9999, 12, 31}}},
+        {"due past the last day kept",
+         Sent(DisputeStatus::Sent, CalendarDate{9999, 12, 1}, CalendarDate{9999, 12, 2}),
+         std::nullopt},
+        {"received on the last day kept",
+         Sent(DisputeStatus::Sent, CalendarDate{9999, 12, 1}, CalendarDate{9999, 12, 31}),
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,6 +133,11 @@ TEST(DisputeDatesTest, LeaveTheReportDatesPerKind) {
         {"personal information", Item(DisputeKind::PersonalInformation, {{2015, 6, 30}}),
          std::nullopt},
         {"no date", Item(DisputeKind::Collection, std::nullopt), std::nullopt},
+        {"leaving on the last day kept",
+         Item(DisputeKind::Other, {{9992, 12, 31}}),
+         {{9999, 12, 31}}},
+        {"leaving past the last day kept", Item(DisputeKind::Inquiry, {{9999, 12, 31}}),
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,6 +197,9 @@ TEST(DisputeChecksTest, RefusedDatesEachWithItsBoxAndMessage) {
                              u"The date of first delinquency cannot be before 1950."}},
         {"delinquent on the first day of 1950", Item(DisputeKind::Collection, {{1950, 1, 1}}),
          std::nullopt},
+        {"received so late the answer is due past 9999",
+         Sent(DisputeStatus::Sent, CalendarDate{2026, 3, 1}, CalendarDate{9999, 12, 31}),
+         DisputeInputProblem{DisputeField::DateReceived, kDueAfterLastDate}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,6 +5,7 @@
 #include "disputes/CDisputeEntryDialog.h"
 #include "disputes/CDisputeLetterDialog.h"
 #include "disputes/CDisputeTrackerWindow.h"
+#include "disputes/CYourDetailsDialog.h"
 #include "disputes/DisputeDateText.h"
 #include "disputes/logic/DisputeChecks.h"
 #include "disputes/logic/DisputeDates.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -470,5 +472,30 @@ TEST_F(DisputeTracker, ALetterForTheSelectedDisputesHoldsEachItemAndTheBureausAd
         EXPECT_FALSE(bytes.contains("ssn") || bytes.contains("social") || bytes.contains("birth"))
             << file;
     }
+
+    // Details too long for the settings file are refused where they were
+    // typed; the file keeps what it had.
+    QFile settingsFile(folder.filePath(u"settings.json"_qs));
+    ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly));
+    const QByteArray settingsBefore = settingsFile.readAll();
+    settingsFile.close();
+    bool tooLong = false;
+    QTimer::singleShot(0, [&] {
+        auto* details = qobject_cast<CYourDetailsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(details, nullptr);
+        QApplication::setActiveWindow(details);
+        details->addressBox()->setPlainText(QString(70'000, u'a'));
+        details->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_TRUE(details->isVisible());
+        InputNotice* notice = InputNotice::shownAt(details->addressBox());
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->text(), CYourDetailsDialog::kTooLong);
+        tooLong = true;
+        details->reject();
+    });
+    window.button(u"Your details"_qs)->click();
+    EXPECT_TRUE(tooLong);
+    ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settingsFile.readAll(), settingsBefore);
 }
 } // namespace
