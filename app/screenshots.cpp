@@ -3,6 +3,7 @@
 #include "app/CTallivantDlg.h"
 #include "calculators/CPayoffScheduleDialog.h"
 #include "common/CImportPreviewDialog.h"
+#include "common/logic/SettingsFile.h"
 #include "core/LocalTime.h"
 #include "creditors/CDebtPlanDialog.h"
 #include "creditors/CProgressDialog.h"
@@ -159,7 +160,11 @@ bool SaveChartWindow(const QString& file, const QPalette& palette) {
     }
     goal.close();
     QApplication::setPalette(palette);
-    CScoreHistoryDialog window(SampleHistory(), settings.path().toStdString());
+    SettingsFile kept(settings.path().toStdString());
+    if (!kept.Load().loaded) {
+        return false;
+    }
+    CScoreHistoryDialog window(SampleHistory(), kept);
     window.Create();
     return SaveShown(window, file);
 }

@@ -1,9 +1,11 @@
 #include "disputes/CDisputeTrackerWindow.h"
 
+#include "common/CDialogObserver.h"
 #include "common/ExportFile.h"
 #include "common/LogCsvFlow.h"
 #include "common/PrintJob.h"
 #include "common/ShowSaveResult.h"
+#include "common/logic/SettingsFile.h"
 #include "disputes/CDisputeEntryDialog.h"
 #include "disputes/CDisputeLetterDialog.h"
 #include "disputes/CYourDetailsDialog.h"
@@ -40,11 +42,10 @@ QString Q(const std::u16string& text) {
 }
 } // namespace
 
-CDisputeTrackerWindow::CDisputeTrackerWindow(std::vector<std::u16string> recipients,
-                                             QWidget* parent, FileSystem& fs)
-    : QDialog(parent, Qt::Window), file_({}, fs), settings_({}, fs),
-      recipients_(std::move(recipients)), today_(Today()), filter_(new QComboBox(this)),
-      table_(new QTableWidget(this)), overdue_(new QLabel(this)), rule_(new QLabel(this)) {
+CDisputeTrackerWindow::CDisputeTrackerWindow(CDialogObserver& host, QWidget* parent, FileSystem& fs)
+    : QDialog(parent, Qt::Window), host_(host), file_({}, fs), today_(Today()),
+      filter_(new QComboBox(this)), table_(new QTableWidget(this)), overdue_(new QLabel(this)),
+      rule_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Dispute Tracker"));
     setSizeGripEnabled(true);
 
@@ -131,11 +132,9 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(std::vector<std::u16string> recipie
     layout->addWidget(advice);
     layout->addLayout(row);
 
-    for (const FileLoadResult& loaded : {file_.Load(log_), settings_.Load()}) {
-        if (!loaded.error.empty()) {
-            MessageBoxes::show(this, MessageRequest{loaded.error, MessageBoxes::applicationName(),
-                                                    MessageIcon::Error, MessageButtons::Ok});
-        }
+    if (const FileLoadResult loaded = file_.Load(log_); !loaded.error.empty()) {
+        MessageBoxes::show(this, MessageRequest{loaded.error, MessageBoxes::applicationName(),
+                                                MessageIcon::Error, MessageButtons::Ok});
     }
     Fill();
     const int charWidth = fontMetrics().averageCharWidth();
@@ -214,25 +213,35 @@ void CDisputeTrackerWindow::OnLetter() {
             this, MessageRequest{why, u"Letter", MessageIcon::Information, MessageButtons::Ok});
         return;
     }
-    letter.sender = {settings_.text(kNameKey).value_or(u""),
-                     settings_.text(kAddressKey).value_or(u"")};
+    const SettingsFile& settings = host_.Settings();
+    letter.sender = {settings.text(kNameKey).value_or(u""),
+                     settings.text(kAddressKey).value_or(u"")};
     letter.date = today_;
-    letter.recipient.name = letter.items.front().recipient;
-    letter.recipient.address = BureauDisputeAddress(letter.recipient.name);
-    CDisputeLetterDialog dialog(std::move(letter), today_, this);
+    CDisputeLetterDialog dialog(std::move(letter), host_.Creditors(), today_, this);
     dialog.exec();
 }
 
 void CDisputeTrackerWindow::OnYourDetails() {
+    // Only these two values change: what other windows keep in the same file
+    // is saved with them as they left it.
+    SettingsFile& settings = host_.Settings();
     CYourDetailsDialog dialog(
-        {settings_.text(kNameKey).value_or(u""), settings_.text(kAddressKey).value_or(u"")}, this);
+        {settings.text(kNameKey).value_or(u""), settings.text(kAddressKey).value_or(u"")}, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const YourDetails details = dialog.details();
-    settings_.setText(kNameKey, details.name);
-    settings_.setText(kAddressKey, details.address);
-    ShowSaveResult(this, settings_.Save(), MessageBoxes::applicationName());
+    settings.setText(kNameKey, details.name);
+    settings.setText(kAddressKey, details.address);
+    ShowSaveResult(this, settings.Save(), MessageBoxes::applicationName());
+}
+
+std::vector<std::u16string> CDisputeTrackerWindow::creditorNames() const {
+    std::vector<std::u16string> names;
+    for (const CreditorContact& creditor : host_.Creditors()) {
+        names.push_back(creditor.name);
+    }
+    return names;
 }
 
 void CDisputeTrackerWindow::OnHeaderClicked(int column) {
@@ -260,7 +269,7 @@ std::vector<std::size_t> CDisputeTrackerWindow::selectedDisputes() const {
 
 void CDisputeTrackerWindow::OnAdd() {
     DisputeRecord record;
-    CDisputeEntryDialog entry(&record, recipients_, today_, this);
+    CDisputeEntryDialog entry(&record, creditorNames(), today_, this);
     entry.setWindowTitle(QStringLiteral("Add Dispute"));
     if (entry.exec() != QDialog::Accepted) {
         return;
@@ -275,7 +284,7 @@ void CDisputeTrackerWindow::OnEdit() {
         return;
     }
     DisputeRecord copy = log_.disputes[selected.front()];
-    CDisputeEntryDialog entry(&copy, recipients_, today_, this);
+    CDisputeEntryDialog entry(&copy, creditorNames(), today_, this);
     entry.setWindowTitle(QStringLiteral("Edit Dispute"));
     if (entry.exec() != QDialog::Accepted) {
         return;
