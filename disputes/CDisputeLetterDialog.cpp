@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -80,6 +81,21 @@ void CDisputeLetterDialog::takeKind() {
                   : QStringLiteral(" (the letter leaves lines to write the address in by hand)");
     }
     to_->setText(to);
+    fitHeight();
+}
+
+void CDisputeLetterDialog::fitHeight() {
+    // Before it first shows, the window takes the size its lines ask for.
+    QLayout* lines = layout();
+    if (lines == nullptr || !isVisible()) {
+        return;
+    }
+    lines->activate();
+    const int needed = lines->hasHeightForWidth() ? lines->totalHeightForWidth(width())
+                                                  : lines->totalSizeHint().height();
+    if (height() < needed) {
+        resize(width(), needed);
+    }
 }
 
 QCheckBox* CDisputeLetterDialog::enclosureBox(Enclosure enclosure) const {
@@ -103,6 +119,7 @@ void CDisputeLetterDialog::OnPrint() {
     const std::u16string why = WhyNoLetterOfKind(letter_.kind, items, today_);
     problem_->setText(QString::fromStdU16String(why));
     if (!why.empty()) {
+        fitHeight();
         return;
     }
     letter_.enclosures.clear();

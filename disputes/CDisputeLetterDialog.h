@@ -33,6 +33,8 @@ private:
     // Takes the kind chosen: the recipient it goes to, the reason none can be
     // written cleared until the next print.
     void takeKind();
+    // Grows the window to the height its wrapped lines take at its width.
+    void fitHeight();
 
     LetterInput letter_;
     std::vector<CreditorContact> creditors_;

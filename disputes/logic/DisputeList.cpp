@@ -55,7 +55,7 @@ constexpr std::size_t kShownColumns[] = {kRecipientColumn, kCreditorColumn,    k
                                          kItemColumn,      kSentColumn,        kDueColumn,
                                          kStatusColumn,    kLeavesReportColumn};
 constexpr char16_t kNoticeHeading[] = u"Notice";
-constexpr int kNoticePrintWidth = 280;
+constexpr int kNoticePrintWidth = 260;
 constexpr int kPrintLeft = 60;
 
 const RuledTable& ListPrintTable() {

@@ -651,8 +651,18 @@ TEST_F(DisputeTracker, EachDisputeNamesItsCreditorAndAGoodwillLetterGoesToIt) {
         SCOPED_TRACE(g.to);
         selectRows(window, {g.row});
         withLetter(window.button(u"Letter..."_qs), [&](CDisputeLetterDialog& letter) {
+            letter.show();
             letter.kindBox()->setCurrentIndex(2);
-            EXPECT_EQ(letter.recipientLine()->text(), QString::fromUtf8(g.recipientLine));
+            QLabel* to = letter.recipientLine();
+            EXPECT_EQ(to->text(), QString::fromUtf8(g.recipientLine));
+            // The window grows to the lines the sentence wraps to, squeezing nothing.
+            QApplication::processEvents();
+            EXPECT_GE(to->height(), to->heightForWidth(to->width()));
+            for (Enclosure each :
+                 {Enclosure::CopyOfId, Enclosure::ProofOfAddress, Enclosure::MarkedReportPage}) {
+                QCheckBox* box = letter.enclosureBox(each);
+                EXPECT_GE(box->height(), box->sizeHint().height());
+            }
             PrintDialog::setScript([&] { return PrintDialogChoice::pdfFile(pdf); });
             letter.OnPrint();
             EXPECT_TRUE(letter.problemLine()->text().isEmpty());
