@@ -108,6 +108,7 @@ bool SaveProgressWindow(const QString& file, const QPalette& palette) {
 void WriteSampleDisputes(const QString& folder) {
     DisputeRecord late;
     late.recipient = u"Experian";
+    late.creditor = u"Store Card";
     late.accountNumber = u"4111-2222";
     late.kind = DisputeKind::LatePayment;
     late.reason = u"I was never late on this card";
@@ -116,6 +117,7 @@ void WriteSampleDisputes(const QString& folder) {
     late.firstDelinquency = CalendarDate{2019, 3, 1};
     DisputeRecord collection;
     collection.recipient = u"Equifax";
+    collection.creditor = u"Acme Collections";
     collection.accountNumber = u"C-99031";
     collection.kind = DisputeKind::Collection;
     collection.reason = u"Paid in full in 2016";

@@ -72,7 +72,6 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(CDialogObserver& host, QWidget* par
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionsClickable(true);
     table_->horizontalHeader()->setSortIndicatorShown(true);
-    table_->horizontalHeader()->setStretchLastSection(true);
     table_->installEventFilter(this);
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &CDisputeTrackerWindow::OnHeaderClicked);
@@ -172,10 +171,22 @@ void CDisputeTrackerWindow::Fill() {
     table_->horizontalHeader()->setSortIndicator(
         static_cast<int>(sortColumn_), ascending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
     table_->resizeColumnsToContents();
+    lastColumnWidth_ = table_->horizontalHeader()->sectionSize(table_->columnCount() - 1);
+    fitLastColumn();
     const std::u16string sentence = OverdueSentence(OverdueCount(log_.disputes, today_));
     overdue_->setText(Q(sentence));
     overdue_->setVisible(!sentence.empty());
     ShowRule();
+}
+
+void CDisputeTrackerWindow::fitLastColumn() {
+    QHeaderView* header = table_->horizontalHeader();
+    const int last = header->count() - 1;
+    int others = 0;
+    for (int column = 0; column < last; ++column) {
+        others += header->sectionSize(column);
+    }
+    header->resizeSection(last, std::max(lastColumnWidth_, table_->viewport()->width() - others));
 }
 
 void CDisputeTrackerWindow::ShowRule() {
@@ -336,6 +347,9 @@ void CDisputeTrackerWindow::OnExportCalendar() {
 }
 
 bool CDisputeTrackerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::Resize) {
+        fitLastColumn();
+    }
     if (watched == table_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Delete) {

@@ -65,6 +65,9 @@ protected:
 
 private:
     void Fill();
+    // The last column takes the room left, never less than its texts need:
+    // the table scrolls instead of cutting them.
+    void fitLastColumn();
     void ShowRule();
     // The letter button says why no letter can be written for the selection.
     void ShowWhyNoLetter();
@@ -82,6 +85,7 @@ private:
     std::size_t sortColumn_ = 0;
     bool ascending_ = true;
     std::vector<std::size_t> rows_;
+    int lastColumnWidth_ = 0;
     QComboBox* filter_;
     QTableWidget* table_;
     QLabel* overdue_;
