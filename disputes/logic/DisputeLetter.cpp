@@ -90,6 +90,32 @@ std::u16string EnclosureText(Enclosure enclosure) {
     return u"The page of my credit report with the item marked";
 }
 
+// The mailing address the creditor log holds for the creditor of that name:
+// the one of the items' account, else the one all its entries of that name
+// share; empty when there is none or they differ.
+std::u16string LoggedCreditorAddress(std::u16string_view name,
+                                     const std::vector<DisputeRecord>& items,
+                                     const std::vector<CreditorContact>& creditors) {
+    std::optional<std::u16string> shared;
+    bool sharedByAll = true;
+    for (const CreditorContact& creditor : creditors) {
+        if (creditor.name != name || LinesOf(creditor.mailingAddress).empty()) {
+            continue;
+        }
+        const bool sameAccount =
+            !creditor.accountNumber.empty() &&
+            std::any_of(items.begin(), items.end(), [&creditor](const DisputeRecord& item) {
+                return item.accountNumber == creditor.accountNumber;
+            });
+        if (sameAccount) {
+            return creditor.mailingAddress;
+        }
+        sharedByAll = sharedByAll && (!shared || *shared == creditor.mailingAddress);
+        shared = creditor.mailingAddress;
+    }
+    return shared && sharedByAll ? *shared : std::u16string();
+}
+
 } // namespace
 
 std::u16string LetterDate(const CalendarDate& date) {
@@ -144,32 +170,17 @@ LetterRecipient LetterRecipientOf(LetterKind kind, const std::vector<DisputeReco
     if (items.empty()) {
         return {};
     }
-    if (!GoesToCreditor(kind)) {
-        return {items.front().recipient, BureauDisputeAddress(items.front().recipient)};
+    if (GoesToCreditor(kind)) {
+        const std::u16string& creditor = items.front().creditor;
+        return {creditor, LoggedCreditorAddress(creditor, items, creditors)};
     }
-    LetterRecipient recipient{items.front().creditor, {}};
-    std::optional<std::u16string> shared;
-    bool sharedByAll = true;
-    for (const CreditorContact& creditor : creditors) {
-        if (creditor.name != recipient.name || LinesOf(creditor.mailingAddress).empty()) {
-            continue;
-        }
-        const bool sameAccount =
-            !creditor.accountNumber.empty() &&
-            std::any_of(items.begin(), items.end(), [&creditor](const DisputeRecord& item) {
-                return item.accountNumber == creditor.accountNumber;
-            });
-        if (sameAccount) {
-            recipient.address = creditor.mailingAddress;
-            return recipient;
-        }
-        sharedByAll = sharedByAll && (!shared || *shared == creditor.mailingAddress);
-        shared = creditor.mailingAddress;
+    const std::u16string& recipient = items.front().recipient;
+    std::u16string address = BureauDisputeAddress(recipient);
+    if (address.empty()) {
+        // A dispute sent to a creditor of the log goes to its address there.
+        address = LoggedCreditorAddress(recipient, items, creditors);
     }
-    if (shared && sharedByAll) {
-        recipient.address = *shared;
-    }
-    return recipient;
+    return {recipient, std::move(address)};
 }
 
 std::vector<LetterBlock> LetterText(const LetterInput& letter) {

@@ -62,11 +62,12 @@ std::vector<LetterBlock> LetterText(const LetterInput& letter);
 bool GoesToCreditor(LetterKind kind);
 
 // Who a letter of this kind about these items goes to. A letter only a
-// creditor can act on goes to the items' creditor, at the mailing address the
-// creditor log holds for it: the creditor of the same name and one of the
-// items' account numbers, else the one address its creditors of that name
-// share (none when they differ or hold none: the letter leaves lines blank).
-// Any other goes to the first item's recipient, at a bureau's dispute address.
+// creditor can act on goes to the items' creditor; any other to the first
+// item's recipient, at a bureau's dispute address. A creditor, as either, is
+// written to at the mailing address the creditor log holds for it: the entry
+// of that name and one of the items' account numbers, else the one address
+// its entries of that name share (none when they differ or hold none: the
+// letter leaves lines to write it in).
 LetterRecipient LetterRecipientOf(LetterKind kind, const std::vector<DisputeRecord>& items,
                                   const std::vector<CreditorContact>& creditors);
 

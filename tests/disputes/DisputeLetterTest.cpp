@@ -166,9 +166,9 @@ TEST(DisputeLetterTest, WhichDisputesEachKindOfLetterIsFor) {
     }
 }
 
-// A goodwill letter goes to the items' creditor, at the address the creditor
-// log holds for it when it holds one that fits; any other letter to the
-// disputes' recipient.
+// A goodwill letter goes to the items' creditor, any other letter to the
+// disputes' recipient; a creditor at the address the creditor log holds for
+// it when it holds one that fits.
 TEST(DisputeLetterTest, EachKindOfLetterGoesToItsRecipientAtTheAddressKnown) {
     const std::vector<CreditorContact> log = {
         {u"First Bank", u"5500-9", u"1 Main St\nDover, DE 19901"},
@@ -179,32 +179,38 @@ TEST(DisputeLetterTest, EachKindOfLetterGoesToItsRecipientAtTheAddressKnown) {
     };
     struct Case {
         LetterKind kind;
+        std::u16string recipient;
         std::u16string creditor;
         std::u16string account;
         LetterRecipient expected;
     };
+    const std::u16string bureau = u"Experian";
+    const LetterRecipient toBureau = {bureau, BureauDisputeAddress(bureau)};
     const Case cases[] = {
         {LetterKind::Goodwill,
+         bureau,
          u"First Bank",
          u"7777",
          {u"First Bank", u"P.O. Box 9\nWilmington, DE 19801"}},
         // Two addresses and neither for this account: lines to fill by hand.
-        {LetterKind::Goodwill, u"First Bank", u"1234", {u"First Bank", u""}},
-        {LetterKind::Goodwill, u"Store Card", u"1", {u"Store Card", u""}},
-        {LetterKind::Goodwill, u"Not In The Log", u"1", {u"Not In The Log", u""}},
+        {LetterKind::Goodwill, bureau, u"First Bank", u"1234", {u"First Bank", u""}},
+        {LetterKind::Goodwill, bureau, u"Store Card", u"1", {u"Store Card", u""}},
+        {LetterKind::Goodwill, bureau, u"Not In The Log", u"1", {u"Not In The Log", u""}},
         // The one address the creditors of that name hold.
-        {LetterKind::Goodwill, u"City Loans", u"12", {u"City Loans", u"8 Oak Road"}},
+        {LetterKind::Goodwill, bureau, u"City Loans", u"12", {u"City Loans", u"8 Oak Road"}},
+        {LetterKind::Dispute, bureau, u"First Bank", u"7777", toBureau},
+        {LetterKind::FollowUp, bureau, u"First Bank", u"7777", toBureau},
+        // A dispute sent to a creditor of the log, or to a collector it does not hold.
         {LetterKind::Dispute,
          u"First Bank",
-         u"7777",
-         {u"Experian", BureauDisputeAddress(u"Experian")}},
-        {LetterKind::FollowUp,
-         u"First Bank",
-         u"7777",
-         {u"Experian", BureauDisputeAddress(u"Experian")}},
+         u"",
+         u"5500-9",
+         {u"First Bank", u"1 Main St\nDover, DE 19901"}},
+        {LetterKind::Dispute, u"Acme Collections", u"", u"5500-9", {u"Acme Collections", u""}},
     };
     for (const Case& c : cases) {
         DisputeRecord item = Item(c.account, DisputeKind::LatePayment, u"x");
+        item.recipient = c.recipient;
         item.creditor = c.creditor;
         const LetterRecipient to = LetterRecipientOf(c.kind, {item}, log);
         EXPECT_EQ(to.name, c.expected.name) << Utf16ToUtf8(c.creditor);
