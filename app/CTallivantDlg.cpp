@@ -6,6 +6,7 @@
 #include "disputes/logic/SavedOverdue.h"
 #include "platform/MessageBoxes.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -102,11 +103,7 @@ void CTallivantDlg::SwitchPage(Page page) {
 
 void CTallivantDlg::OpenDisputeTracker() {
     if (disputeTracker_ == nullptr) {
-        std::vector<std::u16string> creditors;
-        for (const CreditorRecord& creditor : creditorLogPage_.creditors()) {
-            creditors.push_back(creditor.creditorName);
-        }
-        disputeTracker_ = new CDisputeTrackerWindow(std::move(creditors), this);
+        disputeTracker_ = new CDisputeTrackerWindow(*this, this);
         disputeTracker_->setAttribute(Qt::WA_DeleteOnClose);
         disputeTracker_->setWindowIcon(icon_);
         connect(disputeTracker_, &CDisputeTrackerWindow::changed, this,
@@ -123,6 +120,30 @@ std::u16string CTallivantDlg::OverdueDisputes() {
         return OverdueSentence(OverdueCount(disputeTracker_->log().disputes, today));
     }
     return SavedOverdueSentence(std::string(), today);
+}
+
+std::vector<CreditorContact> CTallivantDlg::Creditors() {
+    std::vector<CreditorContact> contacts;
+    for (const CreditorRecord& creditor : creditorLogPage_.creditors()) {
+        contacts.push_back(
+            {creditor.creditorName, creditor.accountNumber, creditor.mailingAddresses});
+    }
+    return contacts;
+}
+
+SettingsFile& CTallivantDlg::Settings() {
+    if (!settingsRead_) {
+        settingsRead_ = true;
+        const FileLoadResult loaded = settings_.Load();
+        if (!loaded.error.empty()) {
+            // Told over the window that asked for the settings.
+            QWidget* over = QApplication::activeWindow();
+            MessageBoxes::show(over != nullptr ? over : this,
+                               MessageRequest{loaded.error, MessageBoxes::applicationName(),
+                                              MessageIcon::Warning, MessageButtons::Ok});
+        }
+    }
+    return settings_;
 }
 
 ChildPage& CTallivantDlg::page(Page page) const {

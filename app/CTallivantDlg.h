@@ -6,6 +6,7 @@
 #include "calculators/CLoanCalcDialog.h"
 #include "common/CDialogObserver.h"
 #include "common/Page.h"
+#include "common/logic/SettingsFile.h"
 #include "creditors/CCreditorLogDialog.h"
 #include "disputes/CDisputeTrackerWindow.h"
 #include "info/CBureausDialog.h"
@@ -38,6 +39,8 @@ public:
     void SwitchPage(Page page) override;
     void OpenDisputeTracker() override;
     std::u16string OverdueDisputes() override;
+    std::vector<CreditorContact> Creditors() override;
+    SettingsFile& Settings() override;
 
     // The dispute tracker while it is open, else null.
     CDisputeTrackerWindow* disputeTracker() const { return disputeTracker_; }
@@ -78,4 +81,7 @@ private:
     std::array<HostedPage, kPageCount> pages_;
     bool initialised_ = false;
     QPointer<CDisputeTrackerWindow> disputeTracker_;
+    // settings.json's one copy in the program, read when first asked for.
+    SettingsFile settings_;
+    bool settingsRead_ = false;
 };

@@ -3,6 +3,7 @@
 #include "app/CTallivantDlg.h"
 #include "calculators/CPayoffScheduleDialog.h"
 #include "common/CImportPreviewDialog.h"
+#include "common/logic/SettingsFile.h"
 #include "core/LocalTime.h"
 #include "creditors/CDebtPlanDialog.h"
 #include "creditors/CProgressDialog.h"
@@ -107,6 +108,7 @@ bool SaveProgressWindow(const QString& file, const QPalette& palette) {
 void WriteSampleDisputes(const QString& folder) {
     DisputeRecord late;
     late.recipient = u"Experian";
+    late.creditor = u"Store Card";
     late.accountNumber = u"4111-2222";
     late.kind = DisputeKind::LatePayment;
     late.reason = u"I was never late on this card";
@@ -115,6 +117,7 @@ void WriteSampleDisputes(const QString& folder) {
     late.firstDelinquency = CalendarDate{2019, 3, 1};
     DisputeRecord collection;
     collection.recipient = u"Equifax";
+    collection.creditor = u"Acme Collections";
     collection.accountNumber = u"C-99031";
     collection.kind = DisputeKind::Collection;
     collection.reason = u"Paid in full in 2016";
@@ -159,7 +162,11 @@ bool SaveChartWindow(const QString& file, const QPalette& palette) {
     }
     goal.close();
     QApplication::setPalette(palette);
-    CScoreHistoryDialog window(SampleHistory(), settings.path().toStdString());
+    SettingsFile kept(settings.path().toStdString());
+    if (!kept.Load().loaded) {
+        return false;
+    }
+    CScoreHistoryDialog window(SampleHistory(), kept);
     window.Create();
     return SaveShown(window, file);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "common/Page.h"
+#include "common/logic/CreditorContact.h"
 
 #include <string>
+#include <vector>
+
+class SettingsFile;
 
 // What a page may ask of the host: show another page (a value outside the
 // host's pages leaves every page hidden), or open a window of its own over the
@@ -14,6 +18,12 @@ public:
     virtual void OpenDisputeTracker() = 0;
     // How many disputes wait past their due date, as a sentence; empty when none.
     virtual std::u16string OverdueDisputes() = 0;
+    // The creditors of the creditor log as it is now, in its order.
+    virtual std::vector<CreditorContact> Creditors() = 0;
+    // settings.json, the one copy every window reads and saves through, so
+    // that no window's save overwrites what another kept there. Read when
+    // first asked for; a file that cannot be read is told once.
+    virtual SettingsFile& Settings() = 0;
 
 protected:
     ~CDialogObserver() = default;

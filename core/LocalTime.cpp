@@ -52,7 +52,7 @@ std::int64_t OffsetAt(std::int64_t instant) {
 // date could get two values within one sort. Solving against the offsets in
 // force a day either side gives the same answer every time.
 std::int64_t TimeValueOfDate(const SystemTime& date) {
-    if (date.wYear < 1900) {
+    if (date.wYear < kFirstYearWithTimeValue) {
         return 0;
     }
     const std::int64_t civil = CivilSeconds(date);

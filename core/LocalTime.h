@@ -26,6 +26,10 @@
 // log operations do so themselves).
 std::int64_t TimeValueOfDate(const SystemTime& date);
 
+// The first year a logged date has a time value in, so that it can be
+// compared and placed on a time axis.
+inline constexpr int kFirstYearWithTimeValue = 1900;
+
 // What tells the C library's time-zone rules apart, read after tzset(): TZ,
 // the zone's names and its standard offset. Time values kept from an earlier
 // conversion hold while it stays the same.

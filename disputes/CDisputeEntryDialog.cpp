@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,12 +36,12 @@ QPlainTextEdit* WordsBox(QWidget* parent) {
 } // namespace
 
 CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
-                                         const std::vector<std::u16string>& recipients,
+                                         const std::vector<std::u16string>& creditors,
                                          const CalendarDate& today, QWidget* parent)
     : QDialog(parent), record_(record), today_(today), recipient_(new QComboBox(this)),
-      account_(new QLineEdit(this)), kind_(new QComboBox(this)), chapter_(new QSpinBox(this)),
-      reason_(WordsBox(this)), sent_(DateBox(this)), received_(DateBox(this)),
-      method_(new QComboBox(this)), tracking_(new QLineEdit(this)),
+      creditor_(new QComboBox(this)), account_(new QLineEdit(this)), kind_(new QComboBox(this)),
+      chapter_(new QComboBox(this)), reason_(WordsBox(this)), sent_(DateBox(this)),
+      received_(DateBox(this)), method_(new QComboBox(this)), tracking_(new QLineEdit(this)),
       freeReport_(new QCheckBox(QStringLiteral("Sent after a &free annual report"), this)),
       moreInformation_(new QCheckBox(QStringLiteral("Sent &more information later"), this)),
       due_(DateBox(this)), status_(new QComboBox(this)), answered_(DateBox(this)),
@@ -50,22 +49,36 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
     setWindowTitle(QStringLiteral("Dispute"));
     setSizeGripEnabled(true);
 
-    recipient_->setEditable(true);
-    recipient_->setInsertPolicy(QComboBox::NoInsert);
+    // Both take any name typed: a creditor or collector need not be in the log.
+    for (QComboBox* box : {recipient_, creditor_}) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+    }
     for (const CreditBureau& bureau : CreditBureaus::kAll) {
         recipient_->addItem(QString::fromUtf16(bureau.name));
     }
-    for (const std::u16string& name : recipients) {
+    for (const std::u16string& name : creditors) {
         if (!name.empty() && recipient_->findText(Q(name)) < 0) {
             recipient_->addItem(Q(name));
         }
+        if (!name.empty() && creditor_->findText(Q(name)) < 0) {
+            creditor_->addItem(Q(name));
+        }
     }
+    creditor_->lineEdit()->setPlaceholderText(QStringLiteral("The creditor that reports the item"));
     for (DisputeKind kind : kDisputeKinds) {
         kind_->addItem(Q(KindText(kind)));
     }
-    chapter_->setRange(0, 15);
-    chapter_->setSpecialValueText(QStringLiteral("Not a bankruptcy"));
-    chapter_->setPrefix(QStringLiteral("Chapter "));
+    // Only the chapters a bankruptcy is filed under are offered; another one
+    // from an older log is shown as it is, for OK to refuse.
+    chapter_->addItem(QStringLiteral("Not a bankruptcy"), 0);
+    for (int chapter : kBankruptcyChapters) {
+        chapter_->addItem(QStringLiteral("Chapter %1").arg(chapter), chapter);
+    }
+    if (chapter_->findData(record_->bankruptcyChapter) < 0) {
+        chapter_->addItem(QStringLiteral("Chapter %1").arg(record_->bankruptcyChapter),
+                          record_->bankruptcyChapter);
+    }
     for (SendMethod method : kSendMethods) {
         method_->addItem(Q(MethodText(method)));
     }
@@ -75,6 +88,7 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Bureau or creditor:"), recipient_);
+    form->addRow(QStringLiteral("&Creditor:"), creditor_);
     form->addRow(QStringLiteral("&Account number:"), account_);
     form->addRow(QStringLiteral("&Kind of item:"), kind_);
     form->addRow(QStringLiteral("Bank&ruptcy chapter:"), chapter_);
@@ -98,13 +112,14 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
     layout->addWidget(buttons);
 
     recipient_->setEditText(Q(record_->recipient));
+    creditor_->setEditText(Q(record_->creditor));
     account_->setText(Q(record_->accountNumber));
     for (std::size_t i = 0; i < kDisputeKinds.size(); ++i) {
         if (kDisputeKinds[i] == record_->kind) {
             kind_->setCurrentIndex(static_cast<int>(i));
         }
     }
-    chapter_->setValue(record_->bankruptcyChapter);
+    chapter_->setCurrentIndex(chapter_->findData(record_->bankruptcyChapter));
     reason_->setPlainText(Q(record_->reason));
     sent_->setText(LocaleDateText(record_->dateSent));
     received_->setText(LocaleDateText(record_->dateReceived));
@@ -178,9 +193,10 @@ void CDisputeEntryDialog::accept() {
         return;
     }
     typed.recipient = recipient_->currentText().trimmed().toStdU16String();
+    typed.creditor = creditor_->currentText().trimmed().toStdU16String();
     typed.accountNumber = account_->text().trimmed().toStdU16String();
     typed.kind = kDisputeKinds[static_cast<std::size_t>(std::max(0, kind_->currentIndex()))];
-    typed.bankruptcyChapter = chapter_->value();
+    typed.bankruptcyChapter = chapter_->currentData().toInt();
     typed.reason = reason_->toPlainText().toStdU16String();
     typed.method = kSendMethods[static_cast<std::size_t>(std::max(0, method_->currentIndex()))];
     typed.trackingNumber = tracking_->text().trimmed().toStdU16String();
@@ -190,6 +206,11 @@ void CDisputeEntryDialog::accept() {
     typed.notes = notes_->toPlainText().toStdU16String();
 
     if (const std::optional<DisputeInputProblem> problem = CheckDispute(typed, today_)) {
+        if (problem->field == DisputeField::BankruptcyChapter) {
+            chapter_->setFocus(Qt::OtherFocusReason);
+            InputNotice::show(chapter_, Q(problem->message));
+            return;
+        }
         QLineEdit* box = problem->field == DisputeField::DateSent       ? sent_
                          : problem->field == DisputeField::DateReceived ? received_
                          : problem->field == DisputeField::DueDate      ? due_

@@ -12,7 +12,6 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QSpinBox;
 
 // The window in which one dispute is typed or changed, for Add and Edit alike.
 // OK writes every field into the record it was given unless a value is
@@ -22,15 +21,17 @@ class CDisputeEntryDialog : public QDialog {
     Q_OBJECT
 public:
     // record: shown when the window opens and filled on OK; not owned.
-    // recipients: the names offered besides the three bureaus (the creditor
-    // log's creditors).
-    CDisputeEntryDialog(DisputeRecord* record, const std::vector<std::u16string>& recipients,
+    // creditors: the creditor log's names, offered as the creditor and as a
+    // recipient besides the three bureaus.
+    CDisputeEntryDialog(DisputeRecord* record, const std::vector<std::u16string>& creditors,
                         const CalendarDate& today, QWidget* parent = nullptr);
 
     // The boxes, for tests that type as a user would.
     QComboBox* recipientBox() const { return recipient_; }
+    QComboBox* creditorBox() const { return creditor_; }
     QLineEdit* accountBox() const { return account_; }
     QComboBox* kindBox() const { return kind_; }
+    QComboBox* chapterBox() const { return chapter_; }
     QPlainTextEdit* reasonBox() const { return reason_; }
     QLineEdit* dateSentBox() const { return sent_; }
     QLineEdit* dateReceivedBox() const { return received_; }
@@ -52,9 +53,10 @@ private:
     DisputeRecord* record_;
     CalendarDate today_;
     QComboBox* recipient_;
+    QComboBox* creditor_;
     QLineEdit* account_;
     QComboBox* kind_;
-    QSpinBox* chapter_;
+    QComboBox* chapter_;
     QPlainTextEdit* reason_;
     QLineEdit* sent_;
     QLineEdit* received_;

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,9 +18,11 @@ namespace {
 constexpr LetterKind kKinds[] = {LetterKind::Dispute, LetterKind::FollowUp, LetterKind::Goodwill};
 } // namespace
 
-CDisputeLetterDialog::CDisputeLetterDialog(LetterInput letter, const CalendarDate& today,
-                                           QWidget* parent)
-    : QDialog(parent), letter_(std::move(letter)), today_(today), kind_(new QComboBox(this)),
+CDisputeLetterDialog::CDisputeLetterDialog(LetterInput letter,
+                                           std::vector<CreditorContact> creditors,
+                                           const CalendarDate& today, QWidget* parent)
+    : QDialog(parent), letter_(std::move(letter)), creditors_(std::move(creditors)), today_(today),
+      kind_(new QComboBox(this)), to_(new QLabel(this)),
       copyOfId_(new QCheckBox(QStringLiteral("A copy of my &ID"), this)),
       proofOfAddress_(new QCheckBox(QStringLiteral("Proof of my &address"), this)),
       reportPage_(new QCheckBox(QStringLiteral("The &report page with the item marked"), this)),
@@ -29,16 +32,20 @@ CDisputeLetterDialog::CDisputeLetterDialog(LetterInput letter, const CalendarDat
     kind_->addItem(QStringLiteral("Dispute letter"));
     kind_->addItem(QStringLiteral("Follow-up letter (no answer by the due date)"));
     kind_->addItem(QStringLiteral("Goodwill letter (an accurate late payment)"));
-    connect(kind_, &QComboBox::currentIndexChanged, problem_, &QLabel::clear);
+    connect(kind_, &QComboBox::currentIndexChanged, this, &CDisputeLetterDialog::takeKind);
 
     auto* advice = new QLabel(QString::fromUtf16(kNotLegalAdvice), this);
     advice->setWordWrap(true);
     problem_->setWordWrap(true);
     problem_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     problem_->setAccessibleName(QStringLiteral("Why no letter"));
+    to_->setWordWrap(true);
+    to_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    to_->setAccessibleName(QStringLiteral("To"));
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Kind of letter:"), kind_);
+    form->addRow(QStringLiteral("To:"), to_);
     auto* enclosures = new QVBoxLayout;
     enclosures->addWidget(copyOfId_);
     enclosures->addWidget(proofOfAddress_);
@@ -57,6 +64,38 @@ CDisputeLetterDialog::CDisputeLetterDialog(LetterInput letter, const CalendarDat
     layout->addLayout(form);
     layout->addWidget(problem_);
     layout->addWidget(buttons);
+    takeKind();
+}
+
+void CDisputeLetterDialog::takeKind() {
+    problem_->clear();
+    letter_.kind = kKinds[std::max(0, kind_->currentIndex())];
+    letter_.recipient = LetterRecipientOf(letter_.kind, letter_.items, creditors_);
+    QString to = QString::fromStdU16String(letter_.recipient.name);
+    if (to.isEmpty()) {
+        to = QStringLiteral("No creditor is named in the disputes chosen.");
+    } else if (letter_.recipient.address.find_first_not_of(u" \t\r\n") == std::u16string::npos) {
+        to += GoesToCreditor(letter_.kind)
+                  ? QStringLiteral(" (the Creditor Log holds no mailing address for it: the "
+                                   "letter leaves lines to write it in by hand)")
+                  : QStringLiteral(" (the letter leaves lines to write the address in by hand)");
+    }
+    to_->setText(to);
+    fitHeight();
+}
+
+void CDisputeLetterDialog::fitHeight() {
+    // Before it first shows, the window takes the size its lines ask for.
+    QLayout* lines = layout();
+    if (lines == nullptr || !isVisible()) {
+        return;
+    }
+    lines->activate();
+    const int needed = lines->hasHeightForWidth() ? lines->totalHeightForWidth(width())
+                                                  : lines->totalSizeHint().height();
+    if (height() < needed) {
+        resize(width(), needed);
+    }
 }
 
 QCheckBox* CDisputeLetterDialog::enclosureBox(Enclosure enclosure) const {
@@ -72,7 +111,7 @@ QCheckBox* CDisputeLetterDialog::enclosureBox(Enclosure enclosure) const {
 }
 
 void CDisputeLetterDialog::OnPrint() {
-    letter_.kind = kKinds[std::max(0, kind_->currentIndex())];
+    takeKind();
     std::vector<const DisputeRecord*> items;
     for (const DisputeRecord& item : letter_.items) {
         items.push_back(&item);
@@ -80,6 +119,7 @@ void CDisputeLetterDialog::OnPrint() {
     const std::u16string why = WhyNoLetterOfKind(letter_.kind, items, today_);
     problem_->setText(QString::fromStdU16String(why));
     if (!why.empty()) {
+        fitHeight();
         return;
     }
     letter_.enclosures.clear();

@@ -1,9 +1,11 @@
 #include "disputes/CDisputeTrackerWindow.h"
 
+#include "common/CDialogObserver.h"
 #include "common/ExportFile.h"
 #include "common/LogCsvFlow.h"
 #include "common/PrintJob.h"
 #include "common/ShowSaveResult.h"
+#include "common/logic/SettingsFile.h"
 #include "disputes/CDisputeEntryDialog.h"
 #include "disputes/CDisputeLetterDialog.h"
 #include "disputes/CYourDetailsDialog.h"
@@ -40,11 +42,10 @@ QString Q(const std::u16string& text) {
 }
 } // namespace
 
-CDisputeTrackerWindow::CDisputeTrackerWindow(std::vector<std::u16string> recipients,
-                                             QWidget* parent, FileSystem& fs)
-    : QDialog(parent, Qt::Window), file_({}, fs), settings_({}, fs),
-      recipients_(std::move(recipients)), today_(Today()), filter_(new QComboBox(this)),
-      table_(new QTableWidget(this)), overdue_(new QLabel(this)), rule_(new QLabel(this)) {
+CDisputeTrackerWindow::CDisputeTrackerWindow(CDialogObserver& host, QWidget* parent, FileSystem& fs)
+    : QDialog(parent, Qt::Window), host_(host), file_({}, fs), today_(Today()),
+      filter_(new QComboBox(this)), table_(new QTableWidget(this)), overdue_(new QLabel(this)),
+      rule_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Dispute Tracker"));
     setSizeGripEnabled(true);
 
@@ -71,7 +72,6 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(std::vector<std::u16string> recipie
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionsClickable(true);
     table_->horizontalHeader()->setSortIndicatorShown(true);
-    table_->horizontalHeader()->setStretchLastSection(true);
     table_->installEventFilter(this);
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &CDisputeTrackerWindow::OnHeaderClicked);
@@ -131,11 +131,9 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(std::vector<std::u16string> recipie
     layout->addWidget(advice);
     layout->addLayout(row);
 
-    for (const FileLoadResult& loaded : {file_.Load(log_), settings_.Load()}) {
-        if (!loaded.error.empty()) {
-            MessageBoxes::show(this, MessageRequest{loaded.error, MessageBoxes::applicationName(),
-                                                    MessageIcon::Error, MessageButtons::Ok});
-        }
+    if (const FileLoadResult loaded = file_.Load(log_); !loaded.error.empty()) {
+        MessageBoxes::show(this, MessageRequest{loaded.error, MessageBoxes::applicationName(),
+                                                MessageIcon::Error, MessageButtons::Ok});
     }
     Fill();
     const int charWidth = fontMetrics().averageCharWidth();
@@ -173,10 +171,22 @@ void CDisputeTrackerWindow::Fill() {
     table_->horizontalHeader()->setSortIndicator(
         static_cast<int>(sortColumn_), ascending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
     table_->resizeColumnsToContents();
+    lastColumnWidth_ = table_->horizontalHeader()->sectionSize(table_->columnCount() - 1);
+    fitLastColumn();
     const std::u16string sentence = OverdueSentence(OverdueCount(log_.disputes, today_));
     overdue_->setText(Q(sentence));
     overdue_->setVisible(!sentence.empty());
     ShowRule();
+}
+
+void CDisputeTrackerWindow::fitLastColumn() {
+    QHeaderView* header = table_->horizontalHeader();
+    const int last = header->count() - 1;
+    int others = 0;
+    for (int column = 0; column < last; ++column) {
+        others += header->sectionSize(column);
+    }
+    header->resizeSection(last, std::max(lastColumnWidth_, table_->viewport()->width() - others));
 }
 
 void CDisputeTrackerWindow::ShowRule() {
@@ -214,28 +224,38 @@ void CDisputeTrackerWindow::OnLetter() {
             this, MessageRequest{why, u"Letter", MessageIcon::Information, MessageButtons::Ok});
         return;
     }
-    letter.sender = {settings_.text(kNameKey).value_or(u""),
-                     settings_.text(kAddressKey).value_or(u"")};
+    const SettingsFile& settings = host_.Settings();
+    letter.sender = {settings.text(kNameKey).value_or(u""),
+                     settings.text(kAddressKey).value_or(u"")};
     letter.date = today_;
-    letter.recipient.name = letter.items.front().recipient;
-    letter.recipient.address = BureauDisputeAddress(letter.recipient.name);
-    CDisputeLetterDialog dialog(std::move(letter), today_, this);
+    CDisputeLetterDialog dialog(std::move(letter), host_.Creditors(), today_, this);
     dialog.exec();
 }
 
 void CDisputeTrackerWindow::OnYourDetails() {
+    // Only these two values change: what other windows keep in the same file
+    // is saved with them as they left it.
+    SettingsFile& settings = host_.Settings();
     CYourDetailsDialog dialog(
-        {settings_.text(kNameKey).value_or(u""), settings_.text(kAddressKey).value_or(u"")}, this,
-        [this](const YourDetails& typed) {
-            return settings_.fitsWithTexts({{kNameKey, typed.name}, {kAddressKey, typed.address}});
+        {settings.text(kNameKey).value_or(u""), settings.text(kAddressKey).value_or(u"")}, this,
+        [&settings](const YourDetails& typed) {
+            return settings.fitsWithTexts({{kNameKey, typed.name}, {kAddressKey, typed.address}});
         });
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const YourDetails details = dialog.details();
-    settings_.setText(kNameKey, details.name);
-    settings_.setText(kAddressKey, details.address);
-    ShowSaveResult(this, settings_.Save(), MessageBoxes::applicationName());
+    settings.setText(kNameKey, details.name);
+    settings.setText(kAddressKey, details.address);
+    ShowSaveResult(this, settings.Save(), MessageBoxes::applicationName());
+}
+
+std::vector<std::u16string> CDisputeTrackerWindow::creditorNames() const {
+    std::vector<std::u16string> names;
+    for (const CreditorContact& creditor : host_.Creditors()) {
+        names.push_back(creditor.name);
+    }
+    return names;
 }
 
 void CDisputeTrackerWindow::OnHeaderClicked(int column) {
@@ -263,7 +283,7 @@ std::vector<std::size_t> CDisputeTrackerWindow::selectedDisputes() const {
 
 void CDisputeTrackerWindow::OnAdd() {
     DisputeRecord record;
-    CDisputeEntryDialog entry(&record, recipients_, today_, this);
+    CDisputeEntryDialog entry(&record, creditorNames(), today_, this);
     entry.setWindowTitle(QStringLiteral("Add Dispute"));
     if (entry.exec() != QDialog::Accepted) {
         return;
@@ -278,7 +298,7 @@ void CDisputeTrackerWindow::OnEdit() {
         return;
     }
     DisputeRecord copy = log_.disputes[selected.front()];
-    CDisputeEntryDialog entry(&copy, recipients_, today_, this);
+    CDisputeEntryDialog entry(&copy, creditorNames(), today_, this);
     entry.setWindowTitle(QStringLiteral("Edit Dispute"));
     if (entry.exec() != QDialog::Accepted) {
         return;
@@ -330,6 +350,9 @@ void CDisputeTrackerWindow::OnExportCalendar() {
 }
 
 bool CDisputeTrackerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::Resize) {
+        fitLastColumn();
+    }
     if (watched == table_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Delete) {

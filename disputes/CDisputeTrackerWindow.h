@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/logic/SettingsFile.h"
 #include "disputes/logic/DisputeFile.h"
 #include "disputes/logic/DisputeRecord.h"
 
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class CDialogObserver;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -20,14 +20,14 @@ class QTableWidget;
 // by any column and filters by status, how many wait past their due date, the
 // reporting rule of the selected item, and the buttons that change, print and
 // export the log. The log is read from disputes.json in the working folder
-// when the window opens and written whole after every change; the user's
-// details for letters from settings.json beside it.
+// when the window opens and written whole after every change. The user's
+// details for letters are kept in settings.json and the creditors come from
+// the creditor log, both asked of the host when needed.
 class CDisputeTrackerWindow : public QDialog {
     Q_OBJECT
 public:
-    // recipients: the names the entry window offers besides the bureaus.
-    explicit CDisputeTrackerWindow(std::vector<std::u16string> recipients,
-                                   QWidget* parent = nullptr,
+    // host: gives the creditors and the settings; outlives the window.
+    explicit CDisputeTrackerWindow(CDialogObserver& host, QWidget* parent = nullptr,
                                    FileSystem& fs = PosixFileSystem::Instance());
 
     const DisputeLog& log() const { return log_; }
@@ -65,6 +65,9 @@ protected:
 
 private:
     void Fill();
+    // The last column takes the room left, never less than its texts need:
+    // the table scrolls instead of cutting them.
+    void fitLastColumn();
     void ShowRule();
     // The letter button says why no letter can be written for the selection.
     void ShowWhyNoLetter();
@@ -72,15 +75,17 @@ private:
     void Save();
     // The log's indices of the rows selected, top to bottom.
     std::vector<std::size_t> selectedDisputes() const;
+    // The creditor log's names as it is now, for the entry window.
+    std::vector<std::u16string> creditorNames() const;
 
+    CDialogObserver& host_;
     DisputeFile file_;
-    SettingsFile settings_;
     DisputeLog log_;
-    std::vector<std::u16string> recipients_;
     CalendarDate today_;
     std::size_t sortColumn_ = 0;
     bool ascending_ = true;
     std::vector<std::size_t> rows_;
+    int lastColumnWidth_ = 0;
     QComboBox* filter_;
     QTableWidget* table_;
     QLabel* overdue_;

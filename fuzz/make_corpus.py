@@ -128,8 +128,9 @@ def settings_files():
 
 
 def dispute_files():
-    entry = ('{"recipient":"Trans Union","accountNumber":"12-34","kind":"public-record",'
-             '"bankruptcyChapter":13,"reason":"Not mine\\nat all","dateSent":"2026-01-31",'
+    entry = ('{"recipient":"Trans Union","creditor":"Store Card","accountNumber":"12-34",'
+             '"kind":"public-record","bankruptcyChapter":13,"reason":"Not mine\\nat all",'
+             '"dateSent":"2026-01-31",'
              '"dateReceived":"2026-02-03","method":"certified-mail","trackingNumber":"9400",'
              '"afterFreeAnnualReport":true,"moreInformationLater":false,"dueDate":"2026-03-20",'
              '"status":"no-answer","dateAnswered":"2026-03-21","notes":"Caf\\u00e9",'

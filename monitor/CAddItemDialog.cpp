@@ -1,6 +1,7 @@
 #include "monitor/CAddItemDialog.h"
 
 #include "common/LogColumnsView.h"
+#include "core/LocalTime.h"
 #include "core/NumberFormat.h"
 #include "core/NumberScan.h"
 #include "monitor/AddItemTemplate.h"
@@ -81,6 +82,15 @@ void CAddItemDialog::OnOK() {
         picker->setFocus(Qt::OtherFocusReason);
         picker->selectAll();
         InputNotice::show(picker, picker->notADateNotice());
+        return;
+    }
+    if (date->wYear < kFirstYearWithTimeValue) {
+        // The chart and Progress could not place it: refused before anything
+        // is written, the date left as typed.
+        picker->setFocus(Qt::OtherFocusReason);
+        picker->selectAll();
+        InputNotice::show(picker, picker->outsideRangeNotice(QDate(kFirstYearWithTimeValue, 1, 1),
+                                                             picker->maximumDate()));
         return;
     }
     // An entry of a bureau the list does not offer keeps its number unless

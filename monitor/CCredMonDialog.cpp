@@ -1,9 +1,9 @@
 #include "monitor/CCredMonDialog.h"
 
+#include "common/CDialogObserver.h"
 #include "common/LogColumnsView.h"
 #include "common/LogCsvFlow.h"
 #include "common/PrintJob.h"
-#include "core/FilePath.h"
 #include "core/LocalTime.h"
 #include "monitor/CAddItemDialog.h"
 #include "monitor/CScoreHistoryDialog.h"
@@ -296,9 +296,9 @@ void CCredMonDialog::OnPrint() {
 }
 
 void CCredMonDialog::OnChart() {
-    // The goal is kept in settings.json beside the log.
+    // The goal is kept in the program's settings.json.
     CScoreHistoryDialog chart(ScoreHistory(scores_, listSelection(CredMonId::BureauFilter)),
-                              DirectoryOf(file_.file().Path()));
+                              observer->Settings());
     chart.DoModal(this);
 }
 

@@ -27,20 +27,14 @@ namespace {
 constexpr qreal kMillisecondsPerSecond = 1000.0;
 } // namespace
 
-CScoreHistoryDialog::CScoreHistoryDialog(std::vector<BureauSeries> history, std::string directory)
-    : Dialog(ScoreHistoryTemplate()), history_(std::move(history)),
-      settings_(std::move(directory)) {}
+CScoreHistoryDialog::CScoreHistoryDialog(std::vector<BureauSeries> history, SettingsFile& settings)
+    : Dialog(ScoreHistoryTemplate()), history_(std::move(history)), settings_(settings) {}
 
 void CScoreHistoryDialog::OnInitDialog() {
     on(ScoreHistoryId::SaveImage, Notification::Clicked, &CScoreHistoryDialog::OnSaveImage);
     on(ScoreHistoryId::Print, Notification::Clicked, &CScoreHistoryDialog::OnPrint);
     setItemAccessibleName(ScoreHistoryId::Goal, u"Goal score");
     setRefusalNotice(ScoreHistoryId::Goal, kGoalScoreRefused);
-    const FileLoadResult loaded = settings_.Load();
-    if (!loaded.error.empty()) {
-        MessageBoxes::show(this, MessageRequest{loaded.error, u"Score History",
-                                                MessageIcon::Warning, MessageButtons::Ok});
-    }
     const std::optional<std::int64_t> kept = settings_.integer(kGoalScoreSetting);
     if (kept && *kept >= kLowestGoalScore && *kept <= kHighestGoalScore) {
         goal_ = static_cast<std::int32_t>(*kept);

@@ -25,9 +25,9 @@
 class CScoreHistoryDialog : public Dialog {
     Q_OBJECT
 public:
-    // directory: where settings.json, which keeps the goal, lies (empty: the
-    // current working directory).
-    explicit CScoreHistoryDialog(std::vector<BureauSeries> history, std::string directory = {});
+    // settings: the program's settings.json, read already, which keeps the
+    // goal; it outlives the window.
+    CScoreHistoryDialog(std::vector<BureauSeries> history, SettingsFile& settings);
 
     // The goal score drawn, if any.
     std::optional<std::int32_t> goal() const { return goal_; }
@@ -50,7 +50,7 @@ private:
     void buildChart();
 
     std::vector<BureauSeries> history_;
-    SettingsFile settings_;
+    SettingsFile& settings_;
     std::optional<std::int32_t> goal_;
     ChartView* view_ = nullptr;
 };

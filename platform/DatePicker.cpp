@@ -131,6 +131,11 @@ QString DatePicker::notADateNotice() const {
         .arg(orderHint(), locale().toString(QDate(2025, 3, 15), displayFormat()));
 }
 
+QString DatePicker::outsideRangeNotice(const QDate& first, const QDate& last) const {
+    return QStringLiteral("Type a date from %1 to %2")
+        .arg(locale().toString(first, displayFormat()), locale().toString(last, displayFormat()));
+}
+
 std::optional<QDate> DatePicker::typedDate(const QString& text) const {
     const std::optional<CalendarDate> read = ReadTypedDate(text.toStdU16String(), order_);
     if (!read) {

@@ -30,6 +30,8 @@ public:
     QString orderHint() const;
     // What to tell a user whose text is no date.
     QString notADateNotice() const;
+    // What to tell a user whose date lies outside first to last, both taken.
+    QString outsideRangeNotice(const QDate& first, const QDate& last) const;
 
     // Whether the calendar drops down aligned to the picker's right edge
     // instead of its left.

@@ -1,6 +1,9 @@
 #include "disputes/logic/DisputeChecks.h"
 
 #include "disputes/logic/DisputeDates.h"
+#include "disputes/logic/DisputeTexts.h"
+
+#include <algorithm>
 
 namespace {
 constexpr CalendarDate kEarliestDelinquency = {1950, 1, 1};
@@ -10,6 +13,15 @@ std::optional<DisputeInputProblem> CheckDispute(const DisputeRecord& dispute,
                                                 const CalendarDate& today) {
     if (dispute.dateSent && Before(today, *dispute.dateSent)) {
         return DisputeInputProblem{DisputeField::DateSent, kDateSentInFuture};
+    }
+    if (dispute.dateSent && dispute.dateReceived &&
+        Before(*dispute.dateReceived, *dispute.dateSent)) {
+        return DisputeInputProblem{DisputeField::DateReceived, kReceivedBeforeSent};
+    }
+    if (dispute.bankruptcyChapter != 0 &&
+        std::find(kBankruptcyChapters.begin(), kBankruptcyChapters.end(),
+                  dispute.bankruptcyChapter) == kBankruptcyChapters.end()) {
+        return DisputeInputProblem{DisputeField::BankruptcyChapter, kNoSuchChapter};
     }
     if ((dispute.dateReceived || dispute.dateSent) && !DueDate(dispute)) {
         return DisputeInputProblem{dispute.dateReceived ? DisputeField::DateReceived

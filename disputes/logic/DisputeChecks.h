@@ -7,7 +7,7 @@
 #include <vector>
 
 // The box of the entry window that holds a refused value.
-enum class DisputeField { DateSent, DateReceived, DueDate, FirstDelinquency };
+enum class DisputeField { DateSent, DateReceived, BankruptcyChapter, DueDate, FirstDelinquency };
 
 struct DisputeInputProblem {
     DisputeField field;
@@ -17,9 +17,11 @@ struct DisputeInputProblem {
 };
 
 // The first value of the dispute the entry window refuses, at today: a date
-// sent in the future, a date received whose counted due date would fall past
-// 9999-12-31, a due date before the date sent, a first delinquency after
-// today or before 1950. An empty "what is wrong" is allowed here: a
+// sent in the future, a date received before the date sent, a bankruptcy
+// chapter other than those of kBankruptcyChapters, a date received whose
+// counted due date would fall past 9999-12-31, a due date before the date
+// sent, a first delinquency after today or before 1950. An empty "what is
+// wrong" is allowed here: a
 // draft may leave it for later, and only a letter needs it.
 std::optional<DisputeInputProblem> CheckDispute(const DisputeRecord& dispute,
                                                 const CalendarDate& today);
@@ -31,6 +33,11 @@ std::u16string WhyNoLetter(const std::vector<const DisputeRecord*>& disputes);
 inline constexpr char16_t kDateSentInFuture[] = u"The date sent cannot be after today.";
 inline constexpr char16_t kDueAfterLastDate[] =
     u"The response would be due after 9999-12-31, the last date the tracker keeps.";
+inline constexpr char16_t kReceivedBeforeSent[] =
+    u"The date received cannot be before the date sent.";
+inline constexpr char16_t kNoSuchChapter[] =
+    u"A bankruptcy is filed under chapter 7, 11, 12 or 13: choose one of them, or \"Not a "
+    u"bankruptcy\".";
 inline constexpr char16_t kDueBeforeSent[] =
     u"The response due date cannot be before the date sent.";
 inline constexpr char16_t kDelinquencyInFuture[] =

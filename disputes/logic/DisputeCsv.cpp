@@ -7,6 +7,7 @@
 #include "disputes/logic/DisputeTable.h"
 #include "disputes/logic/DisputeTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <tuple>
@@ -15,6 +16,12 @@ namespace {
 constexpr std::array kDateColumns = {kSentColumn, kReceivedColumn, kDueColumn, kAnsweredColumn,
                                      kDelinquencyColumn};
 constexpr std::uint64_t kMostChapter = 15;
+
+// Whether a chapter read from a table is none (0) or one a bankruptcy is filed under.
+bool IsChapterOffered(std::uint64_t chapter) {
+    return chapter == 0 || std::find(kBankruptcyChapters.begin(), kBankruptcyChapters.end(),
+                                     chapter) != kBankruptcyChapters.end();
+}
 constexpr char kChapterPrefix[] = "bankruptcy, chapter ";
 
 // A choice's text as the import matches it: outer spaces off, ASCII letters in
@@ -66,7 +73,7 @@ bool ReadItem(const std::string& field, DisputeRecord& record) {
     const std::string_view prefix = kChapterPrefix;
     if (folded.starts_with(prefix)) {
         const auto chapter = CsvWholeNumber(folded.substr(prefix.size()), kMostChapter);
-        if (chapter && *chapter > 0) {
+        if (chapter && *chapter > 0 && IsChapterOffered(*chapter)) {
             record.kind = DisputeKind::PublicRecord;
             record.bankruptcyChapter = static_cast<int>(*chapter);
             return true;
@@ -92,6 +99,8 @@ std::size_t ColumnOf(DisputeField field) {
         return kSentColumn;
     case DisputeField::DateReceived:
         return kReceivedColumn;
+    case DisputeField::BankruptcyChapter:
+        return kChapterColumn;
     case DisputeField::DueDate:
         return kDueColumn;
     case DisputeField::FirstDelinquency:
@@ -186,8 +195,8 @@ std::optional<std::u16string> ReadRow(const CsvRow& row,
     }
     if (const std::string chapter = field(kChapterColumn); !Folded(chapter).empty()) {
         const auto number = CsvWholeNumber(chapter, kMostChapter);
-        if (!number) {
-            return Quoted(kChapterColumn, chapter) + u" is not a whole number from 0 to 15.";
+        if (!number || !IsChapterOffered(*number)) {
+            return Quoted(kChapterColumn, chapter) + u" is not 7, 11, 12, 13 or empty.";
         }
         record.bankruptcyChapter = static_cast<int>(*number);
     }
@@ -224,6 +233,7 @@ std::optional<std::u16string> ReadRow(const CsvRow& row,
         return Quoted(column, field(column)) + u": " + problem->message;
     }
     record.recipient = BoxText(field(kRecipientColumn));
+    record.creditor = BoxText(field(kCreditorColumn));
     record.accountNumber = BoxText(field(kAccountColumn));
     record.reason = BoxText(field(kReasonColumn));
     record.trackingNumber = BoxText(field(kTrackingColumn));

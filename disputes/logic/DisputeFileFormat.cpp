@@ -93,6 +93,7 @@ bool FlagOf(const Json& json) {
 }
 
 constexpr std::initializer_list<const char*> kDisputeKeys = {"recipient",
+                                                             "creditor",
                                                              "accountNumber",
                                                              "kind",
                                                              "bankruptcyChapter",
@@ -111,6 +112,7 @@ constexpr std::initializer_list<const char*> kDisputeKeys = {"recipient",
 
 Json DisputeJson(const DisputeRecord& d) {
     Json json = {{"recipient", Utf16ToUtf8(d.recipient)},
+                 {"creditor", Utf16ToUtf8(d.creditor)},
                  {"accountNumber", Utf16ToUtf8(d.accountNumber)},
                  {"kind", WordOf(kKindWords, d.kind)},
                  {"bankruptcyChapter", d.bankruptcyChapter},
@@ -144,6 +146,10 @@ DisputeRecord DisputeOf(Json& json) {
     const auto has = [&json](const char* key) { return json.contains(key); };
     if (has("recipient")) {
         d.recipient = TextOf(json["recipient"]);
+    }
+    // Logs written before disputes named their creditor have none.
+    if (has("creditor")) {
+        d.creditor = TextOf(json["creditor"]);
     }
     if (has("accountNumber")) {
         d.accountNumber = TextOf(json["accountNumber"]);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 namespace {
@@ -50,14 +51,22 @@ LetterBlock Paragraph(std::u16string text) {
     return {true, {std::move(text)}};
 }
 
-// Each item: its number, the account and the kind, then the user's words.
-LetterBlock ItemList(const std::vector<DisputeRecord>& items, bool withReason) {
+// Each item: its number, its creditor (unless the letter goes to it), the
+// account and the kind, then the user's words.
+LetterBlock ItemList(const LetterInput& letter, bool withReason) {
+    const std::vector<DisputeRecord>& items = letter.items;
     LetterBlock block;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DisputeRecord& item = items[i];
         std::u16string head = Number(static_cast<int>(i + 1)) + u". ";
-        head += item.accountNumber.empty() ? u"No account number"
-                                           : u"Account number " + item.accountNumber;
+        if (!item.creditor.empty() && item.creditor != letter.recipient.name) {
+            head += item.creditor + (item.accountNumber.empty()
+                                         ? u", no account number"
+                                         : u", account number " + item.accountNumber);
+        } else {
+            head += item.accountNumber.empty() ? u"No account number"
+                                               : u"Account number " + item.accountNumber;
+        }
         head += u" (" + ItemText(item) + u")";
         block.lines.push_back(std::move(head));
         if (withReason) {
@@ -79,6 +88,32 @@ std::u16string EnclosureText(Enclosure enclosure) {
         break;
     }
     return u"The page of my credit report with the item marked";
+}
+
+// The mailing address the creditor log holds for the creditor of that name:
+// the one of the items' account, else the one all its entries of that name
+// share; empty when there is none or they differ.
+std::u16string LoggedCreditorAddress(std::u16string_view name,
+                                     const std::vector<DisputeRecord>& items,
+                                     const std::vector<CreditorContact>& creditors) {
+    std::optional<std::u16string> shared;
+    bool sharedByAll = true;
+    for (const CreditorContact& creditor : creditors) {
+        if (creditor.name != name || LinesOf(creditor.mailingAddress).empty()) {
+            continue;
+        }
+        const bool sameAccount =
+            !creditor.accountNumber.empty() &&
+            std::any_of(items.begin(), items.end(), [&creditor](const DisputeRecord& item) {
+                return item.accountNumber == creditor.accountNumber;
+            });
+        if (sameAccount) {
+            return creditor.mailingAddress;
+        }
+        sharedByAll = sharedByAll && (!shared || *shared == creditor.mailingAddress);
+        shared = creditor.mailingAddress;
+    }
+    return shared && sharedByAll ? *shared : std::u16string();
 }
 
 } // namespace
@@ -111,7 +146,41 @@ std::u16string WhyNoLetterOfKind(LetterKind kind, const std::vector<const Disput
             return kGoodwillNeedsLatePayment;
         }
     }
+    if (GoesToCreditor(kind)) {
+        for (const DisputeRecord* item : items) {
+            if (item->creditor.empty()) {
+                return kGoodwillNeedsCreditor;
+            }
+        }
+        for (const DisputeRecord* item : items) {
+            if (item->creditor != items.front()->creditor) {
+                return kGoodwillCreditorsDiffer;
+            }
+        }
+    }
     return {};
+}
+
+bool GoesToCreditor(LetterKind kind) {
+    return kind == LetterKind::Goodwill;
+}
+
+LetterRecipient LetterRecipientOf(LetterKind kind, const std::vector<DisputeRecord>& items,
+                                  const std::vector<CreditorContact>& creditors) {
+    if (items.empty()) {
+        return {};
+    }
+    if (GoesToCreditor(kind)) {
+        const std::u16string& creditor = items.front().creditor;
+        return {creditor, LoggedCreditorAddress(creditor, items, creditors)};
+    }
+    const std::u16string& recipient = items.front().recipient;
+    std::u16string address = BureauDisputeAddress(recipient);
+    if (address.empty()) {
+        // A dispute sent to a creditor of the log goes to its address there.
+        address = LoggedCreditorAddress(recipient, items, creditors);
+    }
+    return {recipient, std::move(address)};
 }
 
 std::vector<LetterBlock> LetterText(const LetterInput& letter) {
@@ -149,7 +218,7 @@ std::vector<LetterBlock> LetterText(const LetterInput& letter) {
             Paragraph(u"I am writing to dispute the following information in my file. The "
                       u"items I dispute are listed below, each with the reason in my own "
                       u"words."));
-        blocks.push_back(ItemList(letter.items, true));
+        blocks.push_back(ItemList(letter, true));
         blocks.push_back(
             Paragraph(u"I request that these items be investigated and corrected or deleted. "
                       u"Please send me the results of your investigation in writing."));
@@ -168,21 +237,33 @@ std::vector<LetterBlock> LetterText(const LetterInput& letter) {
         blocks.push_back(Paragraph(u"I sent you a dispute" + sent +
                                    u" about the items listed below, and I have not received "
                                    u"the results of your investigation."));
-        blocks.push_back(ItemList(letter.items, true));
+        blocks.push_back(ItemList(letter, true));
         blocks.push_back(Paragraph(u"I request that you complete the investigation of these "
                                    u"items and send me its results in writing."));
         break;
     }
-    case LetterKind::Goodwill:
+    case LetterKind::Goodwill: {
+        // Written to the creditor, who reports the account: only it can change
+        // what it reports.
+        const bool one = letter.items.size() == 1;
         blocks.push_back(Lines({u"Re: Request for a goodwill adjustment"}));
         blocks.push_back(Lines({u"Dear Sir or Madam,"}));
-        blocks.push_back(Paragraph(u"I am writing about the late payment on the account "
-                                   u"listed below, in my own words."));
-        blocks.push_back(ItemList(letter.items, true));
-        blocks.push_back(Paragraph(u"I would be grateful if you would consider removing this "
-                                   u"late payment from the reports you make to the credit "
-                                   u"bureaus as a gesture of goodwill."));
+        blocks.push_back(Paragraph(
+            std::u16string(one ? u"I am writing about the late payment on my account listed "
+                                 u"below, in my own words."
+                               : u"I am writing about the late payments on my accounts listed "
+                                 u"below, in my own words.")));
+        blocks.push_back(ItemList(letter, true));
+        blocks.push_back(Paragraph(
+            std::u16string(one ? u"I would be grateful if you would consider, as a gesture of "
+                                 u"goodwill, updating this account so that the reports you "
+                                 u"make to the credit bureaus no longer show this late payment."
+                               : u"I would be grateful if you would consider, as a gesture of "
+                                 u"goodwill, updating these accounts so that the reports you "
+                                 u"make to the credit bureaus no longer show these late "
+                                 u"payments.")));
         break;
+    }
     }
 
     if (!letter.enclosures.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/logic/CreditorContact.h"
 #include "disputes/logic/DisputeRecord.h"
 
 #include <set>
@@ -49,10 +50,26 @@ struct LetterBlock {
 };
 
 // The letter's text. It states only what the user typed (the details, the
-// account numbers, what is wrong in the user's own words, the dates of the
-// dispute) and asks: it claims nothing for the user. Lines are left blank for
-// the Social Security number and the date of birth, to be written by hand.
+// creditors and account numbers, what is wrong in the user's own words, the
+// dates of the dispute) and asks: it claims nothing for the user. Each item
+// names its creditor beside the account number, unless the letter goes to
+// that creditor. Lines are left blank for the Social Security number and the
+// date of birth, to be written by hand.
 std::vector<LetterBlock> LetterText(const LetterInput& letter);
+
+// Whether only the creditor of the items can act on this kind of letter, so
+// that it goes to the creditor and not to the disputes' recipient.
+bool GoesToCreditor(LetterKind kind);
+
+// Who a letter of this kind about these items goes to. A letter only a
+// creditor can act on goes to the items' creditor; any other to the first
+// item's recipient, at a bureau's dispute address. A creditor, as either, is
+// written to at the mailing address the creditor log holds for it: the entry
+// of that name and one of the items' account numbers, else the one address
+// its entries of that name share (none when they differ or hold none: the
+// letter leaves lines to write it in).
+LetterRecipient LetterRecipientOf(LetterKind kind, const std::vector<DisputeRecord>& items,
+                                  const std::vector<CreditorContact>& creditors);
 
 // A date as a letter writes it: "March 5, 2026".
 std::u16string LetterDate(const CalendarDate& date);
@@ -65,7 +82,7 @@ std::u16string BureauDisputeAddress(std::u16string_view bureau);
 // Why this kind of letter cannot be written for these disputes at today, or
 // empty when it can; WhyNoLetter (DisputeChecks.h) is asked first. A
 // follow-up is for disputes overdue for an answer, a goodwill letter for late
-// payments.
+// payments of one named creditor.
 std::u16string WhyNoLetterOfKind(LetterKind kind, const std::vector<const DisputeRecord*>& items,
                                  const CalendarDate& today);
 
@@ -73,6 +90,11 @@ inline constexpr char16_t kFollowUpNeedsOverdue[] =
     u"A follow-up letter is for disputes past their due date with no answer.";
 inline constexpr char16_t kGoodwillNeedsLatePayment[] =
     u"A goodwill letter is for late payments: select late payments only.";
+inline constexpr char16_t kGoodwillNeedsCreditor[] =
+    u"A goodwill letter goes to the creditor: edit the disputes to name the creditor of each "
+    u"late payment.";
+inline constexpr char16_t kGoodwillCreditorsDiffer[] =
+    u"A goodwill letter goes to one creditor: select late payments of the same creditor.";
 // Shown beside the letters in the tracker.
 inline constexpr char16_t kNotLegalAdvice[] =
     u"These letters are not legal advice. Dispute only information you believe is inaccurate.";

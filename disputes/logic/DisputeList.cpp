@@ -51,11 +51,11 @@ bool Precedes(const DisputeRecord& a, const DisputeRecord& b, std::size_t column
 
 // The table's column each of the list's columns shows; the notice is the
 // list's own, told anew each day.
-constexpr std::size_t kShownColumns[] = {kRecipientColumn,   kAccountColumn, kItemColumn,
-                                         kSentColumn,        kDueColumn,     kStatusColumn,
-                                         kLeavesReportColumn};
+constexpr std::size_t kShownColumns[] = {kRecipientColumn, kCreditorColumn,    kAccountColumn,
+                                         kItemColumn,      kSentColumn,        kDueColumn,
+                                         kStatusColumn,    kLeavesReportColumn};
 constexpr char16_t kNoticeHeading[] = u"Notice";
-constexpr int kNoticePrintWidth = 320;
+constexpr int kNoticePrintWidth = 260;
 constexpr int kPrintLeft = 60;
 
 const RuledTable& ListPrintTable() {

@@ -12,6 +12,7 @@
 // rows shown under a status filter in a column's order, and its print-out.
 enum DisputeColumn : std::size_t {
     Recipient,
+    Creditor,
     Account,
     ItemKind,
     Sent,

@@ -37,6 +37,11 @@ struct DisputeRecord {
     // One of the three bureaus by the name the bureaus page gives it, or a
     // creditor or collector by name.
     std::u16string recipient;
+    // The creditor that reports the item (its furnisher), by the name the
+    // creditor log gives it or as typed; empty when not named. A letter to a
+    // bureau names it beside the account, and a letter only a creditor can
+    // act on goes to it.
+    std::u16string creditor;
     std::u16string accountNumber;
     DisputeKind kind = DisputeKind::Other;
     // For a public record: the chapter of the bankruptcy it records, 0 when it

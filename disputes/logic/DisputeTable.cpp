@@ -29,11 +29,13 @@ const LogTable<DisputeRecord>& DisputeTable() {
     // The list sizes its columns to their texts, so only the print widths of
     // the columns it shows matter.
     static const std::vector<LogColumn<DisputeRecord>> kColumns = {
-        {u"Recipient", 0, 270, [](Record r) { return r.recipient; },
+        {u"Recipient", 0, 200, [](Record r) { return r.recipient; },
          [](Record r) { return CsvTextCell(r.recipient); }},
-        {u"Account Number", 0, 230, [](Record r) { return r.accountNumber; },
+        {u"Creditor", 0, 220, [](Record r) { return r.creditor; },
+         [](Record r) { return CsvTextCell(r.creditor); }},
+        {u"Account Number", 0, 210, [](Record r) { return r.accountNumber; },
          [](Record r) { return CsvTextCell(r.accountNumber); }},
-        {u"Item", 0, 210, [](Record r) { return ItemText(r); },
+        {u"Item", 0, 190, [](Record r) { return ItemText(r); },
          [](Record r) { return CsvTextCell(ItemText(r)); }},
         {u"Bankruptcy Chapter", 0, 0, &ChapterText,
          [](Record r) { return Utf16ToUtf8(ChapterText(r)); }},
@@ -53,7 +55,7 @@ const LogTable<DisputeRecord>& DisputeTable() {
          [](Record r) { return Utf16ToUtf8(YesNo(r.moreInformationLater)); }},
         {u"Due", 0, 180, [](Record r) { return DateText(DueDate(r)); },
          [](Record r) { return DateCell(DueDate(r)); }},
-        {u"Status", 0, 270, [](Record r) { return StatusText(r.status); },
+        {u"Status", 0, 220, [](Record r) { return StatusText(r.status); },
          [](Record r) { return CsvTextCell(StatusText(r.status)); }},
         {u"Answered", 0, 0, [](Record r) { return DateText(r.dateAnswered); },
          [](Record r) { return DateCell(r.dateAnswered); }},

@@ -11,6 +11,7 @@
 // the item leaves the report is always worked out anew).
 enum DisputeTableColumn : std::size_t {
     kRecipientColumn,
+    kCreditorColumn,
     kAccountColumn,
     kItemColumn,
     kChapterColumn,

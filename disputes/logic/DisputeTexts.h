@@ -18,6 +18,8 @@ inline constexpr std::array kDisputeStatuses = {
     DisputeStatus::Deleted,  DisputeStatus::Verified, DisputeStatus::Frivolous,
     DisputeStatus::NoAnswer,
 };
+// The chapters a person's bankruptcy is filed under, in the order offered.
+inline constexpr std::array kBankruptcyChapters = {7, 11, 12, 13};
 inline constexpr std::array kSendMethods = {SendMethod::Mail, SendMethod::CertifiedMail,
                                             SendMethod::Online, SendMethod::Phone};
 

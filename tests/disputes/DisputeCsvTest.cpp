@@ -13,7 +13,8 @@ namespace {
 const CalendarDate kToday = {2026, 6, 15};
 const std::string kBom = "\xEF\xBB\xBF";
 const std::string kHeader =
-    "Recipient,Account Number,Item,Bankruptcy Chapter,What Is Wrong,Sent,Received,How Sent,"
+    "Recipient,Creditor,Account Number,Item,Bankruptcy Chapter,What Is Wrong,Sent,Received,How "
+    "Sent,"
     "Tracking Number,After Free Annual Report,More Information Later,Due,Status,Answered,"
     "First Delinquency,Leaves Report,Notes\r\n";
 
@@ -22,6 +23,7 @@ const std::string kHeader =
 DisputeRecord FullDispute() {
     DisputeRecord d;
     d.recipient = u"Trans Union";
+    d.creditor = u"Store Card, \"Gold\"";
     d.accountNumber = u"4850.25";
     d.kind = DisputeKind::PublicRecord;
     d.bankruptcyChapter = 13;
@@ -60,13 +62,14 @@ TEST(DisputeCsvTest, AFullAndASparseDisputeComeBackAsTheyWent) {
     ASSERT_EQ(csv.rfind(kBom + kHeader, 0), 0u) << csv;
     // Dates as yyyy-mm-dd, choices as the tracker shows them, the due date and
     // the date the item leaves the report as worked out.
-    EXPECT_NE(csv.find("\r\nTrans Union,4850.25,\"Bankruptcy, chapter 13\",13,\"Filed by someone "
+    EXPECT_NE(csv.find("\r\nTrans Union,\"Store Card, \"\"Gold\"\"\",4850.25,\"Bankruptcy, chapter "
+                       "13\",13,\"Filed by someone "
                        "else, \"\"not me\"\".\nSee the court's letter.\",2026-01-15,2026-01-19,"
                        "Certified mail,9407 1000 0000,Yes,Yes,2026-03-01,Answered: frivolous,"
                        "2026-02-28,2016-02-29,2023-02-28,\"'-2 calls"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("\r\nAcme Collections,,Other,,,,,Mail,,No,No,,Draft,,,,\r\n"),
+    EXPECT_NE(csv.find("\r\nAcme Collections,,,Other,,,,,Mail,,No,No,,Draft,,,,\r\n"),
               std::string::npos);
 
     const DisputeImport imported = Import(csv);
@@ -127,9 +130,15 @@ TEST(DisputeCsvTest, RefusesEachBadRowNamingItsColumn) {
          u"First Delinquency \"2026-06-16\": " + std::u16string(kDelinquencyInFuture)},
         {"x,,,,,,,1949-12-31",
          u"First Delinquency \"1949-12-31\": " + std::u16string(kDelinquencyBefore1950)},
+        {"x,2026-06-01,,,,,,,2026-05-31",
+         u"Received \"2026-05-31\": " + std::u16string(kReceivedBeforeSent)},
+        {"x,,\"Bankruptcy, chapter 1\",,,,,",
+         u"Item \"Bankruptcy, chapter 1\" is not an item the tracker offers, such as Late "
+         u"payment or Bankruptcy, chapter 7."},
+        {"x,,,,,,,,,1", u"Bankruptcy Chapter \"1\" is not 7, 11, 12, 13 or empty."},
     };
     std::string text = "Recipient,Sent,Item,Status,How Sent,After Free Annual Report,Due,"
-                       "First Delinquency\n"
+                       "First Delinquency,Received,Bankruptcy Chapter\n"
                        "Fine,2026-06-15,,,,,,1950-01-01\n";
     for (const Case& c : cases) {
         text += c.row + "\n";

@@ -180,6 +180,14 @@ TEST(DisputeChecksTest, RefusedDatesEachWithItsBoxAndMessage) {
     dueBeforeSent.dueDateSet = CalendarDate{2026, 3, 1};
     DisputeRecord dueOnSent = dueBeforeSent;
     dueOnSent.dueDateSet = dueOnSent.dateSent;
+    DisputeRecord receivedBeforeSent = Sent(DisputeStatus::Sent, CalendarDate{2026, 3, 2});
+    receivedBeforeSent.dateReceived = CalendarDate{2026, 3, 1};
+    DisputeRecord receivedOnSent = receivedBeforeSent;
+    receivedOnSent.dateReceived = receivedOnSent.dateSent;
+    const auto chapter = [](int number) {
+        return Item(DisputeKind::PublicRecord, {{2020, 1, 1}}, number);
+    };
+    const DisputeInputProblem noSuchChapter{DisputeField::BankruptcyChapter, kNoSuchChapter};
     const std::vector<Case> cases = {
         {"an empty draft", DisputeRecord{}, std::nullopt},
         {"sent today", Sent(DisputeStatus::Sent, today), std::nullopt},
@@ -189,6 +197,18 @@ TEST(DisputeChecksTest, RefusedDatesEachWithItsBoxAndMessage) {
          DisputeInputProblem{DisputeField::DueDate,
                              u"The response due date cannot be before the date sent."}},
         {"due on the day sent", dueOnSent, std::nullopt},
+        {"received before sent", receivedBeforeSent,
+         DisputeInputProblem{DisputeField::DateReceived,
+                             u"The date received cannot be before the date sent."}},
+        {"received on the day sent", receivedOnSent, std::nullopt},
+        {"no chapter", chapter(0), std::nullopt},
+        {"chapter 1", chapter(1), noSuchChapter},
+        {"chapter 7", chapter(7), std::nullopt},
+        {"chapter 9", chapter(9), noSuchChapter},
+        {"chapter 11", chapter(11), std::nullopt},
+        {"chapter 12", chapter(12), std::nullopt},
+        {"chapter 13", chapter(13), std::nullopt},
+        {"chapter 15", chapter(15), noSuchChapter},
         {"delinquent tomorrow", Item(DisputeKind::Collection, {{2026, 3, 11}}),
          DisputeInputProblem{DisputeField::FirstDelinquency,
                              u"The date of first delinquency cannot be after today."}},

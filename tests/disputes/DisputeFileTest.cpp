@@ -23,6 +23,7 @@ Bytes BytesOf(const std::string& text) {
 DisputeRecord FullDispute() {
     DisputeRecord d;
     d.recipient = u"Trans Union";
+    d.creditor = u"Caf\u00e9 Card Services";
     d.accountNumber = u"4111-0000";
     d.kind = DisputeKind::PublicRecord;
     d.bankruptcyChapter = 13;
@@ -56,6 +57,8 @@ TEST(DisputeFileFormatTest, RoundTripsEveryFieldAndKeepsUnknownKeys) {
     ASSERT_TRUE(read);
     ASSERT_EQ(read->disputes.size(), 1u);
     EXPECT_EQ(read->disputes[0].kind, DisputeKind::Inquiry);
+    // Written before disputes named their creditor.
+    EXPECT_EQ(read->disputes[0].creditor, u"");
     EXPECT_EQ(read->disputes[0].firstDelinquency, (CalendarDate{2025, 1, 31}));
     const std::optional<DisputeLog> again = ParseDisputeLog(DisputeLogJson(*read), problem);
     EXPECT_EQ(again, read);

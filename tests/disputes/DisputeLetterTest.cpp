@@ -65,9 +65,11 @@ bool Holds(const std::vector<std::u16string>& lines, std::u16string_view text) {
 // numbers, the date, the bureau's address (its name once), the request, each
 // item with its account and the user's words, the enclosures ticked only.
 TEST(DisputeLetterTest, ADisputeLetterHoldsWhatTheUserTypedAndAsks) {
-    LetterInput letter = Letter(
-        LetterKind::Dispute, {Item(u"4111-22", DisputeKind::Collection, u"Paid in full in 2021."),
-                              Item(u"", DisputeKind::Inquiry, u"I never applied.\nNot me.")});
+    DisputeRecord named = Item(u"4111-22", DisputeKind::Collection, u"Paid in full in 2021.");
+    named.creditor = u"Acme Bank";
+    LetterInput letter =
+        Letter(LetterKind::Dispute,
+               {named, Item(u"", DisputeKind::Inquiry, u"I never applied.\nNot me.")});
     letter.enclosures = {Enclosure::MarkedReportPage, Enclosure::CopyOfId};
     const std::vector<LetterBlock> blocks = LetterText(letter);
     ASSERT_EQ(blocks.size(), 11u);
@@ -80,10 +82,10 @@ TEST(DisputeLetterTest, ADisputeLetterHoldsWhatTheUserTypedAndAsks) {
     EXPECT_EQ(blocks[3].lines,
               (std::vector<std::u16string>{u"Experian", u"P.O. Box 4500", u"Allen, TX 75013"}));
     EXPECT_TRUE(blocks[6].paragraph);
-    EXPECT_EQ(blocks[7].lines,
-              (std::vector<std::u16string>{
-                  u"1. Account number 4111-22 (Collection)", u"    Paid in full in 2021.",
-                  u"2. No account number (Inquiry)", u"    I never applied.", u"    Not me."}));
+    EXPECT_EQ(blocks[7].lines, (std::vector<std::u16string>{
+                                   u"1. Acme Bank, account number 4111-22 (Collection)",
+                                   u"    Paid in full in 2021.", u"2. No account number (Inquiry)",
+                                   u"    I never applied.", u"    Not me."}));
     EXPECT_EQ(blocks[8].lines[0], u"I request that these items be investigated and corrected or "
                                   u"deleted. Please send me the results of your investigation in "
                                   u"writing.");
@@ -114,15 +116,19 @@ TEST(DisputeLetterTest, FollowUpAndGoodwillLetters) {
     twoDays.items.back().dateSent = CalendarDate{2026, 1, 16};
     EXPECT_TRUE(Holds(AllLines(twoDays), u"I sent you a dispute about the items listed below"));
 
-    LetterInput goodwill =
-        Letter(LetterKind::Goodwill,
-               {Item(u"5500-9", DisputeKind::LatePayment, u"I was in hospital that month.")});
+    DisputeRecord late =
+        Item(u"5500-9", DisputeKind::LatePayment, u"I was in hospital that month.");
+    late.creditor = u"First Bank";
+    LetterInput goodwill = Letter(LetterKind::Goodwill, {late});
     goodwill.recipient = {u"First Bank", u"1 Main St\nDover, DE 19901"};
     const std::vector<std::u16string> asks = AllLines(goodwill);
     EXPECT_TRUE(Holds(asks, u"Re: Request for a goodwill adjustment"));
+    // The letter goes to the creditor: the item does not name it again.
     EXPECT_TRUE(Holds(asks, u"1. Account number 5500-9 (Late payment)"));
     EXPECT_TRUE(Holds(asks, u"    I was in hospital that month."));
-    EXPECT_TRUE(Holds(asks, u"as a gesture of goodwill."));
+    // It asks what the creditor can do: change what it reports.
+    EXPECT_TRUE(Holds(asks, u"updating this account so that the reports you make to the credit "
+                            u"bureaus no longer show this late payment."));
     // A creditor has the account already; nothing asks for more.
     EXPECT_FALSE(Holds(asks, u"Social Security number"));
     EXPECT_FALSE(Holds(asks, u"dispute"));
@@ -130,10 +136,15 @@ TEST(DisputeLetterTest, FollowUpAndGoodwillLetters) {
 
 TEST(DisputeLetterTest, WhichDisputesEachKindOfLetterIsFor) {
     const CalendarDate today = {2026, 3, 10};
-    const DisputeRecord overdue = Item(u"1", DisputeKind::LatePayment, u"x");
+    DisputeRecord overdue = Item(u"1", DisputeKind::LatePayment, u"x");
+    overdue.creditor = u"First Bank";
     DisputeRecord answered = overdue;
     answered.status = DisputeStatus::Verified;
     const DisputeRecord collection = Item(u"2", DisputeKind::Collection, u"x");
+    DisputeRecord unnamed = overdue;
+    unnamed.creditor.clear();
+    DisputeRecord elsewhere = overdue;
+    elsewhere.creditor = u"Store Card";
     struct Case {
         LetterKind kind;
         std::vector<const DisputeRecord*> items;
@@ -145,9 +156,66 @@ TEST(DisputeLetterTest, WhichDisputesEachKindOfLetterIsFor) {
         {LetterKind::FollowUp, {&overdue, &answered}, kFollowUpNeedsOverdue},
         {LetterKind::Goodwill, {&overdue, &answered}, u""},
         {LetterKind::Goodwill, {&overdue, &collection}, kGoodwillNeedsLatePayment},
+        {LetterKind::Goodwill, {&overdue, &unnamed}, kGoodwillNeedsCreditor},
+        {LetterKind::Goodwill, {&overdue, &elsewhere}, kGoodwillCreditorsDiffer},
+        // A letter to a bureau needs no creditor.
+        {LetterKind::Dispute, {&unnamed, &elsewhere}, u""},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(WhyNoLetterOfKind(cases[i].kind, cases[i].items, today), cases[i].why) << i;
+    }
+}
+
+// A goodwill letter goes to the items' creditor, any other letter to the
+// disputes' recipient; a creditor at the address the creditor log holds for
+// it when it holds one that fits.
+TEST(DisputeLetterTest, EachKindOfLetterGoesToItsRecipientAtTheAddressKnown) {
+    const std::vector<CreditorContact> log = {
+        {u"First Bank", u"5500-9", u"1 Main St\nDover, DE 19901"},
+        {u"First Bank", u"7777", u"P.O. Box 9\nWilmington, DE 19801"},
+        {u"Store Card", u"", u""},
+        {u"City Loans", u"", u"8 Oak Road"},
+        {u"City Loans", u"12", u" \n"},
+    };
+    struct Case {
+        LetterKind kind;
+        std::u16string recipient;
+        std::u16string creditor;
+        std::u16string account;
+        LetterRecipient expected;
+    };
+    const std::u16string bureau = u"Experian";
+    const LetterRecipient toBureau = {bureau, BureauDisputeAddress(bureau)};
+    const Case cases[] = {
+        {LetterKind::Goodwill,
+         bureau,
+         u"First Bank",
+         u"7777",
+         {u"First Bank", u"P.O. Box 9\nWilmington, DE 19801"}},
+        // Two addresses and neither for this account: lines to fill by hand.
+        {LetterKind::Goodwill, bureau, u"First Bank", u"1234", {u"First Bank", u""}},
+        {LetterKind::Goodwill, bureau, u"Store Card", u"1", {u"Store Card", u""}},
+        {LetterKind::Goodwill, bureau, u"Not In The Log", u"1", {u"Not In The Log", u""}},
+        // The one address the creditors of that name hold.
+        {LetterKind::Goodwill, bureau, u"City Loans", u"12", {u"City Loans", u"8 Oak Road"}},
+        {LetterKind::Dispute, bureau, u"First Bank", u"7777", toBureau},
+        {LetterKind::FollowUp, bureau, u"First Bank", u"7777", toBureau},
+        // A dispute sent to a creditor of the log, or to a collector it does not hold.
+        {LetterKind::Dispute,
+         u"First Bank",
+         u"",
+         u"5500-9",
+         {u"First Bank", u"1 Main St\nDover, DE 19901"}},
+        {LetterKind::Dispute, u"Acme Collections", u"", u"5500-9", {u"Acme Collections", u""}},
+    };
+    for (const Case& c : cases) {
+        DisputeRecord item = Item(c.account, DisputeKind::LatePayment, u"x");
+        item.recipient = c.recipient;
+        item.creditor = c.creditor;
+        const LetterRecipient to = LetterRecipientOf(c.kind, {item}, log);
+        EXPECT_EQ(to.name, c.expected.name) << Utf16ToUtf8(c.creditor);
+        EXPECT_EQ(to.address, c.expected.address)
+            << Utf16ToUtf8(c.creditor) << " " << Utf16ToUtf8(c.account);
     }
 }
 

@@ -14,6 +14,7 @@ DisputeRecord Dispute(std::u16string recipient, DisputeStatus status,
                       std::optional<CalendarDate> delinquent = std::nullopt) {
     DisputeRecord d;
     d.recipient = std::move(recipient);
+    d.creditor = u"Card " + d.recipient;
     d.accountNumber = u"A-" + d.recipient;
     d.status = status;
     d.dateSent = sent;
@@ -29,9 +30,10 @@ TEST(DisputeListTest, CellTextsWithTheNoticesOfTheDay) {
     for (std::size_t column = 0; column < kDisputeColumnCount; ++column) {
         cells.push_back(DisputeCellText(both, column, kToday));
     }
-    EXPECT_EQ(cells, (std::vector<std::u16string>{
-                         u"Equifax", u"A-Equifax", u"Inquiry", u"2026-01-15", u"2026-02-14",
-                         u"No answer", u"2026-01-02", u"overdue; past its reporting period"}));
+    EXPECT_EQ(cells,
+              (std::vector<std::u16string>{u"Equifax", u"Card Equifax", u"A-Equifax", u"Inquiry",
+                                           u"2026-01-15", u"2026-02-14", u"No answer",
+                                           u"2026-01-02", u"overdue; past its reporting period"}));
     EXPECT_EQ(DisputeHeadings().size(), std::size_t{kDisputeColumnCount});
     EXPECT_EQ(DisputeCellText(Dispute(u"x", DisputeStatus::Sent, {{2026, 3, 1}}),
                               DisputeColumn::Notice, kToday),
@@ -64,6 +66,7 @@ TEST(DisputeListTest, FilterAndOrderByAnyColumn) {
         {std::nullopt, DisputeColumn::Due, true, {1, 2, 0, 3}},
         {std::nullopt, DisputeColumn::Recipient, true, {2, 1, 3, 0}},
         {std::nullopt, DisputeColumn::Status, false, {3, 0, 2, 1}},
+        {std::nullopt, DisputeColumn::Creditor, false, {0, 1, 3, 2}},
         {DisputeStatus::Sent, DisputeColumn::Recipient, true, {2, 0}},
         {DisputeStatus::Frivolous, DisputeColumn::Recipient, true, {}},
     };
@@ -78,11 +81,15 @@ TEST(DisputeListTest, FilterAndOrderByAnyColumn) {
     for (const PrintText& text : layout.pages[0].texts) {
         texts.push_back(text.text);
     }
-    const std::vector<std::u16string> firstRow = {u"C",          u"A-C",  u"Other", u"2025-12-31",
-                                                  u"2026-01-30", u"Sent", u"",      u"overdue"};
-    ASSERT_GE(texts.size(), DisputeHeadings().size() + firstRow.size());
-    EXPECT_EQ(std::vector<std::u16string>(texts.begin(), texts.begin() + 8), DisputeHeadings());
-    EXPECT_EQ(std::vector<std::u16string>(texts.begin() + 8, texts.begin() + 16), firstRow);
+    const std::vector<std::u16string> firstRow = {
+        u"C", u"Card C", u"A-C", u"Other", u"2025-12-31", u"2026-01-30", u"Sent", u"", u"overdue"};
+    const auto headings = static_cast<std::ptrdiff_t>(DisputeHeadings().size());
+    ASSERT_EQ(firstRow.size(), DisputeHeadings().size());
+    ASSERT_GE(texts.size(), 2 * firstRow.size());
+    EXPECT_EQ(std::vector<std::u16string>(texts.begin(), texts.begin() + headings),
+              DisputeHeadings());
+    EXPECT_EQ(std::vector<std::u16string>(texts.begin() + headings, texts.begin() + 2 * headings),
+              firstRow);
 }
 
 } // namespace

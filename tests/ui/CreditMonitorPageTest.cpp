@@ -450,14 +450,24 @@ TEST_F(CreditMonitorPageTest, ADateIsTypedInTheLocalesOrderAndOneThatDoesNotExis
     const struct {
         const char* locale;
         const char* typed;
-        const char16_t* listed; // empty: refused
+        const char16_t* listed;       // empty: refused
+        const char* notice = nullptr; // null: not a date
     } cases[] = {
-        {"en_US", "3/15/2025", u"15/03/2025"}, {"en_US", "03152025", u"15/03/2025"},
-        {"en_US", "2/29/2024", u"29/02/2024"}, {"en_US", "2/29/2025", u""},
-        {"en_US", "15/3/2025", u""},           {"en_GB", "15/3/2025", u"15/03/2025"},
-        {"en_GB", "5.1.2025", u"05/01/2025"},  {"en_GB", "1532025", u"15/03/2025"},
-        {"en_GB", "31/2/2025", u""},           {"en_GB", "29/2/2023", u""},
+        {"en_US", "3/15/2025", u"15/03/2025"},
+        {"en_US", "03152025", u"15/03/2025"},
+        {"en_US", "2/29/2024", u"29/02/2024"},
+        {"en_US", "2/29/2025", u""},
+        {"en_US", "15/3/2025", u""},
+        {"en_GB", "15/3/2025", u"15/03/2025"},
+        {"en_GB", "5.1.2025", u"05/01/2025"},
+        {"en_GB", "1532025", u"15/03/2025"},
+        {"en_GB", "31/2/2025", u""},
+        {"en_GB", "29/2/2023", u""},
         {"en_GB", "3/15/2025", u""},
+        // Dated before the chart and Progress can place a reading.
+        {"en_US", "12/31/1899", u"", "Type a date from 1/1/1900 to 12/31/9999"},
+        {"en_GB", "31/12/1899", u"", "Type a date from 01/01/1900 to 31/12/9999"},
+        {"en_US", "1/1/1900", u"01/01/1900"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
@@ -490,9 +500,11 @@ TEST_F(CreditMonitorPageTest, ADateIsTypedInTheLocalesOrderAndOneThatDoesNotExis
                 EXPECT_EQ(QApplication::focusWidget(), picker);
                 EXPECT_EQ(picker->text(), QString::fromLatin1(c.typed));
                 const QString notice =
-                    us ? QStringLiteral("Not a date: type it as month/day/year, such as 3/15/2025")
-                       : QStringLiteral(
-                             "Not a date: type it as day/month/year, such as 15/03/2025");
+                    c.notice != nullptr ? QString::fromLatin1(c.notice)
+                    : us
+                        ? QStringLiteral("Not a date: type it as month/day/year, such as 3/15/2025")
+                        : QStringLiteral(
+                              "Not a date: type it as day/month/year, such as 15/03/2025");
                 bool shown = false;
                 for (QLabel* label : dialog.findChildren<QLabel*>()) {
                     shown = shown || (label->isVisible() && label->text() == notice);

@@ -2,6 +2,9 @@
 
 #include "common/ImportPreviewTemplate.h"
 #include "common/logic/SettingsFile.h"
+#include "core/TextConversion.h"
+#include "creditors/AddCreditorTemplate.h"
+#include "creditors/CreditorLogTemplate.h"
 #include "disputes/CDisputeEntryDialog.h"
 #include "disputes/CDisputeLetterDialog.h"
 #include "disputes/CDisputeTrackerWindow.h"
@@ -13,6 +16,8 @@
 #include "disputes/logic/DisputeLetter.h"
 #include "disputes/logic/DisputeList.h"
 #include "info/CreditDisputesTemplate.h"
+#include "monitor/CredMonTemplate.h"
+#include "monitor/ScoreHistoryTemplate.h"
 #include "platform/Dialog.h"
 #include "platform/FileChooser.h"
 #include "platform/InputNotice.h"
@@ -24,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -111,6 +117,24 @@ protected:
         });
         button->click();
         EXPECT_TRUE(ran);
+    }
+    // Selects the rows shown, and only them.
+    static void selectRows(const CDisputeTrackerWindow& window, const std::vector<int>& rows) {
+        window.table()->clearSelection();
+        for (int row : rows) {
+            window.table()->selectionModel()->select(window.table()->model()->index(row, 0),
+                                                     QItemSelectionModel::Select |
+                                                         QItemSelectionModel::Rows);
+        }
+    }
+    // The words of a PDF file, joined by single spaces.
+    static QString wordsOf(const QString& pdf) {
+        QStringList words;
+        const PdfWords printed(pdf);
+        for (const PdfWord& word : printed.words()) {
+            words << word.text;
+        }
+        return words.join(u' ');
     }
     static DisputeLog onDisk() {
         DisputeLog log;
@@ -230,8 +254,14 @@ TEST_F(DisputeTracker, AddEditAndDeleteSaveTheLogAfterEachChange) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(DisputeTracker, RefusesBadDatesInPlaceWithTheirMessages) {
-    startWith({});
+// Dates and a bankruptcy chapter that cannot be are refused at their boxes,
+// the window left open with everything typed.
+TEST_F(DisputeTracker, RefusesBadDatesAndChaptersInPlaceWithTheirMessages) {
+    // Kept by an older version, which took any chapter up to 15.
+    DisputeRecord oldChapter = Dispute(u"Equifax", u"P-1", DisputeStatus::Draft, std::nullopt);
+    oldChapter.kind = DisputeKind::PublicRecord;
+    oldChapter.bankruptcyChapter = 1;
+    startWith({oldChapter});
     CDisputeTrackerWindow& window = openTracker();
     window.setToday(CalendarDate{2026, 6, 15});
     struct Case {
@@ -241,6 +271,7 @@ TEST_F(DisputeTracker, RefusesBadDatesInPlaceWithTheirMessages) {
         QString message;
     };
     const auto sent = [](CDisputeEntryDialog& e) { return e.dateSentBox(); };
+    const auto received = [](CDisputeEntryDialog& e) { return e.dateReceivedBox(); };
     const auto due = [](CDisputeEntryDialog& e) { return e.dueDateBox(); };
     const auto delinquency = [](CDisputeEntryDialog& e) { return e.delinquencyBox(); };
     const QString cannotRead =
@@ -250,6 +281,8 @@ TEST_F(DisputeTracker, RefusesBadDatesInPlaceWithTheirMessages) {
     const Case cases[] = {
         {"sent tomorrow", sent, CalendarDate{2026, 6, 16}, QString::fromUtf16(kDateSentInFuture)},
         {"due before sent", due, CalendarDate{2026, 5, 31}, QString::fromUtf16(kDueBeforeSent)},
+        {"received before sent", received, CalendarDate{2026, 5, 31},
+         QString::fromUtf16(kReceivedBeforeSent)},
         {"delinquency tomorrow", delinquency, CalendarDate{2026, 6, 16},
          QString::fromUtf16(kDelinquencyInFuture)},
         {"delinquency in 1949", delinquency, CalendarDate{1949, 12, 31},
@@ -277,8 +310,40 @@ TEST_F(DisputeTracker, RefusesBadDatesInPlaceWithTheirMessages) {
             EXPECT_EQ(notice->text(), c.message) << c.what;
         });
     }
-    EXPECT_TRUE(window.log().disputes.empty());
-    EXPECT_FALSE(QFile::exists(u"disputes.json"_qs) && !onDisk().disputes.empty());
+    EXPECT_EQ(window.log().disputes, DisputeCollection{oldChapter});
+    EXPECT_EQ(onDisk().disputes, DisputeCollection{oldChapter});
+
+    // Only the chapters a bankruptcy is filed under are offered; one kept
+    // from before shows as it is, and OK refuses it until another is chosen.
+    window.table()->selectRow(0);
+    withEntry(window.button(u"Edit..."_qs), [&](CDisputeEntryDialog& entry) {
+        QApplication::setActiveWindow(&entry);
+        QComboBox* chapter = entry.chapterBox();
+        QStringList offered;
+        for (int i = 0; i < chapter->count(); ++i) {
+            offered << chapter->itemText(i);
+        }
+        EXPECT_EQ(offered, (QStringList{u"Not a bankruptcy"_qs, u"Chapter 7"_qs, u"Chapter 11"_qs,
+                                        u"Chapter 12"_qs, u"Chapter 13"_qs, u"Chapter 1"_qs}));
+        EXPECT_EQ(chapter->currentText(), u"Chapter 1"_qs);
+        entry.reasonBox()->setPlainText(u"Never filed"_qs);
+        entry.accept();
+        EXPECT_TRUE(entry.isVisible());
+        EXPECT_TRUE(chapter->hasFocus());
+        InputNotice* notice = InputNotice::shownAt(chapter);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->text(), QString::fromUtf16(kNoSuchChapter));
+        EXPECT_EQ(entry.reasonBox()->toPlainText(), u"Never filed"_qs);
+        EXPECT_EQ(window.log().disputes, DisputeCollection{oldChapter});
+        chapter->setCurrentText(u"Chapter 7"_qs);
+        entry.accept();
+        EXPECT_FALSE(entry.isVisible());
+    });
+    ASSERT_EQ(onDisk().disputes.size(), 1u);
+    EXPECT_EQ(onDisk().disputes[0].bankruptcyChapter, 7);
+    EXPECT_EQ(onDisk().disputes[0].reason, u"Never filed");
+    EXPECT_EQ(window.table()->item(0, DisputeColumn::ItemKind)->text(),
+              u"Bankruptcy, chapter 7"_qs);
 }
 
 TEST_F(DisputeTracker, PrintsTheRuledTableAndExportsTheDueDatesAsACalendar) {
@@ -318,6 +383,7 @@ TEST_F(DisputeTracker, ExportsTheRowsShownAndImportsThroughThePreviewSavingTheLo
     DisputeRecord kept =
         Dispute(u"Experian", u"A-1", DisputeStatus::Sent, CalendarDate{2020, 1, 10});
     kept.notes = u"Called, \"twice\"\nno answer";
+    kept.creditor = u"Store Card";
     startWith({kept, Dispute(u"Equifax", u"D-4", DisputeStatus::Draft, std::nullopt)});
     CDisputeTrackerWindow& window = openTracker();
     const auto choose = [](const QString& path) {
@@ -332,16 +398,17 @@ TEST_F(DisputeTracker, ExportsTheRowsShownAndImportsThroughThePreviewSavingTheLo
     QFile exported(folder.filePath(u"out.csv"_qs));
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     const QByteArray text = exported.readAll();
-    EXPECT_TRUE(text.contains("\r\nExperian,A-1,Collection,")) << text.constData();
+    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBFRecipient,Creditor,Account Number,"));
+    EXPECT_TRUE(text.contains("\r\nExperian,Store Card,A-1,Collection,")) << text.constData();
     EXPECT_TRUE(text.contains("\"Called, \"\"twice\"\"\nno answer\"\r\n")) << text.constData();
     EXPECT_FALSE(text.contains("D-4"));
     window.statusFilter()->setCurrentIndex(0);
 
     QFile table(folder.filePath(u"in.csv"_qs));
     ASSERT_TRUE(table.open(QIODevice::WriteOnly));
-    table.write("Recipient,Account Number,Item,Status,Sent\n"
-                "Trans Union,B-2,Collection,Sent,2021-02-01\n"
-                "Trans Union,C-3,Loan,Sent,2021-02-01\n");
+    table.write("Recipient,Creditor,Account Number,Item,Status,Sent\n"
+                "Trans Union,City Loans,B-2,Collection,Sent,2021-02-01\n"
+                "Trans Union,,C-3,Loan,Sent,2021-02-01\n");
     table.close();
     choose(table.fileName());
     std::u16string summary;
@@ -354,6 +421,7 @@ TEST_F(DisputeTracker, ExportsTheRowsShownAndImportsThroughThePreviewSavingTheLo
     EXPECT_EQ(summary, u"1 row will be added; 1 row is refused.");
     ASSERT_EQ(window.log().disputes.size(), 3u);
     EXPECT_EQ(window.log().disputes[2].accountNumber, u"B-2");
+    EXPECT_EQ(window.log().disputes[2].creditor, u"City Loans");
     EXPECT_EQ(onDisk(), window.log());
     EXPECT_EQ(window.table()->rowCount(), 3);
     const std::u16string overdue = u"2 disputes have had no answer for more than 30 days";
@@ -497,5 +565,199 @@ TEST_F(DisputeTracker, ALetterForTheSelectedDisputesHoldsEachItemAndTheBureausAd
     EXPECT_TRUE(tooLong);
     ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(settingsFile.readAll(), settingsBefore);
+}
+
+// The creditor of each dispute is chosen from the creditor log as it is now,
+// or typed; it is kept, shown, named in letters to a bureau, and a goodwill
+// letter goes to it at the address the log holds.
+TEST_F(DisputeTracker, EachDisputeNamesItsCreditorAndAGoodwillLetterGoesToIt) {
+    startWith({});
+    CDisputeTrackerWindow& window = openTracker();
+    // Creditors added to the log while the tracker is open.
+    struct Creditor {
+        const char16_t* name;
+        const char16_t* account;
+        const char16_t* address;
+    };
+    const Creditor creditors[] = {
+        {u"Store Card", u"4111-2222", u"P.O. Box 77\r\nSioux Falls, SD 57117"},
+        {u"First Bank", u"5500-9", u""},
+    };
+    host().SwitchPage(Page::CreditorLog);
+    for (const Creditor& c : creditors) {
+        Dialog::setModalScript([&c](Dialog& dialog) {
+            dialog.setItemText(AddCreditorId::Name, c.name);
+            dialog.setItemText(AddCreditorId::Account, c.account);
+            dialog.setItemText(AddCreditorId::Addresses, c.address);
+            dialog.setItemText(AddCreditorId::Amount, u"120");
+            dialog.sendCommand(IDOK, Notification::Clicked);
+        });
+        host().page(Page::CreditorLog).itemAs<QPushButton>(CreditorLogId::Add)->click();
+        Dialog::clearModalScript();
+    }
+
+    struct Added {
+        const char* creditor;
+        const char* recipient;
+        const char* account;
+    };
+    // Chosen from the log, typed as no creditor of the log, chosen again.
+    const Added added[] = {{"Store Card", "Experian", "4111-2222"},
+                           {"Corner Credit Union", "Equifax", "77"},
+                           {"First Bank", "Experian", "5500-9"}};
+    for (const Added& a : added) {
+        withEntry(window.button(u"Add..."_qs), [&a](CDisputeEntryDialog& entry) {
+            QComboBox* creditor = entry.creditorBox();
+            EXPECT_TRUE(creditor->isEditable());
+            EXPECT_EQ(creditor->currentText(), QString());
+            EXPECT_GE(creditor->findText(u"Store Card"_qs), 0);
+            EXPECT_GE(creditor->findText(u"First Bank"_qs), 0);
+            creditor->setEditText(QString::fromLatin1(a.creditor));
+            entry.recipientBox()->setEditText(QString::fromLatin1(a.recipient));
+            entry.accountBox()->setText(QString::fromLatin1(a.account));
+            entry.kindBox()->setCurrentIndex(0);
+            entry.reasonBox()->setPlainText(u"Paid on time"_qs);
+            entry.accept();
+            EXPECT_FALSE(entry.isVisible());
+        });
+    }
+    const DisputeLog saved = onDisk();
+    ASSERT_EQ(saved.disputes.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(saved.disputes[i].creditor, Utf8ToUtf16(added[i].creditor));
+        EXPECT_EQ(saved.disputes[i].kind, DisputeKind::LatePayment);
+    }
+    EXPECT_EQ(window.log(), saved);
+    // Rows by recipient: Equifax, then the two for Experian in log order.
+    EXPECT_EQ(column(window, DisputeColumn::Creditor),
+              (QStringList{u"Corner Credit Union"_qs, u"Store Card"_qs, u"First Bank"_qs}));
+    window.table()->selectRow(1);
+    withEntry(window.button(u"Edit..."_qs), [](CDisputeEntryDialog& entry) {
+        EXPECT_EQ(entry.creditorBox()->currentText(), u"Store Card"_qs);
+    });
+
+    // A letter to the bureau names the creditor beside each account.
+    const QString pdf = folder.filePath(u"letter.pdf"_qs);
+    selectRows(window, {1, 2});
+    withLetter(window.button(u"Letter..."_qs), [&](CDisputeLetterDialog& letter) {
+        EXPECT_EQ(letter.recipientLine()->text(), u"Experian"_qs);
+        // Two creditors: no one goodwill letter.
+        letter.kindBox()->setCurrentIndex(2);
+        letter.OnPrint();
+        EXPECT_EQ(letter.problemLine()->text(), QString::fromUtf16(kGoodwillCreditorsDiffer));
+        letter.kindBox()->setCurrentIndex(0);
+        PrintDialog::setScript([&] { return PrintDialogChoice::pdfFile(pdf); });
+        letter.OnPrint();
+        EXPECT_TRUE(letter.problemLine()->text().isEmpty());
+    });
+    QString text = wordsOf(pdf);
+    for (const char* expected : {"Experian P.O. Box 4500 Allen, TX 75013",
+                                 "1. Store Card, account number 4111-2222 (Late payment)",
+                                 "2. First Bank, account number 5500-9 (Late payment)"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                << text.toStdString();
+    }
+
+    // A goodwill letter goes to the creditor, at its address in the log or
+    // with lines to write one in, and asks what a creditor can do.
+    struct Goodwill {
+        int row;
+        const char* to;
+        const char* recipientLine;
+        const char* address;
+    };
+    const Goodwill goodwill[] = {
+        {1, "Store Card", "Store Card", "Store Card P.O. Box 77 Sioux Falls, SD 57117 Re:"},
+        {2, "First Bank",
+         "First Bank (the Creditor Log holds no mailing address for it: the letter leaves lines "
+         "to write it in by hand)",
+         "First Bank ______________________________ ______________________________ Re:"},
+    };
+    for (const Goodwill& g : goodwill) {
+        SCOPED_TRACE(g.to);
+        selectRows(window, {g.row});
+        withLetter(window.button(u"Letter..."_qs), [&](CDisputeLetterDialog& letter) {
+            letter.show();
+            letter.kindBox()->setCurrentIndex(2);
+            QLabel* to = letter.recipientLine();
+            EXPECT_EQ(to->text(), QString::fromUtf8(g.recipientLine));
+            // The window grows to the lines the sentence wraps to, squeezing nothing.
+            QApplication::processEvents();
+            EXPECT_GE(to->height(), to->heightForWidth(to->width()));
+            for (Enclosure each :
+                 {Enclosure::CopyOfId, Enclosure::ProofOfAddress, Enclosure::MarkedReportPage}) {
+                QCheckBox* box = letter.enclosureBox(each);
+                EXPECT_GE(box->height(), box->sizeHint().height());
+            }
+            PrintDialog::setScript([&] { return PrintDialogChoice::pdfFile(pdf); });
+            letter.OnPrint();
+            EXPECT_TRUE(letter.problemLine()->text().isEmpty());
+        });
+        text = wordsOf(pdf);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(g.address))) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"1. Account number"_qs)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"the reports you make to the credit bureaus no longer show "
+                                  u"this late payment."_qs))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(u"Experian"_qs) || text.contains(u"Allen, TX"_qs));
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// settings.json has one copy in the program: a goal set in the score chart
+// while the tracker is open survives a later save of Your details, and the
+// other way round, with no conflicting copy and nothing else lost.
+TEST_F(DisputeTracker, TheScoreChartAndYourDetailsKeepOneSettingsFile) {
+    {
+        QFile settings(folder.filePath(u"settings.json"_qs));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(R"({"yourName": "Ana Quill", "laterTool": [1, {"a": null}]})");
+    }
+    startWith({});
+    CDisputeTrackerWindow& window = openTracker();
+    host().SwitchPage(Page::CreditMonitor);
+    const auto setGoal = [this](const char16_t* goal, const char16_t* shown) {
+        int opened = 0;
+        Dialog::setModalScript([&](Dialog& chart) {
+            ++opened;
+            EXPECT_EQ(chart.itemText(ScoreHistoryId::Goal), shown);
+            chart.setItemText(ScoreHistoryId::Goal, goal);
+            chart.item(ScoreHistoryId::Goal)->setFocus();
+            chart.sendCommand(IDOK, Notification::Clicked);
+        });
+        host().page(Page::CreditMonitor).itemAs<QPushButton>(CredMonId::Chart)->click();
+        Dialog::clearModalScript();
+        EXPECT_EQ(opened, 1);
+    };
+    const auto setName = [&window](const char16_t* name, const char16_t* shown) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* details = qobject_cast<CYourDetailsDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(details, nullptr);
+            ran = true;
+            EXPECT_EQ(details->nameBox()->text().toStdU16String(), shown);
+            details->nameBox()->setText(QString::fromUtf16(name));
+            details->accept();
+        });
+        window.button(u"Your details"_qs)->click();
+        EXPECT_TRUE(ran);
+    };
+    setGoal(u"720", u"");
+    setName(u"Ana Q. Quill", u"Ana Quill");
+    setGoal(u"750", u"720");
+    setName(u"Ana Quill", u"Ana Q. Quill");
+
+    SettingsFile kept;
+    ASSERT_TRUE(kept.Load().loaded);
+    EXPECT_EQ(kept.integer("goalScore"), 750);
+    EXPECT_EQ(kept.text("yourName"), u"Ana Quill");
+    QFile file(folder.filePath(u"settings.json"_qs));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains("\"laterTool\": [\n    1,")) << bytes.constData();
+    EXPECT_EQ(bytes.count("goalScore"), 1);
+    EXPECT_EQ(QDir(folder.path()).entryList({u"settings.json*"_qs}, QDir::Files),
+              QStringList{u"settings.json"_qs});
+    EXPECT_TRUE(messages.empty());
 }
 } // namespace
