@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/logic/FlowPrintout.h"
 #include "common/logic/PrintLayout.h"
+#include "core/TypedDate.h"
 #include "creditors/logic/DebtPlan.h"
 
 #include <array>
@@ -92,6 +94,20 @@ std::u16string PlanMonthText(const PlanOutcome& outcome, int month);
 // "Avalanche\nMonth 3 (Mar 2027)\nTotal owed: $1,234.56".
 std::u16string PlanChartPointText(std::u16string_view line, const PlanOutcome& outcome, int month);
 
+// How far the chart's month axis runs: to the month the slowest strategy
+// that ends is paid off. A strategy that never ends is drawn to there and
+// cut, so that the ones that end are not pressed into the axis's first
+// years; with none ending every line runs its whole length.
+struct PlanChartSpan {
+    int months = 1;
+    bool cut = false;
+};
+PlanChartSpan PlanChartMonths(const PlanResults& results);
+// The chart's name of a strategy's line, with the note that it is cut:
+// "Minimums only (never paid off; cut at month 52)".
+std::u16string PlanChartLineName(std::u16string_view strategy, const PlanOutcome& outcome,
+                                 const PlanChartSpan& span);
+
 // A number of months as years and months: "3 years 2 months", "1 year", "5 months".
 std::u16string PlanDurationText(int months);
 
@@ -143,6 +159,16 @@ inline constexpr std::array<std::u16string_view, 5> kPlanPrintHeadings = {
 std::vector<std::vector<std::u16string>> PlanPrintRows(const std::vector<PlanDebt>& debts,
                                                        const PlanResults& results);
 
-// The printed table as a ruled print-out on paper turned across, 26 rows a
-// page, then the strategies side by side.
-PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& results);
+// What a print-out of the plan says before its tables: the title, then the
+// budget, the first month and the day it was printed ("Printed 5 March 2027"),
+// and the strategy where it is of one.
+FlowPart PlanPrintHeading(std::u16string_view title, const PlanResults& results,
+                          const CalendarDate& today, std::u16string_view strategy = {});
+
+// The plan on paper of the printable size given (tenths of a millimetre): its
+// heading, a row per creditor with its place and month under each strategy,
+// the totals under the same three headings, then the four ways of paying side
+// by side, minimums only last.
+PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& results,
+                         const CalendarDate& today, int width, int depth,
+                         const PrintMeasure& measure);
