@@ -26,7 +26,7 @@ constexpr int kMarkHalf = 14;
 constexpr int kTimeTicks = 4;
 constexpr int kScoreTick = 50;
 constexpr int kChartBodyCell = 35;
-constexpr int kShadePitch = 10;
+constexpr int kShadePitch = 20;
 constexpr int kKeySample = 120;
 // The goal's look: a dash as long as its gap, unlike any bureau's.
 constexpr int kGoalStyle = -1;
