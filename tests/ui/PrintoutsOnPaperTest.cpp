@@ -1,8 +1,14 @@
 #include "core/LocalTime.h"
 #include "creditors/CDebtPlanDialog.h"
+#include "creditors/CProgressDialog.h"
+#include "creditors/CUtilizationDialog.h"
 #include "creditors/DebtPlanTemplate.h"
+#include "creditors/ProgressTemplate.h"
+#include "creditors/UtilizationTemplate.h"
 #include "creditors/logic/CreditorPlan.h"
 #include "creditors/logic/PlanCalendar.h"
+#include "creditors/logic/ProgressChart.h"
+#include "creditors/logic/Utilization.h"
 #include "monitor/CScoreHistoryDialog.h"
 #include "monitor/ScoreHistoryTemplate.h"
 #include "platform/MessageBoxes.h"
@@ -11,6 +17,7 @@
 #include "tests/support/PdfWords.h"
 #include "tests/support/TempDirectory.h"
 
+#include <QCheckBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -69,9 +76,9 @@ std::vector<BureauSeries> ThreeBureaus() {
 }
 } // namespace
 
-// The plan, its schedule and the score chart printed to PDF on A4 and Letter,
-// upright and across: no word passes the printable area, no two words overlap,
-// and what the window shows prints whole.
+// The plan, its schedule, the score chart, utilization and progress printed
+// to PDF on A4 and Letter, upright and across: no word passes the printable
+// area, no two words overlap, and what the window shows prints whole.
 TEST(PrintoutsOnPaperTest, ThePlanScheduleAndScoreChartFitEveryPaperWhole) {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
     TempDirectory folder;
@@ -99,6 +106,23 @@ TEST(PrintoutsOnPaperTest, ThePlanScheduleAndScoreChartFitEveryPaperWhole) {
     }
     CScoreHistoryDialog chart(ThreeBureaus(), folder.Path());
     chart.Create();
+    settings.creditors[1].limitCents = 100000;
+    CUtilizationDialog utilization(UtilizationOf(log, settings));
+    utilization.Create();
+    BalanceHistory history;
+    for (int month = 1; month <= 6; ++month) {
+        for (const CreditorRecord& record : log) {
+            history.entries.push_back({{2026, month, 1},
+                                       record.creditorName,
+                                       record.accountNumber,
+                                       std::int64_t{record.amountOwed} * 100 + 5000 * (6 - month),
+                                       false,
+                                       {}});
+        }
+    }
+    CProgressDialog progress(history, ProjectPlan(log, settings, CalendarDate{2026, 7, 1}));
+    progress.Create();
+    progress.eachCreditorBox()->setChecked(true);
     for (const Paper& paper : kPapers) {
         SCOPED_TRACE(paper.name);
         QRectF printable;
@@ -138,6 +162,14 @@ TEST(PrintoutsOnPaperTest, ThePlanScheduleAndScoreChartFitEveryPaperWhole) {
         // The bands by name beside the plot, besides the sentence naming them all.
         EXPECT_GE(chartText.count(QStringLiteral("fair")), 2);
         EXPECT_GE(chartText.count(QStringLiteral("very good")), 2);
+
+        for (auto& [other, button] : {std::pair<Dialog*, int>{&utilization, UtilizationId::Print},
+                                      std::pair<Dialog*, int>{&progress, ProgressId::Print}}) {
+            const PdfWords words =
+                PrintedOn(*other, button, paper, base + QStringLiteral("other.pdf"), printable);
+            EXPECT_EQ(words.boxProblems(printable), std::vector<std::string>{}) << button;
+            EXPECT_TRUE(words.text().contains(QStringLiteral("Department store card")));
+        }
     }
     MessageBoxes::clearScript();
     EXPECT_TRUE(messages.empty());
