@@ -389,6 +389,15 @@ std::vector<std::vector<std::u16string>> PlanPrintRows(const std::vector<PlanDeb
     return rows;
 }
 
+std::u16string_view PlanStrategyNameOf(PlanStrategy strategy) {
+    for (const PlanStrategyName& name : kPlanStrategies) {
+        if (name.strategy == strategy) {
+            return name.name;
+        }
+    }
+    return {};
+}
+
 FlowPart PlanPrintHeading(std::u16string_view title, const PlanResults& results,
                           const CalendarDate& today, std::u16string_view strategy) {
     FlowPart heading;
@@ -433,5 +442,18 @@ PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& 
     compared.table.headings.assign(kPlanComparisonHeadings.begin(), kPlanComparisonHeadings.end());
     compared.table.rows = PlanComparisonRows(results);
     document.parts.push_back(std::move(compared));
+
+    const PlanStrategy chosen = results.scheduled;
+    FlowPart notes;
+    if (results.hasExtras) {
+        notes.lines.push_back(PlanExtrasText(PlanStrategyNameOf(chosen), results.of(chosen),
+                                             results.withoutExtras(chosen)));
+    }
+    for (std::u16string& warning : PlanPromoWarnings(debts, results.of(chosen))) {
+        notes.lines.push_back(std::move(warning));
+    }
+    if (!notes.lines.empty()) {
+        document.parts.push_back(std::move(notes));
+    }
     return FlowPrintout(document, width, depth, measure);
 }

@@ -52,6 +52,9 @@ inline constexpr std::array<PlanStrategyName, 4> kPlanStrategies = {{
     {PlanStrategy::MinimumsOnly, u"Minimums only"},
 }};
 
+// A strategy's name as the window lists it.
+std::u16string_view PlanStrategyNameOf(PlanStrategy strategy);
+
 // Why a box cannot be used, for the user; the box holds text that is no rate
 // or amount (or nothing).
 std::u16string PlanRateNeeded(const std::u16string& debtName);
@@ -167,8 +170,10 @@ FlowPart PlanPrintHeading(std::u16string_view title, const PlanResults& results,
 
 // The plan on paper of the printable size given (tenths of a millimetre): its
 // heading, a row per creditor with its place and month under each strategy,
-// the totals under the same three headings, then the four ways of paying side
-// by side, minimums only last.
+// the totals under the same three headings, the four ways of paying side by
+// side, minimums only last, then what the window says under them of the
+// strategy it shows month by month: the extra payments' effect and the
+// promotional rates still owed on.
 PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& results,
                          const CalendarDate& today, int width, int depth,
                          const PrintMeasure& measure);

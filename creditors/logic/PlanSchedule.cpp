@@ -95,15 +95,10 @@ bool PlanScheduleIsWide(const std::vector<PlanDebt>& debts) {
 PrintLayout PlanSchedulePrintout(const std::vector<PlanDebt>& debts, const PlanResults& results,
                                  std::u16string_view title, const CalendarDate& today, int width,
                                  int depth, const PrintMeasure& measure) {
-    std::u16string_view strategy;
-    for (const PlanStrategyName& name : kPlanStrategies) {
-        if (name.strategy == results.scheduled) {
-            strategy = name.name;
-        }
-    }
     FlowDocument document;
     document.documentName = std::u16string(title);
-    document.parts.push_back(PlanPrintHeading(title, results, today, strategy));
+    document.parts.push_back(
+        PlanPrintHeading(title, results, today, PlanStrategyNameOf(results.scheduled)));
     FlowPart schedule;
     schedule.table.headings = PlanScheduleHeadings(debts);
     schedule.table.rows = PlanScheduleRows(debts, results.of(results.scheduled));

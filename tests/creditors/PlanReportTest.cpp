@@ -177,7 +177,12 @@ TEST(PlanReportTest, ThePrintedPlanHoldsEverythingOnEveryPaper) {
     std::vector<PlanDebt> debts = kDebts;
     debts.push_back({u"A creditor with a name far longer than any column", u"0000-1111-2222-3333",
                      20000, 1800, 1500});
-    const PlanResults results = ComputePlan(debts, PlanBudget(9000, CalendarMonth(2026, 11)));
+    const int november = CalendarMonth(2026, 11);
+    const PlanResults results =
+        ComputePlan(debts, PlanBudget(9000, november, {{november + 2, 20000, false}}));
+    ASSERT_TRUE(results.hasExtras);
+    const std::u16string extras =
+        PlanExtrasText(u"Avalanche", results.avalanche, results.avalancheWithoutExtras);
     for (const PrintedPaper& paper : kPrintedPapers) {
         SCOPED_TRACE(paper.name);
         const PrintLayout layout = PlanPrintout(debts, results, CalendarDate{2026, 10, 31},
@@ -196,6 +201,8 @@ TEST(PlanReportTest, ThePrintedPlanHoldsEverythingOnEveryPaper) {
             EXPECT_NE(words.find(shown), std::u16string::npos)
                 << std::string(shown.begin(), shown.end());
         }
+        // What the window says under the tables of the strategy it schedules.
+        EXPECT_NE(words.find(extras), std::u16string::npos);
     }
 }
 
