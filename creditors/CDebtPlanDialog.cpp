@@ -538,9 +538,11 @@ void CDebtPlanDialog::FillChart() {
         QValueAxis* xAxis = ChartView::addValueAxis(*chart, Qt::AlignBottom, QStringLiteral("%d"));
         QValueAxis* yAxis = ChartView::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("$%.0f"));
         xAxis->setTitleText(QStringLiteral("Month"));
+        // Where a line that never ends is cut, the title says so.
+        chart->setTitle(QString::fromStdU16String(PlanChartTitle(*results_, span)));
         for (const auto& [name, outcome] : chartLines()) {
             auto* series = new QLineSeries();
-            series->setName(QString::fromStdU16String(PlanChartLineName(name, *outcome, span)));
+            series->setName(QString::fromStdU16String(std::u16string(name)));
             const std::size_t drawn =
                 std::min(outcome->totalOwed.size(), static_cast<std::size_t>(span.months) + 1);
             QList<QPointF> points;

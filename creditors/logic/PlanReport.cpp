@@ -273,13 +273,18 @@ PlanChartSpan PlanChartMonths(const PlanResults& results) {
     return {longest, false};
 }
 
-std::u16string PlanChartLineName(std::u16string_view strategy, const PlanOutcome& outcome,
-                                 const PlanChartSpan& span) {
-    std::u16string name(strategy);
-    if (span.cut && !outcome.finished) {
-        name += u" (never paid off; cut at month " + Number(span.months) + u")";
+std::u16string PlanChartTitle(const PlanResults& results, const PlanChartSpan& span) {
+    std::u16string title = u"Total owed over time";
+    if (!span.cut) {
+        return title;
     }
-    return name;
+    std::u16string never;
+    for (const PlanStrategyName& strategy : kPlanStrategies) {
+        if (!results.of(strategy.strategy).finished) {
+            never += (never.empty() ? u"" : u", ") + std::u16string(strategy.name);
+        }
+    }
+    return title + u" (" + never + u" cut at month " + Number(span.months) + u")";
 }
 
 std::vector<std::vector<std::u16string>> PlanComparisonRows(const PlanResults& results) {

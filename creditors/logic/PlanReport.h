@@ -106,10 +106,9 @@ struct PlanChartSpan {
     bool cut = false;
 };
 PlanChartSpan PlanChartMonths(const PlanResults& results);
-// The chart's name of a strategy's line, with the note that it is cut:
-// "Minimums only (never paid off; cut at month 52)".
-std::u16string PlanChartLineName(std::u16string_view strategy, const PlanOutcome& outcome,
-                                 const PlanChartSpan& span);
+// The chart's title, with the note where lines are cut: "Total owed over
+// time (Minimums only cut at month 52)".
+std::u16string PlanChartTitle(const PlanResults& results, const PlanChartSpan& span);
 
 // A number of months as years and months: "3 years 2 months", "1 year", "5 months".
 std::u16string PlanDurationText(int months);

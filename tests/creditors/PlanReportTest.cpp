@@ -139,7 +139,7 @@ TEST(PlanReportTest, APlanThatNeverEndsSaysSoInsteadOfFigures) {
 }
 
 // The chart's month axis ends where the slowest plan that ends does; a plan
-// that never ends is cut there, and its name says so.
+// that never ends is cut there, and the title says so.
 TEST(PlanReportTest, TheChartIsCutWhereTheSlowestPlanThatEndsEnds) {
     // Minimums only pays the interest alone; the budget pays it off in a year.
     const std::vector<PlanDebt> interestOnly = {{u"A", u"", 100000, 1200, 1000}};
@@ -164,11 +164,9 @@ TEST(PlanReportTest, TheChartIsCutWhereTheSlowestPlanThatEndsEnds) {
         EXPECT_EQ(span.cut, c.cut) << c.what;
     }
     const PlanChartSpan span = PlanChartMonths(cut);
-    EXPECT_EQ(PlanChartLineName(u"Minimums only", cut.minimumsOnly, span),
-              u"Minimums only (never paid off; cut at month " + Number(span.months) + u")");
-    EXPECT_EQ(PlanChartLineName(u"Avalanche", cut.avalanche, span), u"Avalanche");
-    EXPECT_EQ(PlanChartLineName(u"Minimums only", never.minimumsOnly, PlanChartMonths(never)),
-              u"Minimums only");
+    EXPECT_EQ(PlanChartTitle(cut, span),
+              u"Total owed over time (Minimums only cut at month " + Number(span.months) + u")");
+    EXPECT_EQ(PlanChartTitle(never, PlanChartMonths(never)), u"Total owed over time");
 }
 
 // On every paper the plan keeps inside the margins with no two texts over
