@@ -12,6 +12,7 @@
 #include "creditors/logic/PlanCalendar.h"
 #include "disputes/logic/DisputeFile.h"
 #include "monitor/CScoreHistoryDialog.h"
+#include "platform/ModalWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -172,8 +173,9 @@ bool SaveChartWindow(const QString& file, const QPalette& palette) {
 }
 
 // The plan window over three debts with their terms typed, in a folder of its
-// own so that no plan of the user's is read.
-bool SavePlanWindow(const QString& file, const QSize& grown) {
+// own so that no plan of the user's is read; larger by grown, or, with
+// smallest, in its window made as small as it goes, scrolled.
+bool SavePlanWindow(const QString& file, const QSize& grown, bool smallest = false) {
     QTemporaryDir folder;
     const CreditorCollection log = {{u"Visa", u"4000-1", u"", 2400},
                                     {u"Store card", u"77", u"", 650},
@@ -190,6 +192,15 @@ bool SavePlanWindow(const QString& file, const QSize& grown) {
     }
     CDebtPlanDialog window(log, plan);
     window.Create();
+    if (smallest) {
+        const std::unique_ptr<ModalWindow> frame = window.frameModal(nullptr);
+        frame->resize(frame->minimumSize());
+        const bool saved = SaveShown(*frame, file);
+        // The dialog is handed back before its window goes, as a modal run does.
+        window.hide();
+        window.setParent(nullptr);
+        return saved;
+    }
     if (grown.isValid()) {
         window.resize(window.size() + grown);
     }
@@ -298,6 +309,7 @@ int main(int argc, char** argv) {
     QApplication::setPalette(light);
     if (!SavePlanWindow(out.filePath(QStringLiteral("7a-debt-plan.png")), QSize()) ||
         !SavePlanWindow(out.filePath(QStringLiteral("7a-debt-plan-larger.png")), QSize(240, 160)) ||
+        !SavePlanWindow(out.filePath(QStringLiteral("7a-debt-plan-smallest.png")), QSize(), true) ||
         !SaveScheduleWindow(out.filePath(QStringLiteral("2a-payoff-schedule.png"))) ||
         !SaveImportPreview(out.filePath(QStringLiteral("7b-import-preview.png")))) {
         std::fputs("cannot write the plan, schedule or import preview window\n", stderr);

@@ -24,6 +24,7 @@ void RunPrintJob(QWidget* page, const PrintLayout& layout, const PrintSteps& ste
 
 // The same job for a print-out that depends on the paper chosen: the layout is
 // made for the device once the user has chosen it.
-using LayoutForDevice = std::function<PrintLayout(const PrintDevice& device)>;
+// It may measure texts on the device.
+using LayoutForDevice = std::function<PrintLayout(PrintDevice& device)>;
 void RunPrintJob(QWidget* page, const std::u16string& documentName,
                  const LayoutForDevice& layoutFor, const PrintSteps& steps = {});

@@ -34,6 +34,15 @@
 #include <utility>
 
 namespace {
+// A4 turned across inside usual margins, in tenths of a millimetre, for a
+// printer that does not tell its paper.
+const QSize kPaperAcross(2770, 1900);
+
+CalendarDate PrintedToday() {
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
 QRect PixelsOf(const Rows::Box& box) {
     return {DialogUnits::toPixelsX(box.x), DialogUnits::toPixelsY(box.y),
             DialogUnits::toPixelsX(box.cx), DialogUnits::toPixelsY(box.cy)};
@@ -525,31 +534,36 @@ void CDebtPlanDialog::FillChart() {
     QString description;
     if (results_) {
         std::int64_t highest = 0;
-        int months = 1;
+        const PlanChartSpan span = PlanChartMonths(*results_);
         QValueAxis* xAxis = ChartView::addValueAxis(*chart, Qt::AlignBottom, QStringLiteral("%d"));
         QValueAxis* yAxis = ChartView::addValueAxis(*chart, Qt::AlignLeft, QStringLiteral("$%.0f"));
         xAxis->setTitleText(QStringLiteral("Month"));
+        // Where a line that never ends is cut, the title says so.
+        chart->setTitle(QString::fromStdU16String(PlanChartTitle(*results_, span)));
         for (const auto& [name, outcome] : chartLines()) {
             auto* series = new QLineSeries();
             series->setName(QString::fromStdU16String(std::u16string(name)));
+            const std::size_t drawn =
+                std::min(outcome->totalOwed.size(), static_cast<std::size_t>(span.months) + 1);
             QList<QPointF> points;
-            points.reserve(static_cast<qsizetype>(outcome->totalOwed.size()));
-            for (std::size_t month = 0; month < outcome->totalOwed.size(); ++month) {
+            points.reserve(static_cast<qsizetype>(drawn));
+            for (std::size_t month = 0; month < drawn; ++month) {
                 points.append(QPointF(static_cast<double>(month),
                                       static_cast<double>(outcome->totalOwed[month]) / 100.0));
                 highest = std::max(highest, outcome->totalOwed[month]);
             }
             series->replace(points);
-            months = std::max(months, outcome->months);
             ChartView::addSeries(*chart, series);
             description +=
                 QStringLiteral("%1: %2. ")
                     .arg(QString::fromStdU16String(std::u16string(name)),
                          outcome->finished
                              ? QStringLiteral("all paid in month %1").arg(outcome->months)
+                         : span.cut
+                             ? QStringLiteral("never paid off, drawn to month %1").arg(span.months)
                              : QStringLiteral("never paid off"));
         }
-        xAxis->setRange(0, months);
+        xAxis->setRange(0, span.months);
         xAxis->applyNiceNumbers();
         yAxis->setRange(0, std::max(1.0, static_cast<double>(highest) / 100.0));
         yAxis->applyNiceNumbers();
@@ -601,7 +615,15 @@ void CDebtPlanDialog::OnPrint() {
     }
     PrintSteps steps;
     steps.landscape = true;
-    RunPrintJob(this, PlanPrintout(resultDebts_, *results_), steps);
+    RunPrintJob(
+        this, std::u16string(kPlanCaption),
+        [this](PrintDevice& device) {
+            return PlanPrintout(resultDebts_, *results_, PrintedToday(),
+                                device.PrintableWidth().value_or(kPaperAcross.width()),
+                                device.PrintableDepth().value_or(kPaperAcross.height()),
+                                MeasureOnDevice(device));
+        },
+        steps);
 }
 
 void CDebtPlanDialog::OnExport() {
@@ -666,8 +688,14 @@ void CDebtPlanDialog::OnPrintSchedule() {
     PrintSteps steps;
     steps.landscape = PlanScheduleIsWide(resultDebts_);
     RunPrintJob(
-        this,
-        PlanSchedulePrintout(resultDebts_, results_->of(results_->scheduled), kPlanScheduleCaption),
+        this, std::u16string(kPlanScheduleCaption),
+        [this, steps](PrintDevice& device) {
+            const QSize paper = steps.landscape ? kPaperAcross : kPaperAcross.transposed();
+            return PlanSchedulePrintout(
+                resultDebts_, *results_, kPlanScheduleCaption, PrintedToday(),
+                device.PrintableWidth().value_or(paper.width()),
+                device.PrintableDepth().value_or(paper.height()), MeasureOnDevice(device));
+        },
         steps);
 }
 

@@ -73,9 +73,9 @@ void CProgressDialog::OnInitDialog() {
     paidOff->setWordWrap(true);
     paidOff->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     const std::u16string paid = PaidOffText(series_.total);
+    // Named by its text, so that a screen reader speaks the sentence.
+    paidOff->setObjectName(QStringLiteral("PaidOff"));
     setItemText(ProgressId::PaidOff, paid);
-    setItemAccessibleName(ProgressId::PaidOff, u"Paid off");
-    setItemAccessibleDescription(ProgressId::PaidOff, paid);
     paidOff->setFocusPolicy(paid.empty() ? Qt::NoFocus : Qt::StrongFocus);
 
     QWidget* chart = item(ProgressId::Chart);
@@ -130,7 +130,8 @@ void CProgressDialog::buildChart() {
     auto* chart = new QChart();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTitle(QStringLiteral("Total owed over time"));
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // At the side, each name has a line of its own and shows whole.
+    chart->legend()->setAlignment(Qt::AlignRight);
     chart->setFont(font());
     chart->legend()->setFont(font());
 

@@ -56,12 +56,9 @@ void CUtilizationDialog::OnInitDialog() {
     overall->setWordWrap(true);
     overall->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     overall->setFocusPolicy(Qt::StrongFocus);
-    // Named after the text is set, which would otherwise name it; the figure
-    // itself is read as its description.
-    const std::u16string overallText = UtilizationOverallText(utilization_);
-    setItemText(UtilizationId::Overall, overallText);
-    setItemAccessibleName(UtilizationId::Overall, u"Overall utilization");
-    setItemAccessibleDescription(UtilizationId::Overall, overallText);
+    // The text names it, so that a screen reader speaks the figure itself.
+    overall->setObjectName(QStringLiteral("Overall"));
+    setItemText(UtilizationId::Overall, UtilizationOverallText(utilization_));
 
     auto* advice = itemAs<StaticText>(UtilizationId::Advice);
     advice->setWordWrap(true);
@@ -70,10 +67,10 @@ void CUtilizationDialog::OnInitDialog() {
     for (const std::u16string& sentence : UtilizationAdvice(utilization_)) {
         sentences += (sentences.empty() ? u"" : u"\n") + sentence;
     }
+    // Named by the sentences themselves, as the figure is.
+    advice->setObjectName(QStringLiteral("WhatToPay"));
     setItemText(UtilizationId::Advice, sentences);
     advice->setFocusPolicy(sentences.empty() ? Qt::NoFocus : Qt::StrongFocus);
-    setItemAccessibleName(UtilizationId::Advice, u"What to pay");
-    setItemAccessibleDescription(UtilizationId::Advice, sentences);
 
     const bool any = !utilization_.cards.empty();
     item(UtilizationId::Print)->setEnabled(any);

@@ -49,7 +49,7 @@ void CCredMonDialog::OnInitDialog() {
     addListItems(CredMonId::BureauFilter, items);
     setListSelection(CredMonId::BureauFilter, kAllBureausFilter);
     setItemAccessibleName(CredMonId::BureauFilter, u"Bureau");
-    setItemAccessibleName(CredMonId::LastChecked, u"Last checked");
+    item(CredMonId::LastChecked)->setObjectName(QStringLiteral("LastChecked"));
 
     SetUpColumns();
 
@@ -109,10 +109,11 @@ void CCredMonDialog::ShowLastChecked() {
             ? LatestReadings(scores_, timeValues_)
             : LatestReadings(scores_);
     auto* text = itemAs<QLabel>(CredMonId::LastChecked);
-    // The line is cut to its box; the dates and the whole sentences are in
-    // the tip and told to a screen reader.
+    // The line is cut to its box where it cannot wrap; a screen reader hears
+    // it whole, then the sentences with the dates, which the tip shows too.
     const QString line = QString::fromStdU16String(LastCheckedLine(checks, today));
     text->setText(text->fontMetrics().elidedText(line, Qt::ElideRight, text->width()));
+    text->setAccessibleName(line);
     const QString sentences = QString::fromStdU16String(LastCheckedText(checks, today));
     text->setToolTip(sentences);
     text->setAccessibleDescription(sentences);

@@ -42,6 +42,8 @@ void CScoreHistoryDialog::OnInitDialog() {
     }
     connect(itemAs<QLineEdit>(ScoreHistoryId::Goal), &QLineEdit::editingFinished, this,
             &CScoreHistoryDialog::takeGoal);
+    connect(itemAs<QLineEdit>(ScoreHistoryId::Goal), &QLineEdit::textChanged, this,
+            [this] { refusedGoal_.reset(); });
     const std::u16string summary = ScoreHistoryText(history_);
     if (history_.empty()) {
         // The sentence stands where the chart would; there is nothing to keep.
@@ -78,6 +80,10 @@ void CScoreHistoryDialog::takeGoal() {
             value = number ? value * 10 + (digit - u'0') : 0;
         }
         if (!number || value < kLowestGoalScore || value > kHighestGoalScore) {
+            if (refusedGoal_ == typed) {
+                return;
+            }
+            refusedGoal_ = typed;
             MessageBoxes::show(this,
                                MessageRequest{std::u16string(kGoalScoreRefused), u"Score History",
                                               MessageIcon::Warning, MessageButtons::Ok});
@@ -232,9 +238,9 @@ void CScoreHistoryDialog::OnPrint() {
     steps.landscape = true;
     RunPrintJob(
         this, u"Score History",
-        [this](const PrintDevice& device) {
+        [this](PrintDevice& device) {
             return ScoreHistoryPrintout(history_, device.PrintableWidth(), device.PrintableDepth(),
-                                        goal_);
+                                        goal_, MeasureOnDevice(device));
         },
         steps);
 }

@@ -52,5 +52,8 @@ private:
     std::vector<BureauSeries> history_;
     SettingsFile& settings_;
     std::optional<std::int32_t> goal_;
+    // The goal text last refused, told once: Enter in the box both ends its
+    // editing and presses OK.
+    std::optional<std::u16string> refusedGoal_;
     ChartView* view_ = nullptr;
 };

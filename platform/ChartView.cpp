@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
@@ -197,6 +198,11 @@ ChartView::ChartView(const QString& accessibleName, QWidget* parent) : QChartVie
 
 void ChartView::replaceChart(QChart* chart) {
     QChart* old = this->chart();
+    // The key draws each line as the chart does, with its mark, or its dash
+    // where it has none, not a swatch of colour alone; a name cut for room
+    // shows whole in its tip.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    chart->legend()->setShowToolTips(true);
     setChart(chart);
     delete old;
     currentLine_ = -1;

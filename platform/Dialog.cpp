@@ -9,12 +9,15 @@
 #include "platform/ListItems.h"
 #include "platform/ModalWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,6 +32,28 @@ QString toQString(std::u16string_view text) {
 Dialog::ModalScript& modalScript() {
     static Dialog::ModalScript installed;
     return installed;
+}
+
+// The least a window that grows may be made: it fits a small laptop's screen
+// (1366 x 720 free, or 1280 x 700 at twice the density) with its frame, and
+// what does not fit inside scrolls.
+constexpr QSize kLeastFramed(640, 440);
+
+// The size the user last gave each window that grows, by its caption, for
+// the rest of the run.
+std::map<QString, QSize>& givenSizes() {
+    static std::map<QString, QSize> sizes;
+    return sizes;
+}
+
+// The room a window may take on the screen it opens on, its frame left out.
+QSize RoomOnScreen(const QWidget* parent) {
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    }
+    // A title bar and borders, as window managers draw them.
+    return screen->availableGeometry().size() - QSize(16, 48);
 }
 } // namespace
 
@@ -71,30 +96,77 @@ int Dialog::DoModal(QWidget* parent) {
         modalScript()(*this);
         return ended_ ? endResult_ : IDCANCEL;
     }
-    ModalWindow window(parent != nullptr ? parent->window() : nullptr, *this);
-    window.setWindowTitle(windowTitle());
-    if (resizable_) {
-        // The dialog fills the window, whatever size it is given.
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(this);
-        window.setMinimumSize(baseSize_);
-        window.resize(size());
-    } else {
-        window.setFixedSize(size());
-    }
-    // The window only frames this dialog; it is handed back before the window
-    // goes, so the caller still owns it and can read its controls afterwards.
-    setParent(&window);
-    move(0, 0);
-    show();
-    focusFirstOrLast();
-    modalWindow_ = &window;
-    window.exec();
+    const std::unique_ptr<ModalWindow> window = frameModal(parent);
+    modalWindow_ = window.get();
+    window->exec();
     modalWindow_ = nullptr;
+    framed_ = false;
     hide();
     setParent(nullptr);
     return ended_ ? endResult_ : IDCANCEL;
+}
+
+std::unique_ptr<ModalWindow> Dialog::frameModal(QWidget* parent) {
+    Create();
+    // The window only frames this dialog; DoModal hands the dialog back before
+    // the window goes, so the caller still owns it and can read its controls
+    // afterwards.
+    auto window =
+        std::make_unique<ModalWindow>(parent != nullptr ? parent->window() : nullptr, *this);
+    window->setWindowTitle(windowTitle());
+    auto* frameLayout = new QVBoxLayout(window.get());
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    if (resizable_ || laidOut_) {
+        const QSize made = size();
+        if (laidOut_) {
+            setMinimumSize(layout()->totalMinimumSize());
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        const QSize least = minimumSize().expandedTo(QSize(1, 1));
+        if (least.width() > kLeastFramed.width() || least.height() > kLeastFramed.height()) {
+            // Larger than a small screen: below its least size the dialog
+            // scrolls, and whatever takes the focus is scrolled into view.
+            auto* scroll = new QScrollArea(window.get());
+            scroll->setObjectName(QStringLiteral("DialogScroll"));
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            scroll->setWidget(this);
+            frameLayout->addWidget(scroll);
+            connect(qApp, &QApplication::focusChanged, scroll,
+                    [this, scroll](QWidget*, QWidget* now) {
+                        if (now == nullptr || !isAncestorOf(now)) {
+                            return;
+                        }
+                        // The whole control, not the part inside it that has the focus
+                        // (a chart tells the scroll area no place of its own).
+                        QWidget* control = now;
+                        while (control->parentWidget() != this) {
+                            control = control->parentWidget();
+                        }
+                        const QRect place(control->mapTo(this, QPoint(0, 0)), control->size());
+                        scroll->ensureVisible(place.center().x(), place.center().y(),
+                                              place.width() / 2 + 1, place.height() / 2 + 1);
+                    });
+        } else {
+            // The dialog fills the window, whatever size it is given.
+            setParent(window.get());
+            frameLayout->addWidget(this);
+        }
+        window->setMinimumSize(least.boundedTo(kLeastFramed));
+        const auto given = givenSizes().find(windowTitle());
+        const QSize wanted = given != givenSizes().end() ? given->second : made;
+        window->resize(wanted.boundedTo(RoomOnScreen(parent)).expandedTo(window->minimumSize()));
+        framed_ = true;
+        window->installEventFilter(this);
+    } else {
+        setParent(window.get());
+        frameLayout->addWidget(this);
+        window->setFixedSize(size());
+    }
+    move(0, 0);
+    show();
+    focusFirstOrLast();
+    return window;
 }
 
 void Dialog::setResizable(std::vector<std::pair<QWidget*, unsigned>> followers) {
@@ -265,7 +337,7 @@ void Dialog::showEvent(QShowEvent* event) {
     // and shrink to what its layout still fits.
     setMinimumSize(layout()->minimumSize());
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (QWidget* frame = window(); frame != this) {
+    if (QWidget* frame = window(); frame != this && !framed_) {
         frame->setMinimumSize(minimumSize());
         frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         frame->installEventFilter(this);
@@ -273,6 +345,10 @@ void Dialog::showEvent(QShowEvent* event) {
 }
 
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
+    if (framed_ && watched == window() && event->type() == QEvent::Resize) {
+        givenSizes()[windowTitle()] = static_cast<QResizeEvent*>(event)->size();
+        return QWidget::eventFilter(watched, event);
+    }
     if (laidOut_ && watched == window() && watched != this && event->type() == QEvent::Resize) {
         resize(window()->size());
         return QWidget::eventFilter(watched, event);

@@ -9,12 +9,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class ModalWindow;
 class QDialog;
 class QKeyEvent;
 
@@ -65,6 +67,12 @@ public:
     // scripted run that ends nothing, gives IDCANCEL.
     int DoModal(QWidget* parent);
     void EndDialog(int result);
+    // The window DoModal runs the dialog in, not yet shown: fixed at the
+    // template's size, or, for a dialog that grows, as large as the user last
+    // made it in this run and no larger than the screen; a dialog larger than
+    // a small screen scrolls when the window is made smaller than it, and
+    // brings what takes the focus into view.
+    std::unique_ptr<ModalWindow> frameModal(QWidget* parent);
 
     // Tests: with a script installed, DoModal creates the dialog and hands it to
     // the script instead of showing it; the script types into its controls and
@@ -144,6 +152,8 @@ private:
     QSize baseSize_;
     bool resizable_ = false;
     bool laidOut_ = false;
+    // Shown inside a scrolling modal frame.
+    bool framed_ = false;
     bool created_ = false;
     std::map<int, QWidget*> items_;
     // Every control in template order, also those without an id.

@@ -1,12 +1,12 @@
 #include "creditors/logic/PlanReport.h"
 
-#include "common/logic/RuledTablePrintout.h"
 #include "core/Csv.h"
 #include "core/TextConversion.h"
 #include "creditors/logic/DebtPlan.h"
 #include "creditors/logic/PlanCalendar.h"
 #include "creditors/logic/PlanSettings.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -251,6 +251,42 @@ std::u16string PlanSavedText(const PlanOutcome& outcome, const PlanOutcome& mini
            CentsText(minimumsOnly.interestCents - outcome.interestCents) + u" more.";
 }
 
+PlanChartSpan PlanChartMonths(const PlanResults& results) {
+    int longestEnding = 0;
+    int longest = 1;
+    bool anyEnds = false;
+    bool anyNever = false;
+    for (const PlanStrategyName& strategy : kPlanStrategies) {
+        const PlanOutcome& outcome = results.of(strategy.strategy);
+        const int drawn = static_cast<int>(outcome.totalOwed.size()) - 1;
+        longest = std::max(longest, outcome.finished ? outcome.months : drawn);
+        if (outcome.finished) {
+            anyEnds = true;
+            longestEnding = std::max(longestEnding, outcome.months);
+        } else {
+            anyNever = true;
+        }
+    }
+    if (anyEnds && anyNever) {
+        return {std::max(1, longestEnding), true};
+    }
+    return {longest, false};
+}
+
+std::u16string PlanChartTitle(const PlanResults& results, const PlanChartSpan& span) {
+    std::u16string title = u"Total owed over time";
+    if (!span.cut) {
+        return title;
+    }
+    std::u16string never;
+    for (const PlanStrategyName& strategy : kPlanStrategies) {
+        if (!results.of(strategy.strategy).finished) {
+            never += (never.empty() ? u"" : u", ") + std::u16string(strategy.name);
+        }
+    }
+    return title + u" (" + never + u" cut at month " + Number(span.months) + u")";
+}
+
 std::vector<std::vector<std::u16string>> PlanComparisonRows(const PlanResults& results) {
     std::vector<std::vector<std::u16string>> rows;
     for (const PlanStrategyName& strategy : kPlanStrategies) {
@@ -358,28 +394,71 @@ std::vector<std::vector<std::u16string>> PlanPrintRows(const std::vector<PlanDeb
     return rows;
 }
 
-PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& results) {
-    std::vector<std::vector<std::u16string>> rows = PlanPrintRows(debts, results);
-    // The strategies side by side follow under their own headings.
-    rows.push_back({});
-    std::vector<std::u16string> headings(kPlanComparisonHeadings.begin(),
-                                         kPlanComparisonHeadings.end());
-    headings.insert(headings.begin() + 1, u"");
-    rows.push_back(std::move(headings));
-    for (std::vector<std::u16string> row : PlanComparisonRows(results)) {
-        row.insert(row.begin() + 1, u"");
-        rows.push_back(std::move(row));
+std::u16string_view PlanStrategyNameOf(PlanStrategy strategy) {
+    for (const PlanStrategyName& name : kPlanStrategies) {
+        if (name.strategy == strategy) {
+            return name.name;
+        }
     }
-    RuledTable table;
-    table.documentName = std::u16string(kPlanCaption);
-    // On paper turned across: the names and the totals' labels get the most
-    // room, each strategy enough for "Order 12, month 123 (Sep 2037)".
-    table.ruleXs = {40, 500, 780, 1400, 2020, 2640};
-    for (std::size_t i = 0; i < kPlanPrintHeadings.size(); ++i) {
-        table.columns.push_back({std::u16string(kPlanPrintHeadings[i]), table.ruleXs[i] + 30,
-                                 table.ruleXs[i + 1] - table.ruleXs[i] - 60});
+    return {};
+}
+
+FlowPart PlanPrintHeading(std::u16string_view title, const PlanResults& results,
+                          const CalendarDate& today, std::u16string_view strategy) {
+    FlowPart heading;
+    heading.heading = std::u16string(title);
+    if (!strategy.empty()) {
+        heading.lines.push_back(u"Strategy: " + std::u16string(strategy));
     }
-    return RuledTablePrintout(table, rows.size(), [&rows](std::size_t row, std::size_t column) {
-        return column < rows[row].size() ? rows[row][column] : std::u16string();
-    });
+    heading.lines.push_back(u"Monthly budget: " + CentsText(results.budgetCents));
+    heading.lines.push_back(u"First month: " + LongMonthText(results.firstMonth));
+    heading.lines.push_back(u"Printed " + Number(today.day) + u" " +
+                            LongMonthText(CalendarMonth(today.year, today.month)));
+    return heading;
+}
+
+PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& results,
+                         const CalendarDate& today, int width, int depth,
+                         const PrintMeasure& measure) {
+    const std::vector<std::vector<std::u16string>> rows = PlanPrintRows(debts, results);
+    FlowDocument document;
+    document.documentName = std::u16string(kPlanCaption);
+    document.parts.push_back(PlanPrintHeading(kPlanCaption, results, today));
+
+    FlowPart creditors;
+    creditors.table.headings.assign(kPlanPrintHeadings.begin(), kPlanPrintHeadings.end());
+    creditors.table.labelColumns = 2;
+    creditors.table.rows.assign(rows.begin(),
+                                rows.begin() + static_cast<std::ptrdiff_t>(debts.size()));
+    document.parts.push_back(std::move(creditors));
+
+    // The totals under the strategies' headings, each labelled in full.
+    FlowPart totals;
+    totals.table.headings = {u"In total", std::u16string(kPlanPrintHeadings[2]),
+                             std::u16string(kPlanPrintHeadings[3]),
+                             std::u16string(kPlanPrintHeadings[4])};
+    for (std::size_t r = debts.size(); r < rows.size(); ++r) {
+        totals.table.rows.push_back({rows[r][0], rows[r][2], rows[r][3], rows[r][4]});
+    }
+    document.parts.push_back(std::move(totals));
+
+    FlowPart compared;
+    compared.heading = u"The strategies side by side";
+    compared.table.headings.assign(kPlanComparisonHeadings.begin(), kPlanComparisonHeadings.end());
+    compared.table.rows = PlanComparisonRows(results);
+    document.parts.push_back(std::move(compared));
+
+    const PlanStrategy chosen = results.scheduled;
+    FlowPart notes;
+    if (results.hasExtras) {
+        notes.lines.push_back(PlanExtrasText(PlanStrategyNameOf(chosen), results.of(chosen),
+                                             results.withoutExtras(chosen)));
+    }
+    for (std::u16string& warning : PlanPromoWarnings(debts, results.of(chosen))) {
+        notes.lines.push_back(std::move(warning));
+    }
+    if (!notes.lines.empty()) {
+        document.parts.push_back(std::move(notes));
+    }
+    return FlowPrintout(document, width, depth, measure);
 }

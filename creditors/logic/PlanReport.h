@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/logic/FlowPrintout.h"
 #include "common/logic/PrintLayout.h"
+#include "core/TypedDate.h"
 #include "creditors/logic/DebtPlan.h"
 
 #include <array>
@@ -50,6 +52,9 @@ inline constexpr std::array<PlanStrategyName, 4> kPlanStrategies = {{
     {PlanStrategy::MinimumsOnly, u"Minimums only"},
 }};
 
+// A strategy's name as the window lists it.
+std::u16string_view PlanStrategyNameOf(PlanStrategy strategy);
+
 // Why a box cannot be used, for the user; the box holds text that is no rate
 // or amount (or nothing).
 std::u16string PlanRateNeeded(const std::u16string& debtName);
@@ -91,6 +96,19 @@ std::u16string PlanMonthText(const PlanOutcome& outcome, int month);
 // What a point of the chart's line tells, month 0 being the start:
 // "Avalanche\nMonth 3 (Mar 2027)\nTotal owed: $1,234.56".
 std::u16string PlanChartPointText(std::u16string_view line, const PlanOutcome& outcome, int month);
+
+// How far the chart's month axis runs: to the month the slowest strategy
+// that ends is paid off. A strategy that never ends is drawn to there and
+// cut, so that the ones that end are not pressed into the axis's first
+// years; with none ending every line runs its whole length.
+struct PlanChartSpan {
+    int months = 1;
+    bool cut = false;
+};
+PlanChartSpan PlanChartMonths(const PlanResults& results);
+// The chart's title, with the note where lines are cut: "Total owed over
+// time (Minimums only cut at month 52)".
+std::u16string PlanChartTitle(const PlanResults& results, const PlanChartSpan& span);
 
 // A number of months as years and months: "3 years 2 months", "1 year", "5 months".
 std::u16string PlanDurationText(int months);
@@ -143,6 +161,18 @@ inline constexpr std::array<std::u16string_view, 5> kPlanPrintHeadings = {
 std::vector<std::vector<std::u16string>> PlanPrintRows(const std::vector<PlanDebt>& debts,
                                                        const PlanResults& results);
 
-// The printed table as a ruled print-out on paper turned across, 26 rows a
-// page, then the strategies side by side.
-PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& results);
+// What a print-out of the plan says before its tables: the title, then the
+// budget, the first month and the day it was printed ("Printed 5 March 2027"),
+// and the strategy where it is of one.
+FlowPart PlanPrintHeading(std::u16string_view title, const PlanResults& results,
+                          const CalendarDate& today, std::u16string_view strategy = {});
+
+// The plan on paper of the printable size given (tenths of a millimetre): its
+// heading, a row per creditor with its place and month under each strategy,
+// the totals under the same three headings, the four ways of paying side by
+// side, minimums only last, then what the window says under them of the
+// strategy it shows month by month: the extra payments' effect and the
+// promotional rates still owed on.
+PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& results,
+                         const CalendarDate& today, int width, int depth,
+                         const PrintMeasure& measure);

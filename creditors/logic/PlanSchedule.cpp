@@ -1,6 +1,5 @@
 #include "creditors/logic/PlanSchedule.h"
 
-#include "common/logic/RuledTablePrintout.h"
 #include "core/Csv.h"
 #include "core/TextConversion.h"
 #include "creditors/logic/DebtPlan.h"
@@ -15,9 +14,7 @@ namespace {
 // upright and turned across (A4 and Letter both, within margins).
 constexpr int kMonthWidth = 420;
 constexpr int kAmountWidth = 300;
-constexpr int kLeft = 50;
 constexpr int kUprightWidth = 1900;
-constexpr int kAcrossWidth = 2650;
 
 std::vector<std::vector<std::u16string>>
 Rows(const std::vector<PlanDebt>& debts, const PlanOutcome& outcome,
@@ -95,42 +92,16 @@ bool PlanScheduleIsWide(const std::vector<PlanDebt>& debts) {
     return TableWidth(2 * debts.size() + 2) > kUprightWidth;
 }
 
-PrintLayout PlanSchedulePrintout(const std::vector<PlanDebt>& debts, const PlanOutcome& outcome,
-                                 std::u16string_view title) {
-    const std::vector<std::u16string> headings = PlanScheduleHeadings(debts);
-    const std::vector<std::vector<std::u16string>> rows = PlanScheduleRows(debts, outcome);
-    const int width = PlanScheduleIsWide(debts) ? kAcrossWidth : kUprightWidth;
-    // The amount columns a page holds beside the month.
-    const std::size_t perPage =
-        std::max<std::size_t>(1, static_cast<std::size_t>((width - kMonthWidth) / kAmountWidth));
-    PrintLayout layout;
-    for (std::size_t first = 1; first < headings.size(); first += perPage) {
-        const std::size_t last = std::min(headings.size(), first + perPage);
-        RuledTable table;
-        table.documentName = std::u16string(title);
-        table.ruleXs = {kLeft, kLeft + kMonthWidth};
-        for (std::size_t c = first; c < last; ++c) {
-            table.ruleXs.push_back(table.ruleXs.back() + kAmountWidth);
-        }
-        std::vector<std::size_t> columns{0};
-        for (std::size_t c = first; c < last; ++c) {
-            columns.push_back(c);
-        }
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            table.columns.push_back({headings[columns[i]], table.ruleXs[i] + 30,
-                                     table.ruleXs[i + 1] - table.ruleXs[i] - 60});
-        }
-        PrintLayout part = RuledTablePrintout(
-            table, rows.size(), [&rows, &columns](std::size_t row, std::size_t column) {
-                return rows[row][columns[column]];
-            });
-        if (layout.pages.empty()) {
-            layout = std::move(part);
-        } else {
-            for (PrintPage& page : part.pages) {
-                layout.pages.push_back(std::move(page));
-            }
-        }
-    }
-    return layout;
+PrintLayout PlanSchedulePrintout(const std::vector<PlanDebt>& debts, const PlanResults& results,
+                                 std::u16string_view title, const CalendarDate& today, int width,
+                                 int depth, const PrintMeasure& measure) {
+    FlowDocument document;
+    document.documentName = std::u16string(title);
+    document.parts.push_back(
+        PlanPrintHeading(title, results, today, PlanStrategyNameOf(results.scheduled)));
+    FlowPart schedule;
+    schedule.table.headings = PlanScheduleHeadings(debts);
+    schedule.table.rows = PlanScheduleRows(debts, results.of(results.scheduled));
+    document.parts.push_back(std::move(schedule));
+    return FlowPrintout(document, width, depth, measure);
 }

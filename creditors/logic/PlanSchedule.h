@@ -1,7 +1,10 @@
 #pragma once
 
+#include "common/logic/FlowPrintout.h"
 #include "common/logic/PrintLayout.h"
+#include "core/TypedDate.h"
 #include "creditors/logic/DebtPlan.h"
+#include "creditors/logic/PlanReport.h"
 
 #include <string>
 #include <vector>
@@ -20,11 +23,13 @@ std::vector<std::vector<std::u16string>> PlanScheduleRows(const std::vector<Plan
 // The table for a spreadsheet: amounts as plain numbers ("1234.05").
 std::string PlanScheduleCsv(const std::vector<PlanDebt>& debts, const PlanOutcome& outcome);
 
-// Whether the printed schedule needs the paper turned across: its columns do
+// Whether the printed schedule is best on paper turned across: its columns do
 // not fit a page upright.
 bool PlanScheduleIsWide(const std::vector<PlanDebt>& debts);
-// The printed schedule, 26 months a page; on paper turned across when it is
-// wide, and when even that is too narrow, the debts' columns in groups, each
-// group's pages after the one before with the month repeated.
-PrintLayout PlanSchedulePrintout(const std::vector<PlanDebt>& debts, const PlanOutcome& outcome,
-                                 std::u16string_view title);
+// The schedule of the strategy the results keep month by month, on paper of
+// the printable size given (tenths of a millimetre): the title, the strategy,
+// the budget, the first month and the day it was printed, then a row a month;
+// columns too many for the paper continue in groups, each with the month.
+PrintLayout PlanSchedulePrintout(const std::vector<PlanDebt>& debts, const PlanResults& results,
+                                 std::u16string_view title, const CalendarDate& today, int width,
+                                 int depth, const PrintMeasure& measure);

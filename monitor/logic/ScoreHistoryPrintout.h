@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/logic/FlowPrintout.h"
 #include "common/logic/PrintLayout.h"
 #include "monitor/logic/ScoreHistory.h"
 
@@ -21,14 +22,18 @@ struct ChartTimeSpan {
 };
 ChartTimeSpan ScoreHistorySpan(const std::vector<BureauSeries>& history);
 
-// The chart on paper, drawn in black: the score axis from 300 to 900 with a
-// rule every 100, dated ticks along the time axis, a line per bureau with its
-// own mark at every reading (a square, a cross, a triangle, a diamond), a key,
-// and the chart's summary in words below it, then the bands and the goal in
-// words; a goal is drawn as a dashed rule across the plot. It fills the printable width and
+// The chart on paper, drawn in black as the window draws it: the score axis
+// fitted to the readings and the goal, ruled every 50, the bands behind the
+// lines (every other one shaded) named at the right, dated ticks along the
+// time axis, each bureau's line in its own dash with its own mark at every
+// reading, the goal as an even dashed rule, a key of each line's sample and
+// name, and the chart's summary in words below it, then the bands and the
+// goal in words, each wrapped to the width. It fills the printable width and
 // as much of the depth as keeps its shape; without a known size it takes the
-// size of A4 paper upright. An empty history prints the sentence alone.
+// size of A4 paper upright. An empty history prints the sentence alone. Texts
+// are measured by measure, or estimated without one.
 PrintLayout ScoreHistoryPrintout(const std::vector<BureauSeries>& history,
                                  std::optional<int> printableWidth,
                                  std::optional<int> printableDepth,
-                                 std::optional<std::int32_t> goal = std::nullopt);
+                                 std::optional<std::int32_t> goal = std::nullopt,
+                                 const PrintMeasure& measure = {});

@@ -1,5 +1,6 @@
 #include "creditors/logic/PlanReport.h"
 #include "creditors/logic/PlanCalendar.h"
+#include "tests/support/PrintedBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,72 @@ TEST(PlanReportTest, APlanThatNeverEndsSaysSoInsteadOfFigures) {
     for (const auto& row : PlanComparisonRows(results)) {
         EXPECT_EQ(row[1], u"Never");
         EXPECT_EQ(row[2], u"Never");
+    }
+}
+
+// The chart's month axis ends where the slowest plan that ends does; a plan
+// that never ends is cut there, and the title says so.
+TEST(PlanReportTest, TheChartIsCutWhereTheSlowestPlanThatEndsEnds) {
+    // Minimums only pays the interest alone; the budget pays it off in a year.
+    const std::vector<PlanDebt> interestOnly = {{u"A", u"", 100000, 1200, 1000}};
+    const PlanResults cut = ComputePlan(interestOnly, PlanBudget(10000, CalendarMonth(2027, 1)));
+    const PlanResults never = ComputePlan(interestOnly, PlanBudget(1000, CalendarMonth(2027, 1)));
+    const PlanResults ends = ComputePlan(kDebts, kBudget);
+    ASSERT_TRUE(cut.avalanche.finished);
+    ASSERT_FALSE(cut.minimumsOnly.finished);
+    const struct {
+        const char* what;
+        const PlanResults& results;
+        int months;
+        bool cut;
+    } cases[] = {
+        {"every plan ends", ends, ends.minimumsOnly.months, false},
+        {"minimums only never ends", cut, cut.avalanche.months, true},
+        {"no plan ends", never, static_cast<int>(never.minimumsOnly.totalOwed.size()) - 1, false},
+    };
+    for (const auto& c : cases) {
+        const PlanChartSpan span = PlanChartMonths(c.results);
+        EXPECT_EQ(span.months, c.months) << c.what;
+        EXPECT_EQ(span.cut, c.cut) << c.what;
+    }
+    const PlanChartSpan span = PlanChartMonths(cut);
+    EXPECT_EQ(PlanChartTitle(cut, span),
+              u"Total owed over time (Minimums only cut at month " + Number(span.months) + u")");
+    EXPECT_EQ(PlanChartTitle(never, PlanChartMonths(never)), u"Total owed over time");
+}
+
+// On every paper the plan keeps inside the margins with no two texts over
+// each other, says what it is, and holds every label whole and minimums only.
+TEST(PlanReportTest, ThePrintedPlanHoldsEverythingOnEveryPaper) {
+    std::vector<PlanDebt> debts = kDebts;
+    debts.push_back({u"A creditor with a name far longer than any column", u"0000-1111-2222-3333",
+                     20000, 1800, 1500});
+    const int november = CalendarMonth(2026, 11);
+    const PlanResults results =
+        ComputePlan(debts, PlanBudget(9000, november, {{november + 2, 20000, false}}));
+    ASSERT_TRUE(results.hasExtras);
+    const std::u16string extras =
+        PlanExtrasText(u"Avalanche", results.avalanche, results.avalancheWithoutExtras);
+    for (const PrintedPaper& paper : kPrintedPapers) {
+        SCOPED_TRACE(paper.name);
+        const PrintLayout layout = PlanPrintout(debts, results, CalendarDate{2026, 10, 31},
+                                                paper.width, paper.depth, HalfCellWidth);
+        EXPECT_EQ(layout.documentName, u"Debt Plan");
+        EXPECT_EQ(PrintedBoxProblems(layout, paper.width, paper.depth, 0, HalfCellWidth),
+                  std::vector<std::string>{});
+        const std::u16string words = LayoutWords(layout);
+        for (const std::u16string_view shown :
+             {u"Debt Plan Monthly budget: $90.00 First month: November 2026 Printed 31 October "
+              u"2026",
+              u"Your Order", u"Minimums only", u"Months saved against minimums",
+              u"Interest saved against minimums",
+              u"A creditor with a name far longer than any "
+              u"column"}) {
+            EXPECT_NE(words.find(shown), std::u16string::npos)
+                << std::string(shown.begin(), shown.end());
+        }
+        // What the window says under the tables of the strategy it schedules.
+        EXPECT_NE(words.find(extras), std::u16string::npos);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "core/TextConversion.h"
 #include "creditors/logic/PlanCalendar.h"
 #include "creditors/logic/PlanIcs.h"
+#include "creditors/logic/PlanReport.h"
+#include "tests/support/PrintedBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -54,43 +56,48 @@ TEST(PlanScheduleTest, EachMonthShowsEveryPaymentAndBalanceAndTheirTotals) {
               std::string::npos);
 }
 
-TEST(PlanScheduleTest, APrintedScheduleTooWideForAnUprightPageIsTurnedAndSplit) {
-    // One debt fits upright: the month, its payment and balance, the totals.
+// On every paper the schedule opens with what it is of, keeps inside the
+// margins with no two texts over each other, and continues its columns in
+// groups that each repeat the month.
+TEST(PlanScheduleTest, APrintedScheduleSaysWhatItIsOfAndFitsEveryPaper) {
     const std::vector<PlanDebt> one = {kDebts[1]};
     EXPECT_FALSE(PlanScheduleIsWide(one));
     EXPECT_TRUE(PlanScheduleIsWide(kDebts));
-    const PrintLayout narrow = PlanSchedulePrintout(
-        one, RunPlan(one, kBudget, PlanStrategy::Avalanche, true), u"Debt Plan Schedule");
-    ASSERT_EQ(narrow.pages.size(), 1u);
-
-    // Five debts over 40 months: 12 amount columns, 7 to a turned page.
+    // Five debts with long names over 40 months: 12 amount columns.
     std::vector<PlanDebt> five;
     for (char16_t c = u'A'; c <= u'E'; ++c) {
-        five.push_back({std::u16string(1, c), u"", 20000, 0, 500});
+        five.push_back({u"Department store card " + std::u16string(1, c), u"", 20000, 0, 500});
     }
-    const PlanOutcome outcome =
-        RunPlan(five, PlanBudget(2500, kMarch), PlanStrategy::Snowball, true);
-    ASSERT_EQ(outcome.months, 40);
-    EXPECT_TRUE(PlanScheduleIsWide(five));
-    const PrintLayout wide = PlanSchedulePrintout(five, outcome, u"Debt Plan Schedule");
-    // 40 months take two pages; the columns two groups.
-    ASSERT_EQ(wide.pages.size(), 4u);
-    std::vector<std::u16string> firstPage;
-    for (const PrintText& text : wide.pages[0].texts) {
-        firstPage.push_back(text.text);
+    const PlanResults results = ComputePlan(five, PlanBudget(2500, kMarch), PlanStrategy::Snowball);
+    ASSERT_EQ(results.snowball.months, 40);
+    const std::vector<std::u16string> rows = PlanScheduleRows(five, results.snowball).back();
+    for (const PrintedPaper& paper : kPrintedPapers) {
+        SCOPED_TRACE(paper.name);
+        const PrintLayout layout =
+            PlanSchedulePrintout(five, results, u"Debt Plan Schedule", CalendarDate{2027, 3, 5},
+                                 paper.width, paper.depth, HalfCellWidth);
+        EXPECT_EQ(layout.documentName, u"Debt Plan Schedule");
+        EXPECT_EQ(PrintedBoxProblems(layout, paper.width, paper.depth, 0, HalfCellWidth),
+                  std::vector<std::string>{});
+        std::vector<std::u16string> first;
+        for (std::size_t i = 0; i < 5 && i < layout.pages[0].texts.size(); ++i) {
+            first.push_back(layout.pages[0].texts[i].text);
+        }
+        EXPECT_EQ(first, (std::vector<std::u16string>{u"Debt Plan Schedule", u"Strategy: Snowball",
+                                                      u"Monthly budget: $25.00",
+                                                      u"First month: March 2027",
+                                                      u"Printed 5 March 2027"}));
+        const std::u16string words = LayoutWords(layout);
+        for (const std::u16string& heading : PlanScheduleHeadings(five)) {
+            EXPECT_NE(words.find(heading), std::u16string::npos);
+        }
+        std::size_t lastMonth = 0;
+        for (const std::u16string& text : LayoutTexts(layout)) {
+            lastMonth += text == rows[0] ? 1 : 0;
+        }
+        // The last month in every group of columns.
+        EXPECT_GT(lastMonth, 1u);
     }
-    EXPECT_EQ(firstPage.front(), u"Month");
-    EXPECT_NE(std::find(firstPage.begin(), firstPage.end(), u"D paid"), firstPage.end());
-    EXPECT_EQ(std::find(firstPage.begin(), firstPage.end(), u"D owed"), firstPage.end());
-    std::vector<std::u16string> thirdPage;
-    for (const PrintText& text : wide.pages[2].texts) {
-        thirdPage.push_back(text.text);
-    }
-    EXPECT_EQ(thirdPage.front(), u"Month");
-    EXPECT_NE(std::find(thirdPage.begin(), thirdPage.end(), u"E owed"), thirdPage.end());
-    EXPECT_NE(std::find(thirdPage.begin(), thirdPage.end(), u"Total owed"), thirdPage.end());
-    EXPECT_NE(std::find(thirdPage.begin(), thirdPage.end(), u"Month 1 (Mar 2027)"),
-              thirdPage.end());
 }
 
 // An iCalendar file read as a calendar program reads it, checking what the

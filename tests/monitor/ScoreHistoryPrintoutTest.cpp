@@ -125,9 +125,14 @@ TEST_F(ScoreHistoryPrintoutTest, TheGoalIsADashedRuleAndTheBandsAndGoalAreInWord
     const PrintLayout without = ScoreHistoryPrintout(history, 1900, 2770);
     const PrintLayout with = ScoreHistoryPrintout(history, 1900, 2770, 750);
     EXPECT_TRUE(dashes(without).empty());
+    // Across the plot at the goal's height (and in the key's sample).
     const std::map<int, int> goal = dashes(with);
-    ASSERT_EQ(goal.size(), 1u);
-    EXPECT_GT(goal.begin()->second, 10);
+    ASSERT_FALSE(goal.empty());
+    int most = 0;
+    for (const auto& [y, count] : goal) {
+        most = std::max(most, count);
+    }
+    EXPECT_GT(most, 10);
     std::vector<std::u16string> texts;
     for (const PrintText& text : with.pages[0].texts) {
         texts.push_back(text.text);

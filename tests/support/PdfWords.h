@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 // One printed word as pdftotext places it. Pages count from 1.
@@ -12,6 +13,7 @@ struct PdfWord {
     double left = 0;
     double top = 0;
     double bottom = 0;
+    double right = 0;
 };
 
 // The words of a PDF file read back with pdftotext, to check where a print-out
@@ -27,6 +29,12 @@ public:
     // The words at one height joined by spaces, top to bottom; pages printed
     // alike fall together.
     std::vector<PdfWord> lines() const;
+    // The words joined by spaces, page after page.
+    QString text() const;
+    // What is wrong with where the words stand, a line a fault: a word whose
+    // box passes the printable area given (in points on the paper), or two
+    // words of a page whose boxes overlap.
+    std::vector<std::string> boxProblems(const QRectF& printablePoints) const;
 
 private:
     std::vector<PdfWord> words_;

@@ -738,14 +738,19 @@ TEST_F(DebtPlanTest, PrintsAndExportsThePlan) {
             texts.push_back(call.text);
         }
         ASSERT_GE(texts.size(), 7u);
-        EXPECT_EQ(texts[0], u"Creditor Name");
-        EXPECT_EQ(texts[4], u"Your Order");
-        EXPECT_EQ(texts[5], u"Card");
+        EXPECT_EQ(texts[0], kPlanCaption);
+        // A heading wider than its column goes on on the next line.
+        std::u16string words;
+        for (const std::u16string& text : texts) {
+            words += text + u" ";
+        }
         const Cells printed = PlanPrintRows(debts, expected);
         for (const std::u16string& shown :
-             {printed[0][2], printed[1][3], std::u16string(u"Total interest"),
+             {std::u16string(u"Creditor Name"), std::u16string(u"Your Order"),
+              std::u16string(u"Card"), std::u16string(u"Minimums only"), printed[0][2],
+              printed[1][3], std::u16string(u"Total interest"),
               CentsText(expected.avalanche.interestCents)}) {
-            EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end());
+            EXPECT_NE(words.find(shown), std::u16string::npos);
         }
 
         FileChooser::setScript([&](const FileChooser::Request& request) {

@@ -1,4 +1,5 @@
 #include "monitor/CredMonTemplate.h"
+#include "tests/ui/AccessibleTree.h"
 #include "tests/ui/CreditMonitorFixture.h"
 
 #include <QAccessible>
@@ -31,9 +32,10 @@ TEST_F(LastCheckedLineTest, FollowsTheLogAndIsToldWholeToAScreenReader) {
         "Last checked: Equifax 1 day ago, Experian 41 days ago, Trans Union not yet, FICO not yet");
     EXPECT_TRUE(line->text() == whole || whole.startsWith(line->text().chopped(1)))
         << line->text().toStdString();
-    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(line);
+    // However much shows, a screen reader hears the whole line, then the dates.
+    QAccessibleInterface* told = FindAccessible(page(), QStringLiteral("LastChecked"));
     ASSERT_NE(told, nullptr);
-    EXPECT_EQ(told->text(QAccessible::Name), QStringLiteral("Last checked"));
+    EXPECT_EQ(told->text(QAccessible::Name), whole);
     const QString experian =
         QStringLiteral("Experian: checked 41 days ago, on ") +
         QDate::currentDate().addDays(-41).toString(QStringLiteral("dd/MM/yyyy")) +

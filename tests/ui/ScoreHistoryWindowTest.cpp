@@ -1,5 +1,6 @@
 #include "CreditMonitorFixture.h"
 
+#include "core/NumberFormat.h"
 #include "monitor/CScoreHistoryDialog.h"
 #include "monitor/CredMonTemplate.h"
 #include "monitor/ScoreHistoryTemplate.h"
@@ -227,8 +228,13 @@ TEST_F(ScoreHistoryWindowTest, PrintsTheChartFittedToThePaper) {
     for (const PrintCall& call : recorder->callsOf(PrintCallKind::TextOut)) {
         texts.push_back(call.text);
     }
-    // The key names the bureaus charted, and the axis its ends.
-    for (const std::u16string_view expected : {u"Equifax", u"Experian", u"FICO", u"300", u"900"}) {
+    // The key names the bureaus charted, and the axis its ends, fitted to the
+    // readings as the window's is.
+    const ScoreAxisRange range = FittedScoreRange(ScoreHistory(sampleLog(), 0), std::nullopt);
+    EXPECT_NE(range, (ScoreAxisRange{300, 900}));
+    for (const std::u16string& expected :
+         {std::u16string(u"Equifax"), std::u16string(u"Experian"), std::u16string(u"FICO"),
+          FormatInt(range.low), FormatInt(range.high)}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end());
     }
     EXPECT_EQ(std::find(texts.begin(), texts.end(), u"Trans Union"), texts.end());
@@ -298,6 +304,18 @@ TEST_F(ScoreHistoryWindowTest, TheGoalIsDrawnToldAndKeptInTheSettingsFile) {
             EXPECT_EQ(messages.back().text, kGoalScoreRefused);
             EXPECT_EQ(window.goal(), std::nullopt);
         }
+        // Typed and ended by Enter, which also presses OK: told once.
+        messages.clear();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QWidget* box = window.item(ScoreHistoryId::Goal);
+        window.setItemText(ScoreHistoryId::Goal, u"");
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("950"));
+        QTest::keyClick(box, Qt::Key_Return);
+        window.item(ScoreHistoryId::Print)->setFocus();
+        EXPECT_EQ(messages.size(), 1u);
+        window.hide();
         messages.clear();
         window.setItemText(ScoreHistoryId::Goal, u"720");
         window.item(ScoreHistoryId::Goal)->setFocus();

@@ -8,6 +8,7 @@
 #include "platform/PrintDialog.h"
 #include "tests/support/PrintRecorder.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/ui/AccessibleTree.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 #include <functional>
 #include <memory>
@@ -92,16 +95,22 @@ TEST_F(UtilizationWindowTest, ShowsPrintsAndExportsTheSameFigures) {
                       ->data(table->model()->index(1, CUtilizationDialog::kBarColumn))
                       .toString(),
                   QStringLiteral("90.0%"));
-        EXPECT_EQ(accessibleName(window.item(UtilizationId::Overall)),
-                  QStringLiteral("Overall utilization"));
         EXPECT_EQ(window.itemText(UtilizationId::Overall),
                   u"Overall: $1,100.00 owed of $10,000.00 in limits, 11.0% used (good).");
-        EXPECT_EQ(window.item(UtilizationId::Overall)->accessibleDescription().toStdU16String(),
-                  window.itemText(UtilizationId::Overall));
         EXPECT_EQ(window.itemText(UtilizationId::Advice),
                   u"Pay $600.00 on Visa to bring it to 30%.\n"
                   u"Pay $800.00 on Visa to bring it to 10%.\n"
                   u"Pay $100.00 across your cards to bring the overall figure to 10%.");
+        // A screen reader speaks each sentence itself, found in the window's
+        // accessible tree by the objects' names.
+        for (const char* name : {"Overall", "WhatToPay"}) {
+            QAccessibleInterface* told = FindAccessible(window, QString::fromLatin1(name));
+            ASSERT_NE(told, nullptr) << name;
+            EXPECT_EQ(told->text(QAccessible::Name).toStdU16String(),
+                      window.itemText(std::string_view(name) == "Overall" ? UtilizationId::Overall
+                                                                          : UtilizationId::Advice))
+                << name;
+        }
 
         // Printed: every cell shown, the overall figures, every sentence.
         auto printer = std::make_shared<PrintRecorder>();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class QAccessibleInterface;
+class QWidget;
+
+// The object of that name as a screen reader reaches it: walked down the
+// accessible tree from the window, child by child; null when it is not there.
+QAccessibleInterface* FindAccessible(QWidget& window, const QString& objectName);
