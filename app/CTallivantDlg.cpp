@@ -117,7 +117,7 @@ void CTallivantDlg::OpenDisputeTracker() {
 std::u16string CTallivantDlg::OverdueDisputes() {
     const CalendarDate today = Today();
     if (disputeTracker_ != nullptr) {
-        return OverdueSentence(OverdueCount(disputeTracker_->log().disputes, today));
+        return OverdueSentence(disputeTracker_->log().disputes, today);
     }
     return SavedOverdueSentence(std::string(), today);
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,8 +45,9 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
       received_(DateBox(this)), method_(new QComboBox(this)), tracking_(new QLineEdit(this)),
       freeReport_(new QCheckBox(QStringLiteral("Sent after a &free annual report"), this)),
       moreInformation_(new QCheckBox(QStringLiteral("Sent &more information later"), this)),
-      due_(DateBox(this)), status_(new QComboBox(this)), answered_(DateBox(this)),
-      delinquency_(DateBox(this)), notes_(WordsBox(this)) {
+      moreInformationSent_(DateBox(this)), due_(DateBox(this)), status_(new QComboBox(this)),
+      answered_(DateBox(this)), delinquency_(DateBox(this)), itemDateLabel_(new QLabel(this)),
+      clockNote_(new QLabel(this)), notes_(WordsBox(this)) {
     setWindowTitle(QStringLiteral("Dispute"));
     setSizeGripEnabled(true);
 
@@ -99,10 +101,15 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
     form->addRow(QStringLiteral("&Tracking number:"), tracking_);
     form->addRow(QString(), freeReport_);
     form->addRow(QString(), moreInformation_);
+    form->addRow(QStringLiteral("Date more information s&ent:"), moreInformationSent_);
     form->addRow(QStringLiteral("Response &due date:"), due_);
+    clockNote_->setWordWrap(true);
+    clockNote_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    form->addRow(QString(), clockNote_);
     form->addRow(QStringLiteral("Stat&us:"), status_);
     form->addRow(QStringLiteral("Date a&nswered:"), answered_);
-    form->addRow(QStringLiteral("Date of first &delinquency:"), delinquency_);
+    itemDateLabel_->setBuddy(delinquency_);
+    form->addRow(itemDateLabel_, delinquency_);
     form->addRow(QStringLiteral("N&otes:"), notes_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -131,6 +138,9 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
     tracking_->setText(Q(record_->trackingNumber));
     freeReport_->setChecked(record_->afterFreeAnnualReport);
     moreInformation_->setChecked(record_->moreInformationLater);
+    moreInformationSent_->setText(LocaleDateText(record_->moreInformationSent));
+    moreInformationSent_->setEnabled(record_->moreInformationLater);
+    connect(moreInformation_, &QCheckBox::toggled, moreInformationSent_, &QWidget::setEnabled);
     due_->setText(LocaleDateText(record_->dueDateSet));
     for (std::size_t i = 0; i < kDisputeStatuses.size(); ++i) {
         if (kDisputeStatuses[i] == record_->status) {
@@ -143,12 +153,16 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
 
     // The due date left empty is counted; the box shows the counted one as its
     // hint, so that the user sees what typing over it changes.
-    for (QLineEdit* box : {sent_, received_}) {
+    for (QLineEdit* box : {sent_, received_, moreInformationSent_, due_}) {
         connect(box, &QLineEdit::textChanged, this, &CDisputeEntryDialog::showCountedDue);
     }
     for (QCheckBox* box : {freeReport_, moreInformation_}) {
         connect(box, &QCheckBox::toggled, this, &CDisputeEntryDialog::showCountedDue);
     }
+    for (QComboBox* box : {kind_, chapter_, method_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &CDisputeEntryDialog::showCountedDue);
+    }
+    connect(recipient_, &QComboBox::currentTextChanged, this, &CDisputeEntryDialog::showCountedDue);
     showCountedDue();
     resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 60, 0)));
 }
@@ -174,22 +188,42 @@ bool CDisputeEntryDialog::readDate(QLineEdit* box, std::optional<CalendarDate>& 
 }
 
 void CDisputeEntryDialog::showCountedDue() {
+    const auto typedDate = [](const QLineEdit* box) {
+        return ReadTypedDate(box->text().trimmed().toStdU16String(), LocaleDateOrder());
+    };
     DisputeRecord counted;
-    counted.dateSent = ReadTypedDate(sent_->text().trimmed().toStdU16String(), LocaleDateOrder());
-    counted.dateReceived =
-        ReadTypedDate(received_->text().trimmed().toStdU16String(), LocaleDateOrder());
+    counted.recipient = recipient_->currentText().trimmed().toStdU16String();
+    counted.kind = kDisputeKinds[static_cast<std::size_t>(std::max(0, kind_->currentIndex()))];
+    counted.bankruptcyChapter = chapter_->currentData().toInt();
+    counted.method = kSendMethods[static_cast<std::size_t>(std::max(0, method_->currentIndex()))];
+    counted.dateSent = typedDate(sent_);
+    counted.dateReceived = typedDate(received_);
     counted.afterFreeAnnualReport = freeReport_->isChecked();
     counted.moreInformationLater = moreInformation_->isChecked();
-    const std::optional<CalendarDate> due = DueDate(counted);
+    if (counted.moreInformationLater) {
+        counted.moreInformationSent = typedDate(moreInformationSent_);
+    }
+    DisputeRecord withoutSet = counted;
+    counted.dueDateSet = typedDate(due_);
+    const std::optional<CalendarDate> due = DueDate(withoutSet);
     due_->setPlaceholderText(due ? QStringLiteral("%1 (counted)").arg(LocaleDateText(due))
                                  : LocaleDateHint());
+    const QString note = Q(AnswerClockNote(counted));
+    clockNote_->setText(note);
+    clockNote_->setVisible(!note.isEmpty());
+    // The accelerator stays on the same letter whatever the date is called.
+    QString label = Q(ReportDateLabel(counted.kind, counted.bankruptcyChapter)) + u':';
+    label.insert(label.indexOf(u"d", 1), u'&');
+    itemDateLabel_->setText(label);
 }
 
 void CDisputeEntryDialog::accept() {
     DisputeRecord typed = *record_;
     if (!readDate(sent_, typed.dateSent) || !readDate(received_, typed.dateReceived) ||
         !readDate(due_, typed.dueDateSet) || !readDate(answered_, typed.dateAnswered) ||
-        !readDate(delinquency_, typed.firstDelinquency)) {
+        !readDate(delinquency_, typed.firstDelinquency) ||
+        (moreInformation_->isChecked() &&
+         !readDate(moreInformationSent_, typed.moreInformationSent))) {
         return;
     }
     typed.recipient = recipient_->currentText().trimmed().toStdU16String();
@@ -202,6 +236,10 @@ void CDisputeEntryDialog::accept() {
     typed.trackingNumber = tracking_->text().trimmed().toStdU16String();
     typed.afterFreeAnnualReport = freeReport_->isChecked();
     typed.moreInformationLater = moreInformation_->isChecked();
+    // The date belongs to the tick: without it no information was sent.
+    if (!typed.moreInformationLater) {
+        typed.moreInformationSent.reset();
+    }
     typed.status = kDisputeStatuses[static_cast<std::size_t>(std::max(0, status_->currentIndex()))];
     typed.notes = notes_->toPlainText().toStdU16String();
 
@@ -214,7 +252,9 @@ void CDisputeEntryDialog::accept() {
         QLineEdit* box = problem->field == DisputeField::DateSent       ? sent_
                          : problem->field == DisputeField::DateReceived ? received_
                          : problem->field == DisputeField::DueDate      ? due_
-                                                                        : delinquency_;
+                         : problem->field == DisputeField::MoreInformationSent
+                             ? moreInformationSent_
+                             : delinquency_;
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
         InputNotice::show(box, Q(problem->message));

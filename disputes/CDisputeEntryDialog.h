@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -40,6 +41,11 @@ public:
     QLineEdit* delinquencyBox() const { return delinquency_; }
     QCheckBox* freeReportBox() const { return freeReport_; }
     QCheckBox* moreInformationBox() const { return moreInformation_; }
+    QLineEdit* moreInformationSentBox() const { return moreInformationSent_; }
+    // The name of the item's date box, which follows the kind of item.
+    QLabel* itemDateLabel() const { return itemDateLabel_; }
+    // How the due date is counted from what is typed.
+    QLabel* clockNote() const { return clockNote_; }
 
     void accept() override;
 
@@ -47,7 +53,8 @@ private:
     // The date a box holds: none when it is empty, false when it is no date
     // (the box then says so).
     bool readDate(QLineEdit* box, std::optional<CalendarDate>& date);
-    // The due date the dates and ticks give, shown in the due box's hint.
+    // The due date the dates and ticks give, shown in the due box's hint, and
+    // how it is counted; the item's date box named for the kind.
     void showCountedDue();
 
     DisputeRecord* record_;
@@ -64,9 +71,12 @@ private:
     QLineEdit* tracking_;
     QCheckBox* freeReport_;
     QCheckBox* moreInformation_;
+    QLineEdit* moreInformationSent_;
     QLineEdit* due_;
     QComboBox* status_;
     QLineEdit* answered_;
     QLineEdit* delinquency_;
+    QLabel* itemDateLabel_;
+    QLabel* clockNote_;
     QPlainTextEdit* notes_;
 };

@@ -173,7 +173,7 @@ void CDisputeTrackerWindow::Fill() {
     table_->resizeColumnsToContents();
     lastColumnWidth_ = table_->horizontalHeader()->sectionSize(table_->columnCount() - 1);
     fitLastColumn();
-    const std::u16string sentence = OverdueSentence(OverdueCount(log_.disputes, today_));
+    const std::u16string sentence = OverdueSentence(log_.disputes, today_);
     overdue_->setText(Q(sentence));
     overdue_->setVisible(!sentence.empty());
     ShowRule();

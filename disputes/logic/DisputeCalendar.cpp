@@ -36,7 +36,8 @@ IcsCalendar DueDateCalendar(const DisputeCollection& disputes) {
     // among one another.
     std::map<std::uint64_t, int> seen;
     for (const DisputeRecord& d : disputes) {
-        const std::optional<CalendarDate> due = DueDate(d);
+        // On the last day the results may come: the dispute is overdue after it.
+        const std::optional<CalendarDate> due = ResultsDueDate(d);
         if (!due || (d.status != DisputeStatus::Sent && d.status != DisputeStatus::NoAnswer)) {
             continue;
         }

@@ -3,8 +3,9 @@
 #include "common/logic/IcsCalendar.h"
 #include "disputes/logic/DisputeRecord.h"
 
-// "Export Calendar...": the due date of each dispute waiting for an answer
-// (sent, or marked as having none) as an all-day event. A dispute keeps its
+// "Export Calendar...": for each dispute waiting for an answer (sent, or
+// marked as having none) an all-day event on the last day its results may
+// come (ResultsDueDate), after which it is overdue. A dispute keeps its
 // event's UID from one export to the next while what identifies it (the
 // recipient, account, kind, date sent and what is wrong) stays the same, so a
 // calendar that reads the file again moves the event instead of adding one.

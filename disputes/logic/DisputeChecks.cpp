@@ -7,6 +7,13 @@
 
 namespace {
 constexpr CalendarDate kEarliestDelinquency = {1950, 1, 1};
+
+// "The date filed cannot ...", with the item's date named as its box names it.
+std::u16string ItemDateMessage(const DisputeRecord& dispute, std::u16string_view rest) {
+    std::u16string label = ReportDateLabel(dispute.kind, dispute.bankruptcyChapter);
+    label.front() = u'd';
+    return u"The " + label + std::u16string(rest);
+}
 } // namespace
 
 std::optional<DisputeInputProblem> CheckDispute(const DisputeRecord& dispute,
@@ -18,12 +25,19 @@ std::optional<DisputeInputProblem> CheckDispute(const DisputeRecord& dispute,
         Before(*dispute.dateReceived, *dispute.dateSent)) {
         return DisputeInputProblem{DisputeField::DateReceived, kReceivedBeforeSent};
     }
+    if (dispute.moreInformationSent && dispute.dateSent &&
+        Before(*dispute.moreInformationSent, *dispute.dateSent)) {
+        return DisputeInputProblem{DisputeField::MoreInformationSent, kMoreInformationBeforeSent};
+    }
+    if (dispute.moreInformationSent && Before(today, *dispute.moreInformationSent)) {
+        return DisputeInputProblem{DisputeField::MoreInformationSent, kMoreInformationInFuture};
+    }
     if (dispute.bankruptcyChapter != 0 &&
         std::find(kBankruptcyChapters.begin(), kBankruptcyChapters.end(),
                   dispute.bankruptcyChapter) == kBankruptcyChapters.end()) {
         return DisputeInputProblem{DisputeField::BankruptcyChapter, kNoSuchChapter};
     }
-    if ((dispute.dateReceived || dispute.dateSent) && !DueDate(dispute)) {
+    if (HasAnswerClock(dispute) && ClockStart(dispute) && !DueDate(dispute)) {
         return DisputeInputProblem{dispute.dateReceived ? DisputeField::DateReceived
                                                         : DisputeField::DateSent,
                                    kDueAfterLastDate};
@@ -32,10 +46,12 @@ std::optional<DisputeInputProblem> CheckDispute(const DisputeRecord& dispute,
         return DisputeInputProblem{DisputeField::DueDate, kDueBeforeSent};
     }
     if (dispute.firstDelinquency && Before(today, *dispute.firstDelinquency)) {
-        return DisputeInputProblem{DisputeField::FirstDelinquency, kDelinquencyInFuture};
+        return DisputeInputProblem{DisputeField::FirstDelinquency,
+                                   ItemDateMessage(dispute, u" cannot be after today.")};
     }
     if (dispute.firstDelinquency && Before(*dispute.firstDelinquency, kEarliestDelinquency)) {
-        return DisputeInputProblem{DisputeField::FirstDelinquency, kDelinquencyBefore1950};
+        return DisputeInputProblem{DisputeField::FirstDelinquency,
+                                   ItemDateMessage(dispute, u" cannot be before 1950.")};
     }
     return std::nullopt;
 }

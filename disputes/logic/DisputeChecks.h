@@ -7,7 +7,14 @@
 #include <vector>
 
 // The box of the entry window that holds a refused value.
-enum class DisputeField { DateSent, DateReceived, BankruptcyChapter, DueDate, FirstDelinquency };
+enum class DisputeField {
+    DateSent,
+    DateReceived,
+    MoreInformationSent,
+    BankruptcyChapter,
+    DueDate,
+    FirstDelinquency,
+};
 
 struct DisputeInputProblem {
     DisputeField field;
@@ -19,10 +26,11 @@ struct DisputeInputProblem {
 // The first value of the dispute the entry window refuses, at today: a date
 // sent in the future, a date received before the date sent, a bankruptcy
 // chapter other than those of kBankruptcyChapters, a date received whose
-// counted due date would fall past 9999-12-31, a due date before the date
-// sent, a first delinquency after today or before 1950. An empty "what is
-// wrong" is allowed here: a
-// draft may leave it for later, and only a letter needs it.
+// counted due date would fall past 9999-12-31, more information sent before
+// the dispute or after today, a due date before the date sent, a date of the
+// item (first delinquency, filing, entry, payment: ReportDateLabel) after
+// today or before 1950, named as its box names it. An empty "what is wrong" is
+// allowed here: a draft may leave it for later, and only a letter needs it.
 std::optional<DisputeInputProblem> CheckDispute(const DisputeRecord& dispute,
                                                 const CalendarDate& today);
 
@@ -40,6 +48,10 @@ inline constexpr char16_t kNoSuchChapter[] =
     u"bankruptcy\".";
 inline constexpr char16_t kDueBeforeSent[] =
     u"The response due date cannot be before the date sent.";
+inline constexpr char16_t kMoreInformationBeforeSent[] =
+    u"More information cannot have been sent before the dispute.";
+inline constexpr char16_t kMoreInformationInFuture[] =
+    u"The date more information was sent cannot be after today.";
 inline constexpr char16_t kDelinquencyInFuture[] =
     u"The date of first delinquency cannot be after today.";
 inline constexpr char16_t kDelinquencyBefore1950[] =

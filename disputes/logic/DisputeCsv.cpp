@@ -13,8 +13,9 @@
 #include <tuple>
 
 namespace {
-constexpr std::array kDateColumns = {kSentColumn, kReceivedColumn, kDueColumn, kAnsweredColumn,
-                                     kDelinquencyColumn};
+constexpr std::array kDateColumns = {kSentColumn,        kReceivedColumn,
+                                     kDueColumn,         kAnsweredColumn,
+                                     kDelinquencyColumn, kMoreInformationSentColumn};
 constexpr std::uint64_t kMostChapter = 15;
 
 // Whether a chapter read from a table is none (0) or one a bankruptcy is filed under.
@@ -99,6 +100,8 @@ std::size_t ColumnOf(DisputeField field) {
         return kSentColumn;
     case DisputeField::DateReceived:
         return kReceivedColumn;
+    case DisputeField::MoreInformationSent:
+        return kMoreInformationSentColumn;
     case DisputeField::BankruptcyChapter:
         return kChapterColumn;
     case DisputeField::DueDate:
@@ -187,6 +190,7 @@ std::optional<std::u16string> ReadRow(const CsvRow& row,
     record.dateReceived = dates[1];
     record.dateAnswered = dates[3];
     record.firstDelinquency = dates[4];
+    record.moreInformationSent = dates[5];
 
     if (!ReadItem(field(kItemColumn), record)) {
         return Quoted(kItemColumn, field(kItemColumn)) +
@@ -223,7 +227,9 @@ std::optional<std::u16string> ReadRow(const CsvRow& row,
         }
         *tick = *yes;
     }
-    // A due date is the user's own only when it differs from the counted one.
+    // A due date is the user's own only when it differs from the counted one,
+    // which counts on the recipient too.
+    record.recipient = BoxText(field(kRecipientColumn));
     record.dueDateSet.reset();
     if (dates[2] && DueDate(record) != dates[2]) {
         record.dueDateSet = dates[2];
@@ -232,7 +238,6 @@ std::optional<std::u16string> ReadRow(const CsvRow& row,
         const std::size_t column = ColumnOf(problem->field);
         return Quoted(column, field(column)) + u": " + problem->message;
     }
-    record.recipient = BoxText(field(kRecipientColumn));
     record.creditor = BoxText(field(kCreditorColumn));
     record.accountNumber = BoxText(field(kAccountColumn));
     record.reason = BoxText(field(kReasonColumn));

@@ -1,5 +1,9 @@
 #include "disputes/logic/DisputeDates.h"
 
+#include "common/logic/CreditBureaus.h"
+#include "disputes/logic/BusinessDays.h"
+#include "disputes/logic/DisputeTexts.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -24,10 +28,16 @@ constexpr int kDaysToAnswer = 30;
 constexpr int kLongerDaysToAnswer = 45;
 // The 180 days that begin on the first delinquency of a collection or charge-off.
 constexpr int kDaysBeforeCollectionPeriod = 180;
+constexpr int kBankruptcyYears = 10;
+constexpr int kChapter13PracticeYears = 7;
 
 // A counted date, when the calendar the tracker keeps (to 9999-12-31) has it.
 std::optional<CalendarDate> KeptDate(const CalendarDate& date) {
     return IsCalendarDate(date) ? std::optional<CalendarDate>(date) : std::nullopt;
+}
+
+bool IsBankruptcy(const DisputeRecord& dispute) {
+    return dispute.kind == DisputeKind::PublicRecord && dispute.bankruptcyChapter > 0;
 }
 
 std::optional<CalendarDate> CountedLeaveDate(const DisputeRecord& dispute) {
@@ -42,16 +52,28 @@ std::optional<CalendarDate> CountedLeaveDate(const DisputeRecord& dispute) {
     case DisputeKind::Inquiry:
         return AddYears(from, 2);
     case DisputeKind::PublicRecord:
-        if (dispute.bankruptcyChapter > 0) {
-            return AddYears(from, dispute.bankruptcyChapter == 13 ? 7 : 10);
-        }
-        return AddYears(from, 7);
+        return AddYears(from, IsBankruptcy(dispute) ? kBankruptcyYears : 7);
     case DisputeKind::LatePayment:
     case DisputeKind::PersonalInformation:
+    case DisputeKind::Judgment:
+    case DisputeKind::PaidTaxLien:
     case DisputeKind::Other:
         break;
     }
     return AddYears(from, 7);
+}
+
+std::u16string DigitsOf(std::size_t number) {
+    std::u16string text;
+    for (char c : std::to_string(number)) {
+        text += static_cast<char16_t>(c);
+    }
+    return text;
+}
+
+// "1 dispute has had", "2 disputes have had".
+std::u16string DisputesHaveHad(std::size_t count) {
+    return DigitsOf(count) + (count == 1 ? u" dispute has had" : u" disputes have had");
 }
 
 } // namespace
@@ -75,29 +97,91 @@ CalendarDate LocalToday() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+bool IsDirectDispute(const DisputeRecord& dispute) {
+    if (dispute.recipient.empty()) {
+        return false;
+    }
+    for (const CreditBureau& bureau : CreditBureaus::kAll) {
+        if (dispute.recipient == bureau.name) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DirectDisputeCovers(DisputeKind kind) {
+    switch (kind) {
+    case DisputeKind::PersonalInformation:
+    case DisputeKind::Inquiry:
+    case DisputeKind::PublicRecord:
+    case DisputeKind::Judgment:
+    case DisputeKind::PaidTaxLien:
+        return false;
+    case DisputeKind::LatePayment:
+    case DisputeKind::Collection:
+    case DisputeKind::ChargeOff:
+    case DisputeKind::Other:
+        break;
+    }
+    return true;
+}
+
+bool HasAnswerClock(const DisputeRecord& dispute) {
+    return !IsDirectDispute(dispute) || DirectDisputeCovers(dispute.kind);
+}
+
+std::optional<CalendarDate> ClockStart(const DisputeRecord& dispute) {
+    if (dispute.dateReceived) {
+        return dispute.dateReceived;
+    }
+    if (!dispute.dateSent) {
+        return std::nullopt;
+    }
+    const bool byMail =
+        dispute.method == SendMethod::Mail || dispute.method == SendMethod::CertifiedMail;
+    return KeptDate(AddDays(*dispute.dateSent, byMail ? kMailDays : 0));
+}
+
 int DaysToAnswer(const DisputeRecord& dispute) {
-    return dispute.afterFreeAnnualReport || dispute.moreInformationLater ? kLongerDaysToAnswer
-                                                                         : kDaysToAnswer;
+    if (dispute.afterFreeAnnualReport) {
+        return kLongerDaysToAnswer;
+    }
+    if (!dispute.moreInformationLater) {
+        return kDaysToAnswer;
+    }
+    // The extension needs the information received within the 30 days; sent
+    // after their last day, it cannot have been. Sent on a day not known, it
+    // may have been.
+    const std::optional<CalendarDate> start = ClockStart(dispute);
+    if (start && dispute.moreInformationSent &&
+        Before(AddDays(*start, kDaysToAnswer), *dispute.moreInformationSent)) {
+        return kDaysToAnswer;
+    }
+    return kLongerDaysToAnswer;
 }
 
 std::optional<CalendarDate> DueDate(const DisputeRecord& dispute) {
     if (dispute.dueDateSet) {
         return dispute.dueDateSet;
     }
-    const std::optional<CalendarDate>& from =
-        dispute.dateReceived ? dispute.dateReceived : dispute.dateSent;
-    if (!from) {
+    const std::optional<CalendarDate> start = ClockStart(dispute);
+    if (!start || !HasAnswerClock(dispute)) {
         return std::nullopt;
     }
-    return KeptDate(AddDays(*from, DaysToAnswer(dispute)));
+    return KeptDate(AddDays(*start, DaysToAnswer(dispute)));
+}
+
+std::optional<CalendarDate> ResultsDueDate(const DisputeRecord& dispute) {
+    const std::optional<CalendarDate> due = DueDate(dispute);
+    return due ? AddBusinessDays(*due, kResultsBusinessDays) : std::nullopt;
 }
 
 bool IsOverdue(const DisputeRecord& dispute, const CalendarDate& today) {
     if (dispute.status != DisputeStatus::Sent && dispute.status != DisputeStatus::NoAnswer) {
         return false;
     }
-    const std::optional<CalendarDate> due = DueDate(dispute);
-    return due && Before(*due, today);
+    const std::optional<CalendarDate> last = ResultsDueDate(dispute);
+    return last && Before(*last, today);
 }
 
 std::size_t OverdueCount(const DisputeCollection& disputes, const CalendarDate& today) {
@@ -106,21 +190,98 @@ std::size_t OverdueCount(const DisputeCollection& disputes, const CalendarDate& 
                       [&today](const DisputeRecord& d) { return IsOverdue(d, today); }));
 }
 
-std::u16string OverdueSentence(std::size_t count) {
-    if (count == 0) {
-        return {};
+std::u16string OverdueSentence(const DisputeCollection& disputes, const CalendarDate& today) {
+    // Counted per time to answer; a due date the user set is a time of its own.
+    std::size_t thirty = 0;
+    std::size_t fortyFive = 0;
+    std::size_t set = 0;
+    for (const DisputeRecord& d : disputes) {
+        if (!IsOverdue(d, today)) {
+            continue;
+        }
+        std::size_t& count = d.dueDateSet                             ? set
+                             : DaysToAnswer(d) == kLongerDaysToAnswer ? fortyFive
+                                                                      : thirty;
+        ++count;
     }
     std::u16string text;
-    for (char c : std::to_string(count)) {
-        text += static_cast<char16_t>(c);
-    }
-    text += count == 1 ? u" dispute has had" : u" disputes have had";
-    text += u" no answer for more than 30 days";
+    const auto add = [&text](std::size_t count, std::u16string_view what) {
+        if (count > 0) {
+            text += text.empty() ? u"" : u"; ";
+            text += DisputesHaveHad(count);
+            text += what;
+        }
+    };
+    add(thirty, u" no answer for more than 30 days");
+    add(fortyFive, u" no answer for more than 45 days");
+    add(set, u" no answer by the due date set");
     return text;
+}
+
+std::u16string AnswerClockNote(const DisputeRecord& dispute) {
+    if (!HasAnswerClock(dispute)) {
+        return u"A creditor or collector need not investigate a dispute of personal "
+               u"information, an inquiry or a public record sent to it directly: dispute it with "
+               u"the bureaus, which must. No due date is counted.";
+    }
+    std::u16string note;
+    const std::optional<CalendarDate> start = ClockStart(dispute);
+    if (dispute.dueDateSet) {
+        note = u"The answer is due on the date set, " + DateText(dispute.dueDateSet) + u".";
+    } else if (start) {
+        if (dispute.dateReceived) {
+            note = u"Counted from the date received, ";
+        } else if (start != dispute.dateSent) {
+            note =
+                u"Counted from the date sent plus " + DigitsOf(kMailDays) + u" days for the mail, ";
+        } else {
+            note = u"Counted from the date sent, ";
+        }
+        note += DateText(start);
+        note += dispute.dateReceived || start == dispute.dateSent
+                    ? u"."
+                    : u" (type the date received if you know it).";
+        const std::optional<CalendarDate> due = DueDate(dispute);
+        if (due) {
+            note += u" The answer is due " + DigitsOf(DaysToAnswer(dispute)) + u" days later, on " +
+                    DateText(due) + u".";
+        }
+    }
+    if (const std::optional<CalendarDate> last = ResultsDueDate(dispute)) {
+        note += u" The results may come up to " + DigitsOf(kResultsBusinessDays) +
+                u" business days after that: with none by " + DateText(last) +
+                u", the dispute is overdue.";
+    }
+    if (IsDirectDispute(dispute)) {
+        note += note.empty() ? u"" : u" ";
+        note += u"A creditor or collector must answer in this time only a dispute sent to the "
+                u"address it gives for disputes, or to any of its business addresses when it "
+                u"gives none.";
+    }
+    return note;
 }
 
 bool IsNegative(DisputeKind kind) {
     return kind != DisputeKind::PersonalInformation;
+}
+
+std::u16string ReportDateLabel(DisputeKind kind, int bankruptcyChapter) {
+    switch (kind) {
+    case DisputeKind::PublicRecord:
+        return bankruptcyChapter > 0 ? u"Date filed" : u"Date entered";
+    case DisputeKind::Judgment:
+        return u"Date entered";
+    case DisputeKind::PaidTaxLien:
+        return u"Date paid";
+    case DisputeKind::LatePayment:
+    case DisputeKind::Collection:
+    case DisputeKind::ChargeOff:
+    case DisputeKind::Inquiry:
+    case DisputeKind::PersonalInformation:
+    case DisputeKind::Other:
+        break;
+    }
+    return u"Date of first delinquency";
 }
 
 std::optional<CalendarDate> LeaveReportDate(const DisputeRecord& dispute) {
@@ -128,36 +289,53 @@ std::optional<CalendarDate> LeaveReportDate(const DisputeRecord& dispute) {
     return date ? KeptDate(*date) : std::nullopt;
 }
 
+std::optional<CalendarDate> UsualRemovalDate(const DisputeRecord& dispute) {
+    if (!IsBankruptcy(dispute) || dispute.bankruptcyChapter != 13 || !dispute.firstDelinquency) {
+        return std::nullopt;
+    }
+    return KeptDate(AddYears(*dispute.firstDelinquency, kChapter13PracticeYears));
+}
+
 std::u16string LeaveReportRule(const DisputeRecord& dispute) {
+    std::u16string rule;
     switch (dispute.kind) {
     case DisputeKind::LatePayment:
-        return u"A late payment must leave the report 7 years after the payment was late.";
+        rule = u"A late payment must leave the report 7 years after the payment was late.";
+        break;
     case DisputeKind::Collection:
-        return u"A collection must leave the report 7 years after the end of the 180 days "
+        rule = u"A collection must leave the report 7 years after the end of the 180 days "
                u"that began on the date of first delinquency.";
+        break;
     case DisputeKind::ChargeOff:
-        return u"A charge-off must leave the report 7 years after the end of the 180 days "
+        rule = u"A charge-off must leave the report 7 years after the end of the 180 days "
                u"that began on the date of first delinquency.";
+        break;
     case DisputeKind::Inquiry:
-        return u"A hard inquiry leaves the report 2 years after it was made, as the bureaus "
-               u"do.";
+        return u"A hard inquiry leaves the report 2 years after it was made, as the bureaus do.";
     case DisputeKind::PersonalInformation:
         return u"Personal information has no reporting period: dispute it whenever it is "
                u"wrong.";
     case DisputeKind::PublicRecord:
-        if (dispute.bankruptcyChapter == 13) {
-            return u"A chapter 13 bankruptcy leaves the report 7 years after it was filed, as "
-                   u"the bureaus do.";
-        }
-        if (dispute.bankruptcyChapter > 0) {
-            return u"A bankruptcy must leave the report 10 years after it was filed.";
-        }
+        rule = IsBankruptcy(dispute)
+                   ? u"A bankruptcy of any chapter must leave the report 10 years after the date "
+                     u"it was filed (the order for relief), and the bureaus remove a chapter 13 "
+                     u"after 7 years by their own practice."
+                   : u"A public record must leave the report 7 years after the date it was "
+                     u"entered.";
+        break;
+    case DisputeKind::Judgment:
+        rule = u"A judgment must leave the report 7 years after the date it was entered, or "
+               u"when the limitation period ends if that is later.";
+        break;
+    case DisputeKind::PaidTaxLien:
+        rule = u"A paid tax lien must leave the report 7 years after the date it was paid.";
         break;
     case DisputeKind::Other:
+        rule = u"A negative item must leave the report 7 years after the date of first "
+               u"delinquency.";
         break;
     }
-    return u"A negative item must leave the report 7 years after the date of first "
-           u"delinquency.";
+    return rule + u" " + kReportingExceptions;
 }
 
 bool IsPastReportingPeriod(const DisputeRecord& dispute, const CalendarDate& today) {
@@ -166,4 +344,16 @@ bool IsPastReportingPeriod(const DisputeRecord& dispute, const CalendarDate& tod
     }
     const std::optional<CalendarDate> leave = LeaveReportDate(dispute);
     return leave && !Before(today, *leave);
+}
+
+std::u16string ReportingNotice(const DisputeRecord& dispute, const CalendarDate& today) {
+    if (IsPastReportingPeriod(dispute, today)) {
+        return dispute.kind == DisputeKind::Judgment ? kPastUnlessLimitationLonger
+                                                     : kPastReportingPeriod;
+    }
+    const std::optional<CalendarDate> usual = UsualRemovalDate(dispute);
+    if (dispute.status != DisputeStatus::Deleted && usual && !Before(today, *usual)) {
+        return kUsuallyRemovedBy + DateText(usual);
+    }
+    return {};
 }

@@ -16,13 +16,15 @@ using Json = nlohmann::json;
 
 constexpr int kFormatVersion = 1;
 
-constexpr std::array<std::pair<DisputeKind, const char*>, 7> kKindWords = {{
+constexpr std::array<std::pair<DisputeKind, const char*>, 9> kKindWords = {{
     {DisputeKind::LatePayment, "late-payment"},
     {DisputeKind::Collection, "collection"},
     {DisputeKind::ChargeOff, "charge-off"},
     {DisputeKind::Inquiry, "inquiry"},
     {DisputeKind::PersonalInformation, "personal-information"},
     {DisputeKind::PublicRecord, "public-record"},
+    {DisputeKind::Judgment, "judgment"},
+    {DisputeKind::PaidTaxLien, "paid-tax-lien"},
     {DisputeKind::Other, "other"},
 }};
 constexpr std::array<std::pair<DisputeStatus, const char*>, 7> kStatusWords = {{
@@ -104,6 +106,7 @@ constexpr std::initializer_list<const char*> kDisputeKeys = {"recipient",
                                                              "trackingNumber",
                                                              "afterFreeAnnualReport",
                                                              "moreInformationLater",
+                                                             "moreInformationSent",
                                                              "dueDate",
                                                              "status",
                                                              "dateAnswered",
@@ -126,6 +129,7 @@ Json DisputeJson(const DisputeRecord& d) {
     const std::pair<const char*, const std::optional<CalendarDate>*> dates[] = {
         {"dateSent", &d.dateSent},
         {"dateReceived", &d.dateReceived},
+        {"moreInformationSent", &d.moreInformationSent},
         {"dueDate", &d.dueDateSet},
         {"dateAnswered", &d.dateAnswered},
         {"firstDelinquency", &d.firstDelinquency}};
@@ -189,6 +193,7 @@ DisputeRecord DisputeOf(Json& json) {
     const std::pair<const char*, std::optional<CalendarDate>*> dates[] = {
         {"dateSent", &d.dateSent},
         {"dateReceived", &d.dateReceived},
+        {"moreInformationSent", &d.moreInformationSent},
         {"dueDate", &d.dueDateSet},
         {"dateAnswered", &d.dateAnswered},
         {"firstDelinquency", &d.firstDelinquency}};

@@ -102,9 +102,9 @@ std::u16string DisputeCellText(const DisputeRecord& d, std::size_t column,
     if (IsOverdue(d, today)) {
         notice = kOverdue;
     }
-    if (IsPastReportingPeriod(d, today)) {
+    if (const std::u16string reporting = ReportingNotice(d, today); !reporting.empty()) {
         notice += notice.empty() ? u"" : u"; ";
-        notice += kPastReportingPeriod;
+        notice += reporting;
     }
     return notice;
 }

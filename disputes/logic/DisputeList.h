@@ -25,8 +25,8 @@ enum DisputeColumn : std::size_t {
 
 const std::vector<std::u16string>& DisputeHeadings();
 
-// A cell's text. The Notice column says "overdue", "past its reporting
-// period", both joined by "; ", or nothing.
+// A cell's text. The Notice column says "overdue", what ReportingNotice
+// says, both joined by "; ", or nothing.
 std::u16string DisputeCellText(const DisputeRecord& dispute, std::size_t column,
                                const CalendarDate& today);
 

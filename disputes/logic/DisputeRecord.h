@@ -13,7 +13,10 @@ enum class DisputeKind {
     ChargeOff,
     Inquiry,
     PersonalInformation,
+    // A bankruptcy (with its chapter) or another public record.
     PublicRecord,
+    Judgment,
+    PaidTaxLien,
     Other,
 };
 
@@ -56,9 +59,11 @@ struct DisputeRecord {
     SendMethod method = SendMethod::Mail;
     // Certified mail only.
     std::u16string trackingNumber;
-    // Either gives the recipient 45 days instead of 30.
+    // Either may give the recipient 45 days instead of 30.
     bool afterFreeAnnualReport = false;
     bool moreInformationLater = false;
+    // When that information was sent; none when not known (older logs).
+    std::optional<CalendarDate> moreInformationSent;
     // The due date the user set in place of the one counted; none: counted.
     std::optional<CalendarDate> dueDateSet;
     DisputeStatus status = DisputeStatus::Draft;
@@ -66,7 +71,9 @@ struct DisputeRecord {
     std::u16string notes;
     // The date the item's reporting period counts from: the first delinquency
     // of a collection or charge-off, the late payment itself, the filing of a
-    // bankruptcy, the inquiry. None for personal information.
+    // bankruptcy, the entry of a judgment, the payment of a tax lien, the
+    // inquiry. None for personal information. (Kept under the name it had
+    // before the other kinds were told apart, so older logs still read.)
     std::optional<CalendarDate> firstDelinquency;
     // Keys of the file's entry this program does not know, as JSON object text
     // (empty: none), written back as they were read.

@@ -53,6 +53,8 @@ const LogTable<DisputeRecord>& DisputeTable() {
          [](Record r) { return Utf16ToUtf8(YesNo(r.afterFreeAnnualReport)); }},
         {u"More Information Later", 0, 0, [](Record r) { return YesNo(r.moreInformationLater); },
          [](Record r) { return Utf16ToUtf8(YesNo(r.moreInformationLater)); }},
+        {u"More Information Sent", 0, 0, [](Record r) { return DateText(r.moreInformationSent); },
+         [](Record r) { return DateCell(r.moreInformationSent); }},
         {u"Due", 0, 180, [](Record r) { return DateText(DueDate(r)); },
          [](Record r) { return DateCell(DueDate(r)); }},
         {u"Status", 0, 220, [](Record r) { return StatusText(r.status); },

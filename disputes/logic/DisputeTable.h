@@ -22,6 +22,7 @@ enum DisputeTableColumn : std::size_t {
     kTrackingColumn,
     kFreeReportColumn,
     kMoreInformationColumn,
+    kMoreInformationSentColumn,
     kDueColumn,
     kStatusColumn,
     kAnsweredColumn,

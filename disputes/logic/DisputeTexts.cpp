@@ -18,6 +18,10 @@ std::u16string KindText(DisputeKind kind) {
         return u"Personal information";
     case DisputeKind::PublicRecord:
         return u"Public record";
+    case DisputeKind::Judgment:
+        return u"Judgment";
+    case DisputeKind::PaidTaxLien:
+        return u"Paid tax lien";
     case DisputeKind::Other:
         break;
     }

@@ -11,7 +11,7 @@
 inline constexpr std::array kDisputeKinds = {
     DisputeKind::LatePayment, DisputeKind::Collection,          DisputeKind::ChargeOff,
     DisputeKind::Inquiry,     DisputeKind::PersonalInformation, DisputeKind::PublicRecord,
-    DisputeKind::Other,
+    DisputeKind::Judgment,    DisputeKind::PaidTaxLien,         DisputeKind::Other,
 };
 inline constexpr std::array kDisputeStatuses = {
     DisputeStatus::Draft,    DisputeStatus::Sent,     DisputeStatus::Corrected,

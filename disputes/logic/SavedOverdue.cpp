@@ -7,5 +7,5 @@ std::u16string SavedOverdueSentence(const std::string& directory, const Calendar
                                     FileSystem& fs) {
     DisputeLog log;
     DisputeFile(directory, fs).Load(log);
-    return OverdueSentence(OverdueCount(log.disputes, today));
+    return OverdueSentence(log.disputes, today);
 }

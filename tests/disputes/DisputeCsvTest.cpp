@@ -15,7 +15,8 @@ const std::string kBom = "\xEF\xBB\xBF";
 const std::string kHeader =
     "Recipient,Creditor,Account Number,Item,Bankruptcy Chapter,What Is Wrong,Sent,Received,How "
     "Sent,"
-    "Tracking Number,After Free Annual Report,More Information Later,Due,Status,Answered,"
+    "Tracking Number,After Free Annual Report,More Information Later,More Information Sent,Due,"
+    "Status,Answered,"
     "First Delinquency,Leaves Report,Notes\r\n";
 
 // Every field set; texts with commas, quotes, line breaks, a leading sign a
@@ -34,6 +35,7 @@ DisputeRecord FullDispute() {
     d.trackingNumber = u"9407 1000 0000";
     d.afterFreeAnnualReport = true;
     d.moreInformationLater = true;
+    d.moreInformationSent = CalendarDate{2026, 2, 10};
     d.dueDateSet = CalendarDate{2026, 3, 1};
     d.status = DisputeStatus::Frivolous;
     d.dateAnswered = CalendarDate{2026, 2, 28};
@@ -65,17 +67,17 @@ TEST(DisputeCsvTest, AFullAndASparseDisputeComeBackAsTheyWent) {
     EXPECT_NE(csv.find("\r\nTrans Union,\"Store Card, \"\"Gold\"\"\",4850.25,\"Bankruptcy, chapter "
                        "13\",13,\"Filed by someone "
                        "else, \"\"not me\"\".\nSee the court's letter.\",2026-01-15,2026-01-19,"
-                       "Certified mail,9407 1000 0000,Yes,Yes,2026-03-01,Answered: frivolous,"
-                       "2026-02-28,2016-02-29,2023-02-28,\"'-2 calls"),
+                       "Certified mail,9407 1000 0000,Yes,Yes,2026-02-10,2026-03-01,Answered: "
+                       "frivolous,2026-02-28,2016-02-29,2026-02-28,\"'-2 calls"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("\r\nAcme Collections,,,Other,,,,,Mail,,No,No,,Draft,,,,\r\n"),
+    EXPECT_NE(csv.find("\r\nAcme Collections,,,Other,,,,,Mail,,No,No,,,Draft,,,,\r\n"),
               std::string::npos);
 
     const DisputeImport imported = Import(csv);
     EXPECT_FALSE(imported.error);
     EXPECT_TRUE(imported.refused.empty());
-    EXPECT_NE(csv.find(",2026-01-15,9999-12-01,Mail,,No,No,9999-12-31,"), std::string::npos);
+    EXPECT_NE(csv.find(",2026-01-15,9999-12-01,Mail,,No,No,,9999-12-31,"), std::string::npos);
     EXPECT_EQ(imported.accepted,
               (DisputeCollection{sparse, FullDispute(), lateWithChapter, lastDay}));
 }

@@ -34,6 +34,7 @@ DisputeRecord FullDispute() {
     d.trackingNumber = u"9407 1000 0000";
     d.afterFreeAnnualReport = true;
     d.moreInformationLater = true;
+    d.moreInformationSent = CalendarDate{2026, 2, 10};
     d.dueDateSet = CalendarDate{2026, 3, 1};
     d.status = DisputeStatus::Frivolous;
     d.dateAnswered = CalendarDate{2026, 2, 28};
@@ -45,7 +46,11 @@ DisputeRecord FullDispute() {
 // A log read back is the log saved, and keys a later version added, at the top
 // and in a dispute, are saved again as they were.
 TEST(DisputeFileFormatTest, RoundTripsEveryFieldAndKeepsUnknownKeys) {
-    const DisputeLog log = {{FullDispute(), DisputeRecord{}}, {}};
+    DisputeRecord judgment;
+    judgment.kind = DisputeKind::Judgment;
+    DisputeRecord taxLien;
+    taxLien.kind = DisputeKind::PaidTaxLien;
+    const DisputeLog log = {{FullDispute(), DisputeRecord{}, judgment, taxLien}, {}};
     DisputeLogProblem problem;
     EXPECT_EQ(ParseDisputeLog(DisputeLogJson(log), problem), log);
     EXPECT_EQ(problem, DisputeLogProblem::None);
@@ -102,7 +107,7 @@ TEST(DisputeFileTest, MissingDamagedBeyondBoundsAndUnreadableFilesEachTheirWay) 
         damaged("text after the log", good + " {}"),
         damaged("a zero byte and more after the log", good + std::string(1, '\0') + "lost"),
         damaged("a later version", R"({"version": 2, "disputes": []})"),
-        damaged("a kind it does not know", empty + R"({"kind": "judgment"}]})"),
+        damaged("a kind it does not know", empty + R"({"kind": "lawsuit"}]})"),
         damaged("a date that does not exist", empty + R"({"dateSent": "2026-02-29"}]})"),
         damaged("a number for a text", empty + R"({"reason": 5}]})"),
         damaged("nested past the bound", empty + R"({"x": )" +

@@ -32,7 +32,7 @@ TEST(DisputeListTest, CellTextsWithTheNoticesOfTheDay) {
     }
     EXPECT_EQ(cells,
               (std::vector<std::u16string>{u"Equifax", u"Card Equifax", u"A-Equifax", u"Inquiry",
-                                           u"2026-01-15", u"2026-02-14", u"No answer",
+                                           u"2026-01-15", u"2026-02-19", u"No answer",
                                            u"2026-01-02", u"overdue; past its reporting period"}));
     EXPECT_EQ(DisputeHeadings().size(), std::size_t{kDisputeColumnCount});
     EXPECT_EQ(DisputeCellText(Dispute(u"x", DisputeStatus::Sent, {{2026, 3, 1}}),
@@ -82,7 +82,7 @@ TEST(DisputeListTest, FilterAndOrderByAnyColumn) {
         texts.push_back(text.text);
     }
     const std::vector<std::u16string> firstRow = {
-        u"C", u"Card C", u"A-C", u"Other", u"2025-12-31", u"2026-01-30", u"Sent", u"", u"overdue"};
+        u"C", u"Card C", u"A-C", u"Other", u"2025-12-31", u"2026-02-04", u"Sent", u"", u"overdue"};
     const auto headings = static_cast<std::ptrdiff_t>(DisputeHeadings().size());
     ASSERT_EQ(firstRow.size(), DisputeHeadings().size());
     ASSERT_GE(texts.size(), 2 * firstRow.size());

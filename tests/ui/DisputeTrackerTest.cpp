@@ -15,6 +15,7 @@
 #include "disputes/logic/DisputeFile.h"
 #include "disputes/logic/DisputeLetter.h"
 #include "disputes/logic/DisputeList.h"
+#include "disputes/logic/DisputeTexts.h"
 #include "info/CreditDisputesTemplate.h"
 #include "monitor/CredMonTemplate.h"
 #include "monitor/ScoreHistoryTemplate.h"
@@ -40,6 +41,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -232,9 +234,10 @@ TEST_F(DisputeTracker, AddEditAndDeleteSaveTheLogAfterEachChange) {
     EXPECT_EQ(added.reason, u"Paid in full in 2020");
     EXPECT_EQ(added.dateSent, (CalendarDate{2021, 1, 31}));
     EXPECT_TRUE(added.afterFreeAnnualReport);
-    EXPECT_EQ(DueDate(added), (CalendarDate{2021, 3, 17}));
+    // Received 5 days after it was mailed, answered in 45 days.
+    EXPECT_EQ(DueDate(added), (CalendarDate{2021, 3, 22}));
     EXPECT_EQ(window.table()->rowCount(), 1);
-    EXPECT_EQ(overdueOnPage(), u"1 dispute has had no answer for more than 30 days");
+    EXPECT_EQ(overdueOnPage(), u"1 dispute has had no answer for more than 45 days");
 
     // The due date the user sets takes the counted one's place.
     window.table()->selectRow(0);
@@ -252,6 +255,107 @@ TEST_F(DisputeTracker, AddEditAndDeleteSaveTheLogAfterEachChange) {
     EXPECT_TRUE(onDisk().disputes.empty());
     EXPECT_EQ(window.table()->rowCount(), 0);
     EXPECT_TRUE(messages.empty());
+}
+
+// The entry window names the item's date for its kind, says how the due date
+// is counted as the dates, the recipient and the kind are typed, and asks when
+// more information was sent; the tracker's lines name each dispute's own time
+// and both reporting periods of a chapter 13.
+TEST_F(DisputeTracker, TheLawsClocksInTheEntryWindowAndTheTrackersLines) {
+    DisputeRecord chapter13 = Dispute(u"Equifax", u"BK-13", DisputeStatus::Draft, std::nullopt);
+    chapter13.kind = DisputeKind::PublicRecord;
+    chapter13.bankruptcyChapter = 13;
+    chapter13.firstDelinquency = CalendarDate{2015, 6, 30};
+    DisputeRecord fortyFive =
+        Dispute(u"Experian", u"A-45", DisputeStatus::Sent, CalendarDate{2023, 12, 1});
+    fortyFive.afterFreeAnnualReport = true;
+    startWith({chapter13, fortyFive});
+    CDisputeTrackerWindow& window = openTracker();
+    window.setToday(CalendarDate{2024, 3, 1});
+    EXPECT_EQ(window.overdueLine()->text(),
+              u"1 dispute has had no answer for more than 45 days"_qs);
+    ASSERT_EQ(window.table()->item(0, DisputeColumn::Account)->text(), u"BK-13"_qs);
+    EXPECT_EQ(window.table()->item(0, DisputeColumn::Notice)->text(),
+              u"the bureaus usually remove it by 2022-06-30"_qs);
+    EXPECT_EQ(window.table()->item(0, DisputeColumn::LeavesReport)->text(), u"2025-06-30"_qs);
+    window.table()->selectRow(0);
+    EXPECT_TRUE(window.ruleLine()->text().contains(u"10 years"_qs));
+    EXPECT_TRUE(window.ruleLine()->text().contains(u"chapter 13 after 7 years"_qs));
+
+    withEntry(window.button(u"Add..."_qs), [&](CDisputeEntryDialog& entry) {
+        const auto kindAt = [&entry](DisputeKind kind) {
+            entry.kindBox()->setCurrentIndex(
+                static_cast<int>(std::find(kDisputeKinds.begin(), kDisputeKinds.end(), kind) -
+                                 kDisputeKinds.begin()));
+        };
+        struct Label {
+            DisputeKind kind;
+            int chapter;
+            QString text;
+        };
+        const Label labels[] = {
+            {DisputeKind::Collection, 0, u"Date of first &delinquency:"_qs},
+            {DisputeKind::Judgment, 0, u"Date entere&d:"_qs},
+            {DisputeKind::PaidTaxLien, 0, u"Date pai&d:"_qs},
+            {DisputeKind::PublicRecord, 7, u"Date file&d:"_qs},
+        };
+        for (const Label& l : labels) {
+            kindAt(l.kind);
+            entry.chapterBox()->setCurrentIndex(entry.chapterBox()->findData(l.chapter));
+            EXPECT_EQ(entry.itemDateLabel()->text(), l.text);
+            EXPECT_EQ(entry.itemDateLabel()->buddy(), entry.delinquencyBox());
+        }
+        entry.chapterBox()->setCurrentIndex(0);
+
+        // What the note says follows what is typed, box by box.
+        DisputeRecord typed;
+        typed.recipient = u"Acme Bank";
+        typed.kind = DisputeKind::Inquiry;
+        entry.recipientBox()->setEditText(u"Acme Bank"_qs);
+        kindAt(DisputeKind::Inquiry);
+        entry.dateSentBox()->setText(LocaleDateText(CalendarDate{2024, 1, 2}));
+        typed.dateSent = CalendarDate{2024, 1, 2};
+        // Not a kind a creditor must investigate: why, and no due date.
+        EXPECT_EQ(entry.clockNote()->text().toStdU16String(), AnswerClockNote(typed));
+        EXPECT_TRUE(entry.clockNote()->text().contains(u"need not investigate"_qs));
+        EXPECT_EQ(entry.dueDateBox()->placeholderText(), LocaleDateHint());
+        kindAt(DisputeKind::Collection);
+        typed.kind = DisputeKind::Collection;
+        EXPECT_EQ(entry.clockNote()->text().toStdU16String(), AnswerClockNote(typed));
+        EXPECT_TRUE(entry.clockNote()->text().contains(u"plus 5 days for the mail, 2024-01-07"_qs));
+        EXPECT_TRUE(entry.clockNote()->text().contains(u"address it gives for disputes"_qs));
+        entry.recipientBox()->setEditText(u"Experian"_qs);
+        entry.dateReceivedBox()->setText(LocaleDateText(CalendarDate{2024, 1, 5}));
+        typed.recipient = u"Experian";
+        typed.dateReceived = CalendarDate{2024, 1, 5};
+        EXPECT_EQ(entry.clockNote()->text().toStdU16String(), AnswerClockNote(typed));
+        EXPECT_FALSE(entry.clockNote()->text().contains(u"address"_qs));
+        EXPECT_EQ(entry.dueDateBox()->placeholderText(),
+                  u"%1 (counted)"_qs.arg(LocaleDateText(CalendarDate{2024, 2, 4})));
+
+        // More information sent on the 31st day keeps 30 days; its box
+        // is open only while the tick is set.
+        EXPECT_FALSE(entry.moreInformationSentBox()->isEnabled());
+        entry.moreInformationBox()->setChecked(true);
+        EXPECT_TRUE(entry.moreInformationSentBox()->isEnabled());
+        entry.moreInformationSentBox()->setText(LocaleDateText(CalendarDate{2024, 2, 5}));
+        EXPECT_EQ(entry.dueDateBox()->placeholderText(),
+                  u"%1 (counted)"_qs.arg(LocaleDateText(CalendarDate{2024, 2, 4})));
+        entry.moreInformationSentBox()->setText(LocaleDateText(CalendarDate{2024, 2, 4}));
+        EXPECT_EQ(entry.dueDateBox()->placeholderText(),
+                  u"%1 (counted)"_qs.arg(LocaleDateText(CalendarDate{2024, 2, 19})));
+        entry.delinquencyBox()->setText(LocaleDateText(CalendarDate{2019, 5, 1}));
+        entry.statusBox()->setCurrentIndex(static_cast<int>(DisputeStatus::Sent));
+        entry.accept();
+        EXPECT_FALSE(entry.isVisible());
+    });
+    const DisputeLog saved = onDisk();
+    ASSERT_EQ(saved.disputes.size(), 3u);
+    const DisputeRecord& added = saved.disputes[2];
+    EXPECT_EQ(added.kind, DisputeKind::Collection);
+    EXPECT_EQ(added.moreInformationSent, (CalendarDate{2024, 2, 4}));
+    EXPECT_EQ(DueDate(added), (CalendarDate{2024, 2, 19}));
+    EXPECT_EQ(added.firstDelinquency, (CalendarDate{2019, 5, 1}));
 }
 
 // Dates and a bankruptcy chapter that cannot be are refused at their boxes,
@@ -375,9 +479,11 @@ TEST_F(DisputeTracker, PrintsTheRuledTableAndExportsTheDueDatesAsACalendar) {
     QFile ics(path);
     ASSERT_TRUE(ics.open(QIODevice::ReadOnly));
     const QByteArray text = ics.readAll();
-    // Only the sent dispute waits for an answer: due 30 days after it went out.
+    // Only the sent dispute waits for an answer: mailed 10 January 2020, due
+    // Friday 14 February, its results by the fifth business day after, past
+    // Washington's Birthday on Monday 17 February.
     EXPECT_EQ(text.count("BEGIN:VEVENT"), 1);
-    EXPECT_TRUE(text.contains("DTSTART;VALUE=DATE:20200209")) << text.constData();
+    EXPECT_TRUE(text.contains("DTSTART;VALUE=DATE:20200224")) << text.constData();
 }
 TEST_F(DisputeTracker, ExportsTheRowsShownAndImportsThroughThePreviewSavingTheLog) {
     DisputeRecord kept =
