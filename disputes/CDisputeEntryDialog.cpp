@@ -208,7 +208,8 @@ void CDisputeEntryDialog::showCountedDue() {
     const std::optional<CalendarDate> due = DueDate(withoutSet);
     due_->setPlaceholderText(due ? QStringLiteral("%1 (counted)").arg(LocaleDateText(due))
                                  : LocaleDateHint());
-    const QString note = Q(AnswerClockNote(counted));
+    const QString note = Q(AnswerClockNote(
+        counted, [](const CalendarDate& date) { return LocaleDateText(date).toStdU16String(); }));
     clockNote_->setText(note);
     clockNote_->setVisible(!note.isEmpty());
     // The accelerator stays on the same letter whatever the date is called.

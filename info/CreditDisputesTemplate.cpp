@@ -48,7 +48,7 @@ const DialogTemplate& CreditDisputesTemplate() {
             Rows::Label(PageLines::kDetailedInformation, line(180), kLine),
             Rows::Text(CreditDisputesId::DisputeGuideLink, Addresses::kDisputeGuide,
                        {40, 190, 200, 8}, kLine),
-            Rows::Text(CreditDisputesId::Overdue, u"", {40, 201, 250, 8}, kLine),
+            Rows::Text(CreditDisputesId::Overdue, u"", {40, 201, 250, 16}, kLine),
             Rows::Button(CreditDisputesId::Print, u"Print...", {50, 220, 60, 20}),
             Rows::Button(CreditDisputesId::TrackDisputes, u"Track Disputes...", {125, 220, 80, 20}),
         });

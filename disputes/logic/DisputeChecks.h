@@ -52,10 +52,6 @@ inline constexpr char16_t kMoreInformationBeforeSent[] =
     u"More information cannot have been sent before the dispute.";
 inline constexpr char16_t kMoreInformationInFuture[] =
     u"The date more information was sent cannot be after today.";
-inline constexpr char16_t kDelinquencyInFuture[] =
-    u"The date of first delinquency cannot be after today.";
-inline constexpr char16_t kDelinquencyBefore1950[] =
-    u"The date of first delinquency cannot be before 1950.";
 inline constexpr char16_t kNoDisputeChosen[] = u"Select the disputes the letter is about.";
 inline constexpr char16_t kRecipientsDiffer[] =
     u"A letter goes to one recipient: select disputes sent to the same one.";

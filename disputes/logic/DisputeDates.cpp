@@ -204,21 +204,33 @@ std::u16string OverdueSentence(const DisputeCollection& disputes, const Calendar
                                                                       : thirty;
         ++count;
     }
-    std::u16string text;
-    const auto add = [&text](std::size_t count, std::u16string_view what) {
+    const std::pair<std::size_t, std::u16string_view> times[] = {
+        {thirty, u"for more than 30 days"},
+        {fortyFive, u"for more than 45 days"},
+        {set, u"by the due date set"}};
+    std::u16string each;
+    std::size_t groups = 0;
+    std::u16string_view only;
+    for (const auto& [count, time] : times) {
         if (count > 0) {
-            text += text.empty() ? u"" : u"; ";
-            text += DisputesHaveHad(count);
-            text += what;
+            each += each.empty() ? u"" : u", ";
+            each += DigitsOf(count) + u" " + std::u16string(time);
+            only = time;
+            ++groups;
         }
-    };
-    add(thirty, u" no answer for more than 30 days");
-    add(fortyFive, u" no answer for more than 45 days");
-    add(set, u" no answer by the due date set");
-    return text;
+    }
+    if (groups == 0) {
+        return {};
+    }
+    const std::size_t total = thirty + fortyFive + set;
+    return DisputesHaveHad(total) + u" no answer " +
+           (groups == 1 ? std::u16string(only) : u"in time: " + each);
 }
 
-std::u16string AnswerClockNote(const DisputeRecord& dispute) {
+std::u16string AnswerClockNote(const DisputeRecord& dispute, const NoteDateText& dateText) {
+    const auto written = [&dateText](const std::optional<CalendarDate>& date) {
+        return dateText ? dateText(*date) : DateText(date);
+    };
     if (!HasAnswerClock(dispute)) {
         return u"A creditor or collector need not investigate a dispute of personal "
                u"information, an inquiry or a public record sent to it directly: dispute it with "
@@ -227,7 +239,7 @@ std::u16string AnswerClockNote(const DisputeRecord& dispute) {
     std::u16string note;
     const std::optional<CalendarDate> start = ClockStart(dispute);
     if (dispute.dueDateSet) {
-        note = u"The answer is due on the date set, " + DateText(dispute.dueDateSet) + u".";
+        note = u"The answer is due on the date set, " + written(dispute.dueDateSet) + u".";
     } else if (start) {
         if (dispute.dateReceived) {
             note = u"Counted from the date received, ";
@@ -237,19 +249,19 @@ std::u16string AnswerClockNote(const DisputeRecord& dispute) {
         } else {
             note = u"Counted from the date sent, ";
         }
-        note += DateText(start);
+        note += written(start);
         note += dispute.dateReceived || start == dispute.dateSent
                     ? u"."
                     : u" (type the date received if you know it).";
         const std::optional<CalendarDate> due = DueDate(dispute);
         if (due) {
             note += u" The answer is due " + DigitsOf(DaysToAnswer(dispute)) + u" days later, on " +
-                    DateText(due) + u".";
+                    written(due) + u".";
         }
     }
     if (const std::optional<CalendarDate> last = ResultsDueDate(dispute)) {
         note += u" The results may come up to " + DigitsOf(kResultsBusinessDays) +
-                u" business days after that: with none by " + DateText(last) +
+                u" business days after that: with none by " + written(last) +
                 u", the dispute is overdue.";
     }
     if (IsDirectDispute(dispute)) {

@@ -3,6 +3,7 @@
 #include "disputes/logic/DisputeRecord.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -64,17 +65,20 @@ std::optional<CalendarDate> ResultsDueDate(const DisputeRecord& dispute);
 // and today is past the last day its results may come.
 bool IsOverdue(const DisputeRecord& dispute, const CalendarDate& today);
 std::size_t OverdueCount(const DisputeCollection& disputes, const CalendarDate& today);
-// "2 disputes have had no answer for more than 30 days", with a clause for
-// each time to answer among the overdue disputes joined by "; ": "...; 1
-// dispute has had no answer for more than 45 days", "1 dispute has had no
-// answer by the due date set"; empty when none is overdue.
+// "2 disputes have had no answer for more than 30 days" (or "45 days", or "by
+// the due date set" for a due date the user set), each overdue dispute named
+// with its own time: "3 disputes have had no answer in time: 1 for more than
+// 30 days, 2 for more than 45 days" when they differ; empty when none is
+// overdue.
 std::u16string OverdueSentence(const DisputeCollection& disputes, const CalendarDate& today);
 
 // How the entry window counts the dispute's due date, in a sentence or a few:
 // from which day and why, when the answer and its results are due, and for a
 // direct dispute which address the rule asks for, or why the rule does not
-// cover the item. Empty when there is nothing to count from.
-std::u16string AnswerClockNote(const DisputeRecord& dispute);
+// cover the item. Empty when there is nothing to count from. Dates are
+// written by dateText, as the window's boxes show them; "2026-03-05" without.
+using NoteDateText = std::function<std::u16string(const CalendarDate&)>;
+std::u16string AnswerClockNote(const DisputeRecord& dispute, const NoteDateText& dateText = {});
 
 // Whether the kind of item is negative, so that the law bounds how long it is
 // reported: every kind but personal information.

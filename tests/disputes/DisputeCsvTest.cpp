@@ -128,10 +128,10 @@ TEST(DisputeCsvTest, RefusesEachBadRowNamingItsColumn) {
         {"x,,,,,maybe,,", u"After Free Annual Report \"maybe\" is not Yes, No or empty."},
         {"x,2026-06-16,,,,,,", u"Sent \"2026-06-16\": " + std::u16string(kDateSentInFuture)},
         {"x,2026-06-01,,,,,2026-05-31,", u"Due \"2026-05-31\": " + std::u16string(kDueBeforeSent)},
-        {"x,,,,,,,2026-06-16",
-         u"First Delinquency \"2026-06-16\": " + std::u16string(kDelinquencyInFuture)},
-        {"x,,,,,,,1949-12-31",
-         u"First Delinquency \"1949-12-31\": " + std::u16string(kDelinquencyBefore1950)},
+        {"x,,,,,,,2026-06-16", u"First Delinquency \"2026-06-16\": "
+                               u"The date of first delinquency cannot be after today."},
+        {"x,,,,,,,1949-12-31", u"First Delinquency \"1949-12-31\": "
+                               u"The date of first delinquency cannot be before 1950."},
         {"x,2026-06-01,,,,,,,2026-05-31",
          u"Received \"2026-05-31\": " + std::u16string(kReceivedBeforeSent)},
         {"x,,\"Bankruptcy, chapter 1\",,,,,",

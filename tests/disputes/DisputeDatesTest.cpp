@@ -187,8 +187,9 @@ TEST(DisputeDatesTest, OverdueOnlyAfterTheResultsMayHaveCome) {
         {{thirty}, u"1 dispute has had no answer for more than 30 days"},
         {{fortyFive, fortyFive}, u"2 disputes have had no answer for more than 45 days"},
         {{fortyFive, thirty, set, fortyFive},
-         u"1 dispute has had no answer for more than 30 days; 2 disputes have had no answer "
-         u"for more than 45 days; 1 dispute has had no answer by the due date set"},
+         u"4 disputes have had no answer in time: 1 for more than 30 days, 2 for more than 45 "
+         u"days, 1 by the due date set"},
+        {{set}, u"1 dispute has had no answer by the due date set"},
     };
     for (const Sentence& s : sentences) {
         EXPECT_EQ(OverdueSentence(s.disputes, today), s.text);

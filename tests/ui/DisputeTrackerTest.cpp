@@ -269,11 +269,18 @@ TEST_F(DisputeTracker, TheLawsClocksInTheEntryWindowAndTheTrackersLines) {
     DisputeRecord fortyFive =
         Dispute(u"Experian", u"A-45", DisputeStatus::Sent, CalendarDate{2023, 12, 1});
     fortyFive.afterFreeAnnualReport = true;
-    startWith({chapter13, fortyFive});
+    const DisputeRecord thirty =
+        Dispute(u"Trans Union", u"A-30", DisputeStatus::Sent, CalendarDate{2023, 12, 1});
+    startWith({chapter13, fortyFive, thirty});
+    // The page's line holds the longer sentence whole.
+    const std::u16string overdue =
+        u"2 disputes have had no answer in time: 1 for more than 30 days, 1 for more than 45 days";
+    EXPECT_EQ(overdueOnPage(), overdue);
+    const auto* pageLine = host().page(Page::Disputes).itemAs<QLabel>(CreditDisputesId::Overdue);
+    EXPECT_LE(pageLine->heightForWidth(pageLine->width()), pageLine->height());
     CDisputeTrackerWindow& window = openTracker();
     window.setToday(CalendarDate{2024, 3, 1});
-    EXPECT_EQ(window.overdueLine()->text(),
-              u"1 dispute has had no answer for more than 45 days"_qs);
+    EXPECT_EQ(window.overdueLine()->text().toStdU16String(), overdue);
     ASSERT_EQ(window.table()->item(0, DisputeColumn::Account)->text(), u"BK-13"_qs);
     EXPECT_EQ(window.table()->item(0, DisputeColumn::Notice)->text(),
               u"the bureaus usually remove it by 2022-06-30"_qs);
@@ -307,7 +314,11 @@ TEST_F(DisputeTracker, TheLawsClocksInTheEntryWindowAndTheTrackersLines) {
         }
         entry.chapterBox()->setCurrentIndex(0);
 
-        // What the note says follows what is typed, box by box.
+        // What the note says follows what is typed, box by box, its dates as
+        // the boxes show them.
+        const auto written = [](const CalendarDate& date) {
+            return LocaleDateText(date).toStdU16String();
+        };
         DisputeRecord typed;
         typed.recipient = u"Acme Bank";
         typed.kind = DisputeKind::Inquiry;
@@ -316,19 +327,20 @@ TEST_F(DisputeTracker, TheLawsClocksInTheEntryWindowAndTheTrackersLines) {
         entry.dateSentBox()->setText(LocaleDateText(CalendarDate{2024, 1, 2}));
         typed.dateSent = CalendarDate{2024, 1, 2};
         // Not a kind a creditor must investigate: why, and no due date.
-        EXPECT_EQ(entry.clockNote()->text().toStdU16String(), AnswerClockNote(typed));
+        EXPECT_EQ(entry.clockNote()->text().toStdU16String(), AnswerClockNote(typed, written));
         EXPECT_TRUE(entry.clockNote()->text().contains(u"need not investigate"_qs));
         EXPECT_EQ(entry.dueDateBox()->placeholderText(), LocaleDateHint());
         kindAt(DisputeKind::Collection);
         typed.kind = DisputeKind::Collection;
-        EXPECT_EQ(entry.clockNote()->text().toStdU16String(), AnswerClockNote(typed));
-        EXPECT_TRUE(entry.clockNote()->text().contains(u"plus 5 days for the mail, 2024-01-07"_qs));
+        EXPECT_EQ(entry.clockNote()->text().toStdU16String(), AnswerClockNote(typed, written));
+        EXPECT_TRUE(entry.clockNote()->text().contains(
+            u"plus 5 days for the mail, %1"_qs.arg(LocaleDateText(CalendarDate{2024, 1, 7}))));
         EXPECT_TRUE(entry.clockNote()->text().contains(u"address it gives for disputes"_qs));
         entry.recipientBox()->setEditText(u"Experian"_qs);
         entry.dateReceivedBox()->setText(LocaleDateText(CalendarDate{2024, 1, 5}));
         typed.recipient = u"Experian";
         typed.dateReceived = CalendarDate{2024, 1, 5};
-        EXPECT_EQ(entry.clockNote()->text().toStdU16String(), AnswerClockNote(typed));
+        EXPECT_EQ(entry.clockNote()->text().toStdU16String(), AnswerClockNote(typed, written));
         EXPECT_FALSE(entry.clockNote()->text().contains(u"address"_qs));
         EXPECT_EQ(entry.dueDateBox()->placeholderText(),
                   u"%1 (counted)"_qs.arg(LocaleDateText(CalendarDate{2024, 2, 4})));
@@ -350,8 +362,8 @@ TEST_F(DisputeTracker, TheLawsClocksInTheEntryWindowAndTheTrackersLines) {
         EXPECT_FALSE(entry.isVisible());
     });
     const DisputeLog saved = onDisk();
-    ASSERT_EQ(saved.disputes.size(), 3u);
-    const DisputeRecord& added = saved.disputes[2];
+    ASSERT_EQ(saved.disputes.size(), 4u);
+    const DisputeRecord& added = saved.disputes[3];
     EXPECT_EQ(added.kind, DisputeKind::Collection);
     EXPECT_EQ(added.moreInformationSent, (CalendarDate{2024, 2, 4}));
     EXPECT_EQ(DueDate(added), (CalendarDate{2024, 2, 19}));
@@ -388,9 +400,9 @@ TEST_F(DisputeTracker, RefusesBadDatesAndChaptersInPlaceWithTheirMessages) {
         {"received before sent", received, CalendarDate{2026, 5, 31},
          QString::fromUtf16(kReceivedBeforeSent)},
         {"delinquency tomorrow", delinquency, CalendarDate{2026, 6, 16},
-         QString::fromUtf16(kDelinquencyInFuture)},
+         u"The date of first delinquency cannot be after today."_qs},
         {"delinquency in 1949", delinquency, CalendarDate{1949, 12, 31},
-         QString::fromUtf16(kDelinquencyBefore1950)},
+         u"The date of first delinquency cannot be before 1950."_qs},
         {"no date", delinquency, std::nullopt, cannotRead},
         {"two-digit year", sent, std::nullopt, cannotRead},
     };
