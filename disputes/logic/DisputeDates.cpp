@@ -63,6 +63,18 @@ std::optional<CalendarDate> CountedLeaveDate(const DisputeRecord& dispute) {
     return AddYears(from, 7);
 }
 
+// A name as typed, told apart from a bureau's without regard to case or
+// spaces: "TransUnion" is Trans Union.
+std::u16string NameKey(std::u16string_view name) {
+    std::u16string key;
+    for (char16_t c : name) {
+        if (c != u' ') {
+            key += c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+        }
+    }
+    return key;
+}
+
 std::u16string DigitsOf(std::size_t number) {
     std::u16string text;
     for (char c : std::to_string(number)) {
@@ -101,8 +113,9 @@ bool IsDirectDispute(const DisputeRecord& dispute) {
     if (dispute.recipient.empty()) {
         return false;
     }
+    const std::u16string recipient = NameKey(dispute.recipient);
     for (const CreditBureau& bureau : CreditBureaus::kAll) {
-        if (dispute.recipient == bureau.name) {
+        if (recipient == NameKey(bureau.name)) {
             return false;
         }
     }

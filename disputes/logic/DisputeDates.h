@@ -30,8 +30,9 @@ inline constexpr int kMailDays = 5;
 inline constexpr int kResultsBusinessDays = 5;
 
 // Whether the dispute went to a creditor or collector directly: to anyone but
-// the three bureaus (common/logic/CreditBureaus.h). A dispute without a
-// recipient yet counts as one to a bureau.
+// the three bureaus (common/logic/CreditBureaus.h; their names in any case,
+// with or without spaces). A dispute without a recipient yet counts as one to
+// a bureau.
 bool IsDirectDispute(const DisputeRecord& dispute);
 // Whether a creditor or collector must investigate a direct dispute of this
 // kind: not one of the consumer's identifying details, an inquiry or a public

@@ -64,7 +64,7 @@ TEST(DisputeDatesTest, DueDatesCountFromTheDayTheRecipientReceivedTheDispute) {
     DisputeRecord inquirySet = toCreditor(DisputeKind::Inquiry);
     inquirySet.dueDateSet = CalendarDate{2026, 3, 1};
     DisputeRecord toBureau = toCreditor(DisputeKind::Inquiry);
-    toBureau.recipient = u"Trans Union";
+    toBureau.recipient = u"TransUnion";
     const std::vector<Case> cases = {
         {"sent by mail only",
          Sent(DisputeStatus::Sent, CalendarDate{2026, 1, 15}),
@@ -89,7 +89,7 @@ TEST(DisputeDatesTest, DueDatesCountFromTheDayTheRecipientReceivedTheDispute) {
          std::nullopt},
         {"to a creditor: a judgment", toCreditor(DisputeKind::Judgment), std::nullopt},
         {"to a creditor: an inquiry with a due date set", inquirySet, {{2026, 3, 1}}},
-        {"to a bureau: an inquiry", toBureau, {{2026, 2, 19}}},
+        {"to a bureau, named without its space: an inquiry", toBureau, {{2026, 2, 19}}},
         {"due on the last day kept",
          Sent(DisputeStatus::Sent, CalendarDate{9999, 12, 1}, CalendarDate{9999, 12, 1}),
          {{9999, 12, 31}}},
