@@ -141,6 +141,10 @@ def dispute_files():
                     ).encode(),
         "other_keys": ('{"x":[{"y":1}],"version":1,"disputes":[{"kind":"inquiry","z":null}]}'
                        ).encode(),
+        "public_records": ('{"version":1,"disputes":[{"kind":"judgment","recipient":"Acme",'
+                           '"firstDelinquency":"2019-02-28"},{"kind":"paid-tax-lien",'
+                           '"moreInformationLater":true,"moreInformationSent":"2026-02-04",'
+                           '"dateSent":"2026-01-02","status":"sent"}]}').encode(),
     }
 
 
