@@ -1,3 +1,4 @@
+#include "common/logic/SettingsFile.h"
 #include "core/LocalTime.h"
 #include "creditors/CDebtPlanDialog.h"
 #include "creditors/CProgressDialog.h"
@@ -116,7 +117,9 @@ TEST(PrintoutsOnPaperTest, ThePlanScheduleAndScoreChartFitEveryPaperWhole) {
         std::ofstream goal(folder.File("settings.json"));
         goal << R"({"goalScore": 720})";
     }
-    CScoreHistoryDialog chart(ThreeBureaus(), folder.Path());
+    SettingsFile goalSettings(folder.Path());
+    goalSettings.Load();
+    CScoreHistoryDialog chart(ThreeBureaus(), goalSettings);
     chart.Create();
     settings.creditors[1].limitCents = 100000;
     CUtilizationDialog utilization(UtilizationOf(log, settings));
