@@ -89,6 +89,7 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(CDialogObserver& host, QWidget* par
     // Read out as text, and reachable by the keyboard for a screen reader.
     for (QLabel* line : {overdue_, rule_}) {
         line->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        line->setFocusPolicy(Qt::StrongFocus);
     }
     // A screen reader speaks each sentence itself, as its text names it.
     overdue_->setObjectName(QStringLiteral("OverdueSentence"));

@@ -35,6 +35,21 @@ protected:
     }
 };
 
+// Tab goes through the content before what stays below it: the widgets
+// below, made before the content was put in its scroll area, are put last in
+// the window's tab order as a widget newly given a parent is.
+void PutLastInTabOrder(QDialog& window, const QLayout& below) {
+    for (int i = 0; i < below.count(); ++i) {
+        QLayoutItem* item = below.itemAt(i);
+        if (QWidget* widget = item->widget()) {
+            widget->setParent(nullptr);
+            widget->setParent(&window);
+        } else if (const QLayout* inner = item->layout()) {
+            PutLastInTabOrder(window, *inner);
+        }
+    }
+}
+
 // Opens the window at its size once, when it first shows; the caption it
 // is remembered by may be set after it is made.
 class FirstShowSizer : public QObject {
@@ -115,6 +130,7 @@ void FitLaidOutWindow(QDialog& window, QLayout* content, QLayout* below, QSize m
         // As far from the window's edges as the content is, and from it.
         const QMargins margins = content->contentsMargins();
         below->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+        PutLastInTabOrder(window, *below);
         layout->addLayout(below);
         const QSize least = below->minimumSize();
         const QSize wanted = below->sizeHint();

@@ -140,7 +140,17 @@ void ExpectFits(QDialog& window, const char* what, QSize giveIt = {}) {
     bool looked = false;
     QTimer::singleShot(0, [&] {
         looked = true;
-        ExpectFitsNow(window, TabStopsOf(window), giveIt);
+        const std::vector<QWidget*> stops = TabStopsOf(window);
+        // Tab reaches the controls that scroll before those kept below them.
+        const auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("WindowScroll"));
+        ASSERT_NE(scroll, nullptr);
+        const auto below = [scroll](const QWidget* control) {
+            return !scroll->isAncestorOf(control);
+        };
+        const auto firstBelow = std::find_if(stops.begin(), stops.end(), below);
+        EXPECT_NE(firstBelow, stops.begin());
+        EXPECT_TRUE(std::all_of(firstBelow, stops.end(), below));
+        ExpectFitsNow(window, stops, giveIt);
         window.reject();
     });
     window.exec();
