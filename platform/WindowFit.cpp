@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -138,8 +139,19 @@ void FitLaidOutWindow(QDialog& window, QLayout* content, QLayout* below, QSize m
         natural =
             QSize(std::max(natural.width(), wanted.width()), natural.height() + wanted.height());
     }
-    window.setMinimumSize(whole.boundedTo(kLeastWindow));
+    // Made smaller than it shows its content at ease, the window scrolls, down
+    // to the least size; where the content scrolls one way, its scroll bar
+    // takes room the other way, which would otherwise scroll too.
+    const QSize shown = natural.expandedTo(whole);
+    QSize least = shown;
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    if (shown.height() > kLeastWindow.height()) {
+        least.rwidth() += bar;
+    }
+    if (shown.width() > kLeastWindow.width()) {
+        least.rheight() += bar;
+    }
+    window.setMinimumSize(least.boundedTo(kLeastWindow));
     RememberGivenSizes(window);
-    window.installEventFilter(
-        new FirstShowSizer(window, natural.expandedTo(whole).expandedTo(made)));
+    window.installEventFilter(new FirstShowSizer(window, shown.expandedTo(made)));
 }
