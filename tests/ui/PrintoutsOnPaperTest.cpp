@@ -1,3 +1,4 @@
+#include "common/logic/SettingsFile.h"
 #include "core/LocalTime.h"
 #include "creditors/CDebtPlanDialog.h"
 #include "creditors/CProgressDialog.h"
@@ -104,7 +105,9 @@ TEST(PrintoutsOnPaperTest, ThePlanScheduleAndScoreChartFitEveryPaperWhole) {
         std::ofstream goal(folder.File("settings.json"));
         goal << R"({"goalScore": 720})";
     }
-    CScoreHistoryDialog chart(ThreeBureaus(), folder.Path());
+    SettingsFile chartSettings(folder.Path());
+    chartSettings.Load();
+    CScoreHistoryDialog chart(ThreeBureaus(), chartSettings);
     chart.Create();
     settings.creditors[1].limitCents = 100000;
     CUtilizationDialog utilization(UtilizationOf(log, settings));

@@ -1,6 +1,7 @@
 #include "calculators/CPayoffScheduleDialog.h"
 #include "calculators/logic/DebtPayoffCalculator.h"
 #include "common/CImportPreviewDialog.h"
+#include "common/logic/SettingsFile.h"
 #include "core/LocalTime.h"
 #include "creditors/CAddCreditorDialog.h"
 #include "creditors/CDebtPlanDialog.h"
@@ -170,7 +171,9 @@ TEST(WindowsFitTheScreenTest, EveryWindowFitsAndReachesEveryControl) {
     CProgressDialog progress(history, ProjectPlan(kLog, settings, CalendarDate{2025, 7, 1}));
     ExpectFits(progress, "progress");
 
-    CScoreHistoryDialog chart(ChartHistory(), folder.Path());
+    SettingsFile chartSettings(folder.Path());
+    chartSettings.Load();
+    CScoreHistoryDialog chart(ChartHistory(), chartSettings);
     ExpectFits(chart, "score history");
 
     CImportPreviewDialog::Preview preview;
