@@ -45,7 +45,8 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
       freeReport_(new QCheckBox(QStringLiteral("Sent after a &free annual report"), this)),
       moreInformation_(new QCheckBox(QStringLiteral("Sent &more information later"), this)),
       due_(DateBox(this)), status_(new QComboBox(this)), answered_(DateBox(this)),
-      delinquency_(DateBox(this)), notes_(WordsBox(this)) {
+      delinquency_(DateBox(this)), notes_(WordsBox(this)), correctTo_(new QLineEdit(this)),
+      confirmation_(new QLineEdit(this)), validationNotice_(DateBox(this)) {
     setWindowTitle(QStringLiteral("Dispute"));
     setSizeGripEnabled(true);
 
@@ -93,6 +94,10 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
     form->addRow(QStringLiteral("&Kind of item:"), kind_);
     form->addRow(QStringLiteral("Bank&ruptcy chapter:"), chapter_);
     form->addRow(QStringLiteral("&What is wrong:"), reason_);
+    correctTo_->setPlaceholderText(QStringLiteral("Empty: letters ask that the item be deleted"));
+    form->addRow(QStringLiteral("Correct to (empt&y: delete):"), correctTo_);
+    form->addRow(QStringLiteral("Report confirmat&ion number:"), confirmation_);
+    form->addRow(QStringLiteral("Collector's va&lidation notice came:"), validationNotice_);
     form->addRow(QStringLiteral("Date &sent:"), sent_);
     form->addRow(QStringLiteral("Date recei&ved:"), received_);
     form->addRow(QStringLiteral("&How sent:"), method_);
@@ -140,6 +145,9 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
     answered_->setText(LocaleDateText(record_->dateAnswered));
     delinquency_->setText(LocaleDateText(record_->firstDelinquency));
     notes_->setPlainText(Q(record_->notes));
+    correctTo_->setText(Q(record_->correctTo));
+    confirmation_->setText(Q(record_->confirmationNumber));
+    validationNotice_->setText(LocaleDateText(record_->validationNoticeReceived));
 
     // The due date left empty is counted; the box shows the counted one as its
     // hint, so that the user sees what typing over it changes.
@@ -189,7 +197,8 @@ void CDisputeEntryDialog::accept() {
     DisputeRecord typed = *record_;
     if (!readDate(sent_, typed.dateSent) || !readDate(received_, typed.dateReceived) ||
         !readDate(due_, typed.dueDateSet) || !readDate(answered_, typed.dateAnswered) ||
-        !readDate(delinquency_, typed.firstDelinquency)) {
+        !readDate(delinquency_, typed.firstDelinquency) ||
+        !readDate(validationNotice_, typed.validationNoticeReceived)) {
         return;
     }
     typed.recipient = recipient_->currentText().trimmed().toStdU16String();
@@ -204,6 +213,8 @@ void CDisputeEntryDialog::accept() {
     typed.moreInformationLater = moreInformation_->isChecked();
     typed.status = kDisputeStatuses[static_cast<std::size_t>(std::max(0, status_->currentIndex()))];
     typed.notes = notes_->toPlainText().toStdU16String();
+    typed.correctTo = correctTo_->text().trimmed().toStdU16String();
+    typed.confirmationNumber = confirmation_->text().trimmed().toStdU16String();
 
     if (const std::optional<DisputeInputProblem> problem = CheckDispute(typed, today_)) {
         if (problem->field == DisputeField::BankruptcyChapter) {

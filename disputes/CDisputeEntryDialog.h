@@ -40,6 +40,9 @@ public:
     QLineEdit* delinquencyBox() const { return delinquency_; }
     QCheckBox* freeReportBox() const { return freeReport_; }
     QCheckBox* moreInformationBox() const { return moreInformation_; }
+    QLineEdit* correctToBox() const { return correctTo_; }
+    QLineEdit* confirmationBox() const { return confirmation_; }
+    QLineEdit* validationNoticeBox() const { return validationNotice_; }
 
     void accept() override;
 
@@ -69,4 +72,8 @@ private:
     QLineEdit* answered_;
     QLineEdit* delinquency_;
     QPlainTextEdit* notes_;
+    // What letters ask be done, the report's number, the collector's notice.
+    QLineEdit* correctTo_;
+    QLineEdit* confirmation_;
+    QLineEdit* validationNotice_;
 };

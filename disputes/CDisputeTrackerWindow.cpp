@@ -36,6 +36,12 @@
 namespace {
 constexpr char kNameKey[] = "yourName";
 constexpr char kAddressKey[] = "yourAddress";
+constexpr char kTelephoneKey[] = "yourTelephone";
+
+YourDetails YourDetailsOf(const SettingsFile& settings) {
+    return {settings.text(kNameKey).value_or(u""), settings.text(kAddressKey).value_or(u""),
+            settings.text(kTelephoneKey).value_or(u"")};
+}
 
 QString Q(const std::u16string& text) {
     return QString::fromStdU16String(text);
@@ -225,8 +231,7 @@ void CDisputeTrackerWindow::OnLetter() {
         return;
     }
     const SettingsFile& settings = host_.Settings();
-    letter.sender = {settings.text(kNameKey).value_or(u""),
-                     settings.text(kAddressKey).value_or(u"")};
+    letter.sender = YourDetailsOf(settings);
     letter.date = today_;
     CDisputeLetterDialog dialog(std::move(letter), host_.Creditors(), today_, this);
     dialog.exec();
@@ -236,17 +241,18 @@ void CDisputeTrackerWindow::OnYourDetails() {
     // Only these two values change: what other windows keep in the same file
     // is saved with them as they left it.
     SettingsFile& settings = host_.Settings();
-    CYourDetailsDialog dialog(
-        {settings.text(kNameKey).value_or(u""), settings.text(kAddressKey).value_or(u"")}, this,
-        [&settings](const YourDetails& typed) {
-            return settings.fitsWithTexts({{kNameKey, typed.name}, {kAddressKey, typed.address}});
-        });
+    CYourDetailsDialog dialog(YourDetailsOf(settings), this, [&settings](const YourDetails& typed) {
+        return settings.fitsWithTexts({{kNameKey, typed.name},
+                                       {kAddressKey, typed.address},
+                                       {kTelephoneKey, typed.telephone}});
+    });
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const YourDetails details = dialog.details();
     settings.setText(kNameKey, details.name);
     settings.setText(kAddressKey, details.address);
+    settings.setText(kTelephoneKey, details.telephone);
     ShowSaveResult(this, settings.Save(), MessageBoxes::applicationName());
 }
 

@@ -13,8 +13,8 @@
 #include <tuple>
 
 namespace {
-constexpr std::array kDateColumns = {kSentColumn, kReceivedColumn, kDueColumn, kAnsweredColumn,
-                                     kDelinquencyColumn};
+constexpr std::array kDateColumns = {kSentColumn,     kReceivedColumn,    kDueColumn,
+                                     kAnsweredColumn, kDelinquencyColumn, kValidationNoticeColumn};
 constexpr std::uint64_t kMostChapter = 15;
 
 // Whether a chapter read from a table is none (0) or one a bankruptcy is filed under.
@@ -187,6 +187,7 @@ std::optional<std::u16string> ReadRow(const CsvRow& row,
     record.dateReceived = dates[1];
     record.dateAnswered = dates[3];
     record.firstDelinquency = dates[4];
+    record.validationNoticeReceived = dates[5];
 
     if (!ReadItem(field(kItemColumn), record)) {
         return Quoted(kItemColumn, field(kItemColumn)) +
@@ -238,6 +239,8 @@ std::optional<std::u16string> ReadRow(const CsvRow& row,
     record.reason = BoxText(field(kReasonColumn));
     record.trackingNumber = BoxText(field(kTrackingColumn));
     record.notes = BoxText(field(kNotesColumn));
+    record.correctTo = BoxText(field(kCorrectToColumn));
+    record.confirmationNumber = BoxText(field(kConfirmationColumn));
     return std::nullopt;
 }
 } // namespace

@@ -28,6 +28,9 @@ enum DisputeTableColumn : std::size_t {
     kDelinquencyColumn,
     kLeavesReportColumn,
     kNotesColumn,
+    kCorrectToColumn,
+    kConfirmationColumn,
+    kValidationNoticeColumn,
 };
 
 const LogTable<DisputeRecord>& DisputeTable();

@@ -16,7 +16,8 @@ const std::string kHeader =
     "Recipient,Creditor,Account Number,Item,Bankruptcy Chapter,What Is Wrong,Sent,Received,How "
     "Sent,"
     "Tracking Number,After Free Annual Report,More Information Later,Due,Status,Answered,"
-    "First Delinquency,Leaves Report,Notes\r\n";
+    "First Delinquency,Leaves Report,Notes,Correct To,Confirmation Number,Validation Notice "
+    "Received\r\n";
 
 // Every field set; texts with commas, quotes, line breaks, a leading sign a
 // spreadsheet would take for a formula, and beyond ASCII.
@@ -28,6 +29,9 @@ DisputeRecord FullDispute() {
     d.kind = DisputeKind::PublicRecord;
     d.bankruptcyChapter = 13;
     d.reason = u"Filed by someone else, \"not me\".\nSee the court's letter.";
+    d.correctTo = u"=Closed, \"paid\"";
+    d.confirmationNumber = u"0012345678";
+    d.validationNoticeReceived = CalendarDate{2024, 2, 29};
     d.dateSent = CalendarDate{2026, 1, 15};
     d.dateReceived = CalendarDate{2026, 1, 19};
     d.method = SendMethod::CertifiedMail;
@@ -69,7 +73,7 @@ TEST(DisputeCsvTest, AFullAndASparseDisputeComeBackAsTheyWent) {
                        "2026-02-28,2016-02-29,2023-02-28,\"'-2 calls"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("\r\nAcme Collections,,,Other,,,,,Mail,,No,No,,Draft,,,,\r\n"),
+    EXPECT_NE(csv.find("\r\nAcme Collections,,,Other,,,,,Mail,,No,No,,Draft,,,,,,,\r\n"),
               std::string::npos);
 
     const DisputeImport imported = Import(csv);

@@ -400,7 +400,7 @@ TEST_F(DisputeTracker, ExportsTheRowsShownAndImportsThroughThePreviewSavingTheLo
     const QByteArray text = exported.readAll();
     EXPECT_TRUE(text.startsWith("\xEF\xBB\xBFRecipient,Creditor,Account Number,"));
     EXPECT_TRUE(text.contains("\r\nExperian,Store Card,A-1,Collection,")) << text.constData();
-    EXPECT_TRUE(text.contains("\"Called, \"\"twice\"\"\nno answer\"\r\n")) << text.constData();
+    EXPECT_TRUE(text.contains("\"Called, \"\"twice\"\"\nno answer\",")) << text.constData();
     EXPECT_FALSE(text.contains("D-4"));
     window.statusFilter()->setCurrentIndex(0);
 
@@ -695,7 +695,9 @@ TEST_F(DisputeTracker, EachDisputeNamesItsCreditorAndAGoodwillLetterGoesToIt) {
         });
         text = wordsOf(pdf);
         EXPECT_TRUE(text.contains(QString::fromUtf8(g.address))) << text.toStdString();
-        EXPECT_TRUE(text.contains(u"1. Account number"_qs)) << text.toStdString();
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("1. %1, account number").arg(QString::fromUtf8(g.to))))
+            << text.toStdString();
         EXPECT_TRUE(text.contains(u"the reports you make to the credit bureaus no longer show "
                                   u"this late payment."_qs))
             << text.toStdString();
