@@ -46,7 +46,9 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
       moreInformation_(new QCheckBox(QStringLiteral("Sent &more information later"), this)),
       due_(DateBox(this)), status_(new QComboBox(this)), answered_(DateBox(this)),
       delinquency_(DateBox(this)), notes_(WordsBox(this)), correctTo_(new QLineEdit(this)),
-      confirmation_(new QLineEdit(this)), validationNotice_(DateBox(this)) {
+      confirmation_(new QLineEdit(this)), validationNotice_(DateBox(this)),
+      allBureaus_(
+          new QCheckBox(QStringLiteral("Dispute with all &3 bureaus (each tracked apart)"), this)) {
     setWindowTitle(QStringLiteral("Dispute"));
     setSizeGripEnabled(true);
 
@@ -89,6 +91,9 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Bureau or creditor:"), recipient_);
+    form->addRow(QString(), allBureaus_);
+    allBureaus_->setVisible(false);
+    connect(allBureaus_, &QCheckBox::toggled, recipient_, &QWidget::setDisabled);
     form->addRow(QStringLiteral("&Creditor:"), creditor_);
     form->addRow(QStringLiteral("&Account number:"), account_);
     form->addRow(QStringLiteral("&Kind of item:"), kind_);
@@ -161,6 +166,14 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
     resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 60, 0)));
 }
 
+void CDisputeEntryDialog::offerAllBureaus() {
+    allBureaus_->setVisible(true);
+}
+
+bool CDisputeEntryDialog::allBureaus() const {
+    return allBureaus_->isVisibleTo(this) && allBureaus_->isChecked();
+}
+
 bool CDisputeEntryDialog::readDate(QLineEdit* box, std::optional<CalendarDate>& date) {
     const QString text = box->text().trimmed();
     if (text.isEmpty()) {
@@ -201,7 +214,8 @@ void CDisputeEntryDialog::accept() {
         !readDate(validationNotice_, typed.validationNoticeReceived)) {
         return;
     }
-    typed.recipient = recipient_->currentText().trimmed().toStdU16String();
+    typed.recipient = allBureaus() ? std::u16string(CreditBureaus::kAll.front().name)
+                                   : recipient_->currentText().trimmed().toStdU16String();
     typed.creditor = creditor_->currentText().trimmed().toStdU16String();
     typed.accountNumber = account_->text().trimmed().toStdU16String();
     typed.kind = kDisputeKinds[static_cast<std::size_t>(std::max(0, kind_->currentIndex()))];

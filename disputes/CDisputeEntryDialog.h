@@ -44,6 +44,13 @@ public:
     QLineEdit* confirmationBox() const { return confirmation_; }
     QLineEdit* validationNoticeBox() const { return validationNotice_; }
 
+    // Offers to send the dispute to all three bureaus at once (for Add).
+    void offerAllBureaus();
+    QCheckBox* allBureausBox() const { return allBureaus_; }
+    // Whether OK was pressed with all three bureaus ticked: the record then
+    // holds the dispute for any one of them.
+    bool allBureaus() const;
+
     void accept() override;
 
 private:
@@ -76,4 +83,5 @@ private:
     QLineEdit* correctTo_;
     QLineEdit* confirmation_;
     QLineEdit* validationNotice_;
+    QCheckBox* allBureaus_;
 };

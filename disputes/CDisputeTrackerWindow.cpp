@@ -197,8 +197,13 @@ void CDisputeTrackerWindow::fitLastColumn() {
 
 void CDisputeTrackerWindow::ShowRule() {
     const std::vector<std::size_t> selected = selectedDisputes();
-    const std::u16string rule =
+    std::u16string rule =
         selected.size() == 1 ? LeaveReportRule(log_.disputes[selected.front()]) : std::u16string();
+    if (selected.size() == 1) {
+        const std::u16string window =
+            ValidationWindowSentence(log_.disputes[selected.front()], today_);
+        rule += (rule.empty() || window.empty() ? u"" : u" ") + window;
+    }
     rule_->setText(Q(rule));
     rule_->setVisible(!rule.empty());
     ShowWhyNoLetter();
@@ -291,10 +296,17 @@ void CDisputeTrackerWindow::OnAdd() {
     DisputeRecord record;
     CDisputeEntryDialog entry(&record, creditorNames(), today_, this);
     entry.setWindowTitle(QStringLiteral("Add Dispute"));
+    entry.offerAllBureaus();
     if (entry.exec() != QDialog::Accepted) {
         return;
     }
-    log_.disputes.push_back(std::move(record));
+    if (entry.allBureaus()) {
+        for (DisputeRecord& each : DisputesWithEveryBureau(record)) {
+            log_.disputes.push_back(std::move(each));
+        }
+    } else {
+        log_.disputes.push_back(std::move(record));
+    }
     Save();
 }
 

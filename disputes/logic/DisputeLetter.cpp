@@ -177,6 +177,15 @@ bool IsBureau(std::u16string_view recipient) {
     return !BureauDisputeAddress(recipient).empty();
 }
 
+std::vector<DisputeRecord> DisputesWithEveryBureau(const DisputeRecord& dispute) {
+    std::vector<DisputeRecord> each;
+    for (const CreditBureau& bureau : CreditBureaus::kAll) {
+        each.push_back(dispute);
+        each.back().recipient = bureau.name;
+    }
+    return each;
+}
+
 std::size_t WordCount(std::u16string_view text) {
     std::size_t words = 0;
     bool inWord = false;
@@ -206,6 +215,19 @@ std::optional<CalendarDate> ValidationDeadline(const DisputeRecord& dispute) {
         return std::nullopt;
     }
     return AddDays(*dispute.validationNoticeReceived, 30);
+}
+
+std::u16string ValidationWindowSentence(const DisputeRecord& dispute, const CalendarDate& today) {
+    const std::optional<CalendarDate> last = ValidationDeadline(dispute);
+    if (!last) {
+        return {};
+    }
+    if (Before(*last, today)) {
+        return u"The 30 days to ask the collector to validate this debt ended on " +
+               DateText(last) + u".";
+    }
+    return u"You may ask the collector to validate this debt (a debt validation letter) until " +
+           DateText(last) + u": 30 days from its validation notice.";
 }
 
 std::u16string WhyNoLetterOfKind(LetterKind kind, const std::vector<const DisputeRecord*>& items,

@@ -92,6 +92,10 @@ std::vector<LetterBlock> LetterText(const LetterInput& letter);
 // Whether the recipient is one of the three bureaus.
 bool IsBureau(std::u16string_view recipient);
 
+// The same dispute sent to each of the three bureaus, one dispute each, so
+// that each bureau's answer and due date is tracked apart.
+std::vector<DisputeRecord> DisputesWithEveryBureau(const DisputeRecord& dispute);
+
 // The words of a text: its runs of characters between spaces and line breaks.
 std::size_t WordCount(std::u16string_view text);
 
@@ -106,6 +110,10 @@ std::u16string WhyNoStatement(std::u16string_view statement);
 // days after its validation notice came (15 U.S.C. 1692g(b)); none without
 // the notice's date.
 std::optional<CalendarDate> ValidationDeadline(const DisputeRecord& dispute);
+
+// The sentence the tracker shows for a dispute with a validation notice: the
+// last day of the 30 to ask, or that they ended; empty without a notice.
+std::u16string ValidationWindowSentence(const DisputeRecord& dispute, const CalendarDate& today);
 
 // Whether only the creditor of the items can act on this kind of letter, so
 // that it goes to the creditor and not to the disputes' recipient.

@@ -1,4 +1,5 @@
 #include "disputes/logic/DisputeLetter.h"
+#include "common/logic/CreditBureaus.h"
 #include "core/TextConversion.h"
 #include "disputes/logic/DisputeChecks.h"
 #include "disputes/logic/DisputeFileFormat.h"
@@ -271,6 +272,12 @@ TEST(DisputeLetterTest, WhichDisputesEachKindOfLetterIsFor) {
     }
     EXPECT_EQ(ValidationDeadline(collected), lastDay);
     EXPECT_EQ(ValidationDeadline(noNotice), std::nullopt);
+    EXPECT_EQ(ValidationWindowSentence(collected, lastDay),
+              u"You may ask the collector to validate this debt (a debt validation letter) until "
+              u"2028-03-30: 30 days from its validation notice.");
+    EXPECT_EQ(ValidationWindowSentence(collected, dayAfter),
+              u"The 30 days to ask the collector to validate this debt ended on 2028-03-30.");
+    EXPECT_EQ(ValidationWindowSentence(noNotice, lastDay), u"");
 }
 
 // A goodwill letter goes to the items' creditor, any other letter to the
@@ -472,5 +479,16 @@ TEST(DisputeLetterTest, EachBureauOfTheBureausPageIsAddressedWhereItTakesDispute
             << Utf16ToUtf8(c.pageName);
     }
     EXPECT_EQ(BureauDisputeAddress(u"Acme Collections"), u"");
+
+    // One dispute for all three bureaus: each its own, alike but for where it goes.
+    const DisputeRecord one = Item(u"9", DisputeKind::ChargeOff, u"Paid");
+    const std::vector<DisputeRecord> each = DisputesWithEveryBureau(one);
+    ASSERT_EQ(each.size(), 3u);
+    for (std::size_t i = 0; i < each.size(); ++i) {
+        DisputeRecord same = each[i];
+        EXPECT_EQ(same.recipient, CreditBureaus::kAll[i].name);
+        same.recipient = one.recipient;
+        EXPECT_EQ(same, one);
+    }
 }
 } // namespace
