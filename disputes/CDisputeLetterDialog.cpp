@@ -25,7 +25,11 @@ CDisputeLetterDialog::CDisputeLetterDialog(LetterInput letter,
       reportPage_(new QCheckBox(QStringLiteral("The &report page with the item marked"), this)),
       statementLabel_(new QLabel(
           QStringLiteral("&Statement (at most %1 words):").arg(kMostStatementWords), this)),
-      statement_(new QPlainTextEdit(this)), problem_(new QLabel(this)) {
+      statement_(new QPlainTextEdit(this)), problem_(new QLabel(this)),
+      track_(new QCheckBox(QStringLiteral("&Track the request in the log (due %1 days after it "
+                                          "arrives)")
+                               .arg(kVerificationAnswerDays),
+                           this)) {
     setWindowTitle(QStringLiteral("Letter"));
     setSizeGripEnabled(true);
     kind_->addItem(QStringLiteral("Dispute letter"));
@@ -57,6 +61,8 @@ CDisputeLetterDialog::CDisputeLetterDialog(LetterInput letter,
     enclosures->addWidget(reportPage_);
     form->addRow(QStringLiteral("Enclosed:"), enclosures);
     form->addRow(statementLabel_, statement_);
+    form->addRow(QString(), track_);
+    track_->setChecked(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     print_ = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
@@ -79,6 +85,7 @@ void CDisputeLetterDialog::takeKind() {
     const bool statement = letter_.kind == LetterKind::ConsumerStatement;
     statementLabel_->setVisible(statement);
     statement_->setVisible(statement);
+    track_->setVisible(letter_.kind == LetterKind::MethodOfVerification);
     QString to = QString::fromStdU16String(letter_.recipient.name);
     if (to.isEmpty()) {
         to = QStringLiteral("No creditor is named in the disputes chosen.");
@@ -150,5 +157,21 @@ void CDisputeLetterDialog::OnPrint() {
             letter_.enclosures.insert(each);
         }
     }
-    RunPrintJob(this, LetterPrintout(letter_));
+    const PrintLayout layout = LetterPrintout(letter_);
+    // Only a letter that reached a printer is a request sent.
+    RunPrintJob(this, layout.documentName, [this, &layout](PrintDevice&) {
+        verificationPrinted_ =
+            verificationPrinted_ || letter_.kind == LetterKind::MethodOfVerification;
+        return layout;
+    });
+}
+
+std::vector<DisputeRecord> CDisputeLetterDialog::requestsToTrack() const {
+    std::vector<DisputeRecord> requests;
+    if (verificationPrinted_ && track_->isChecked()) {
+        for (const DisputeRecord& item : letter_.items) {
+            requests.push_back(VerificationRequest(item, letter_.date));
+        }
+    }
+    return requests;
 }

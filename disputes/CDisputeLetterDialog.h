@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -28,6 +30,11 @@ public:
     QCheckBox* enclosureBox(Enclosure enclosure) const;
     QLabel* problemLine() const { return problem_; }
     QPushButton* printButton() const { return print_; }
+    // For a method of verification letter: whether its request is added to
+    // the log to track.
+    QCheckBox* trackBox() const { return track_; }
+    // The disputes the requests printed are to be tracked as, if any.
+    std::vector<DisputeRecord> requestsToTrack() const;
     // The consumer statement's words, shown for that kind only.
     QPlainTextEdit* statementBox() const { return statement_; }
     // Who the letter of the kind chosen goes to, and where.
@@ -56,4 +63,7 @@ private:
     QPlainTextEdit* statement_;
     QLabel* problem_;
     QPushButton* print_ = nullptr;
+    QCheckBox* track_;
+    // Whether a method of verification letter reached a printer.
+    bool verificationPrinted_ = false;
 };

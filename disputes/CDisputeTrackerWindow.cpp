@@ -240,6 +240,13 @@ void CDisputeTrackerWindow::OnLetter() {
     letter.date = today_;
     CDisputeLetterDialog dialog(std::move(letter), host_.Creditors(), today_, this);
     dialog.exec();
+    std::vector<DisputeRecord> requests = dialog.requestsToTrack();
+    if (!requests.empty()) {
+        for (DisputeRecord& request : requests) {
+            log_.disputes.push_back(std::move(request));
+        }
+        Save();
+    }
 }
 
 void CDisputeTrackerWindow::OnYourDetails() {

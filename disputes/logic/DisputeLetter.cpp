@@ -186,6 +186,29 @@ std::vector<DisputeRecord> DisputesWithEveryBureau(const DisputeRecord& dispute)
     return each;
 }
 
+DisputeRecord VerificationRequest(const DisputeRecord& answered, const CalendarDate& sent) {
+    DisputeRecord request;
+    request.recipient = answered.recipient;
+    request.creditor = answered.creditor;
+    request.accountNumber = answered.accountNumber;
+    request.kind = answered.kind;
+    request.bankruptcyChapter = answered.bankruptcyChapter;
+    request.reason = answered.reason;
+    request.correctTo = answered.correctTo;
+    request.confirmationNumber = answered.confirmationNumber;
+    request.firstDelinquency = answered.firstDelinquency;
+    request.status = DisputeStatus::Sent;
+    request.dateSent = sent;
+    request.dueDateSet = AddDays(sent, kVerificationMailDays + kVerificationAnswerDays);
+    request.notes = u"Method of verification requested. The bureau has " +
+                    Number(kVerificationAnswerDays) +
+                    u" days from receiving the request to answer; the due date assumes it "
+                    u"arrived " +
+                    Number(kVerificationMailDays) +
+                    u" days after it was sent. Change it once you know the day it arrived.";
+    return request;
+}
+
 std::size_t WordCount(std::u16string_view text) {
     std::size_t words = 0;
     bool inWord = false;

@@ -96,6 +96,18 @@ bool IsBureau(std::u16string_view recipient);
 // that each bureau's answer and due date is tracked apart.
 std::vector<DisputeRecord> DisputesWithEveryBureau(const DisputeRecord& dispute);
 
+// Days a bureau has to describe how it verified an item, from receiving the
+// request (15 U.S.C. 1681i(a)(7)), and the days of mail assumed before then.
+inline constexpr int kVerificationAnswerDays = 15;
+inline constexpr int kVerificationMailDays = 5;
+
+// The request for the method of verification of an answered dispute, sent
+// on `sent`, as a dispute of its own to track: sent to the same recipient
+// about the same item, due 15 days after the request arrives (arriving, as
+// assumed, 5 days after it was sent; the user corrects the due date once
+// the day is known), with a note that says so.
+DisputeRecord VerificationRequest(const DisputeRecord& answered, const CalendarDate& sent);
+
 // The words of a text: its runs of characters between spaces and line breaks.
 std::size_t WordCount(std::u16string_view text);
 

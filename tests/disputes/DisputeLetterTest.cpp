@@ -480,6 +480,22 @@ TEST(DisputeLetterTest, EachBureauOfTheBureausPageIsAddressedWhereItTakesDispute
     }
     EXPECT_EQ(BureauDisputeAddress(u"Acme Collections"), u"");
 
+    // A method of verification request, sent on the last day of a leap
+    // February: due 15 days after it arrives 5 days later.
+    DisputeRecord answered = Item(u"9", DisputeKind::ChargeOff, u"Paid");
+    answered.status = DisputeStatus::Verified;
+    answered.dateAnswered = CalendarDate{2028, 2, 20};
+    answered.notes = u"old notes";
+    const DisputeRecord request = VerificationRequest(answered, {2028, 2, 29});
+    EXPECT_EQ(request.recipient, answered.recipient);
+    EXPECT_EQ(request.accountNumber, u"9");
+    EXPECT_EQ(request.status, DisputeStatus::Sent);
+    EXPECT_EQ(request.dateSent, (CalendarDate{2028, 2, 29}));
+    EXPECT_EQ(request.dueDateSet, (CalendarDate{2028, 3, 20}));
+    EXPECT_FALSE(request.dateAnswered);
+    EXPECT_TRUE(request.notes.starts_with(u"Method of verification requested. The bureau has 15 "
+                                          u"days"));
+
     // One dispute for all three bureaus: each its own, alike but for where it goes.
     const DisputeRecord one = Item(u"9", DisputeKind::ChargeOff, u"Paid");
     const std::vector<DisputeRecord> each = DisputesWithEveryBureau(one);

@@ -816,7 +816,8 @@ TEST_F(DisputeTracker, EveryKindOfLetterPrintsWholeAndRefusesWhatItCannotWrite) 
     EXPECT_TRUE(window.ruleLine()->text().contains(u"until 2026-03-17"_qs))
         << window.ruleLine()->text().toStdString();
 
-    // Rows by recipient: Acme Collections, Equifax, Experian.
+    // Rows by recipient: Acme Collections, Equifax, Experian (then the
+    // request of the method of verification, also to Experian).
     struct Case {
         int row;
         int kind;
@@ -877,6 +878,12 @@ TEST_F(DisputeTracker, EveryKindOfLetterPrintsWholeAndRefusesWhatItCannotWrite) 
         EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
         EXPECT_EQ(PdfWords(pdf).boxProblems(printable), std::vector<std::string>{});
     }
+    // The method of verification request printed is tracked with its due date.
+    const DisputeRecord& request = window.log().disputes.back();
+    EXPECT_EQ(window.log().disputes.size(), 4u);
+    EXPECT_EQ(request.accountNumber, u"4111-2222");
+    EXPECT_EQ(request.status, DisputeStatus::Sent);
+    EXPECT_EQ(request.dueDateSet, (CalendarDate{2026, 3, 30}));
     // The 220-character reason is printed whole, every word in its order.
     EXPECT_TRUE(wordsOf(folder.filePath(u"dispute.pdf"_qs)).contains(longReason));
 
