@@ -236,10 +236,11 @@ void CDisputeEntryDialog::accept() {
             InputNotice::show(chapter_, Q(problem->message));
             return;
         }
-        QLineEdit* box = problem->field == DisputeField::DateSent       ? sent_
-                         : problem->field == DisputeField::DateReceived ? received_
-                         : problem->field == DisputeField::DueDate      ? due_
-                                                                        : delinquency_;
+        QLineEdit* box = problem->field == DisputeField::DateSent           ? sent_
+                         : problem->field == DisputeField::DateReceived     ? received_
+                         : problem->field == DisputeField::DueDate          ? due_
+                         : problem->field == DisputeField::ValidationNotice ? validationNotice_
+                                                                            : delinquency_;
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
         InputNotice::show(box, Q(problem->message));

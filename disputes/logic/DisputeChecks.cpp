@@ -37,6 +37,9 @@ std::optional<DisputeInputProblem> CheckDispute(const DisputeRecord& dispute,
     if (dispute.firstDelinquency && Before(*dispute.firstDelinquency, kEarliestDelinquency)) {
         return DisputeInputProblem{DisputeField::FirstDelinquency, kDelinquencyBefore1950};
     }
+    if (dispute.validationNoticeReceived && Before(today, *dispute.validationNoticeReceived)) {
+        return DisputeInputProblem{DisputeField::ValidationNotice, kValidationNoticeInFuture};
+    }
     return std::nullopt;
 }
 

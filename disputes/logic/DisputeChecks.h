@@ -7,7 +7,14 @@
 #include <vector>
 
 // The box of the entry window that holds a refused value.
-enum class DisputeField { DateSent, DateReceived, BankruptcyChapter, DueDate, FirstDelinquency };
+enum class DisputeField {
+    DateSent,
+    DateReceived,
+    BankruptcyChapter,
+    DueDate,
+    FirstDelinquency,
+    ValidationNotice,
+};
 
 struct DisputeInputProblem {
     DisputeField field;
@@ -20,7 +27,8 @@ struct DisputeInputProblem {
 // sent in the future, a date received before the date sent, a bankruptcy
 // chapter other than those of kBankruptcyChapters, a date received whose
 // counted due date would fall past 9999-12-31, a due date before the date
-// sent, a first delinquency after today or before 1950. An empty "what is
+// sent, a first delinquency after today or before 1950, a collector's
+// validation notice received after today. An empty "what is
 // wrong" is allowed here: a
 // draft may leave it for later, and only a letter needs it.
 std::optional<DisputeInputProblem> CheckDispute(const DisputeRecord& dispute,
@@ -44,6 +52,8 @@ inline constexpr char16_t kDelinquencyInFuture[] =
     u"The date of first delinquency cannot be after today.";
 inline constexpr char16_t kDelinquencyBefore1950[] =
     u"The date of first delinquency cannot be before 1950.";
+inline constexpr char16_t kValidationNoticeInFuture[] =
+    u"The date the collector's validation notice came cannot be after today.";
 inline constexpr char16_t kNoDisputeChosen[] = u"Select the disputes the letter is about.";
 inline constexpr char16_t kRecipientsDiffer[] =
     u"A letter goes to one recipient: select disputes sent to the same one.";

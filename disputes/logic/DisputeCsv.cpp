@@ -103,6 +103,8 @@ std::size_t ColumnOf(DisputeField field) {
         return kChapterColumn;
     case DisputeField::DueDate:
         return kDueColumn;
+    case DisputeField::ValidationNotice:
+        return kValidationNoticeColumn;
     case DisputeField::FirstDelinquency:
         break;
     }

@@ -140,9 +140,11 @@ TEST(DisputeCsvTest, RefusesEachBadRowNamingItsColumn) {
          u"Item \"Bankruptcy, chapter 1\" is not an item the tracker offers, such as Late "
          u"payment or Bankruptcy, chapter 7."},
         {"x,,,,,,,,,1", u"Bankruptcy Chapter \"1\" is not 7, 11, 12, 13 or empty."},
+        {"x,,,,,,,,,,2026-06-16", u"Validation Notice Received \"2026-06-16\": " +
+                                      std::u16string(kValidationNoticeInFuture)},
     };
     std::string text = "Recipient,Sent,Item,Status,How Sent,After Free Annual Report,Due,"
-                       "First Delinquency,Received,Bankruptcy Chapter\n"
+                       "First Delinquency,Received,Bankruptcy Chapter,Validation Notice Received\n"
                        "Fine,2026-06-15,,,,,,1950-01-01\n";
     for (const Case& c : cases) {
         text += c.row + "\n";
