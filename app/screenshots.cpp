@@ -290,6 +290,9 @@ int main(int argc, char** argv) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(samples.path());
     host.OpenDisputeTracker();
+    // As on a laptop's screen: the offscreen one is smaller than any, and the
+    // window would open scrolled to fit it.
+    host.disputeTracker()->resize(960, 420);
     QApplication::processEvents();
     const QString tracker = out.filePath(QStringLiteral("10-dispute-tracker.png"));
     const bool trackerSaved = host.disputeTracker()->grab().save(tracker);

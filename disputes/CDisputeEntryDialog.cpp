@@ -6,6 +6,7 @@
 #include "disputes/logic/DisputeDates.h"
 #include "disputes/logic/DisputeTexts.h"
 #include "platform/InputNotice.h"
+#include "platform/WindowFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,9 +118,8 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    auto* below = new QVBoxLayout;
+    below->addWidget(buttons);
 
     recipient_->setEditText(Q(record_->recipient));
     creditor_->setEditText(Q(record_->creditor));
@@ -163,7 +163,8 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
         connect(box, &QCheckBox::toggled, this, &CDisputeEntryDialog::showCountedDue);
     }
     showCountedDue();
-    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 60, 0)));
+    // On a small screen the boxes scroll; OK and Cancel stay in view below them.
+    FitLaidOutWindow(*this, form, below, QSize(fontMetrics().averageCharWidth() * 60, 0));
 }
 
 void CDisputeEntryDialog::offerAllBureaus() {

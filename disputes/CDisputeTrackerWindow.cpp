@@ -5,7 +5,9 @@
 #include "common/LogCsvFlow.h"
 #include "common/PrintJob.h"
 #include "common/ShowSaveResult.h"
+#include "common/logic/FlowPrintout.h"
 #include "common/logic/SettingsFile.h"
+#include "core/PrintDevice.h"
 #include "disputes/CDisputeEntryDialog.h"
 #include "disputes/CDisputeLetterDialog.h"
 #include "disputes/CYourDetailsDialog.h"
@@ -19,6 +21,7 @@
 #include "disputes/logic/DisputeTable.h"
 #include "disputes/logic/DisputeTexts.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WindowFit.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -43,6 +46,9 @@ YourDetails YourDetailsOf(const SettingsFile& settings) {
             settings.text(kTelephoneKey).value_or(u"")};
 }
 
+// A4 across inside a printer's margins, for a printer that does not tell.
+const QSize kPaperAcross(2770, 1900);
+
 QString Q(const std::u16string& text) {
     return QString::fromStdU16String(text);
 }
@@ -55,7 +61,7 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(CDialogObserver& host, QWidget* par
     setWindowTitle(QStringLiteral("Dispute Tracker"));
     setSizeGripEnabled(true);
 
-    filter_->addItem(QStringLiteral("All statuses"));
+    filter_->addItem(QString::fromUtf16(kAllStatuses));
     for (DisputeStatus status : kDisputeStatuses) {
         filter_->addItem(Q(StatusText(status)));
     }
@@ -89,9 +95,11 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(CDialogObserver& host, QWidget* par
     // Read out as text, and reachable by the keyboard for a screen reader.
     for (QLabel* line : {overdue_, rule_}) {
         line->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        line->setFocusPolicy(Qt::StrongFocus);
     }
-    overdue_->setAccessibleName(QStringLiteral("Overdue"));
-    rule_->setAccessibleName(QStringLiteral("Reporting period"));
+    // A screen reader speaks each sentence itself, as its text names it.
+    overdue_->setObjectName(QStringLiteral("OverdueSentence"));
+    rule_->setObjectName(QStringLiteral("RuleSentence"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(filterLabel);
@@ -127,7 +135,7 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(CDialogObserver& host, QWidget* par
     row->addStretch(1);
     addButton(QStringLiteral("Close"), QStringLiteral("Close"), &QDialog::close);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addLayout(top);
     layout->addWidget(table_, 1);
     layout->addWidget(overdue_);
@@ -142,8 +150,10 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(CDialogObserver& host, QWidget* par
                                                 MessageIcon::Error, MessageButtons::Ok});
     }
     Fill();
-    const int charWidth = fontMetrics().averageCharWidth();
-    resize(charWidth * 160, fontMetrics().lineSpacing() * 30);
+    // Made smaller than its controls need, the whole window scrolls.
+    FitLaidOutWindow(
+        *this, layout, nullptr,
+        QSize(fontMetrics().averageCharWidth() * 160, fontMetrics().lineSpacing() * 30));
 }
 
 void CDisputeTrackerWindow::setToday(const CalendarDate& today) {
@@ -161,10 +171,7 @@ QPushButton* CDisputeTrackerWindow::button(const QString& accessibleName) const 
 }
 
 void CDisputeTrackerWindow::Fill() {
-    const int chosen = filter_->currentIndex();
-    const std::optional<DisputeStatus> status =
-        chosen > 0 ? std::optional(kDisputeStatuses[static_cast<std::size_t>(chosen - 1)])
-                   : std::nullopt;
+    const std::optional<DisputeStatus> status = shownStatus();
     rows_ = ShownDisputes(log_.disputes, status, sortColumn_, ascending_, today_);
     table_->setRowCount(static_cast<int>(rows_.size()));
     for (std::size_t r = 0; r < rows_.size(); ++r) {
@@ -183,6 +190,12 @@ void CDisputeTrackerWindow::Fill() {
     overdue_->setText(Q(sentence));
     overdue_->setVisible(!sentence.empty());
     ShowRule();
+}
+
+std::optional<DisputeStatus> CDisputeTrackerWindow::shownStatus() const {
+    const int chosen = filter_->currentIndex();
+    return chosen > 0 ? std::optional(kDisputeStatuses[static_cast<std::size_t>(chosen - 1)])
+                      : std::nullopt;
 }
 
 void CDisputeTrackerWindow::fitLastColumn() {
@@ -356,7 +369,18 @@ void CDisputeTrackerWindow::OnPrint() {
                                                 MessageIcon::Warning, MessageButtons::Ok});
         return;
     }
-    RunPrintJob(this, DisputePrintout(log_.disputes, rows_, today_));
+    PrintSteps steps;
+    // Nine columns fit best across the paper; upright they wrap more.
+    steps.landscape = true;
+    RunPrintJob(
+        this, DisputeTable().printName,
+        [this](PrintDevice& device) {
+            return DisputePrintout(log_.disputes, rows_, shownStatus(), today_,
+                                   device.PrintableWidth().value_or(kPaperAcross.width()),
+                                   device.PrintableDepth().value_or(kPaperAcross.height()),
+                                   MeasureOnDevice(device));
+        },
+        steps);
 }
 
 void CDisputeTrackerWindow::OnExport() {

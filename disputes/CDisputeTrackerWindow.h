@@ -65,6 +65,8 @@ protected:
 
 private:
     void Fill();
+    // The status the filter shows, none for all.
+    std::optional<DisputeStatus> shownStatus() const;
     // The last column takes the room left, never less than its texts need:
     // the table scrolls instead of cutting them.
     void fitLastColumn();

@@ -1,6 +1,7 @@
 #include "disputes/CYourDetailsDialog.h"
 
 #include "platform/InputNotice.h"
+#include "platform/WindowFit.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -37,10 +38,12 @@ CYourDetailsDialog::CYourDetailsDialog(const YourDetails& details, QWidget* pare
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CYourDetailsDialog::OnOk);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addLayout(form);
     layout->addWidget(note);
-    layout->addWidget(buttons);
+    auto* below = new QVBoxLayout;
+    below->addWidget(buttons);
+    FitLaidOutWindow(*this, layout, below);
 }
 
 YourDetails CYourDetailsDialog::details() const {

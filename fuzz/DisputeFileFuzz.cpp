@@ -22,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const CalendarDate today : {CalendarDate{1, 1, 1}, CalendarDate{9999, 12, 31}}) {
         const std::vector<std::size_t> rows =
             ShownDisputes(log->disputes, std::nullopt, DisputeColumn::LeavesReport, true, today);
-        DisputePrintout(log->disputes, rows, today);
+        DisputePrintout(
+            log->disputes, rows, std::nullopt, today, 1900, 2770,
+            [](PrintFont, std::u16string_view text) { return static_cast<int>(text.size()) * 18; });
     }
     DueDateCalendar(log->disputes).text(0);
     LetterInput letter;

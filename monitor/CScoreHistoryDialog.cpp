@@ -141,15 +141,12 @@ void CScoreHistoryDialog::buildChart() {
     bands->setRange(range.low, range.high);
     int shade = 0;
     for (const ScoreBand& band : kScoreBands) {
-        // Bands meet halfway between one's top and the next one's bottom.
-        const double low = std::max<double>(
-            band.low == kScoreBands.front().low ? kChartLowestScore : band.low - 0.5, range.low);
-        const double high = std::min<double>(
-            band.high == kScoreBands.back().high ? kChartHighestScore : band.high + 0.5,
-            range.high);
-        if (low >= high) {
+        const std::optional<BandOnAxis> extent = BandExtentOnAxis(band, range);
+        if (!extent) {
             continue;
         }
+        const double low = extent->low;
+        const double high = extent->high;
         bands->append(QString::fromStdU16String(std::u16string(band.name)), high);
         auto* lower = new QLineSeries();
         auto* upper = new QLineSeries();

@@ -8,15 +8,14 @@
 #include "platform/FontMapper.h"
 #include "platform/ListItems.h"
 #include "platform/ModalWindow.h"
+#include "platform/WindowFit.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -34,27 +33,6 @@ Dialog::ModalScript& modalScript() {
     return installed;
 }
 
-// The least a window that grows may be made: it fits a small laptop's screen
-// (1366 x 720 free, or 1280 x 700 at twice the density) with its frame, and
-// what does not fit inside scrolls.
-constexpr QSize kLeastFramed(640, 440);
-
-// The size the user last gave each window that grows, by its caption, for
-// the rest of the run.
-std::map<QString, QSize>& givenSizes() {
-    static std::map<QString, QSize> sizes;
-    return sizes;
-}
-
-// The room a window may take on the screen it opens on, its frame left out.
-QSize RoomOnScreen(const QWidget* parent) {
-    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    }
-    // A title bar and borders, as window managers draw them.
-    return screen->availableGeometry().size() - QSize(16, 48);
-}
 } // namespace
 
 Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
@@ -123,7 +101,7 @@ std::unique_ptr<ModalWindow> Dialog::frameModal(QWidget* parent) {
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         }
         const QSize least = minimumSize().expandedTo(QSize(1, 1));
-        if (least.width() > kLeastFramed.width() || least.height() > kLeastFramed.height()) {
+        if (least.width() > kLeastWindow.width() || least.height() > kLeastWindow.height()) {
             // Larger than a small screen: below its least size the dialog
             // scrolls, and whatever takes the focus is scrolled into view.
             auto* scroll = new QScrollArea(window.get());
@@ -132,32 +110,16 @@ std::unique_ptr<ModalWindow> Dialog::frameModal(QWidget* parent) {
             scroll->setWidgetResizable(true);
             scroll->setWidget(this);
             frameLayout->addWidget(scroll);
-            connect(qApp, &QApplication::focusChanged, scroll,
-                    [this, scroll](QWidget*, QWidget* now) {
-                        if (now == nullptr || !isAncestorOf(now)) {
-                            return;
-                        }
-                        // The whole control, not the part inside it that has the focus
-                        // (a chart tells the scroll area no place of its own).
-                        QWidget* control = now;
-                        while (control->parentWidget() != this) {
-                            control = control->parentWidget();
-                        }
-                        const QRect place(control->mapTo(this, QPoint(0, 0)), control->size());
-                        scroll->ensureVisible(place.center().x(), place.center().y(),
-                                              place.width() / 2 + 1, place.height() / 2 + 1);
-                    });
+            BringFocusIntoView(*scroll, *this);
         } else {
             // The dialog fills the window, whatever size it is given.
             setParent(window.get());
             frameLayout->addWidget(this);
         }
-        window->setMinimumSize(least.boundedTo(kLeastFramed));
-        const auto given = givenSizes().find(windowTitle());
-        const QSize wanted = given != givenSizes().end() ? given->second : made;
-        window->resize(wanted.boundedTo(RoomOnScreen(parent)).expandedTo(window->minimumSize()));
+        window->setMinimumSize(least.boundedTo(kLeastWindow));
+        window->resize(OpeningSize(*window, made, parent));
+        RememberGivenSizes(*window);
         framed_ = true;
-        window->installEventFilter(this);
     } else {
         setParent(window.get());
         frameLayout->addWidget(this);
@@ -345,10 +307,6 @@ void Dialog::showEvent(QShowEvent* event) {
 }
 
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
-    if (framed_ && watched == window() && event->type() == QEvent::Resize) {
-        givenSizes()[windowTitle()] = static_cast<QResizeEvent*>(event)->size();
-        return QWidget::eventFilter(watched, event);
-    }
     if (laidOut_ && watched == window() && watched != this && event->type() == QEvent::Resize) {
         resize(window()->size());
         return QWidget::eventFilter(watched, event);

@@ -1,7 +1,7 @@
 #include "disputes/logic/DisputeList.h"
 
-#include "common/logic/RuledTablePrintout.h"
 #include "disputes/logic/DisputeDates.h"
+#include "disputes/logic/DisputeLetter.h"
 #include "disputes/logic/DisputeTable.h"
 #include "disputes/logic/DisputeTexts.h"
 
@@ -55,36 +55,18 @@ constexpr std::size_t kShownColumns[] = {kRecipientColumn, kCreditorColumn,    k
                                          kItemColumn,      kSentColumn,        kDueColumn,
                                          kStatusColumn,    kLeavesReportColumn};
 constexpr char16_t kNoticeHeading[] = u"Notice";
-constexpr int kNoticePrintWidth = 260;
-constexpr int kPrintLeft = 60;
-
-const RuledTable& ListPrintTable() {
-    static const RuledTable table = [] {
-        RuledTable printed{u"Disputes", {kPrintLeft}, {}};
-        const auto add = [&printed](const std::u16string& heading, int width) {
-            const int left = printed.ruleXs.back();
-            printed.columns.push_back(
-                {heading, left + kLogPrintMargin, width - 2 * kLogPrintMargin});
-            printed.ruleXs.push_back(left + width);
-        };
-        for (std::size_t column : kShownColumns) {
-            const LogColumn<DisputeRecord>& shown = DisputeTable().columns[column];
-            add(shown.heading, shown.printWidth);
-        }
-        add(kNoticeHeading, kNoticePrintWidth);
-        return printed;
-    }();
-    return table;
-}
+// The recipient and creditor name a row wherever the table continues.
+constexpr std::size_t kDisputeLabelColumns = 2;
 
 } // namespace
 
 const std::vector<std::u16string>& DisputeHeadings() {
     static const std::vector<std::u16string> headings = [] {
         std::vector<std::u16string> texts;
-        for (const RuledColumn& column : ListPrintTable().columns) {
-            texts.push_back(column.heading);
+        for (std::size_t column : kShownColumns) {
+            texts.push_back(DisputeTable().columns[column].heading);
         }
+        texts.emplace_back(kNoticeHeading);
         return texts;
     }();
     return headings;
@@ -126,9 +108,26 @@ std::vector<std::size_t> ShownDisputes(const DisputeCollection& disputes,
 }
 
 PrintLayout DisputePrintout(const DisputeCollection& disputes, const std::vector<std::size_t>& rows,
-                            const CalendarDate& today) {
-    return RuledTablePrintout(ListPrintTable(), rows.size(),
-                              [&](std::size_t row, std::size_t column) {
-                                  return DisputeCellText(disputes[rows[row]], column, today);
-                              });
+                            std::optional<DisputeStatus> status, const CalendarDate& today,
+                            int width, int depth, const PrintMeasure& measure) {
+    FlowPart heading;
+    heading.heading = DisputeTable().printName;
+    heading.lines.push_back(u"Printed " + DateText(today));
+    heading.lines.push_back(u"Showing: " + (status ? StatusText(*status) : kAllStatuses));
+    if (const std::u16string overdue = OverdueSentence(OverdueCount(disputes, today));
+        !overdue.empty()) {
+        heading.lines.push_back(overdue);
+    }
+    FlowPart list;
+    list.table.headings = DisputeHeadings();
+    list.table.labelColumns = kDisputeLabelColumns;
+    for (std::size_t row : rows) {
+        std::vector<std::u16string>& cells = list.table.rows.emplace_back();
+        for (std::size_t column = 0; column < kDisputeColumnCount; ++column) {
+            cells.push_back(DisputeCellText(disputes[row], column, today));
+        }
+    }
+    FlowPart advice;
+    advice.lines.emplace_back(kNotLegalAdvice);
+    return FlowPrintout({DisputeTable().printName, {heading, list, advice}}, width, depth, measure);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/logic/FlowPrintout.h"
 #include "common/logic/PrintLayout.h"
 #include "disputes/logic/DisputeRecord.h"
 
@@ -25,6 +26,9 @@ enum DisputeColumn : std::size_t {
 
 const std::vector<std::u16string>& DisputeHeadings();
 
+// The status filter's choice that shows every dispute.
+inline constexpr char16_t kAllStatuses[] = u"All statuses";
+
 // A cell's text. The Notice column says "overdue", "past its reporting
 // period", both joined by "; ", or nothing.
 std::u16string DisputeCellText(const DisputeRecord& dispute, std::size_t column,
@@ -37,6 +41,11 @@ std::vector<std::size_t> ShownDisputes(const DisputeCollection& disputes,
                                        std::optional<DisputeStatus> status, std::size_t column,
                                        bool ascending, const CalendarDate& today);
 
-// The rows as a ruled table, 26 a page, the headings on each page.
+// What the tracker shows, laid out for paper of the printable width and depth
+// given: a title, the day printed, the statuses shown, how many disputes wait
+// past their due date, the rows in a table whose texts wrap (continued in
+// groups of columns that repeat the recipient and creditor where the paper is
+// too narrow), and that none of it is legal advice.
 PrintLayout DisputePrintout(const DisputeCollection& disputes, const std::vector<std::size_t>& rows,
-                            const CalendarDate& today);
+                            std::optional<DisputeStatus> status, const CalendarDate& today,
+                            int width, int depth, const PrintMeasure& measure);

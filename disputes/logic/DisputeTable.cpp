@@ -26,22 +26,22 @@ std::u16string ChapterText(Record r) {
 } // namespace
 
 const LogTable<DisputeRecord>& DisputeTable() {
-    // The list sizes its columns to their texts, so only the print widths of
-    // the columns it shows matter.
+    // The list sizes its columns to their texts and the print-out to the
+    // paper, so no column has a print width.
     static const std::vector<LogColumn<DisputeRecord>> kColumns = {
-        {u"Recipient", 0, 200, [](Record r) { return r.recipient; },
+        {u"Recipient", 0, 0, [](Record r) { return r.recipient; },
          [](Record r) { return CsvTextCell(r.recipient); }},
-        {u"Creditor", 0, 220, [](Record r) { return r.creditor; },
+        {u"Creditor", 0, 0, [](Record r) { return r.creditor; },
          [](Record r) { return CsvTextCell(r.creditor); }},
-        {u"Account Number", 0, 210, [](Record r) { return r.accountNumber; },
+        {u"Account Number", 0, 0, [](Record r) { return r.accountNumber; },
          [](Record r) { return CsvTextCell(r.accountNumber); }},
-        {u"Item", 0, 190, [](Record r) { return ItemText(r); },
+        {u"Item", 0, 0, [](Record r) { return ItemText(r); },
          [](Record r) { return CsvTextCell(ItemText(r)); }},
         {u"Bankruptcy Chapter", 0, 0, &ChapterText,
          [](Record r) { return Utf16ToUtf8(ChapterText(r)); }},
         {u"What Is Wrong", 0, 0, [](Record r) { return r.reason; },
          [](Record r) { return CsvTextCell(r.reason); }},
-        {u"Sent", 0, 180, [](Record r) { return DateText(r.dateSent); },
+        {u"Sent", 0, 0, [](Record r) { return DateText(r.dateSent); },
          [](Record r) { return DateCell(r.dateSent); }},
         {u"Received", 0, 0, [](Record r) { return DateText(r.dateReceived); },
          [](Record r) { return DateCell(r.dateReceived); }},
@@ -53,16 +53,16 @@ const LogTable<DisputeRecord>& DisputeTable() {
          [](Record r) { return Utf16ToUtf8(YesNo(r.afterFreeAnnualReport)); }},
         {u"More Information Later", 0, 0, [](Record r) { return YesNo(r.moreInformationLater); },
          [](Record r) { return Utf16ToUtf8(YesNo(r.moreInformationLater)); }},
-        {u"Due", 0, 180, [](Record r) { return DateText(DueDate(r)); },
+        {u"Due", 0, 0, [](Record r) { return DateText(DueDate(r)); },
          [](Record r) { return DateCell(DueDate(r)); }},
-        {u"Status", 0, 220, [](Record r) { return StatusText(r.status); },
+        {u"Status", 0, 0, [](Record r) { return StatusText(r.status); },
          [](Record r) { return CsvTextCell(StatusText(r.status)); }},
         {u"Answered", 0, 0, [](Record r) { return DateText(r.dateAnswered); },
          [](Record r) { return DateCell(r.dateAnswered); }},
         {u"First Delinquency", 0, 0, [](Record r) { return DateText(r.firstDelinquency); },
          [](Record r) { return DateCell(r.firstDelinquency); }},
         // Worked out anew from the item and its first delinquency, never taken from a table.
-        {u"Leaves Report", 0, 180, [](Record r) { return DateText(LeaveReportDate(r)); },
+        {u"Leaves Report", 0, 0, [](Record r) { return DateText(LeaveReportDate(r)); },
          [](Record r) { return DateCell(LeaveReportDate(r)); }, false},
         {u"Notes", 0, 0, [](Record r) { return r.notes; },
          [](Record r) { return CsvTextCell(r.notes); }},

@@ -117,6 +117,17 @@ void Line(PrintPage& page, int x1, int y1, int x2, int y2) {
 }
 } // namespace
 
+std::optional<BandOnAxis> BandExtentOnAxis(const ScoreBand& band, const ScoreAxisRange& range) {
+    const double low = std::max<double>(
+        band.low == kScoreBands.front().low ? kChartLowestScore : band.low - 0.5, range.low);
+    const double high = std::min<double>(
+        band.high == kScoreBands.back().high ? kChartHighestScore : band.high + 0.5, range.high);
+    if (low >= high) {
+        return std::nullopt;
+    }
+    return BandOnAxis{low, high};
+}
+
 ChartTimeSpan ScoreHistorySpan(const std::vector<BureauSeries>& history) {
     bool any = false;
     ChartTimeSpan span;
@@ -220,16 +231,12 @@ PrintLayout ScoreHistoryPrintout(const std::vector<BureauSeries>& history,
     // named at the right where it is deep enough for its name.
     int shade = 0;
     for (const ScoreBand& band : kScoreBands) {
-        const double low = std::max<double>(
-            band.low == kScoreBands.front().low ? kChartLowestScore : band.low - 0.5, range.low);
-        const double high = std::min<double>(
-            band.high == kScoreBands.back().high ? kChartHighestScore : band.high + 0.5,
-            range.high);
-        if (low >= high) {
+        const std::optional<BandOnAxis> extent = BandExtentOnAxis(band, range);
+        if (!extent) {
             continue;
         }
-        const int yLow = yOf(low);
-        const int yHigh = yOf(high);
+        const int yLow = yOf(extent->low);
+        const int yHigh = yOf(extent->high);
         if (shade++ % 2 == 1) {
             for (int y = yLow + kShadePitch; y < yHigh; y += kShadePitch) {
                 Line(page, left, y, right, y);

@@ -2,6 +2,7 @@
 
 #include "common/logic/FlowPrintout.h"
 #include "common/logic/PrintLayout.h"
+#include "monitor/logic/ScoreBands.h"
 #include "monitor/logic/ScoreHistory.h"
 
 #include <cstdint>
@@ -11,6 +12,16 @@
 // The lowest and highest score a chart of the history shows.
 inline constexpr std::int32_t kChartLowestScore = 300;
 inline constexpr std::int32_t kChartHighestScore = 900;
+
+// Where a band lies on the fitted score axis, in the window and on paper:
+// bands meet halfway between one's top and the next one's bottom, and the
+// outer ones reach the chart's lowest and highest score. Nothing when none of
+// the band is inside range.
+struct BandOnAxis {
+    double low = 0;
+    double high = 0;
+};
+std::optional<BandOnAxis> BandExtentOnAxis(const ScoreBand& band, const ScoreAxisRange& range);
 
 // The times the chart's time axis runs between: from the first reading to the
 // last, widened on each side by a fortieth of that span, at least a day.

@@ -1,5 +1,8 @@
 #include "disputes/logic/DisputeList.h"
 
+#include "disputes/logic/DisputeDates.h"
+#include "tests/support/PrintedBoxes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,22 +77,52 @@ TEST(DisputeListTest, FilterAndOrderByAnyColumn) {
         EXPECT_EQ(ShownDisputes(disputes, c.status, c.column, c.ascending, kToday), c.rows)
             << c.column << " " << c.ascending;
     }
+}
 
-    const PrintLayout layout = DisputePrintout(disputes, {2, 0}, kToday);
-    ASSERT_EQ(layout.pages.size(), 1u);
-    std::vector<std::u16string> texts;
-    for (const PrintText& text : layout.pages[0].texts) {
-        texts.push_back(text.text);
+// On every paper the print-out holds what the window shows: each heading and
+// cell whole however it wraps, nothing past the margins, no two texts on one
+// another, the pages headed by the title, the day, the statuses shown and
+// how many disputes wait.
+TEST(DisputeListTest, ThePrintoutHoldsTheListWholeOnEveryPaper) {
+    DisputeCollection disputes;
+    for (int i = 0; i < 40; ++i) {
+        DisputeRecord& d = disputes.emplace_back(
+            Dispute(u"Trans Union " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)),
+                    i % 3 == 0 ? DisputeStatus::NoAnswer : DisputeStatus::Sent, {{2026, 1, 15}},
+                    DisputeKind::Inquiry, {{2024, 1, 2}}));
+        d.creditor = u"Department store card services of the north east";
+        d.accountNumber =
+            u"4000-1234-5678-" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10));
     }
-    const std::vector<std::u16string> firstRow = {
-        u"C", u"Card C", u"A-C", u"Other", u"2025-12-31", u"2026-01-30", u"Sent", u"", u"overdue"};
-    const auto headings = static_cast<std::ptrdiff_t>(DisputeHeadings().size());
-    ASSERT_EQ(firstRow.size(), DisputeHeadings().size());
-    ASSERT_GE(texts.size(), 2 * firstRow.size());
-    EXPECT_EQ(std::vector<std::u16string>(texts.begin(), texts.begin() + headings),
-              DisputeHeadings());
-    EXPECT_EQ(std::vector<std::u16string>(texts.begin() + headings, texts.begin() + 2 * headings),
-              firstRow);
+    std::vector<std::size_t> rows(disputes.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = i;
+    }
+    for (const PrintedPaper& paper : kPrintedPapers) {
+        SCOPED_TRACE(paper.name);
+        const PrintLayout layout = DisputePrintout(disputes, rows, std::nullopt, kToday,
+                                                   paper.width, paper.depth, HalfCellWidth);
+        EXPECT_GE(layout.pages.size(), 2u);
+        EXPECT_EQ(PrintedBoxProblems(layout, paper.width, paper.depth, kFlowMargin, HalfCellWidth),
+                  std::vector<std::string>{});
+        const std::u16string words = LayoutWords(layout);
+        std::vector<std::u16string> wanted = {u"Disputes", u"Printed 2026-03-10",
+                                              u"Showing: All statuses",
+                                              OverdueSentence(OverdueCount(disputes, kToday))};
+        wanted.insert(wanted.end(), DisputeHeadings().begin(), DisputeHeadings().end());
+        for (std::size_t row : {std::size_t{0}, std::size_t{1}, rows.size() - 1}) {
+            for (std::size_t column = 0; column < kDisputeColumnCount; ++column) {
+                wanted.push_back(DisputeCellText(disputes[row], column, kToday));
+            }
+        }
+        for (const std::u16string& whole : wanted) {
+            EXPECT_NE(words.find(whole), std::u16string::npos)
+                << std::string(whole.begin(), whole.end());
+        }
+    }
+    const PrintLayout sentOnly =
+        DisputePrintout(disputes, {1}, DisputeStatus::Sent, kToday, 1900, 2770, HalfCellWidth);
+    EXPECT_NE(LayoutWords(sentOnly).find(u"Showing: Sent"), std::u16string::npos);
 }
 
 } // namespace

@@ -24,7 +24,9 @@
 #include "platform/PrintDialog.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/PrintRecorder.h"
+#include "tests/ui/AccessibleTree.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +46,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 DisputeRecord Dispute(std::u16string recipient, std::u16string account, DisputeStatus status,
@@ -193,6 +196,13 @@ TEST_F(DisputeTracker, OpensFromTheDisputesPageWithOverdueCountSortAndStatusFilt
     EXPECT_EQ(window.ruleLine()->text().toStdU16String(),
               LeaveReportRule(window.log().disputes[1]));
     EXPECT_FALSE(window.ruleLine()->text().isEmpty());
+    // A screen reader walking the window speaks each sentence itself.
+    for (const auto& [name, line] : {std::pair{"OverdueSentence", window.overdueLine()},
+                                     std::pair{"RuleSentence", window.ruleLine()}}) {
+        QAccessibleInterface* told = FindAccessible(window, QString::fromLatin1(name));
+        ASSERT_NE(told, nullptr) << name;
+        EXPECT_EQ(told->text(QAccessible::Name), line->text()) << name;
+    }
 }
 
 // The page reads the saved log each time it comes up, so a log changed while
@@ -348,7 +358,7 @@ TEST_F(DisputeTracker, RefusesBadDatesAndChaptersInPlaceWithTheirMessages) {
               u"Bankruptcy, chapter 7"_qs);
 }
 
-TEST_F(DisputeTracker, PrintsTheRuledTableAndExportsTheDueDatesAsACalendar) {
+TEST_F(DisputeTracker, PrintsTheListAndExportsTheDueDatesAsACalendar) {
     startWith({
         Dispute(u"Experian", u"A-1", DisputeStatus::Sent, CalendarDate{2020, 1, 10}),
         Dispute(u"Equifax", u"B-2", DisputeStatus::Draft, std::nullopt),
@@ -359,7 +369,8 @@ TEST_F(DisputeTracker, PrintsTheRuledTableAndExportsTheDueDatesAsACalendar) {
     window.button(u"Print..."_qs)->click();
     std::u16string printed;
     for (const PrintCall& call : printer->callsOf(PrintCallKind::TextOut)) {
-        printed += call.text + u"|";
+        // A heading that wraps reads on from one line to the next.
+        printed += call.text + u" ";
     }
     for (const std::u16string& heading : DisputeHeadings()) {
         EXPECT_NE(printed.find(heading), std::u16string::npos);

@@ -10,6 +10,8 @@
 #include "creditors/logic/PlanCalendar.h"
 #include "creditors/logic/ProgressChart.h"
 #include "creditors/logic/Utilization.h"
+#include "disputes/CDisputeTrackerWindow.h"
+#include "disputes/logic/DisputeFile.h"
 #include "monitor/CScoreHistoryDialog.h"
 #include "monitor/ScoreHistoryTemplate.h"
 #include "platform/MessageBoxes.h"
@@ -17,16 +19,19 @@
 #include "platform/QtPrintDevice.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/ui/StubHost.h"
 
 #include <QCheckBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,9 +46,9 @@ const struct Paper {
                {"Letter upright", QPageSize::Letter, QPageLayout::Portrait},
                {"Letter across", QPageSize::Letter, QPageLayout::Landscape}};
 
-// Presses a window's Print button with Qt's PDF printer on the paper given
-// chosen, and reads the words back with where they stand.
-PdfWords PrintedOn(Dialog& window, int button, const Paper& paper, const QString& pdf,
+// Presses a Print button with Qt's PDF printer on the paper given chosen, and
+// reads the words back with where they stand.
+PdfWords PrintedOn(const std::function<void()>& press, const Paper& paper, const QString& pdf,
                    QRectF& printable) {
     PrintDialog::setScript([&] {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -54,9 +59,15 @@ PdfWords PrintedOn(Dialog& window, int button, const Paper& paper, const QString
         printable = printer->pageLayout().paintRectPoints().toRectF();
         return PrintDialogChoice::device(std::make_shared<QtPrintDevice>(std::move(printer)));
     });
-    window.sendCommand(button, Notification::Clicked);
+    press();
     PrintDialog::clearScript();
     return PdfWords(pdf);
+}
+
+PdfWords PrintedOn(Dialog& window, int button, const Paper& paper, const QString& pdf,
+                   QRectF& printable) {
+    return PrintedOn([&] { window.sendCommand(button, Notification::Clicked); }, paper, pdf,
+                     printable);
 }
 
 std::vector<BureauSeries> ThreeBureaus() {
@@ -77,9 +88,10 @@ std::vector<BureauSeries> ThreeBureaus() {
 }
 } // namespace
 
-// The plan, its schedule, the score chart, utilization and progress printed
-// to PDF on A4 and Letter, upright and across: no word passes the printable
-// area, no two words overlap, and what the window shows prints whole.
+// The plan, its schedule, the score chart, utilization, progress and the
+// dispute list printed to PDF on A4 and Letter, upright and across: no word
+// passes the printable area, no two words overlap, and what the window shows
+// prints whole.
 TEST(PrintoutsOnPaperTest, ThePlanScheduleAndScoreChartFitEveryPaperWhole) {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
     TempDirectory folder;
@@ -105,9 +117,9 @@ TEST(PrintoutsOnPaperTest, ThePlanScheduleAndScoreChartFitEveryPaperWhole) {
         std::ofstream goal(folder.File("settings.json"));
         goal << R"({"goalScore": 720})";
     }
-    SettingsFile chartSettings(folder.Path());
-    chartSettings.Load();
-    CScoreHistoryDialog chart(ThreeBureaus(), chartSettings);
+    SettingsFile goalSettings(folder.Path());
+    goalSettings.Load();
+    CScoreHistoryDialog chart(ThreeBureaus(), goalSettings);
     chart.Create();
     settings.creditors[1].limitCents = 100000;
     CUtilizationDialog utilization(UtilizationOf(log, settings));
@@ -126,6 +138,20 @@ TEST(PrintoutsOnPaperTest, ThePlanScheduleAndScoreChartFitEveryPaperWhole) {
     CProgressDialog progress(history, ProjectPlan(log, settings, CalendarDate{2026, 7, 1}));
     progress.Create();
     progress.eachCreditorBox()->setChecked(true);
+    DisputeLog disputes;
+    for (int i = 0; i < 30; ++i) {
+        DisputeRecord& dispute = disputes.disputes.emplace_back();
+        dispute.recipient = u"Trans Union";
+        dispute.creditor = u"Department store card";
+        dispute.accountNumber =
+            u"77-0001-" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26));
+        dispute.status = DisputeStatus::NoAnswer;
+        dispute.dateSent = CalendarDate{2025, 1, 10};
+        dispute.firstDelinquency = CalendarDate{2019, 5, 1};
+    }
+    ASSERT_TRUE(DisputeFile(folder.Path()).Save(disputes).saved);
+    StubHost host(folder.Path());
+    CDisputeTrackerWindow tracker(host);
     for (const Paper& paper : kPapers) {
         SCOPED_TRACE(paper.name);
         QRectF printable;
@@ -172,6 +198,18 @@ TEST(PrintoutsOnPaperTest, ThePlanScheduleAndScoreChartFitEveryPaperWhole) {
                 PrintedOn(*other, button, paper, base + QStringLiteral("other.pdf"), printable);
             EXPECT_EQ(words.boxProblems(printable), std::vector<std::string>{}) << button;
             EXPECT_TRUE(words.text().contains(QStringLiteral("Department store card")));
+        }
+
+        const PdfWords disputeWords =
+            PrintedOn([&] { tracker.button(QStringLiteral("Print..."))->click(); }, paper,
+                      base + QStringLiteral("disputes.pdf"), printable);
+        EXPECT_EQ(disputeWords.boxProblems(printable), std::vector<std::string>{});
+        const QString disputeText = disputeWords.text();
+        for (const QString& whole : QStringList{
+                 QStringLiteral("Account"), QStringLiteral("Number"), QStringLiteral("Leaves"),
+                 QStringLiteral("Report"), QStringLiteral("77-0001-a"), QStringLiteral("77-0001-d"),
+                 tracker.overdueLine()->text()}) {
+            EXPECT_TRUE(disputeText.contains(whole)) << whole.toStdString();
         }
     }
     MessageBoxes::clearScript();

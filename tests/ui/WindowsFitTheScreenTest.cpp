@@ -11,13 +11,19 @@
 #include "creditors/logic/PlanCalendar.h"
 #include "creditors/logic/ProgressChart.h"
 #include "creditors/logic/Utilization.h"
+#include "disputes/CDisputeEntryDialog.h"
+#include "disputes/CDisputeTrackerWindow.h"
+#include "disputes/CYourDetailsDialog.h"
+#include "disputes/logic/DisputeFile.h"
 #include "monitor/CAddItemDialog.h"
 #include "monitor/CScoreHistoryDialog.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/ui/StubHost.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -26,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -59,47 +66,117 @@ std::vector<QWidget*> ControlsOf(Dialog& dialog) {
     return controls;
 }
 
-// Runs the window as the program does and, once it shows: its least size and
-// the size it opens at fit the screen, and made as small as it goes every
-// control can still be scrolled to. Then made the size given, for the next run.
+// What a window laid out by Qt layouts lets the keyboard reach, in tab order
+// (a box standing in for another counts once).
+std::vector<QWidget*> TabStopsOf(QWidget& window) {
+    std::vector<QWidget*> stops;
+    for (QWidget* each = window.nextInFocusChain(); each != &window;
+         each = each->nextInFocusChain()) {
+        if (window.isAncestorOf(each) && each->isVisibleTo(&window) && each->isEnabled() &&
+            (each->focusPolicy() & Qt::TabFocus) != 0 && each->focusProxy() == nullptr) {
+            stops.push_back(each);
+        }
+    }
+    return stops;
+}
+
+// Once the window shows: its least size and the size it opens at fit the
+// screen, and made as small as it goes every control can still be scrolled
+// to. Then made the size given, for the next run.
+void ExpectFitsNow(QWidget& frame, const std::vector<QWidget*>& controls, QSize giveIt) {
+    const QSize room = ScreenRoom(frame.devicePixelRatioF());
+    EXPECT_TRUE(Within(frame.minimumSize(), room))
+        << frame.minimumSize().width() << "x" << frame.minimumSize().height();
+    // Opened no larger than the screen it is on.
+    EXPECT_TRUE(Within(frame.size(), ScreenHere(frame)))
+        << frame.size().width() << "x" << frame.size().height();
+    frame.resize(frame.minimumSize());
+    QApplication::processEvents();
+    // Tabbed to, each control shows, as much of it as the window has room for.
+    QApplication::setActiveWindow(&frame);
+    const QScrollArea* scroll = nullptr;
+    for (const char* name : {"DialogScroll", "WindowScroll"}) {
+        if (scroll == nullptr) {
+            scroll = frame.findChild<QScrollArea*>(QString::fromLatin1(name));
+        }
+    }
+    EXPECT_FALSE(controls.empty());
+    for (QWidget* control : controls) {
+        control->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        // What stays below the scrolling part is in view in the window.
+        const QWidget* view =
+            scroll != nullptr && scroll->isAncestorOf(control) ? scroll->viewport() : &frame;
+        const QRect shown(view->mapTo(&frame, QPoint(0, 0)), view->size());
+        const QRect place(control->mapTo(&frame, QPoint(0, 0)), control->size());
+        const QSize seen = (place & shown).size();
+        const QSize whole = place.size().boundedTo(shown.size());
+        // A pixel may go to centring what is wider than the view.
+        EXPECT_GE(seen.width(), whole.width() - 1) << control->metaObject()->className();
+        EXPECT_GE(seen.height(), whole.height() - 1) << control->metaObject()->className();
+    }
+    if (giveIt.isValid()) {
+        frame.resize(giveIt);
+        QApplication::processEvents();
+    }
+}
+
+// Runs the window as the program does and checks it once it shows.
 void ExpectFits(Dialog& dialog, const char* what, QSize giveIt = {}) {
     SCOPED_TRACE(what);
     bool looked = false;
     QTimer::singleShot(0, [&] {
         looked = true;
-        QWidget* frame = dialog.window();
-        ASSERT_NE(frame, &dialog);
-        const QSize room = ScreenRoom(frame->devicePixelRatioF());
-        EXPECT_TRUE(Within(frame->minimumSize(), room))
-            << frame->minimumSize().width() << "x" << frame->minimumSize().height();
-        // Opened no larger than the screen it is on.
-        EXPECT_TRUE(Within(frame->size(), ScreenHere(*frame)))
-            << frame->size().width() << "x" << frame->size().height();
-        frame->resize(frame->minimumSize());
-        QApplication::processEvents();
-        // Tabbed to, each control shows, as much of it as the window has room for.
-        QApplication::setActiveWindow(frame);
-        auto* scroll = frame->findChild<QScrollArea*>();
-        const QWidget* view = scroll != nullptr ? scroll->viewport() : frame;
-        for (QWidget* control : ControlsOf(dialog)) {
-            control->setFocus(Qt::TabFocusReason);
-            QApplication::processEvents();
-            const QRect shown(view->mapTo(frame, QPoint(0, 0)), view->size());
-            const QRect place(control->mapTo(frame, QPoint(0, 0)), control->size());
-            const QSize seen = (place & shown).size();
-            const QSize whole = place.size().boundedTo(shown.size());
-            // A pixel may go to centring what is wider than the view.
-            EXPECT_GE(seen.width(), whole.width() - 1) << control->objectName().toStdString();
-            EXPECT_GE(seen.height(), whole.height() - 1) << control->objectName().toStdString();
-        }
-        if (giveIt.isValid()) {
-            frame->resize(giveIt);
-            QApplication::processEvents();
-        }
+        ASSERT_NE(dialog.window(), &dialog);
+        ExpectFitsNow(*dialog.window(), ControlsOf(dialog), giveIt);
         dialog.EndDialog(IDCANCEL);
     });
     dialog.DoModal(nullptr);
     EXPECT_TRUE(looked);
+}
+
+void ExpectFits(QDialog& window, const char* what, QSize giveIt = {}) {
+    SCOPED_TRACE(what);
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        looked = true;
+        const std::vector<QWidget*> stops = TabStopsOf(window);
+        // Tab reaches the controls that scroll before those kept below them.
+        const auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("WindowScroll"));
+        ASSERT_NE(scroll, nullptr);
+        const auto below = [scroll](const QWidget* control) {
+            return !scroll->isAncestorOf(control);
+        };
+        const auto firstBelow = std::find_if(stops.begin(), stops.end(), below);
+        EXPECT_NE(firstBelow, stops.begin());
+        EXPECT_TRUE(std::all_of(firstBelow, stops.end(), below));
+        ExpectFitsNow(window, stops, giveIt);
+        window.reject();
+    });
+    window.exec();
+    EXPECT_TRUE(looked);
+}
+
+// The size a window opens at, or an empty one where the screen has no room
+// for the size given it.
+template <class Window> QSize OpenedAgain(Window& window, QSize given) {
+    QSize opened;
+    QTimer::singleShot(0, [&] {
+        if (Within(given, ScreenHere(*window.window()))) {
+            opened = window.window()->size();
+        }
+        if constexpr (std::is_base_of_v<Dialog, Window>) {
+            window.EndDialog(IDCANCEL);
+        } else {
+            window.reject();
+        }
+    });
+    if constexpr (std::is_base_of_v<Dialog, Window>) {
+        window.DoModal(nullptr);
+    } else {
+        window.exec();
+    }
+    return opened;
 }
 
 std::vector<BureauSeries> ChartHistory() {
@@ -133,18 +210,8 @@ TEST(WindowsFitTheScreenTest, EveryWindowFitsAndReachesEveryControl) {
     }
     {
         CDebtPlanDialog again(kLog, plan);
-        QSize opened;
-        bool room = false;
-        QTimer::singleShot(0, [&] {
-            opened = again.window()->size();
-            room = Within(given, ScreenHere(*again.window()));
-            again.EndDialog(IDCANCEL);
-        });
-        again.DoModal(nullptr);
-        // Where the screen has room for it.
-        if (room) {
-            EXPECT_EQ(opened, given);
-        }
+        const QSize opened = OpenedAgain(again, given);
+        EXPECT_TRUE(opened.isEmpty() || opened == given);
     }
     DebtPayoffCalculator calculator;
     calculator.ValidateInputs(100, 18, 1000, 0);
@@ -172,7 +239,6 @@ TEST(WindowsFitTheScreenTest, EveryWindowFitsAndReachesEveryControl) {
     ExpectFits(progress, "progress");
 
     SettingsFile chartSettings(folder.Path());
-    chartSettings.Load();
     CScoreHistoryDialog chart(ChartHistory(), chartSettings);
     ExpectFits(chart, "score history");
 
@@ -190,4 +256,34 @@ TEST(WindowsFitTheScreenTest, EveryWindowFitsAndReachesEveryControl) {
     CreditorRecord creditor;
     CAddCreditorDialog creditorEntry(&creditor);
     ExpectFits(creditorEntry, "creditor entry");
+
+    // The dispute tracker with a few long rows, one selected so that its rule shows.
+    DisputeLog disputes;
+    for (int i = 0; i < 12; ++i) {
+        DisputeRecord& dispute = disputes.disputes.emplace_back();
+        dispute.recipient = u"Trans Union";
+        dispute.creditor = u"Department store card services of the north east";
+        dispute.accountNumber = u"4000-1234-5678-9010";
+        dispute.status = DisputeStatus::NoAnswer;
+        dispute.dateSent = CalendarDate{2025, 1, 10};
+        dispute.firstDelinquency = CalendarDate{2019, 5, 1};
+    }
+    ASSERT_TRUE(DisputeFile(folder.Path()).Save(disputes).saved);
+    StubHost host(folder.Path());
+    {
+        CDisputeTrackerWindow tracker(host);
+        tracker.table()->selectRow(0);
+        ExpectFits(tracker, "dispute tracker", given);
+    }
+    {
+        CDisputeTrackerWindow again(host);
+        const QSize opened = OpenedAgain(again, given);
+        EXPECT_TRUE(opened.isEmpty() || opened == given);
+    }
+    DisputeRecord dispute = disputes.disputes.front();
+    CDisputeEntryDialog disputeEntry(&dispute, {u"Visa"}, CalendarDate{2026, 3, 10});
+    disputeEntry.setWindowTitle(QStringLiteral("Edit Dispute"));
+    ExpectFits(disputeEntry, "dispute entry");
+    CYourDetailsDialog details({u"Ann Example", u"1 Long Road\nSpringfield", u"555-0100"});
+    ExpectFits(details, "your details");
 }
