@@ -48,8 +48,7 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
       due_(DateBox(this)), status_(new QComboBox(this)), answered_(DateBox(this)),
       delinquency_(DateBox(this)), notes_(WordsBox(this)), correctTo_(new QLineEdit(this)),
       confirmation_(new QLineEdit(this)), validationNotice_(DateBox(this)),
-      allBureaus_(
-          new QCheckBox(QStringLiteral("Dispute with all &3 bureaus (each tracked apart)"), this)) {
+      allBureaus_(new QCheckBox(QStringLiteral("All &3 bureaus, one dispute each"), this)) {
     setWindowTitle(QStringLiteral("Dispute"));
     setSizeGripEnabled(true);
 
@@ -93,17 +92,16 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Bureau or creditor:"), recipient_);
     form->addRow(QString(), allBureaus_);
-    allBureaus_->setVisible(false);
     connect(allBureaus_, &QCheckBox::toggled, recipient_, &QWidget::setDisabled);
     form->addRow(QStringLiteral("&Creditor:"), creditor_);
     form->addRow(QStringLiteral("&Account number:"), account_);
     form->addRow(QStringLiteral("&Kind of item:"), kind_);
     form->addRow(QStringLiteral("Bank&ruptcy chapter:"), chapter_);
     form->addRow(QStringLiteral("&What is wrong:"), reason_);
-    correctTo_->setPlaceholderText(QStringLiteral("Empty: letters ask that the item be deleted"));
-    form->addRow(QStringLiteral("Correct to (empt&y: delete):"), correctTo_);
-    form->addRow(QStringLiteral("Report confirmat&ion number:"), confirmation_);
-    form->addRow(QStringLiteral("Collector's va&lidation notice came:"), validationNotice_);
+    correctTo_->setPlaceholderText(QStringLiteral("Empty: ask that it be deleted"));
+    form->addRow(QStringLiteral("Corr&ect to:"), correctTo_);
+    form->addRow(QStringLiteral("Confirmat&ion number:"), confirmation_);
+    form->addRow(QStringLiteral("Va&lidation notice came:"), validationNotice_);
     form->addRow(QStringLiteral("Date &sent:"), sent_);
     form->addRow(QStringLiteral("Date recei&ved:"), received_);
     form->addRow(QStringLiteral("&How sent:"), method_);
@@ -165,10 +163,14 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
     showCountedDue();
     // On a small screen the boxes scroll; OK and Cancel stay in view below them.
     FitLaidOutWindow(*this, form, below, QSize(fontMetrics().averageCharWidth() * 60, 0));
+    // Sized with the offer in view, so that Add shows it without scrolling
+    // across; only Add makes it.
+    form_ = form;
+    form_->setRowVisible(allBureaus_, false);
 }
 
 void CDisputeEntryDialog::offerAllBureaus() {
-    allBureaus_->setVisible(true);
+    form_->setRowVisible(allBureaus_, true);
 }
 
 bool CDisputeEntryDialog::allBureaus() const {

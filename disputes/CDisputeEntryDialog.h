@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -84,4 +85,5 @@ private:
     QLineEdit* confirmation_;
     QLineEdit* validationNotice_;
     QCheckBox* allBureaus_;
+    QFormLayout* form_ = nullptr;
 };
