@@ -48,7 +48,9 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
       moreInformation_(new QCheckBox(QStringLiteral("Sent &more information later"), this)),
       moreInformationSent_(DateBox(this)), due_(DateBox(this)), status_(new QComboBox(this)),
       answered_(DateBox(this)), delinquency_(DateBox(this)), itemDateLabel_(new QLabel(this)),
-      clockNote_(new QLabel(this)), notes_(WordsBox(this)) {
+      clockNote_(new QLabel(this)), notes_(WordsBox(this)), correctTo_(new QLineEdit(this)),
+      confirmation_(new QLineEdit(this)), validationNotice_(DateBox(this)),
+      allBureaus_(new QCheckBox(QStringLiteral("All &3 bureaus, one dispute each"), this)) {
     setWindowTitle(QStringLiteral("Dispute"));
     setSizeGripEnabled(true);
 
@@ -91,18 +93,24 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Bureau or creditor:"), recipient_);
+    form->addRow(QString(), allBureaus_);
+    connect(allBureaus_, &QCheckBox::toggled, recipient_, &QWidget::setDisabled);
     form->addRow(QStringLiteral("&Creditor:"), creditor_);
     form->addRow(QStringLiteral("&Account number:"), account_);
     form->addRow(QStringLiteral("&Kind of item:"), kind_);
     form->addRow(QStringLiteral("Bank&ruptcy chapter:"), chapter_);
     form->addRow(QStringLiteral("&What is wrong:"), reason_);
+    correctTo_->setPlaceholderText(QStringLiteral("Empty: ask that it be deleted"));
+    form->addRow(QStringLiteral("Corr&ect to:"), correctTo_);
+    form->addRow(QStringLiteral("Confirmat&ion number:"), confirmation_);
+    form->addRow(QStringLiteral("Va&lidation notice came:"), validationNotice_);
     form->addRow(QStringLiteral("Date &sent:"), sent_);
     form->addRow(QStringLiteral("Date recei&ved:"), received_);
     form->addRow(QStringLiteral("&How sent:"), method_);
     form->addRow(QStringLiteral("&Tracking number:"), tracking_);
     form->addRow(QString(), freeReport_);
     form->addRow(QString(), moreInformation_);
-    form->addRow(QStringLiteral("Date more information s&ent:"), moreInformationSent_);
+    form->addRow(QStringLiteral("Date more information sent:"), moreInformationSent_);
     form->addRow(QStringLiteral("Response &due date:"), due_);
     clockNote_->setWordWrap(true);
     clockNote_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -150,6 +158,9 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
     answered_->setText(LocaleDateText(record_->dateAnswered));
     delinquency_->setText(LocaleDateText(record_->firstDelinquency));
     notes_->setPlainText(Q(record_->notes));
+    correctTo_->setText(Q(record_->correctTo));
+    confirmation_->setText(Q(record_->confirmationNumber));
+    validationNotice_->setText(LocaleDateText(record_->validationNoticeReceived));
 
     // The due date left empty is counted; the box shows the counted one as its
     // hint, so that the user sees what typing over it changes.
@@ -166,6 +177,18 @@ CDisputeEntryDialog::CDisputeEntryDialog(DisputeRecord* record,
     showCountedDue();
     // On a small screen the boxes scroll; OK and Cancel stay in view below them.
     FitLaidOutWindow(*this, form, below, QSize(fontMetrics().averageCharWidth() * 60, 0));
+    // Sized with the offer in view, so that Add shows it without scrolling
+    // across; only Add makes it.
+    form_ = form;
+    form_->setRowVisible(allBureaus_, false);
+}
+
+void CDisputeEntryDialog::offerAllBureaus() {
+    form_->setRowVisible(allBureaus_, true);
+}
+
+bool CDisputeEntryDialog::allBureaus() const {
+    return allBureaus_->isVisibleTo(this) && allBureaus_->isChecked();
 }
 
 bool CDisputeEntryDialog::readDate(QLineEdit* box, std::optional<CalendarDate>& date) {
@@ -224,11 +247,13 @@ void CDisputeEntryDialog::accept() {
     if (!readDate(sent_, typed.dateSent) || !readDate(received_, typed.dateReceived) ||
         !readDate(due_, typed.dueDateSet) || !readDate(answered_, typed.dateAnswered) ||
         !readDate(delinquency_, typed.firstDelinquency) ||
+        !readDate(validationNotice_, typed.validationNoticeReceived) ||
         (moreInformation_->isChecked() &&
          !readDate(moreInformationSent_, typed.moreInformationSent))) {
         return;
     }
-    typed.recipient = recipient_->currentText().trimmed().toStdU16String();
+    typed.recipient = allBureaus() ? std::u16string(CreditBureaus::kAll.front().name)
+                                   : recipient_->currentText().trimmed().toStdU16String();
     typed.creditor = creditor_->currentText().trimmed().toStdU16String();
     typed.accountNumber = account_->text().trimmed().toStdU16String();
     typed.kind = kDisputeKinds[static_cast<std::size_t>(std::max(0, kind_->currentIndex()))];
@@ -244,6 +269,8 @@ void CDisputeEntryDialog::accept() {
     }
     typed.status = kDisputeStatuses[static_cast<std::size_t>(std::max(0, status_->currentIndex()))];
     typed.notes = notes_->toPlainText().toStdU16String();
+    typed.correctTo = correctTo_->text().trimmed().toStdU16String();
+    typed.confirmationNumber = confirmation_->text().trimmed().toStdU16String();
 
     if (const std::optional<DisputeInputProblem> problem = CheckDispute(typed, today_)) {
         if (problem->field == DisputeField::BankruptcyChapter) {
@@ -251,9 +278,10 @@ void CDisputeEntryDialog::accept() {
             InputNotice::show(chapter_, Q(problem->message));
             return;
         }
-        QLineEdit* box = problem->field == DisputeField::DateSent       ? sent_
-                         : problem->field == DisputeField::DateReceived ? received_
-                         : problem->field == DisputeField::DueDate      ? due_
+        QLineEdit* box = problem->field == DisputeField::DateSent           ? sent_
+                         : problem->field == DisputeField::DateReceived     ? received_
+                         : problem->field == DisputeField::DueDate          ? due_
+                         : problem->field == DisputeField::ValidationNotice ? validationNotice_
                          : problem->field == DisputeField::MoreInformationSent
                              ? moreInformationSent_
                              : delinquency_;

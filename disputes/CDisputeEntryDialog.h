@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -46,6 +47,16 @@ public:
     QLabel* itemDateLabel() const { return itemDateLabel_; }
     // How the due date is counted from what is typed.
     QLabel* clockNote() const { return clockNote_; }
+    QLineEdit* correctToBox() const { return correctTo_; }
+    QLineEdit* confirmationBox() const { return confirmation_; }
+    QLineEdit* validationNoticeBox() const { return validationNotice_; }
+
+    // Offers to send the dispute to all three bureaus at once (for Add).
+    void offerAllBureaus();
+    QCheckBox* allBureausBox() const { return allBureaus_; }
+    // Whether OK was pressed with all three bureaus ticked: the record then
+    // holds the dispute for any one of them.
+    bool allBureaus() const;
 
     void accept() override;
 
@@ -79,4 +90,10 @@ private:
     QLabel* itemDateLabel_;
     QLabel* clockNote_;
     QPlainTextEdit* notes_;
+    // What letters ask be done, the report's number, the collector's notice.
+    QLineEdit* correctTo_;
+    QLineEdit* confirmation_;
+    QLineEdit* validationNotice_;
+    QCheckBox* allBureaus_;
+    QFormLayout* form_ = nullptr;
 };

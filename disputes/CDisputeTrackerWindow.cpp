@@ -39,6 +39,12 @@
 namespace {
 constexpr char kNameKey[] = "yourName";
 constexpr char kAddressKey[] = "yourAddress";
+constexpr char kTelephoneKey[] = "yourTelephone";
+
+YourDetails YourDetailsOf(const SettingsFile& settings) {
+    return {settings.text(kNameKey).value_or(u""), settings.text(kAddressKey).value_or(u""),
+            settings.text(kTelephoneKey).value_or(u"")};
+}
 
 // A4 across inside a printer's margins, for a printer that does not tell.
 const QSize kPaperAcross(2770, 1900);
@@ -204,8 +210,13 @@ void CDisputeTrackerWindow::fitLastColumn() {
 
 void CDisputeTrackerWindow::ShowRule() {
     const std::vector<std::size_t> selected = selectedDisputes();
-    const std::u16string rule =
+    std::u16string rule =
         selected.size() == 1 ? LeaveReportRule(log_.disputes[selected.front()]) : std::u16string();
+    if (selected.size() == 1) {
+        const std::u16string window =
+            ValidationWindowSentence(log_.disputes[selected.front()], today_);
+        rule += (rule.empty() || window.empty() ? u"" : u" ") + window;
+    }
     rule_->setText(Q(rule));
     rule_->setVisible(!rule.empty());
     ShowWhyNoLetter();
@@ -238,28 +249,35 @@ void CDisputeTrackerWindow::OnLetter() {
         return;
     }
     const SettingsFile& settings = host_.Settings();
-    letter.sender = {settings.text(kNameKey).value_or(u""),
-                     settings.text(kAddressKey).value_or(u"")};
+    letter.sender = YourDetailsOf(settings);
     letter.date = today_;
     CDisputeLetterDialog dialog(std::move(letter), host_.Creditors(), today_, this);
     dialog.exec();
+    std::vector<DisputeRecord> requests = dialog.requestsToTrack();
+    if (!requests.empty()) {
+        for (DisputeRecord& request : requests) {
+            log_.disputes.push_back(std::move(request));
+        }
+        Save();
+    }
 }
 
 void CDisputeTrackerWindow::OnYourDetails() {
     // Only these two values change: what other windows keep in the same file
     // is saved with them as they left it.
     SettingsFile& settings = host_.Settings();
-    CYourDetailsDialog dialog(
-        {settings.text(kNameKey).value_or(u""), settings.text(kAddressKey).value_or(u"")}, this,
-        [&settings](const YourDetails& typed) {
-            return settings.fitsWithTexts({{kNameKey, typed.name}, {kAddressKey, typed.address}});
-        });
+    CYourDetailsDialog dialog(YourDetailsOf(settings), this, [&settings](const YourDetails& typed) {
+        return settings.fitsWithTexts({{kNameKey, typed.name},
+                                       {kAddressKey, typed.address},
+                                       {kTelephoneKey, typed.telephone}});
+    });
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const YourDetails details = dialog.details();
     settings.setText(kNameKey, details.name);
     settings.setText(kAddressKey, details.address);
+    settings.setText(kTelephoneKey, details.telephone);
     ShowSaveResult(this, settings.Save(), MessageBoxes::applicationName());
 }
 
@@ -298,10 +316,17 @@ void CDisputeTrackerWindow::OnAdd() {
     DisputeRecord record;
     CDisputeEntryDialog entry(&record, creditorNames(), today_, this);
     entry.setWindowTitle(QStringLiteral("Add Dispute"));
+    entry.offerAllBureaus();
     if (entry.exec() != QDialog::Accepted) {
         return;
     }
-    log_.disputes.push_back(std::move(record));
+    if (entry.allBureaus()) {
+        for (DisputeRecord& each : DisputesWithEveryBureau(record)) {
+            log_.disputes.push_back(std::move(each));
+        }
+    } else {
+        log_.disputes.push_back(std::move(record));
+    }
     Save();
 }
 

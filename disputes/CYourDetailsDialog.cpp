@@ -10,28 +10,31 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 const QString CYourDetailsDialog::kTooLong =
-    QStringLiteral("Your name and address are too long to keep: together they must stay well "
-                   "under 64 KB. Shorten them.");
+    QStringLiteral("Your name, address and telephone number are too long to keep: together they "
+                   "must stay well under 64 KB. Shorten them.");
 
 CYourDetailsDialog::CYourDetailsDialog(const YourDetails& details, QWidget* parent, Fits fits)
     : QDialog(parent), fits_(std::move(fits)), name_(new QLineEdit(this)),
-      address_(new QPlainTextEdit(this)) {
+      address_(new QPlainTextEdit(this)), telephone_(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("Your details"));
     setSizeGripEnabled(true);
     address_->setTabChangesFocus(true);
     name_->setText(QString::fromStdU16String(details.name));
     address_->setPlainText(QString::fromStdU16String(details.address));
-    auto* note = new QLabel(QStringLiteral("Letters leave a line for your Social Security number "
-                                           "and date of birth, to write by hand: they are "
-                                           "never kept."),
+    telephone_->setText(QString::fromStdU16String(details.telephone));
+    auto* note = new QLabel(QStringLiteral("Letters to a bureau leave a line for your Social "
+                                           "Security number and date of birth, to write by hand: "
+                                           "they are never kept."),
                             this);
     note->setWordWrap(true);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Name:"), name_);
     form->addRow(QStringLiteral("&Address:"), address_);
+    form->addRow(QStringLiteral("&Telephone:"), telephone_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CYourDetailsDialog::OnOk);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -45,14 +48,17 @@ CYourDetailsDialog::CYourDetailsDialog(const YourDetails& details, QWidget* pare
 
 YourDetails CYourDetailsDialog::details() const {
     return {name_->text().trimmed().toStdU16String(),
-            address_->toPlainText().trimmed().toStdU16String()};
+            address_->toPlainText().trimmed().toStdU16String(),
+            telephone_->text().trimmed().toStdU16String()};
 }
 
 void CYourDetailsDialog::OnOk() {
     const YourDetails typed = details();
     if (fits_ && !fits_(typed)) {
-        QWidget* box =
-            typed.name.size() > typed.address.size() ? static_cast<QWidget*>(name_) : address_;
+        QWidget* box = typed.telephone.size() > std::max(typed.name.size(), typed.address.size())
+                           ? static_cast<QWidget*>(telephone_)
+                       : typed.name.size() > typed.address.size() ? static_cast<QWidget*>(name_)
+                                                                  : address_;
         box->setFocus();
         InputNotice::show(box, kTooLong);
         return;

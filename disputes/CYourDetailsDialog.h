@@ -9,7 +9,8 @@
 class QLineEdit;
 class QPlainTextEdit;
 
-// The name and postal address letters are signed with; nothing more is asked.
+// The name, postal address and telephone number letters are signed with;
+// nothing more is asked.
 // Details that could not be kept (fits false) are refused at the box on OK.
 class CYourDetailsDialog : public QDialog {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
     YourDetails details() const;
     QLineEdit* nameBox() const { return name_; }
     QPlainTextEdit* addressBox() const { return address_; }
+    QLineEdit* telephoneBox() const { return telephone_; }
 
     // The refusal shown at the longer box for details too long to keep.
     static const QString kTooLong;
@@ -31,4 +33,5 @@ private:
     Fits fits_;
     QLineEdit* name_;
     QPlainTextEdit* address_;
+    QLineEdit* telephone_;
 };

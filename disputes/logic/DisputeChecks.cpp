@@ -53,6 +53,9 @@ std::optional<DisputeInputProblem> CheckDispute(const DisputeRecord& dispute,
         return DisputeInputProblem{DisputeField::FirstDelinquency,
                                    ItemDateMessage(dispute, u" cannot be before 1950.")};
     }
+    if (dispute.validationNoticeReceived && Before(today, *dispute.validationNoticeReceived)) {
+        return DisputeInputProblem{DisputeField::ValidationNotice, kValidationNoticeInFuture};
+    }
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@ enum class DisputeField {
     BankruptcyChapter,
     DueDate,
     FirstDelinquency,
+    ValidationNotice,
 };
 
 struct DisputeInputProblem {
@@ -29,8 +30,9 @@ struct DisputeInputProblem {
 // counted due date would fall past 9999-12-31, more information sent before
 // the dispute or after today, a due date before the date sent, a date of the
 // item (first delinquency, filing, entry, payment: ReportDateLabel) after
-// today or before 1950, named as its box names it. An empty "what is wrong" is
-// allowed here: a draft may leave it for later, and only a letter needs it.
+// today or before 1950, named as its box names it, a collector's validation
+// notice received after today. An empty "what is wrong" is allowed here: a
+// draft may leave it for later, and only a letter needs it.
 std::optional<DisputeInputProblem> CheckDispute(const DisputeRecord& dispute,
                                                 const CalendarDate& today);
 
@@ -52,6 +54,8 @@ inline constexpr char16_t kMoreInformationBeforeSent[] =
     u"More information cannot have been sent before the dispute.";
 inline constexpr char16_t kMoreInformationInFuture[] =
     u"The date more information was sent cannot be after today.";
+inline constexpr char16_t kValidationNoticeInFuture[] =
+    u"The date the collector's validation notice came cannot be after today.";
 inline constexpr char16_t kNoDisputeChosen[] = u"Select the disputes the letter is about.";
 inline constexpr char16_t kRecipientsDiffer[] =
     u"A letter goes to one recipient: select disputes sent to the same one.";

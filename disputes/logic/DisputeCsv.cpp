@@ -13,9 +13,13 @@
 #include <tuple>
 
 namespace {
-constexpr std::array kDateColumns = {kSentColumn,        kReceivedColumn,
-                                     kDueColumn,         kAnsweredColumn,
-                                     kDelinquencyColumn, kMoreInformationSentColumn};
+constexpr std::array kDateColumns = {kSentColumn,
+                                     kReceivedColumn,
+                                     kDueColumn,
+                                     kAnsweredColumn,
+                                     kDelinquencyColumn,
+                                     kValidationNoticeColumn,
+                                     kMoreInformationSentColumn};
 constexpr std::uint64_t kMostChapter = 15;
 
 // Whether a chapter read from a table is none (0) or one a bankruptcy is filed under.
@@ -106,6 +110,8 @@ std::size_t ColumnOf(DisputeField field) {
         return kChapterColumn;
     case DisputeField::DueDate:
         return kDueColumn;
+    case DisputeField::ValidationNotice:
+        return kValidationNoticeColumn;
     case DisputeField::FirstDelinquency:
         break;
     }
@@ -190,7 +196,8 @@ std::optional<std::u16string> ReadRow(const CsvRow& row,
     record.dateReceived = dates[1];
     record.dateAnswered = dates[3];
     record.firstDelinquency = dates[4];
-    record.moreInformationSent = dates[5];
+    record.validationNoticeReceived = dates[5];
+    record.moreInformationSent = dates[6];
 
     if (!ReadItem(field(kItemColumn), record)) {
         return Quoted(kItemColumn, field(kItemColumn)) +
@@ -243,6 +250,8 @@ std::optional<std::u16string> ReadRow(const CsvRow& row,
     record.reason = BoxText(field(kReasonColumn));
     record.trackingNumber = BoxText(field(kTrackingColumn));
     record.notes = BoxText(field(kNotesColumn));
+    record.correctTo = BoxText(field(kCorrectToColumn));
+    record.confirmationNumber = BoxText(field(kConfirmationColumn));
     return std::nullopt;
 }
 } // namespace

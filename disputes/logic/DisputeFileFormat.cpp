@@ -100,6 +100,9 @@ constexpr std::initializer_list<const char*> kDisputeKeys = {"recipient",
                                                              "kind",
                                                              "bankruptcyChapter",
                                                              "reason",
+                                                             "correctTo",
+                                                             "confirmationNumber",
+                                                             "validationNoticeReceived",
                                                              "dateSent",
                                                              "dateReceived",
                                                              "method",
@@ -120,6 +123,8 @@ Json DisputeJson(const DisputeRecord& d) {
                  {"kind", WordOf(kKindWords, d.kind)},
                  {"bankruptcyChapter", d.bankruptcyChapter},
                  {"reason", Utf16ToUtf8(d.reason)},
+                 {"correctTo", Utf16ToUtf8(d.correctTo)},
+                 {"confirmationNumber", Utf16ToUtf8(d.confirmationNumber)},
                  {"method", WordOf(kMethodWords, d.method)},
                  {"trackingNumber", Utf16ToUtf8(d.trackingNumber)},
                  {"afterFreeAnnualReport", d.afterFreeAnnualReport},
@@ -137,6 +142,9 @@ Json DisputeJson(const DisputeRecord& d) {
         if (*date) {
             json[key] = IsoDateText(**date);
         }
+    }
+    if (d.validationNoticeReceived) {
+        json["validationNoticeReceived"] = IsoDateText(*d.validationNoticeReceived);
     }
     AddOtherJsonKeys(json, d.otherKeys);
     return json;
@@ -171,6 +179,17 @@ DisputeRecord DisputeOf(Json& json) {
     }
     if (has("reason")) {
         d.reason = TextOf(json["reason"]);
+    }
+    // Logs written before letters named the action wanted, the report's
+    // confirmation number or a validation notice have none of them.
+    if (has("correctTo")) {
+        d.correctTo = TextOf(json["correctTo"]);
+    }
+    if (has("confirmationNumber")) {
+        d.confirmationNumber = TextOf(json["confirmationNumber"]);
+    }
+    if (has("validationNoticeReceived")) {
+        d.validationNoticeReceived = DateOf(json["validationNoticeReceived"]);
     }
     if (has("method")) {
         d.method = ValueOf(kMethodWords, json["method"]);

@@ -52,6 +52,15 @@ struct DisputeRecord {
     int bankruptcyChapter = 0;
     // What is wrong, in the user's own words.
     std::u16string reason;
+    // What the item should read instead, as the user typed it; empty: the
+    // user asks that the item be deleted.
+    std::u16string correctTo;
+    // The confirmation number of the bureau's report the item is on, quoted
+    // in a letter to that bureau; empty when not known.
+    std::u16string confirmationNumber;
+    // When the collector's validation notice came: the consumer may ask the
+    // collector to validate the debt within 30 days of it.
+    std::optional<CalendarDate> validationNoticeReceived;
     std::optional<CalendarDate> dateSent;
     // When the recipient got it (the delivery date of certified mail); the
     // answer is due counting from here, or from the date sent without it.

@@ -68,6 +68,14 @@ const LogTable<DisputeRecord>& DisputeTable() {
          [](Record r) { return DateCell(LeaveReportDate(r)); }, false},
         {u"Notes", 0, 0, [](Record r) { return r.notes; },
          [](Record r) { return CsvTextCell(r.notes); }},
+        // Empty: the user asks that the item be deleted.
+        {u"Correct To", 0, 0, [](Record r) { return r.correctTo; },
+         [](Record r) { return CsvTextCell(r.correctTo); }},
+        {u"Confirmation Number", 0, 0, [](Record r) { return r.confirmationNumber; },
+         [](Record r) { return CsvTextCell(r.confirmationNumber); }},
+        {u"Validation Notice Received", 0, 0,
+         [](Record r) { return DateText(r.validationNoticeReceived); },
+         [](Record r) { return DateCell(r.validationNoticeReceived); }},
     };
     static const LogTable<DisputeRecord> kTable{
         u"Disputes", u"Disputes", u"Disputes.csv", u"Disputes", kColumns,

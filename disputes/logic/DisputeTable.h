@@ -29,6 +29,9 @@ enum DisputeTableColumn : std::size_t {
     kDelinquencyColumn,
     kLeavesReportColumn,
     kNotesColumn,
+    kCorrectToColumn,
+    kConfirmationColumn,
+    kValidationNoticeColumn,
 };
 
 const LogTable<DisputeRecord>& DisputeTable();

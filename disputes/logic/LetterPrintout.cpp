@@ -2,6 +2,8 @@
 
 #include "common/logic/PrintFonts.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLeft = 200;
@@ -17,9 +19,15 @@ std::u16string DocumentName(LetterKind kind) {
     case LetterKind::FollowUp:
         return u"Follow-up Letter";
     case LetterKind::Goodwill:
+        return u"Goodwill Letter";
+    case LetterKind::MethodOfVerification:
+        return u"Method of Verification Letter";
+    case LetterKind::DebtValidation:
+        return u"Debt Validation Letter";
+    case LetterKind::ConsumerStatement:
         break;
     }
-    return u"Goodwill Letter";
+    return u"Consumer Statement Letter";
 }
 
 } // namespace
@@ -70,12 +78,21 @@ PrintLayout LetterPrintout(const LetterInput& letter) {
             lines.emplace_back();
         }
         for (const std::u16string& text : block.lines) {
-            if (block.paragraph) {
-                for (std::u16string& wrapped : WrapText(text, kLetterColumns)) {
-                    lines.push_back(std::move(wrapped));
-                }
-            } else {
-                lines.push_back(text);
+            // A block's line longer than the page (a long reason, address or
+            // account) wraps under its own indent, so nothing typed is lost.
+            const std::size_t indent =
+                block.paragraph
+                    ? 0
+                    : std::min({text.find_first_not_of(u' '), text.size(), kLetterColumns / 2});
+            const std::u16string margin(indent, u' ');
+            std::vector<std::u16string> wrapped =
+                WrapText(std::u16string_view(text).substr(indent), kLetterColumns - indent);
+            if (wrapped.empty()) {
+                // The room left for a signature.
+                lines.emplace_back();
+            }
+            for (std::u16string& part : wrapped) {
+                lines.push_back(margin + std::move(part));
             }
         }
     }

@@ -14,7 +14,7 @@ inline constexpr std::size_t kLetterColumns = 80;
 // longer than a line is broken where the line ends.
 std::vector<std::u16string> WrapText(std::u16string_view text, std::size_t columns);
 
-// The letter on as many pages as it takes, in the body font: a paragraph
-// wrapped, a block's lines as they are (cut at the printable width), a blank
-// line between blocks.
+// The letter on as many pages as it takes, in the body font, a blank line
+// between blocks: a paragraph wrapped, a block's line wrapped only when longer
+// than a line, under its own indent. Nothing is cut.
 PrintLayout LetterPrintout(const LetterInput& letter);

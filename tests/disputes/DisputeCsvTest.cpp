@@ -16,8 +16,8 @@ const std::string kHeader =
     "Recipient,Creditor,Account Number,Item,Bankruptcy Chapter,What Is Wrong,Sent,Received,How "
     "Sent,"
     "Tracking Number,After Free Annual Report,More Information Later,More Information Sent,Due,"
-    "Status,Answered,"
-    "First Delinquency,Leaves Report,Notes\r\n";
+    "Status,Answered,First Delinquency,Leaves Report,Notes,Correct To,Confirmation Number,"
+    "Validation Notice Received\r\n";
 
 // Every field set; texts with commas, quotes, line breaks, a leading sign a
 // spreadsheet would take for a formula, and beyond ASCII.
@@ -29,6 +29,9 @@ DisputeRecord FullDispute() {
     d.kind = DisputeKind::PublicRecord;
     d.bankruptcyChapter = 13;
     d.reason = u"Filed by someone else, \"not me\".\nSee the court's letter.";
+    d.correctTo = u"=Closed, \"paid\"";
+    d.confirmationNumber = u"0012345678";
+    d.validationNoticeReceived = CalendarDate{2024, 2, 29};
     d.dateSent = CalendarDate{2026, 1, 15};
     d.dateReceived = CalendarDate{2026, 1, 19};
     d.method = SendMethod::CertifiedMail;
@@ -71,7 +74,7 @@ TEST(DisputeCsvTest, AFullAndASparseDisputeComeBackAsTheyWent) {
                        "frivolous,2026-02-28,2016-02-29,2026-02-28,\"'-2 calls"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("\r\nAcme Collections,,,Other,,,,,Mail,,No,No,,,Draft,,,,\r\n"),
+    EXPECT_NE(csv.find("\r\nAcme Collections,,,Other,,,,,Mail,,No,No,,,Draft,,,,,,,\r\n"),
               std::string::npos);
 
     const DisputeImport imported = Import(csv);
@@ -138,9 +141,11 @@ TEST(DisputeCsvTest, RefusesEachBadRowNamingItsColumn) {
          u"Item \"Bankruptcy, chapter 1\" is not an item the tracker offers, such as Late "
          u"payment or Bankruptcy, chapter 7."},
         {"x,,,,,,,,,1", u"Bankruptcy Chapter \"1\" is not 7, 11, 12, 13 or empty."},
+        {"x,,,,,,,,,,2026-06-16", u"Validation Notice Received \"2026-06-16\": " +
+                                      std::u16string(kValidationNoticeInFuture)},
     };
     std::string text = "Recipient,Sent,Item,Status,How Sent,After Free Annual Report,Due,"
-                       "First Delinquency,Received,Bankruptcy Chapter\n"
+                       "First Delinquency,Received,Bankruptcy Chapter,Validation Notice Received\n"
                        "Fine,2026-06-15,,,,,,1950-01-01\n";
     for (const Case& c : cases) {
         text += c.row + "\n";

@@ -28,6 +28,9 @@ DisputeRecord FullDispute() {
     d.kind = DisputeKind::PublicRecord;
     d.bankruptcyChapter = 13;
     d.reason = u"Filed by someone else \u2013 not me.\nSee the court's letter.";
+    d.correctTo = u"Not mine: remove \u00e9 entirely";
+    d.confirmationNumber = u"0123-4567";
+    d.validationNoticeReceived = CalendarDate{2024, 2, 29};
     d.dateSent = CalendarDate{2026, 1, 15};
     d.dateReceived = CalendarDate{2026, 1, 19};
     d.method = SendMethod::CertifiedMail;
@@ -62,8 +65,12 @@ TEST(DisputeFileFormatTest, RoundTripsEveryFieldAndKeepsUnknownKeys) {
     ASSERT_TRUE(read);
     ASSERT_EQ(read->disputes.size(), 1u);
     EXPECT_EQ(read->disputes[0].kind, DisputeKind::Inquiry);
-    // Written before disputes named their creditor.
+    // Written before disputes named their creditor, the action wanted and the
+    // report's confirmation number.
     EXPECT_EQ(read->disputes[0].creditor, u"");
+    EXPECT_EQ(read->disputes[0].correctTo, u"");
+    EXPECT_EQ(read->disputes[0].confirmationNumber, u"");
+    EXPECT_FALSE(read->disputes[0].validationNoticeReceived);
     EXPECT_EQ(read->disputes[0].firstDelinquency, (CalendarDate{2025, 1, 31}));
     const std::optional<DisputeLog> again = ParseDisputeLog(DisputeLogJson(*read), problem);
     EXPECT_EQ(again, read);

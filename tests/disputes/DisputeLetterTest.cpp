@@ -1,4 +1,5 @@
 #include "disputes/logic/DisputeLetter.h"
+#include "common/logic/CreditBureaus.h"
 #include "core/TextConversion.h"
 #include "disputes/logic/DisputeChecks.h"
 #include "disputes/logic/DisputeFileFormat.h"
@@ -28,7 +29,8 @@ DisputeRecord Item(std::u16string account, DisputeKind kind, std::u16string reas
 LetterInput Letter(LetterKind kind, std::vector<DisputeRecord> items) {
     LetterInput letter;
     letter.kind = kind;
-    letter.sender = {u"Dana Q. Public", u"12 Elm Street\nApt 3\r\nSpringfield, IL 62701"};
+    letter.sender = {u"Dana Q. Public", u"12 Elm Street\nApt 3\r\nSpringfield, IL 62701",
+                     u"555-0100"};
     letter.date = {2026, 3, 5};
     letter.recipient = {u"Experian", BureauDisputeAddress(u"Experian")};
     letter.items = std::move(items);
@@ -63,32 +65,39 @@ bool Holds(const std::vector<std::u16string>& lines, std::u16string_view text) {
 
 // The dispute letter, block by block: the sender, lines for the identity
 // numbers, the date, the bureau's address (its name once), the request, each
-// item with its account and the user's words, the enclosures ticked only.
+// item with its creditor, account, what is wrong and the action wanted, the
+// enclosures ticked only.
 TEST(DisputeLetterTest, ADisputeLetterHoldsWhatTheUserTypedAndAsks) {
     DisputeRecord named = Item(u"4111-22", DisputeKind::Collection, u"Paid in full in 2021.");
     named.creditor = u"Acme Bank";
+    named.correctTo = u"a zero balance";
+    named.confirmationNumber = u"CN-77";
     LetterInput letter =
         Letter(LetterKind::Dispute,
                {named, Item(u"", DisputeKind::Inquiry, u"I never applied.\nNot me.")});
     letter.enclosures = {Enclosure::MarkedReportPage, Enclosure::CopyOfId};
     const std::vector<LetterBlock> blocks = LetterText(letter);
     ASSERT_EQ(blocks.size(), 11u);
-    EXPECT_EQ(blocks[0].lines, (std::vector<std::u16string>{u"Dana Q. Public", u"12 Elm Street",
-                                                            u"Apt 3", u"Springfield, IL 62701"}));
+    EXPECT_EQ(blocks[0].lines,
+              (std::vector<std::u16string>{u"Dana Q. Public", u"12 Elm Street", u"Apt 3",
+                                           u"Springfield, IL 62701", u"Telephone: 555-0100"}));
     EXPECT_EQ(blocks[1].lines, (std::vector<std::u16string>{
                                    u"Social Security number: ______________________________",
                                    u"Date of birth: ______________________________"}));
     EXPECT_EQ(blocks[2].lines, std::vector<std::u16string>{u"March 5, 2026"});
     EXPECT_EQ(blocks[3].lines,
               (std::vector<std::u16string>{u"Experian", u"P.O. Box 4500", u"Allen, TX 75013"}));
+    EXPECT_EQ(blocks[4].lines,
+              (std::vector<std::u16string>{u"Re: Dispute of information in my credit report",
+                                           u"Report confirmation number: CN-77"}));
     EXPECT_TRUE(blocks[6].paragraph);
-    EXPECT_EQ(blocks[7].lines, (std::vector<std::u16string>{
-                                   u"1. Acme Bank, account number 4111-22 (Collection)",
-                                   u"    Paid in full in 2021.", u"2. No account number (Inquiry)",
-                                   u"    I never applied.", u"    Not me."}));
-    EXPECT_EQ(blocks[8].lines[0], u"I request that these items be investigated and corrected or "
-                                  u"deleted. Please send me the results of your investigation in "
-                                  u"writing.");
+    EXPECT_EQ(blocks[7].lines,
+              (std::vector<std::u16string>{u"1. Acme Bank, account number 4111-22 (Collection)",
+                                           u"    What is wrong: Paid in full in 2021.",
+                                           u"    Action wanted: correct to a zero balance",
+                                           u"2. No account number (Inquiry)",
+                                           u"    What is wrong: I never applied.", u"    Not me.",
+                                           u"    Action wanted: delete"}));
     EXPECT_EQ(blocks[9].lines, (std::vector<std::u16string>{
                                    u"Enclosures:", u"- A copy of my identification",
                                    u"- The page of my credit report with the item marked"}));
@@ -96,46 +105,118 @@ TEST(DisputeLetterTest, ADisputeLetterHoldsWhatTheUserTypedAndAsks) {
 
     letter.enclosures.clear();
     EXPECT_FALSE(Holds(AllLines(letter), u"Enclosures:"));
+    // To a collector: no identity-number lines and no confirmation number,
+    // blank lines for an address not known.
     letter.recipient = {u"Acme Collections", u""};
     const std::vector<std::u16string> blank = AllLines(letter);
-    EXPECT_EQ(blank[7], u"Acme Collections");
-    EXPECT_EQ(blank[8], u"______________________________");
+    EXPECT_EQ(blank[6], u"Acme Collections");
+    EXPECT_EQ(blank[7], u"______________________________");
+    EXPECT_FALSE(Holds(blank, u"Social Security"));
+    EXPECT_FALSE(Holds(blank, u"Date of birth"));
+    EXPECT_FALSE(Holds(blank, u"confirmation"));
 }
 
-TEST(DisputeLetterTest, FollowUpAndGoodwillLetters) {
-    const LetterInput followUp =
-        Letter(LetterKind::FollowUp, {Item(u"4111-22", DisputeKind::ChargeOff, u"Never late.")});
-    const std::vector<std::u16string> lines = AllLines(followUp);
-    EXPECT_TRUE(Holds(lines, u"Re: Follow-up to my dispute sent on January 15, 2026"));
-    EXPECT_TRUE(Holds(lines, u"I sent you a dispute on January 15, 2026 about the items listed "
-                             u"below, and I have not received the results of your investigation."));
-    EXPECT_TRUE(Holds(lines, u"    Never late."));
-    EXPECT_TRUE(Holds(lines, u"Social Security number:"));
-    LetterInput twoDays = followUp;
-    twoDays.items.push_back(twoDays.items.front());
+// Each kind of letter: the lines it must hold and those it must not, to a
+// bureau and to a creditor or collector.
+TEST(DisputeLetterTest, EachKindOfLetterHoldsItsLinesAndNoOthers) {
+    DisputeRecord item = Item(u"4111-22", DisputeKind::Collection, u"Never mine.");
+    item.creditor = u"First Bank";
+    item.confirmationNumber = u"CN-1";
+    item.validationNoticeReceived = CalendarDate{2026, 2, 27};
+    const std::u16string bureau = u"Experian";
+    const std::u16string collector = u"Acme Collections";
+    struct Case {
+        LetterKind kind;
+        std::u16string to;
+        std::vector<std::u16string> holds;
+        std::vector<std::u16string> never;
+    };
+    const std::vector<std::u16string> bureauOnly = {u"Social Security number:", u"Date of birth:",
+                                                    u"Report confirmation"};
+    const std::u16string head = u"1. First Bank, account number 4111-22 (Collection)";
+    const std::vector<Case> cases = {
+        {LetterKind::Dispute,
+         bureau,
+         {head, u"Social Security number:", u"Date of birth:", u"Report confirmation number: CN-1",
+          u"What is wrong: Never mine.", u"Action wanted: delete", u"Telephone: 555-0100"},
+         {u"1681", u"1692"}},
+        {LetterKind::Dispute, collector, {head, u"Action wanted: delete"}, bureauOnly},
+        {LetterKind::FollowUp,
+         bureau,
+         {head, u"Re: Follow-up to my dispute sent on January 15, 2026",
+          u"I sent you a dispute on January 15, 2026 about the items", u"1681i(a)(1)(A)",
+          u"1681i(a)(5)(A)", u"within 30 days", u"Action wanted: delete", u"Date of birth:"},
+         {u"1692", u"1681i(a)(7)"}},
+        {LetterKind::FollowUp, collector, {head, u"What is wrong: Never mine."}, bureauOnly},
+        {LetterKind::Goodwill,
+         u"First Bank",
+         {head, u"    Never mine.", u"Re: Request for a goodwill adjustment"},
+         {u"Social Security", u"Date of birth", u"dispute", u"What is wrong", u"1681"}},
+        {LetterKind::MethodOfVerification,
+         bureau,
+         {head, u"Re: Request for the method of verification", u"1681i(a)(7)",
+          u"1681i(a)(6)(B)(iii)", u"within 15 days", u"verified as accurate",
+          u"Action wanted: delete", u"Social Security number:"},
+         {u"1692", u"1681i(a)(5)"}},
+        {LetterKind::DebtValidation,
+         collector,
+         {head, u"Re: Request for validation of a debt", u"your notice on February 27, 2026",
+          u"1692g(b)", u"verification of this debt", u"name and address of the original creditor",
+          u"    Never mine."},
+         {u"1681", u"Social Security", u"Date of birth", u"confirmation"}},
+        {LetterKind::ConsumerStatement,
+         bureau,
+         {head, u"Re: Statement of dispute for my file", u"1681i(b)", u"The debt was paid.",
+          u"Report confirmation number: CN-1"},
+         {u"1692", u"1681i(a)"}},
+    };
+    for (const Case& c : cases) {
+        LetterInput letter = Letter(c.kind, {item});
+        letter.recipient = {c.to, BureauDisputeAddress(c.to)};
+        letter.statement = u"The debt was paid.";
+        const std::vector<std::u16string> lines = AllLines(letter);
+        for (const std::u16string& text : c.holds) {
+            EXPECT_TRUE(Holds(lines, text)) << static_cast<int>(c.kind) << " " << Utf16ToUtf8(c.to)
+                                            << ": " << Utf16ToUtf8(text);
+        }
+        for (const std::u16string& text : c.never) {
+            EXPECT_FALSE(Holds(lines, text)) << static_cast<int>(c.kind) << " " << Utf16ToUtf8(c.to)
+                                             << ": " << Utf16ToUtf8(text);
+        }
+        // Every letter keeps its signature room and closing.
+        EXPECT_EQ(lines.back(), u"Dana Q. Public");
+    }
+    // Items sent on different days: the letter names no one day.
+    LetterInput twoDays = Letter(LetterKind::FollowUp, {item, item});
     twoDays.items.back().dateSent = CalendarDate{2026, 1, 16};
     EXPECT_TRUE(Holds(AllLines(twoDays), u"I sent you a dispute about the items listed below"));
+}
 
-    DisputeRecord late =
-        Item(u"5500-9", DisputeKind::LatePayment, u"I was in hospital that month.");
-    late.creditor = u"First Bank";
-    LetterInput goodwill = Letter(LetterKind::Goodwill, {late});
-    goodwill.recipient = {u"First Bank", u"1 Main St\nDover, DE 19901"};
-    const std::vector<std::u16string> asks = AllLines(goodwill);
-    EXPECT_TRUE(Holds(asks, u"Re: Request for a goodwill adjustment"));
-    // The letter goes to the creditor: the item does not name it again.
-    EXPECT_TRUE(Holds(asks, u"1. Account number 5500-9 (Late payment)"));
-    EXPECT_TRUE(Holds(asks, u"    I was in hospital that month."));
-    // It asks what the creditor can do: change what it reports.
-    EXPECT_TRUE(Holds(asks, u"updating this account so that the reports you make to the credit "
-                            u"bureaus no longer show this late payment."));
-    // A creditor has the account already; nothing asks for more.
-    EXPECT_FALSE(Holds(asks, u"Social Security number"));
-    EXPECT_FALSE(Holds(asks, u"dispute"));
+// A consumer statement holds at most 100 words, counted at spaces and line
+// breaks; beyond, the count is shown.
+TEST(DisputeLetterTest, AConsumerStatementHoldsAtMostAHundredWords) {
+    std::u16string hundred;
+    for (int i = 0; i < 100; ++i) {
+        hundred += i % 10 == 9 ? u"word\n" : u"word  ";
+    }
+    struct Case {
+        std::u16string statement;
+        std::u16string why;
+    };
+    const Case cases[] = {
+        {hundred, u""},
+        {hundred + u"one more", u"The statement has 102 words: a consumer statement holds at "
+                                u"most 100. Shorten it."},
+        {u" \n\t", kStatementNeeded},
+        {u"Paid\u00a0in full.", u""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WhyNoStatement(c.statement), c.why) << Utf16ToUtf8(c.statement);
+    }
+    EXPECT_EQ(WordCount(u"Paid\u00a0in full."), 3u);
 }
 
 TEST(DisputeLetterTest, WhichDisputesEachKindOfLetterIsFor) {
-    const CalendarDate today = {2026, 3, 10};
     DisputeRecord overdue = Item(u"1", DisputeKind::LatePayment, u"x");
     overdue.creditor = u"First Bank";
     DisputeRecord answered = overdue;
@@ -145,10 +226,22 @@ TEST(DisputeLetterTest, WhichDisputesEachKindOfLetterIsFor) {
     unnamed.creditor.clear();
     DisputeRecord elsewhere = overdue;
     elsewhere.creditor = u"Store Card";
+    // A collection with a collector, its notice came on the last day of a leap February.
+    DisputeRecord collected = Item(u"3", DisputeKind::Collection, u"x");
+    collected.recipient = u"Acme Collections";
+    collected.creditor = u"First Bank";
+    collected.validationNoticeReceived = CalendarDate{2028, 2, 29};
+    DisputeRecord noNotice = collected;
+    noNotice.validationNoticeReceived.reset();
+    DisputeRecord toCreditor = collected;
+    toCreditor.recipient = u"First Bank";
+    const CalendarDate lastDay = {2028, 3, 30};
+    const CalendarDate dayAfter = {2028, 3, 31};
     struct Case {
         LetterKind kind;
         std::vector<const DisputeRecord*> items;
         std::u16string why;
+        CalendarDate today = {2026, 3, 10};
     };
     const std::vector<Case> cases = {
         {LetterKind::Dispute, {&answered, &collection}, u""},
@@ -160,10 +253,31 @@ TEST(DisputeLetterTest, WhichDisputesEachKindOfLetterIsFor) {
         {LetterKind::Goodwill, {&overdue, &elsewhere}, kGoodwillCreditorsDiffer},
         // A letter to a bureau needs no creditor.
         {LetterKind::Dispute, {&unnamed, &elsewhere}, u""},
+        {LetterKind::MethodOfVerification, {&answered}, u""},
+        {LetterKind::MethodOfVerification, {&answered, &overdue}, kAfterVerifiedOnly},
+        {LetterKind::ConsumerStatement, {&answered}, u""},
+        {LetterKind::ConsumerStatement, {&collection}, kAfterVerifiedOnly},
+        // 30 days after February 29 is March 30.
+        {LetterKind::DebtValidation, {&collected}, u"", lastDay},
+        {LetterKind::DebtValidation, {&collected}, kValidationTooLate, dayAfter},
+        {LetterKind::DebtValidation, {&noNotice}, kValidationNeedsNotice, lastDay},
+        // Not to the original creditor, and not to a bureau.
+        {LetterKind::DebtValidation, {&toCreditor}, kValidationNeedsCollection, lastDay},
+        {LetterKind::DebtValidation, {&collection}, kValidationNeedsCollection, lastDay},
+        {LetterKind::DebtValidation, {&collected, &overdue}, kValidationNeedsCollection, lastDay},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        EXPECT_EQ(WhyNoLetterOfKind(cases[i].kind, cases[i].items, today), cases[i].why) << i;
+        EXPECT_EQ(WhyNoLetterOfKind(cases[i].kind, cases[i].items, cases[i].today), cases[i].why)
+            << i;
     }
+    EXPECT_EQ(ValidationDeadline(collected), lastDay);
+    EXPECT_EQ(ValidationDeadline(noNotice), std::nullopt);
+    EXPECT_EQ(ValidationWindowSentence(collected, lastDay),
+              u"You may ask the collector to validate this debt (a debt validation letter) until "
+              u"2028-03-30: 30 days from its validation notice.");
+    EXPECT_EQ(ValidationWindowSentence(collected, dayAfter),
+              u"The 30 days to ask the collector to validate this debt ended on 2028-03-30.");
+    EXPECT_EQ(ValidationWindowSentence(noNotice, lastDay), u"");
 }
 
 // A goodwill letter goes to the items' creditor, any other letter to the
@@ -235,7 +349,7 @@ TEST(LetterPrintoutTest, WrapsParagraphsAndBreaksPages) {
     }
     const PrintLayout layout = LetterPrintout(Letter(LetterKind::Dispute, items));
     EXPECT_EQ(layout.documentName, u"Dispute Letter");
-    ASSERT_EQ(layout.pages.size(), 3u);
+    ASSERT_EQ(layout.pages.size(), 4u);
     std::vector<std::u16string> printed = PrintedLines(layout);
     std::vector<std::u16string> expected;
     for (const std::u16string& line : AllLines(Letter(LetterKind::Dispute, items))) {
@@ -259,6 +373,65 @@ TEST(LetterPrintoutTest, WrapsParagraphsAndBreaksPages) {
     }
 }
 
+// Nothing a person typed is cut: a 220-character reason, an address line and
+// an account longer than the page wrap under their own indent, every word
+// printed once and in order, no line past the page.
+TEST(LetterPrintoutTest, LongLinesWrapAndKeepEveryWord) {
+    std::u16string reason;
+    for (int i = 0; reason.size() < 220; ++i) {
+        reason += u"word" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) + u" ";
+    }
+    reason += u"END.";
+    DisputeRecord item = Item(std::u16string(90, u'7'), DisputeKind::Other, reason);
+    item.creditor = u"A Creditor With A Rather Long Name Incorporated";
+    item.correctTo = u"the balance of zero dollars reported since the account was closed in 2019 "
+                     u"by agreement";
+    LetterInput letter = Letter(LetterKind::Dispute, {item});
+    letter.sender.address = u"Unit 5, The Old Mill Buildings, 1234 Long Country Road West, "
+                            u"Springfield Township, IL 62701-1234";
+    const PrintLayout layout = LetterPrintout(letter);
+    std::u16string printed;
+    std::u16string typed;
+    for (const std::u16string& line : PrintedLines(layout)) {
+        EXPECT_LE(line.size(), kLetterColumns) << Utf16ToUtf8(line);
+        printed += line + u" ";
+    }
+    for (const std::u16string& line : AllLines(letter)) {
+        typed += line + u" ";
+    }
+    const auto words = [](const std::u16string& text) {
+        std::vector<std::u16string> list;
+        for (const std::u16string& word : WrapText(text, 1000000)) {
+            std::u16string rest = word;
+            for (std::size_t at = 0; (at = rest.find(u' ')) != std::u16string::npos;) {
+                list.push_back(rest.substr(0, at));
+                rest.erase(0, at + 1);
+            }
+            list.push_back(rest);
+        }
+        return list;
+    };
+    // The account of 90 digits is broken at the line's end: its pieces join again.
+    std::u16string joinedPrinted;
+    for (const std::u16string& word : words(printed)) {
+        joinedPrinted += word + u"|";
+    }
+    EXPECT_NE(joinedPrinted.find(u"END.|"), std::u16string::npos);
+    EXPECT_NE(joinedPrinted.find(u"2019|by|agreement|"), std::u16string::npos);
+    EXPECT_NE(joinedPrinted.find(u"Springfield|Township,|IL|62701-1234|"), std::u16string::npos);
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), u'7'),
+              std::count(typed.begin(), typed.end(), u'7'));
+    // The reason's continuation stands under its first line's indent.
+    const std::vector<std::u16string> lines = PrintedLines(layout);
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::u16string& line) {
+        return line.starts_with(u"    What is wrong: ");
+    });
+    ASSERT_NE(first, lines.end());
+    ASSERT_NE(first + 1, lines.end());
+    EXPECT_TRUE((first + 1)->starts_with(u"    word")) << Utf16ToUtf8(*(first + 1));
+    EXPECT_EQ(words(printed).size(), words(typed).size() + 1);
+}
+
 // Nothing kept names an identity number: not a key of the dispute file, and
 // not a member of the details typed for the letters (which hold a name and an
 // address only).
@@ -274,7 +447,7 @@ TEST(DisputeLetterTest, NoIdentityNumberIsKeptAnywhere) {
     for (const char* word : {"ssn", "social", "security", "birth"}) {
         EXPECT_EQ(json.find(word), std::string::npos) << word;
     }
-    static_assert(sizeof(YourDetails) == 2 * sizeof(std::u16string));
+    static_assert(sizeof(YourDetails) == 3 * sizeof(std::u16string));
 }
 
 } // namespace
@@ -306,5 +479,32 @@ TEST(DisputeLetterTest, EachBureauOfTheBureausPageIsAddressedWhereItTakesDispute
             << Utf16ToUtf8(c.pageName);
     }
     EXPECT_EQ(BureauDisputeAddress(u"Acme Collections"), u"");
+
+    // A method of verification request, sent on the last day of a leap
+    // February: due 15 days after it arrives 5 days later.
+    DisputeRecord answered = Item(u"9", DisputeKind::ChargeOff, u"Paid");
+    answered.status = DisputeStatus::Verified;
+    answered.dateAnswered = CalendarDate{2028, 2, 20};
+    answered.notes = u"old notes";
+    const DisputeRecord request = VerificationRequest(answered, {2028, 2, 29});
+    EXPECT_EQ(request.recipient, answered.recipient);
+    EXPECT_EQ(request.accountNumber, u"9");
+    EXPECT_EQ(request.status, DisputeStatus::Sent);
+    EXPECT_EQ(request.dateSent, (CalendarDate{2028, 2, 29}));
+    EXPECT_EQ(request.dueDateSet, (CalendarDate{2028, 3, 20}));
+    EXPECT_FALSE(request.dateAnswered);
+    EXPECT_TRUE(request.notes.starts_with(u"Method of verification requested. The bureau has 15 "
+                                          u"days"));
+
+    // One dispute for all three bureaus: each its own, alike but for where it goes.
+    const DisputeRecord one = Item(u"9", DisputeKind::ChargeOff, u"Paid");
+    const std::vector<DisputeRecord> each = DisputesWithEveryBureau(one);
+    ASSERT_EQ(each.size(), 3u);
+    for (std::size_t i = 0; i < each.size(); ++i) {
+        DisputeRecord same = each[i];
+        EXPECT_EQ(same.recipient, CreditBureaus::kAll[i].name);
+        same.recipient = one.recipient;
+        EXPECT_EQ(same, one);
+    }
 }
 } // namespace

@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -529,7 +530,7 @@ TEST_F(DisputeTracker, ExportsTheRowsShownAndImportsThroughThePreviewSavingTheLo
     const QByteArray text = exported.readAll();
     EXPECT_TRUE(text.startsWith("\xEF\xBB\xBFRecipient,Creditor,Account Number,"));
     EXPECT_TRUE(text.contains("\r\nExperian,Store Card,A-1,Collection,")) << text.constData();
-    EXPECT_TRUE(text.contains("\"Called, \"\"twice\"\"\nno answer\"\r\n")) << text.constData();
+    EXPECT_TRUE(text.contains("\"Called, \"\"twice\"\"\nno answer\",")) << text.constData();
     EXPECT_FALSE(text.contains("D-4"));
     window.statusFilter()->setCurrentIndex(0);
 
@@ -824,7 +825,9 @@ TEST_F(DisputeTracker, EachDisputeNamesItsCreditorAndAGoodwillLetterGoesToIt) {
         });
         text = wordsOf(pdf);
         EXPECT_TRUE(text.contains(QString::fromUtf8(g.address))) << text.toStdString();
-        EXPECT_TRUE(text.contains(u"1. Account number"_qs)) << text.toStdString();
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("1. %1, account number").arg(QString::fromUtf8(g.to))))
+            << text.toStdString();
         EXPECT_TRUE(text.contains(u"the reports you make to the credit bureaus no longer show "
                                   u"this late payment."_qs))
             << text.toStdString();
@@ -888,5 +891,176 @@ TEST_F(DisputeTracker, TheScoreChartAndYourDetailsKeepOneSettingsFile) {
     EXPECT_EQ(QDir(folder.path()).entryList({u"settings.json*"_qs}, QDir::Files),
               QStringList{u"settings.json"_qs});
     EXPECT_TRUE(messages.empty());
+}
+} // namespace
+
+namespace {
+// Each kind of letter printed through the letter window to PDF: the lines it
+// must hold and those it must not, every word whole within the page; the
+// window says why no letter can be made (spoken as that sentence) and
+// disables Print... meanwhile; Add sends one dispute to all three bureaus.
+TEST_F(DisputeTracker, EveryKindOfLetterPrintsWholeAndRefusesWhatItCannotWrite) {
+    QString longReason;
+    for (int i = 0; longReason.size() < 220; ++i) {
+        longReason += QStringLiteral("word%1 ").arg(i);
+    }
+    longReason += u"END-OF-REASON"_qs;
+    DisputeRecord verified =
+        Dispute(u"Experian", u"4111-2222", DisputeStatus::Verified, CalendarDate{2026, 1, 5});
+    verified.creditor = u"First Bank";
+    verified.reason = longReason.toStdU16String();
+    verified.correctTo = u"a zero balance";
+    verified.confirmationNumber = u"CN-2026-77";
+    verified.dateAnswered = CalendarDate{2026, 2, 1};
+    DisputeRecord collector =
+        Dispute(u"Acme Collections", u"AC-55", DisputeStatus::Sent, CalendarDate{2026, 2, 20});
+    collector.creditor = u"First Bank";
+    collector.validationNoticeReceived = CalendarDate{2026, 2, 15};
+    DisputeRecord overdue =
+        Dispute(u"Equifax", u"E-9", DisputeStatus::Sent, CalendarDate{2025, 10, 1});
+    startWith({verified, collector, overdue});
+    SettingsFile settings;
+    settings.setText("yourName", u"Ana Quill");
+    settings.setText("yourAddress", u"12 Birch Lane\nDover, DE 19901");
+    ASSERT_TRUE(settings.Save().saved);
+    CDisputeTrackerWindow& window = openTracker();
+    window.setToday({2026, 3, 10});
+
+    // The telephone typed in Your details is kept in settings.json.
+    QTimer::singleShot(0, [&] {
+        auto* details = qobject_cast<CYourDetailsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(details, nullptr);
+        details->telephoneBox()->setText(u"555-0100"_qs);
+        details->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    window.button(u"Your details"_qs)->click();
+    SettingsFile kept;
+    ASSERT_TRUE(kept.Load().loaded);
+    EXPECT_EQ(kept.text("yourTelephone"), u"555-0100");
+    EXPECT_EQ(kept.text("yourName"), u"Ana Quill");
+
+    // The collector's 30 days are shown with the dispute.
+    selectRows(window, {0});
+    EXPECT_TRUE(window.ruleLine()->text().contains(u"until 2026-03-17"_qs))
+        << window.ruleLine()->text().toStdString();
+
+    // Rows by recipient: Acme Collections, Equifax, Experian (then the
+    // request of the method of verification, also to Experian).
+    struct Case {
+        int row;
+        int kind;
+        const char* name;
+        std::vector<const char*> holds;
+        std::vector<const char*> never;
+    };
+    const Case cases[] = {
+        {2,
+         0,
+         "dispute",
+         {"First Bank, account number 4111-2222", "Report confirmation number: CN-2026-77",
+          "Social Security number:", "END-OF-REASON", "Action wanted: correct to a zero balance",
+          "Telephone: 555-0100"},
+         {"1692"}},
+        {0,
+         0,
+         "to-collector",
+         {"First Bank, account number AC-55", "Action wanted: delete", "Telephone: 555-0100"},
+         {"Social Security", "birth"}},
+        {1, 1, "follow-up", {"1681i(a)(1)(A)", "1681i(a)(5)(A)", "E-9"}, {"1692"}},
+        {2,
+         3,
+         "verification",
+         {"1681i(a)(7)", "1681i(a)(6)(B)(iii)", "within 15 days", "END-OF-REASON"},
+         {"1692"}},
+        {0,
+         4,
+         "validation",
+         {"1692g(b)", "original creditor", "February 15, 2026", "AC-55"},
+         {"Social Security", "birth", "1681"}},
+        {2, 5, "statement", {"1681i(b)", "I paid this account in full in 2023."}, {"1692"}},
+    };
+    QPrinter paper(QPrinter::HighResolution);
+    paper.setOutputFormat(QPrinter::PdfFormat);
+    const QRectF printable = paper.pageLayout().paintRectPoints().toRectF();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selectRows(window, {c.row});
+        const QString pdf = folder.filePath(QString::fromLatin1(c.name) + u".pdf"_qs);
+        withLetter(window.button(u"Letter..."_qs), [&](CDisputeLetterDialog& letter) {
+            letter.kindBox()->setCurrentIndex(c.kind);
+            letter.statementBox()->setPlainText(u"I paid this account in full in 2023."_qs);
+            EXPECT_EQ(letter.problemLine()->text(), QString());
+            ASSERT_TRUE(letter.printButton()->isEnabled());
+            PrintDialog::setScript([&] { return PrintDialogChoice::pdfFile(pdf); });
+            letter.printButton()->click();
+        });
+        const QString text = wordsOf(pdf);
+        for (const char* expected : c.holds) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                    << text.toStdString();
+        }
+        for (const char* absent : c.never) {
+            EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent;
+        }
+        EXPECT_TRUE(text.contains(u"Ana Quill"_qs));
+        EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+        EXPECT_EQ(PdfWords(pdf).boxProblems(printable), std::vector<std::string>{});
+    }
+    // The method of verification request printed is tracked with its due date.
+    const DisputeRecord& request = window.log().disputes.back();
+    EXPECT_EQ(window.log().disputes.size(), 4u);
+    EXPECT_EQ(request.accountNumber, u"4111-2222");
+    EXPECT_EQ(request.status, DisputeStatus::Sent);
+    EXPECT_EQ(request.dueDateSet, (CalendarDate{2026, 3, 30}));
+    // The 220-character reason is printed whole, every word in its order.
+    EXPECT_TRUE(wordsOf(folder.filePath(u"dispute.pdf"_qs)).contains(longReason));
+
+    // No letter can be made: the sentence is what a screen reader says, and
+    // Print... waits until one can.
+    std::u16string over;
+    for (int i = 0; i < 101; ++i) {
+        over += u"word ";
+    }
+    struct Refused {
+        int row;
+        int kind;
+        std::u16string statement;
+        std::u16string why;
+    };
+    const Refused refused[] = {
+        {1, 3, u"", kAfterVerifiedOnly},
+        {2, 4, u"", kValidationNeedsCollection},
+        {2, 5, over, WhyNoStatement(over)},
+    };
+    for (const Refused& r : refused) {
+        selectRows(window, {r.row});
+        withLetter(window.button(u"Letter..."_qs), [&](CDisputeLetterDialog& letter) {
+            letter.kindBox()->setCurrentIndex(r.kind);
+            letter.statementBox()->setPlainText(QString::fromStdU16String(r.statement));
+            auto* why = letter.findChild<QLabel*>(u"whyNoLetter"_qs);
+            ASSERT_NE(why, nullptr);
+            EXPECT_EQ(why->text(), QString::fromStdU16String(r.why));
+            EXPECT_EQ(why->accessibleName(), why->text());
+            EXPECT_FALSE(letter.printButton()->isEnabled());
+        });
+    }
+    EXPECT_TRUE(WhyNoStatement(over).starts_with(u"The statement has 101 words"));
+
+    // One dispute added for all three bureaus: three disputes, tracked apart.
+    withEntry(window.button(u"Add..."_qs), [](CDisputeEntryDialog& entry) {
+        ASSERT_TRUE(entry.allBureausBox()->isVisibleTo(&entry));
+        entry.allBureausBox()->setChecked(true);
+        entry.accountBox()->setText(u"TRI-3"_qs);
+        entry.reasonBox()->setPlainText(u"Not mine"_qs);
+        entry.accept();
+    });
+    std::vector<std::u16string> recipients;
+    for (const DisputeRecord& d : window.log().disputes) {
+        if (d.accountNumber == u"TRI-3") {
+            recipients.push_back(d.recipient);
+        }
+    }
+    std::sort(recipients.begin(), recipients.end());
+    EXPECT_EQ(recipients, (std::vector<std::u16string>{u"Equifax", u"Experian", u"Trans Union"}));
 }
 } // namespace

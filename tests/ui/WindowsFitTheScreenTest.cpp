@@ -284,6 +284,6 @@ TEST(WindowsFitTheScreenTest, EveryWindowFitsAndReachesEveryControl) {
     CDisputeEntryDialog disputeEntry(&dispute, {u"Visa"}, CalendarDate{2026, 3, 10});
     disputeEntry.setWindowTitle(QStringLiteral("Edit Dispute"));
     ExpectFits(disputeEntry, "dispute entry");
-    CYourDetailsDialog details({u"Ann Example", u"1 Long Road\nSpringfield"});
+    CYourDetailsDialog details({u"Ann Example", u"1 Long Road\nSpringfield", u"555-0100"});
     ExpectFits(details, "your details");
 }
