@@ -1,5 +1,6 @@
 #include "app/CTallivantDlg.h"
 
+#include "common/ShowSaveResult.h"
 #include "core/DialogUnits.h"
 #include "disputes/DisputeDateText.h"
 #include "disputes/logic/DisputeDates.h"
@@ -172,25 +173,18 @@ void CTallivantDlg::done(int result) {
 bool CTallivantDlg::mayClose() {
     for (const HostedPage& hosted : pages_) {
         ChildPage* each = hosted.page;
-        for (std::u16string file = each->unsavedFile(); !file.empty(); file = each->unsavedFile()) {
-            const MessageRequest question{
-                u"Your latest changes could not be saved in " + file +
-                    u".\n\nDo you want to try saving them again? Choose No to close without "
-                    u"them, or Cancel to go back to the program.",
-                MessageBoxes::applicationName(), MessageIcon::Warning, MessageButtons::YesNoCancel};
-            const int answer = MessageBoxes::show(this, question);
-            if (answer == MessageBoxes::IDNO) {
-                break;
-            }
-            if (answer != MessageBoxes::IDYES) {
-                return false;
-            }
-            if (each->SaveAgain()) {
-                break;
-            }
+        if (!MayCloseUnsaved(
+                this, [each] { return each->unsavedFile(); },
+                [each] { return each->SaveAgain(); })) {
+            return false;
         }
     }
-    return true;
+    // The tracker closes with the program: a change it could not save is
+    // asked about as a log page's is.
+    CDisputeTrackerWindow* tracker = disputeTracker_;
+    return tracker == nullptr || MayCloseUnsaved(
+                                     this, [tracker] { return tracker->unsavedFile(); },
+                                     [tracker] { return tracker->SaveAgain(); });
 }
 
 void CTallivantDlg::keyPressEvent(QKeyEvent* event) {

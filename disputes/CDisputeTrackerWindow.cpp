@@ -8,6 +8,7 @@
 #include "common/logic/FlowPrintout.h"
 #include "common/logic/SettingsFile.h"
 #include "core/PrintDevice.h"
+#include "core/TextConversion.h"
 #include "disputes/CDisputeEntryDialog.h"
 #include "disputes/CDisputeLetterDialog.h"
 #include "disputes/CYourDetailsDialog.h"
@@ -359,8 +360,24 @@ void CDisputeTrackerWindow::OnDelete() {
 
 void CDisputeTrackerWindow::Save() {
     Fill();
-    ShowSaveResult(this, file_.Save(log_), MessageBoxes::applicationName());
+    unsaved_ = !ShowSaveResult(this, file_.Save(log_), MessageBoxes::applicationName());
     emit changed();
+}
+
+std::u16string CDisputeTrackerWindow::unsavedFile() const {
+    return unsaved_ ? Utf8ToUtf16(kDisputeFileName) : std::u16string();
+}
+
+bool CDisputeTrackerWindow::SaveAgain() {
+    Save();
+    return !unsaved_;
+}
+
+void CDisputeTrackerWindow::done(int result) {
+    if (MayCloseUnsaved(
+            this, [this] { return unsavedFile(); }, [this] { return SaveAgain(); })) {
+        QDialog::done(result);
+    }
 }
 
 void CDisputeTrackerWindow::OnPrint() {

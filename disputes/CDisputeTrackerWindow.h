@@ -56,12 +56,19 @@ public:
     // The name and address letters are signed with, kept in settings.json.
     void OnYourDetails();
 
+    // The file whose latest change could not be saved, or empty.
+    std::u16string unsavedFile() const;
+    // Saves the log again; true when it was saved.
+    bool SaveAgain();
+
 signals:
     // The log changed and was saved (or its save failed).
     void changed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing with a change not saved asks first, as closing the program does.
+    void done(int result) override;
 
 private:
     void Fill();
@@ -93,4 +100,6 @@ private:
     QLabel* overdue_;
     QLabel* rule_;
     std::vector<QPushButton*> buttons_;
+    // The latest save of the log failed.
+    bool unsaved_ = false;
 };

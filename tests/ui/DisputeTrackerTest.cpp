@@ -45,6 +45,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -65,6 +66,17 @@ DisputeRecord Dispute(std::u16string recipient, std::u16string account, DisputeS
 
 class DisputeTracker : public HostFixture {
 protected:
+    // The answers given to the next message boxes, OK after them.
+    int answerMessage(const MessageRequest& request) override {
+        if (answers.empty()) {
+            return HostFixture::answerMessage(request);
+        }
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<int> answers;
+
     void TearDown() override {
         PrintDialog::clearScript();
         FileChooser::clearScript();
@@ -208,6 +220,44 @@ TEST_F(DisputeTracker, OpensFromTheDisputesPageWithOverdueCountSortAndStatusFilt
 
 // The page reads the saved log each time it comes up, so a log changed while
 // it was hidden is counted anew.
+// A change the tracker could not save is asked about before the tracker or
+// the program closes, as a log page's is; Yes tries the save again.
+TEST_F(DisputeTracker, ClosingAfterAFailedSaveAsksFirst) {
+    startWith({});
+    CDisputeTrackerWindow& window = openTracker();
+    const QString path = folder.filePath(u"disputes.json"_qs);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+    withEntry(window.button(u"Add..."_qs), [](CDisputeEntryDialog& entry) {
+        entry.recipientBox()->setEditText(u"Equifax"_qs);
+        entry.accountBox()->setText(u"9876"_qs);
+        entry.reasonBox()->setPlainText(u"Not mine"_qs);
+        entry.accept();
+    });
+    EXPECT_EQ(window.unsavedFile(), u"disputes.json");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MessageIcon::Error);
+
+    messages.clear();
+    answers = {IDCANCEL};
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    answers = {IDCANCEL};
+    host().close();
+    EXPECT_TRUE(host().isVisible());
+    ASSERT_EQ(messages.size(), 2u);
+    for (const MessageRequest& question : messages) {
+        EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
+        EXPECT_NE(question.text.find(u"disputes.json"), std::u16string::npos);
+    }
+
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    answers = {MessageBoxes::IDYES};
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.unsavedFile(), u"");
+    EXPECT_EQ(onDisk().disputes.size(), 1u);
+}
+
 TEST_F(DisputeTracker, ThePageCountsTheSavedLogEachTimeItIsShown) {
     const DisputeRecord waiting =
         Dispute(u"Experian", u"A-1", DisputeStatus::Sent, CalendarDate{2020, 1, 10});
