@@ -25,7 +25,6 @@
 
 #include <QDate>
 
-#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -201,15 +200,8 @@ void CCreditorLogDialog::recordHistory(
     const std::vector<BalanceKey>& touched,
     const std::optional<std::pair<BalanceKey, BalanceKey>>& renamed) {
     readHistory();
-    // The whole line of a creditor moves to its new name, unless another row
-    // shares the old or the new name and account number: the history keeps
-    // one line for them all, which cannot be split.
-    const auto rows = [this](const BalanceKey& key) {
-        return std::count_if(creditors_.begin(), creditors_.end(), [&key](const CreditorRecord& c) {
-            return c.creditorName == key.first && c.accountNumber == key.second;
-        });
-    };
-    const bool moved = renamed && rows(renamed->first) == 0 && rows(renamed->second) == 1 &&
+    const bool moved = renamed &&
+                       HistoryFollowsRename(creditors_, renamed->first, renamed->second) &&
                        history_.Rename(renamed->first, renamed->second);
     const QDate date = QDate::currentDate();
     const std::u16string full =

@@ -182,6 +182,16 @@ BalanceKey BalanceKeyOf(const CreditorRecord& record) {
     return {record.creditorName, record.accountNumber};
 }
 
+bool HistoryFollowsRename(const CreditorCollection& log, const BalanceKey& from,
+                          const BalanceKey& to) {
+    const auto rows = [&log](const BalanceKey& key) {
+        return std::count_if(log.begin(), log.end(), [&key](const CreditorRecord& creditor) {
+            return BalanceKeyOf(creditor) == key;
+        });
+    };
+    return rows(from) == 0 && rows(to) == 1;
+}
+
 std::vector<BalanceChange> BalanceChanges(const BalanceHistory& history,
                                           const CreditorCollection& log,
                                           const std::vector<BalanceKey>& touched,

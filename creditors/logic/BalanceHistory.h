@@ -78,6 +78,13 @@ std::optional<BalanceHistory> ParseBalanceHistory(std::string_view text,
 using BalanceKey = std::pair<std::u16string, std::u16string>;
 BalanceKey BalanceKeyOf(const CreditorRecord& record);
 
+// Whether a creditor's history may go on under its new name and account
+// number after an edit renamed it from from to to, log being the log after
+// it: only when no other row still has from and to is that one row. The
+// history keeps one line for rows alike, which cannot be split.
+bool HistoryFollowsRename(const CreditorCollection& log, const BalanceKey& from,
+                          const BalanceKey& to);
+
 // Records a change of the log on today, log being the log after it and
 // touched the creditors whose rows the change added, changed or took away:
 // each of them whose amount changed gets what it is owed now (0 and gone when
