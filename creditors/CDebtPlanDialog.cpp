@@ -3,6 +3,7 @@
 #include "common/ExportFile.h"
 #include "common/PrintJob.h"
 #include "common/ShowSaveResult.h"
+#include "common/logic/PrintLayout.h"
 #include "core/DialogUnits.h"
 #include "creditors/DebtPlanTemplate.h"
 #include "creditors/PlanExtrasModel.h"
@@ -36,7 +37,7 @@
 namespace {
 // A4 turned across inside usual margins, in tenths of a millimetre, for a
 // printer that does not tell its paper.
-const QSize kPaperAcross(2770, 1900);
+const QSize kPaperAcross(kUsualPrintableDepth, kUsualPrintableWidth);
 
 CalendarDate PrintedToday() {
     const QDate today = QDate::currentDate();

@@ -6,6 +6,7 @@
 #include "common/PrintJob.h"
 #include "common/ShowSaveResult.h"
 #include "common/logic/FlowPrintout.h"
+#include "common/logic/PrintLayout.h"
 #include "common/logic/SettingsFile.h"
 #include "core/PrintDevice.h"
 #include "core/TextConversion.h"
@@ -48,7 +49,7 @@ YourDetails YourDetailsOf(const SettingsFile& settings) {
 }
 
 // A4 across inside a printer's margins, for a printer that does not tell.
-const QSize kPaperAcross(2770, 1900);
+const QSize kPaperAcross(kUsualPrintableDepth, kUsualPrintableWidth);
 
 QString Q(const std::u16string& text) {
     return QString::fromStdU16String(text);

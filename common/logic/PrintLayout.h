@@ -9,6 +9,12 @@
 // A print-out as data: positions in tenths of a millimetre from the top-left
 // corner of the printable area, y upward (negative down the page).
 
+// A4 paper upright inside usual margins, which Letter's printable area also
+// nearly fills: the size a print-out is laid out for when the printer does not
+// tell its own.
+inline constexpr int kUsualPrintableWidth = 1900;
+inline constexpr int kUsualPrintableDepth = 2770;
+
 enum class PrintFont { Body, Title };
 
 struct PrintText {

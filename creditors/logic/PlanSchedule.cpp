@@ -1,5 +1,6 @@
 #include "creditors/logic/PlanSchedule.h"
 
+#include "common/logic/PrintLayout.h"
 #include "core/Csv.h"
 #include "core/TextConversion.h"
 #include "creditors/logic/DebtPlan.h"
@@ -10,11 +11,9 @@
 
 namespace {
 // Tenths of a millimetre: the month's column (room for "Month 123 (Sep
-// 2037)"), each amount's (for "$1,234,567.89"), and the widths a page offers
-// upright and turned across (A4 and Letter both, within margins).
+// 2037)") and each amount's (for "$1,234,567.89").
 constexpr int kMonthWidth = 420;
 constexpr int kAmountWidth = 300;
-constexpr int kUprightWidth = 1900;
 
 std::vector<std::vector<std::u16string>>
 Rows(const std::vector<PlanDebt>& debts, const PlanOutcome& outcome,
@@ -89,7 +88,7 @@ std::string PlanScheduleCsv(const std::vector<PlanDebt>& debts, const PlanOutcom
 }
 
 bool PlanScheduleIsWide(const std::vector<PlanDebt>& debts) {
-    return TableWidth(2 * debts.size() + 2) > kUprightWidth;
+    return TableWidth(2 * debts.size() + 2) > kUsualPrintableWidth;
 }
 
 PrintLayout PlanSchedulePrintout(const std::vector<PlanDebt>& debts, const PlanResults& results,

@@ -1,6 +1,7 @@
 #include "creditors/logic/ProgressChart.h"
 
 #include "common/logic/PrintFonts.h"
+#include "common/logic/PrintLayout.h"
 #include "common/logic/PrintMark.h"
 #include "core/TextConversion.h"
 #include "core/TypedDate.h"
@@ -11,9 +12,7 @@
 #include <cmath>
 
 namespace {
-// Portrait A4 inside usual margins, in tenths of a millimetre.
-constexpr int kDefaultWidth = 1900;
-constexpr int kDefaultDepth = 2770;
+// Tenths of a millimetre.
 constexpr int kMargin = 100;
 constexpr int kAmountLabelRoom = 260;
 constexpr int kLineHeight = 50;
@@ -118,8 +117,8 @@ PrintLayout ProgressPrintout(const ProgressSeries& series, std::optional<int> pr
     layout.titleFont = TitlePrintFont();
     PrintPage page;
     page.texts.push_back({kMargin, -kMargin, PrintFont::Title, u"Total owed over time"});
-    const int width = std::max(printableWidth.value_or(kDefaultWidth), 800);
-    const int depth = std::max(printableDepth.value_or(kDefaultDepth), 800);
+    const int width = std::max(printableWidth.value_or(kUsualPrintableWidth), 800);
+    const int depth = std::max(printableDepth.value_or(kUsualPrintableDepth), 800);
     const std::vector<std::u16string> words = SplitAtLineFeeds(ProgressText(series));
     if (series.total.empty()) {
         page.texts.push_back(

@@ -16,9 +16,7 @@
 
 namespace {
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
-// Portrait A4 inside usual margins, in tenths of a millimetre.
-constexpr int kDefaultWidth = 1900;
-constexpr int kDefaultDepth = 2770;
+// Tenths of a millimetre.
 constexpr int kMargin = 100;
 constexpr int kScoreLabelRoom = 160;
 constexpr int kLineHeight = 50;
@@ -158,8 +156,8 @@ PrintLayout ScoreHistoryPrintout(const std::vector<BureauSeries>& history,
     PrintPage page;
     page.texts.push_back({kMargin, -kMargin, PrintFont::Title, u"Score History"});
 
-    const int width = std::max(printableWidth.value_or(kDefaultWidth), 800);
-    const int depth = std::max(printableDepth.value_or(kDefaultDepth), 800);
+    const int width = std::max(printableWidth.value_or(kUsualPrintableWidth), 800);
+    const int depth = std::max(printableDepth.value_or(kUsualPrintableDepth), 800);
     const int textWidth = width - 2 * kMargin;
     std::vector<std::u16string> summary;
     for (const std::u16string& line : SplitAtLineFeeds(
