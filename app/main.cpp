@@ -44,9 +44,11 @@ int main(int argc, char** argv) {
     }
     // A change of the folder's passphrase is for scripts as much as for people:
     // it needs no display.
-    if (asked.action == CommandLine::Action::Protect ||
-        asked.action == CommandLine::Action::Unprotect ||
-        asked.action == CommandLine::Action::ChangePassphrase) {
+    if (asked.changesProtection) {
+        if (asked.action == CommandLine::Action::Error) {
+            std::fprintf(stderr, "tallivant: %s\nTry 'tallivant --help'.\n", asked.error.c_str());
+            return 2;
+        }
         return RunProtectionCommand(asked, stdin, stdout, stderr);
     }
     if (!hasDisplay()) {

@@ -58,6 +58,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
             fail("unknown argument: " + std::string(argument));
         }
     }
+    line.changesProtection = !protectionOption.empty();
     if (!protectionOption.empty() && line.folder != CommandLine::Folder::Given) {
         fail(std::string(protectionOption) + " needs the folder given with --folder DIR");
     }

@@ -18,6 +18,9 @@ struct CommandLine {
     Folder folder = Folder::Current;
     std::string folderPath; // with Folder::Given
     std::string error;      // with Action::Error: what was wrong, one line
+    // A change of the passphrase was asked for, even if the line is wrong: it
+    // is answered without a window, so its errors are told at once.
+    bool changesProtection = false;
 };
 
 // Reads the arguments after the program's name. Help and version win wherever
