@@ -65,9 +65,7 @@ bool CTallivantApp::OpenProtectedFolder(const std::string& folder) {
     if (!protection.Protected()) {
         return true;
     }
-    CPassphraseDialog ask(CPassphraseDialog::Kind::Open,
-                          QStringLiteral("The logs in this folder are protected with a passphrase. "
-                                         "Type it to open them."));
+    CPassphraseDialog ask(CPassphraseDialog::Kind::Open);
     for (;;) {
         if (ask.exec() != QDialog::Accepted) {
             return false;

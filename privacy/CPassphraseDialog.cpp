@@ -31,8 +31,17 @@ QLabel* PassphraseText(const QString& text, QWidget* parent) {
 
 } // namespace
 
-CPassphraseDialog::CPassphraseDialog(Kind kind, const QString& explanation, QWidget* parent)
+CPassphraseDialog::CPassphraseDialog(Kind kind, QString explanation, QWidget* parent)
     : QDialog(parent), kind_(kind) {
+    if (explanation.isEmpty() && kind == Kind::Open) {
+        explanation = QStringLiteral("The logs in this folder are protected with a passphrase. "
+                                     "Type it to open them.");
+    } else if (explanation.isEmpty()) {
+        explanation =
+            QStringLiteral("Protect the logs in this folder with a passphrase: everything "
+                           "Tallivant keeps here is encrypted, and the passphrase is asked for at "
+                           "each start.");
+    }
     setWindowTitle(QStringLiteral("Tallivant"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PassphraseText(explanation, this));

@@ -16,7 +16,8 @@ class CPassphraseDialog : public QDialog {
 public:
     enum class Kind { Open, New, Current };
 
-    CPassphraseDialog(Kind kind, const QString& explanation, QWidget* parent = nullptr);
+    // explanation empty: the kind's own (at start; protecting the folder).
+    explicit CPassphraseDialog(Kind kind, QString explanation = {}, QWidget* parent = nullptr);
 
     // What was typed (in UTF-8), taken out of the boxes, which are emptied.
     SecretBytes takePassphrase();

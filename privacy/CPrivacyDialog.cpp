@@ -84,11 +84,7 @@ bool CPrivacyDialog::told(const ProtectionOutcome& outcome) {
 }
 
 void CPrivacyDialog::OnProtect() {
-    const auto passphrase = AskPassphrase(
-        CPassphraseDialog::Kind::New,
-        QStringLiteral("Protect the logs in this folder with a passphrase: everything Tallivant "
-                       "keeps here is encrypted, and the passphrase is asked for at each start."),
-        this);
+    const auto passphrase = AskPassphrase(CPassphraseDialog::Kind::New, {}, this);
     if (passphrase) {
         FolderProtection protection(folder_, fileNames_);
         told(WhileBusy([&] { return protection.Protect(*passphrase); }));
