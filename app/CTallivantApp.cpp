@@ -13,6 +13,7 @@
 #include "core/TextConversion.h"
 #include "platform/MessageBoxes.h"
 #include "privacy/CPassphraseDialog.h"
+#include "privacy/logic/BackupWatch.h"
 #include "privacy/logic/FolderProtection.h"
 
 #include <QApplication>
@@ -29,9 +30,14 @@ bool CTallivantApp::InitInstance() {
     if (!BeginSession({}) || !OpenProtectedFolder({})) {
         return false;
     }
-    CTallivantDlg host;
-    host.DoModal();
-    return false;
+    BackupWatch::Start({}, FolderFileNames());
+    for (;;) {
+        CTallivantDlg host;
+        host.DoModal();
+        if (!host.restartsPages()) {
+            return false;
+        }
+    }
 }
 
 bool CTallivantApp::BeginSession(const std::string& folder) {

@@ -1,5 +1,6 @@
 #include "app/CTallivantDlg.h"
 #include "app/logic/FolderFiles.h"
+#include "app/logic/FolderRecordCounts.h"
 
 #include "common/ShowSaveResult.h"
 #include "core/DialogUnits.h"
@@ -105,8 +106,15 @@ void CTallivantDlg::SwitchPage(Page page) {
 }
 
 void CTallivantDlg::OpenPrivacy() {
-    CPrivacyDialog privacy({}, FolderFileNames(), this);
+    CPrivacyDialog privacy(
+        {}, FolderFileNames(), CountFolderRecords, [this] { return mayClose(); }, this);
     privacy.exec();
+    if (privacy.restored()) {
+        // The pages hold the files as they were: the program makes them anew
+        // (the changes they held were asked about before the restore).
+        restartsPages_ = true;
+        QDialog::done(QDialog::Rejected);
+    }
 }
 
 void CTallivantDlg::OpenDisputeTracker() {

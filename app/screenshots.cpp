@@ -2,6 +2,7 @@
 // README. Usage: tallivant_screenshots <output folder> [scale] [dark]
 #include "app/CTallivantDlg.h"
 #include "app/logic/FolderFiles.h"
+#include "app/logic/FolderRecordCounts.h"
 #include "calculators/CPayoffScheduleDialog.h"
 #include "common/CImportPreviewDialog.h"
 #include "common/logic/SettingsFile.h"
@@ -16,6 +17,7 @@
 #include "platform/ModalWindow.h"
 #include "privacy/CPassphraseDialog.h"
 #include "privacy/CPrivacyDialog.h"
+#include "privacy/CRestoreDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -326,12 +328,15 @@ int main(int argc, char** argv) {
         std::fputs("cannot write the progress window\n", stderr);
         return 1;
     }
-    CPrivacyDialog privacy({}, FolderFileNames());
+    CPrivacyDialog privacy({}, FolderFileNames(), CountFolderRecords);
+    FolderBackups({}, FolderFileNames()).Make(BackupReason::Import);
+    CRestoreDialog restore(FolderBackups({}, FolderFileNames()), CountFolderRecords);
     CPassphraseDialog newPassphrase(CPassphraseDialog::Kind::New);
     CPassphraseDialog startPassphrase(CPassphraseDialog::Kind::Open);
     startPassphrase.refuse(QStringLiteral("That is not the passphrase of this folder. Try again."));
     for (const auto& [window, name] : {std::pair<QWidget*, const char*>{&privacy, "9a-privacy.png"},
                                        {&newPassphrase, "9b-new-passphrase.png"},
+                                       {&restore, "9c-restore.png"},
                                        {&startPassphrase, "0-start-passphrase.png"}}) {
         window->show();
         QApplication::processEvents();

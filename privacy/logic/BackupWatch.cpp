@@ -51,3 +51,10 @@ void BackupWatch::Start(const std::string& folder, std::vector<std::string> file
 void BackupWatch::Stop(const std::string& folder) {
     FolderChanges::Watch(folder, {});
 }
+
+FolderProtection::BeforeChange BackupBeforeProtectionChange(const std::string& folder,
+                                                            std::vector<std::string> fileNames) {
+    return [backups = FolderBackups(folder, std::move(fileNames))]() mutable {
+        return backups.Make(BackupReason::ProtectionChange);
+    };
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "privacy/logic/FolderBackups.h"
+#include "privacy/logic/FolderProtection.h"
 
 #include <string>
 #include <vector>
@@ -19,3 +20,7 @@ public:
                       FolderBackups::Clock clock = {});
     static void Stop(const std::string& folder);
 };
+
+// What a change of folder's protection runs first: a backup of its files.
+FolderProtection::BeforeChange BackupBeforeProtectionChange(const std::string& folder,
+                                                            std::vector<std::string> fileNames);

@@ -418,8 +418,9 @@ RestoreOutcome FolderBackups::Restore(const BackupArchive& archive, const Secret
             }
         } catch (const FileError& error) {
             return {RestoreOutcome::Kind::Failed,
-                    u"The restore stopped part-way: " + error.Message() + stopped};
+                    u"The restore stopped part-way: " + error.Message() + stopped, true};
         }
     }
+    outcome.filesChanged = true;
     return outcome;
 }

@@ -56,6 +56,9 @@ struct RestoreOutcome {
     };
     Kind kind = Kind::Done;
     std::u16string message;
+    // Some of the folder's files were replaced (also by a restore that failed
+    // part-way): what the program holds of them is out of date.
+    bool filesChanged = false;
     bool done() const { return kind == Kind::Done; }
 };
 
