@@ -329,8 +329,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     CPrivacyDialog privacy({}, FolderFileNames(), CountFolderRecords);
-    FolderBackups({}, FolderFileNames()).Make(BackupReason::Import);
-    CRestoreDialog restore(FolderBackups({}, FolderFileNames()), CountFolderRecords);
+    // The backups of the sample disputes' folder.
+    FolderBackups sampleBackups(samples.path().toStdString(), FolderFileNames());
+    sampleBackups.Make(BackupReason::FirstChangeOfDay);
+    CRestoreDialog restore(sampleBackups, CountFolderRecords);
     CPassphraseDialog newPassphrase(CPassphraseDialog::Kind::New);
     CPassphraseDialog startPassphrase(CPassphraseDialog::Kind::Open);
     startPassphrase.refuse(QStringLiteral("That is not the passphrase of this folder. Try again."));

@@ -7,8 +7,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,8 +75,12 @@ CRestoreDialog::CRestoreDialog(const FolderBackups& backups, const BackupCounter
         listings_.push_back(backups.Describe(path, count));
         new QTreeWidgetItem(list_, RowTexts(listings_.back()));
     }
-    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    list_->setMinimumWidth(520);
+    // Wide enough for every row whole: a text is never cut.
+    for (int column = 0; column < list_->columnCount(); ++column) {
+        list_->resizeColumnToContents(column);
+    }
+    list_->setMinimumWidth(std::max(520, list_->header()->length() + 2 * list_->frameWidth() +
+                                             list_->verticalScrollBar()->sizeHint().width()));
     layout->addWidget(list_);
     detail_ = new QLabel(this);
     detail_->setWordWrap(true);
