@@ -285,7 +285,7 @@ void CCreditorLogDialog::OnExport() {
 void CCreditorLogDialog::OnImport() {
     // As an Add would: appended after the rows shown, then the list, total, file and history.
     const std::size_t before = creditors_.size();
-    ImportIntoLog<CreditorFile>(this, CreditorTable(), creditors_, [this, before] {
+    ImportIntoLog<CreditorFile>(this, CreditorLogDescription(), creditors_, [this, before] {
         FillCreditorList();
         UpdateTotal();
         SaveCreditorFile();

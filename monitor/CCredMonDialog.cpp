@@ -310,5 +310,5 @@ void CCredMonDialog::OnExport() {
 
 void CCredMonDialog::OnImport() {
     // As an Add would: appended, then progress, sort, list and file.
-    ImportIntoLog<ScoreFile>(this, ScoreTable(), scores_, [this] { Refresh(); });
+    ImportIntoLog<ScoreFile>(this, ScoreLogDescription(), scores_, [this] { Refresh(); });
 }
