@@ -75,7 +75,6 @@ protected:
 
     KeptLog<File>& log() { return log_; }
     const KeptLog<File>& log() const { return log_; }
-    Collection& records() { return log_.records(); }
     ReportList& list() const { return *itemAs<ReportList>(controls_.list); }
     // Lists the records that pass the filter, in log order.
     void fill();
@@ -125,7 +124,7 @@ template <class Format, class Entry> void RecordLogPage<Format, Entry>::OnInitDi
 
 template <class Format, class Entry> void RecordLogPage<Format, Entry>::fill() {
     listed_ = true;
-    const Collection& all = records();
+    const Collection& all = log_.records();
     shown_.clear();
     shown_.reserve(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -137,8 +136,9 @@ template <class Format, class Entry> void RecordLogPage<Format, Entry>::fill() {
     // followed by a new fill or tells the list the rows it changed.
     list().setRowSource(static_cast<int>(shown_.size()), [this](int row, int column) {
         const std::size_t index = shown_[static_cast<std::size_t>(row)];
-        return index < records().size() && column >= 0
-                   ? ColumnText(log_.table(), records()[index], static_cast<std::size_t>(column))
+        return index < log_.records().size() && column >= 0
+                   ? ColumnText(log_.table(), log_.records()[index],
+                                static_cast<std::size_t>(column))
                    : std::u16string();
     });
     showBesideList();
@@ -171,7 +171,7 @@ template <class Format, class Entry> void RecordLogPage<Format, Entry>::OnEdit()
     if (!at) {
         return;
     }
-    Record record = records()[*at];
+    Record record = log_.records()[*at];
     if (enter(record)) {
         change(at, std::move(record));
     }
@@ -186,7 +186,7 @@ template <class Format, class Entry> void RecordLogPage<Format, Entry>::OnDelete
 template <class Format, class Entry>
 void RecordLogPage<Format, Entry>::change(std::optional<std::size_t> at,
                                           std::optional<Record> record) {
-    Collection& all = records();
+    Collection& all = log_.records();
     Change described;
     described.kind = !at ? Change::Kind::Add : (record ? Change::Kind::Edit : Change::Kind::Delete);
     if (at) {
@@ -224,7 +224,7 @@ template <class Format, class Entry>
 bool RecordLogPage<Format, Entry>::placeChange(std::optional<std::size_t> at,
                                                std::optional<Record>& record,
                                                const LogStepSink<Record>& sink) {
-    Collection& all = records();
+    Collection& all = log_.records();
     using Kind = typename LogStep<Record>::Kind;
     if (!at) {
         sink({Kind::Insert, all.size(), &*record}, [&] { all.push_back(std::move(*record)); });
@@ -313,19 +313,19 @@ template <class Format, class Entry> void RecordLogPage<Format, Entry>::OnPrint(
 
 template <class Format, class Entry> void RecordLogPage<Format, Entry>::OnExport() {
     // The rows go out as the list shows them: through the filter, in log order.
-    log_.Export(this, LogCsv<Record>(log_.table(), records(),
+    log_.Export(this, LogCsv<Record>(log_.table(), log_.records(),
                                      [this](const Record& record) { return shows(record); }));
 }
 
 template <class Format, class Entry> void RecordLogPage<Format, Entry>::OnImport() {
     // As an Add would: appended, then ordered, listed, saved and told.
-    const std::size_t before = records().size();
+    const std::size_t before = log_.records().size();
     log_.Import(this, [this, before] {
         Change described;
         described.kind = Change::Kind::Import;
         described.position = before;
-        described.after.assign(records().begin() + static_cast<std::ptrdiff_t>(before),
-                               records().end());
+        described.after.assign(log_.records().begin() + static_cast<std::ptrdiff_t>(before),
+                               log_.records().end());
         arrange();
         fill();
         SaveLog();

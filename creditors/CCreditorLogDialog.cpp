@@ -50,7 +50,7 @@ void CCreditorLogDialog::OnInitLog() {
 }
 
 void CCreditorLogDialog::sortLoaded() {
-    SortCreditors(records());
+    SortCreditors(log().records());
 }
 
 void CCreditorLogDialog::showBesideList() {

@@ -51,7 +51,7 @@ void CCredMonDialog::sortLoaded() {
 void CCredMonDialog::arrange() {
     // Each date is converted once, and kept for the changes that follow: the
     // conversion is the larger part of the work on a long log.
-    ScoreCollection& scores = records();
+    ScoreCollection& scores = log().records();
     zoneStamp_ = TimeZoneStamp();
     timeValues_ = ScoreTimeValues(scores);
     UpdateProgress(scores, timeValues_);
@@ -70,7 +70,7 @@ bool CCredMonDialog::placeChange(std::optional<std::size_t> at, std::optional<Sc
     if (!canPlace()) {
         return false;
     }
-    const PlacedScores placed{records(), timeValues_, sortColumn_, sortDescending_};
+    const PlacedScores placed{log().records(), timeValues_, sortColumn_, sortDescending_};
     if (!at) {
         AddScore(placed, std::move(*record), sink);
     } else if (record) {
@@ -82,7 +82,7 @@ bool CCredMonDialog::placeChange(std::optional<std::size_t> at, std::optional<Sc
 }
 
 void CCredMonDialog::showBesideList() {
-    const ScoreCollection& scores = records();
+    const ScoreCollection& scores = log().records();
     const QDate date = QDate::currentDate();
     SystemTime today;
     today.wYear = static_cast<std::uint16_t>(date.year());
@@ -116,7 +116,7 @@ void CCredMonDialog::OnItemclickHeader(int column) {
         sortDescending_ = false;
     }
     // Only the order changes; it reaches the file with the next save.
-    ScoreCollection& scores = records();
+    ScoreCollection& scores = log().records();
     if (placed_) {
         if (zoneStamp_ != TimeZoneStamp()) {
             zoneStamp_ = TimeZoneStamp();

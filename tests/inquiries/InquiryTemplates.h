@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/DialogTemplate.h"
+
+namespace InquiryId {
+enum : int {
+    OK = 1,
+    Cancel = 2,
+    Back = 1000,
+    Add,
+    Edit,
+    Delete,
+    Print,
+    Export,
+    Import,
+    List,
+    Date,
+    Lender,
+    Bureau,
+    Kind,
+    Note,
+};
+} // namespace InquiryId
+
+// The Inquiries page: the list with the log's buttons under it.
+const DialogTemplate& InquiryPageTemplate();
+// The entry dialog: date, lender, bureau, hard or soft, note.
+const DialogTemplate& InquiryEntryTemplate();
