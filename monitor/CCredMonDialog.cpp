@@ -54,8 +54,15 @@ void CCredMonDialog::arrange() {
     ScoreCollection& scores = log().records();
     zoneStamp_ = TimeZoneStamp();
     timeValues_ = ScoreTimeValues(scores);
-    UpdateProgress(scores, timeValues_);
-    SortScores(scores, sortColumn_, sortDescending_, timeValues_);
+    if (sortColumn_ == kScoreDateColumn) {
+        // A stable sort by date keeps the log's order among equal dates, so
+        // progress comes out the same after it, and finds the log in order.
+        SortScores(scores, sortColumn_, sortDescending_, timeValues_);
+        UpdateProgress(scores, timeValues_);
+    } else {
+        UpdateProgress(scores, timeValues_);
+        SortScores(scores, sortColumn_, sortDescending_, timeValues_);
+    }
     placed_ = true;
 }
 
