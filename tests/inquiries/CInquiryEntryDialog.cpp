@@ -3,7 +3,7 @@
 #include "common/LogColumnsView.h"
 #include "common/logic/CreditBureaus.h"
 #include "platform/DatePicker.h"
-#include "tests/inquiries/InquiryTable.h"
+#include "tests/inquiries/InquiryLog.h"
 #include "tests/inquiries/InquiryTemplates.h"
 
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Dialog.h"
-#include "tests/inquiries/InquiryRecord.h"
+#include "tests/inquiries/InquiryLog.h"
 
 // One inquiry typed or changed: shows the record and fills it on OK.
 class CInquiryEntryDialog : public Dialog {

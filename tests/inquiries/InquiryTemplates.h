@@ -3,23 +3,8 @@
 #include "core/DialogTemplate.h"
 
 namespace InquiryId {
-enum : int {
-    OK = 1,
-    Cancel = 2,
-    Back = 1000,
-    Add,
-    Edit,
-    Delete,
-    Print,
-    Export,
-    Import,
-    List,
-    Date,
-    Lender,
-    Bureau,
-    Kind,
-    Note,
-};
+enum : int { OK = 1, Cancel, Back = 1000, Add, Edit, Delete, Print, Export, Import, List };
+enum : int { Date = 1100, Lender, Bureau, Kind, Note };
 } // namespace InquiryId
 
 // The Inquiries page: the list with the log's buttons under it.

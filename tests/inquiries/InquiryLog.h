@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/logic/LogDescription.h"
 #include "common/logic/RecordFile.h"
-#include "core/SystemTime.h"
 
 #include <cstdint>
 #include <string>
@@ -26,3 +26,7 @@ struct InquiryFileFormat {
                                         &InquiryRecord::note};
 };
 using InquiryFile = RecordFile<InquiryFileFormat>;
+
+// The columns (Date, Lender, Bureau, Kind, Note), and the table with its import.
+const LogTable<InquiryRecord>& InquiryTable();
+const LogDescription<InquiryRecord>& InquiryLogDescription();

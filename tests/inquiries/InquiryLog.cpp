@@ -1,23 +1,21 @@
-#include "tests/inquiries/InquiryTable.h"
+#include "tests/inquiries/InquiryLog.h"
 
 #include "common/logic/CreditBureaus.h"
 #include "common/logic/ImportDuplicates.h"
 #include "core/TextConversion.h"
 #include "tests/inquiries/InquiryTemplates.h"
 
-#include <array>
 #include <cstdio>
-#include <tuple>
 
 namespace {
 enum InquiryColumn : std::size_t {
-    kInquiryDateColumn,
-    kInquiryLenderColumn,
-    kInquiryBureauColumn,
-    kInquiryKindColumn,
-    kInquiryNoteColumn
+    kInquiryDate,
+    kInquiryLender,
+    kInquiryBureau,
+    kInquiryKind,
+    kInquiryNote
 };
-constexpr const char16_t* kInquiryKinds[] = {u"Soft", u"Hard"};
+constexpr std::array<const char16_t*, 2> kInquiryKinds = {u"Soft", u"Hard"};
 
 std::u16string InquiryDateText(const SystemTime& date) {
     char text[24];
@@ -25,51 +23,46 @@ std::u16string InquiryDateText(const SystemTime& date) {
     return Utf8ToUtf16(text);
 }
 
-// The place of text in names, matched as a CSV field is; -1 when none.
-template <class Names> int InquiryPlaceOf(const Names& names, const std::string& field) {
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-        if (CsvText(field) == names[i]) {
+std::u16string InquiryBureauName(std::int32_t bureau) {
+    const auto at = static_cast<std::size_t>(bureau);
+    return at < CreditBureaus::kAll.size() ? CreditBureaus::kAll[at].name : u"";
+}
+
+// The place of a field's text among names, or -1.
+template <class Names, class NameOf>
+int InquiryChoice(const Names& names, NameOf nameOf, const std::string& field) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (CsvText(field) == nameOf(names[i])) {
             return static_cast<int>(i);
         }
     }
     return -1;
 }
 
-std::u16string InquiryBureauName(std::int32_t bureau) {
-    const auto at = static_cast<std::size_t>(bureau);
-    return at < CreditBureaus::kAll.size() ? CreditBureaus::kAll[at].name : u"";
-}
-
 CsvImport<InquiryRecord> ImportInquiries(std::string_view text, SlashOrder unsettled) {
+    const CsvImportColumns columns{
+        CsvNames(InquiryTable()), {kInquiryDate, kInquiryBureau}, {kInquiryDate}};
     return ReadCsvRows<InquiryRecord>(
-        text,
-        {CsvNames(InquiryTable()),
-         {kInquiryDateColumn, kInquiryLenderColumn, kInquiryBureauColumn},
-         {kInquiryDateColumn}},
-        unsettled,
-        [](const CsvRow& row, const std::vector<std::optional<std::size_t>>& columns,
-           SlashOrder order, InquiryRecord& record) -> std::optional<std::u16string> {
-            const std::optional<SystemTime> date =
-                ParseCsvDate(CsvField(row, columns[kInquiryDateColumn]), order);
-            std::array<std::u16string, 3> bureaus;
-            for (std::size_t i = 0; i < bureaus.size(); ++i) {
-                bureaus[i] = CreditBureaus::kAll[i].name;
-            }
-            const int bureau =
-                InquiryPlaceOf(bureaus, CsvField(row, columns[kInquiryBureauColumn]));
+        text, columns, unsettled,
+        [](const CsvRow& row, const auto& at, SlashOrder order,
+           InquiryRecord& record) -> std::optional<std::u16string> {
+            const auto field = [&](std::size_t column) { return CsvField(row, at[column]); };
+            const std::optional<SystemTime> date = ParseCsvDate(field(kInquiryDate), order);
+            const int bureau = InquiryChoice(
+                CreditBureaus::kAll, [](const CreditBureau& b) { return b.name; },
+                field(kInquiryBureau));
             if (!date || bureau < 0) {
                 return u"Not a date and a bureau.";
             }
-            record = {*date, CsvText(CsvField(row, columns[kInquiryLenderColumn])), bureau,
-                      InquiryPlaceOf(kInquiryKinds, CsvField(row, columns[kInquiryKindColumn])) !=
-                          0,
-                      CsvText(CsvField(row, columns[kInquiryNoteColumn]))};
+            const int kind = InquiryChoice(
+                kInquiryKinds, [](const char16_t* k) { return k; }, field(kInquiryKind));
+            record = {*date, CsvText(field(kInquiryLender)), bureau, kind != 0,
+                      CsvText(field(kInquiryNote))};
             return std::nullopt;
         });
 }
 
-void SetAsideInquiryDuplicates(CsvImport<InquiryRecord>& imported,
-                               const std::vector<InquiryRecord>& log) {
+void SetAsideInquiries(CsvImport<InquiryRecord>& imported, const std::vector<InquiryRecord>& log) {
     SetAsideDuplicates(imported.accepted, imported.duplicates, log, [](const InquiryRecord& r) {
         return std::tie(r.date.wYear, r.date.wMonth, r.date.wDay, r.lender, r.bureau);
     });
@@ -99,6 +92,6 @@ const LogTable<InquiryRecord>& InquiryTable() {
 
 const LogDescription<InquiryRecord>& InquiryLogDescription() {
     static const LogDescription<InquiryRecord> kDescription{InquiryTable(), &ImportInquiries,
-                                                            &SetAsideInquiryDuplicates};
+                                                            &SetAsideInquiries};
     return kDescription;
 }
