@@ -1,5 +1,7 @@
 #include "platform/DatePicker.h"
 
+#include "platform/InputNotice.h"
+
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QGuiApplication>
@@ -180,6 +182,18 @@ std::optional<SystemTime> DatePicker::typedTime() const {
     typed.wDay = static_cast<std::uint16_t>(date.day());
     typed.wDayOfWeek = static_cast<std::uint16_t>(date.dayOfWeek() % 7);
     return typed;
+}
+
+std::optional<SystemTime> DatePicker::acceptedTime(const QDate& first) {
+    const std::optional<SystemTime> typed = typedTime();
+    const bool early = typed && QDate(typed->wYear, typed->wMonth, typed->wDay) < first;
+    if (typed && !early) {
+        return typed;
+    }
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    InputNotice::show(this, early ? outsideRangeNotice(first, maximumDate()) : notADateNotice());
+    return std::nullopt;
 }
 
 SystemTime DatePicker::time() const {

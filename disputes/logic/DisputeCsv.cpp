@@ -127,24 +127,6 @@ std::u16string Quoted(std::size_t column, const std::string& field) {
     return Heading(column) + u" \"" + CsvText(field) + u"\"";
 }
 
-// The order of the table's dates with slashes, from a reading of its date
-// columns ahead of the import. A table without a slash anywhere (such as one
-// this program exported) is not read twice.
-SlashDates SlashDatesOf(std::string_view text,
-                        const std::vector<std::optional<std::size_t>>& columns) {
-    if (text.find('/') == std::string_view::npos) {
-        return {};
-    }
-    CsvImportTable table = OpenCsvImport(text, CsvNames(DisputeTable()), {kRecipientColumn});
-    std::vector<CsvDateField> dates;
-    for (std::size_t row = 2; table.NextRow(); ++row) {
-        for (std::size_t column : kDateColumns) {
-            dates.push_back({CsvField(table.row, columns[column]), row});
-        }
-    }
-    return FindSlashOrder(dates);
-}
-
 // A text field as the tracker's boxes keep text: without the apostrophe an
 // export puts before a formula, and with line feeds alone between lines (a
 // spreadsheet may write CR LF).
@@ -267,32 +249,27 @@ std::string DisputeCsv(const DisputeCollection& disputes, const std::vector<std:
 
 DisputeImport ImportDisputeCsv(std::string_view text, SlashOrder unsettled,
                                const CalendarDate& today) {
-    DisputeImport result;
-    CsvImportTable table = OpenCsvImport(text, CsvNames(DisputeTable()), {kRecipientColumn});
-    if (table.error) {
-        result.error = table.error;
-        return result;
-    }
-    result.accepted.reserve(CsvRowsAtMost(text));
-    result.slashDates = SlashDatesOf(text, table.columns);
-    const SlashOrder order =
-        result.slashDates.kind == SlashDates::Kind::Settled ? result.slashDates.order : unsettled;
-    for (std::size_t i = 1; table.NextRow(); ++i) {
-        DisputeRecord record;
-        if (auto refused = ReadRow(table.row, table.columns, order, today, record)) {
-            result.refused.push_back({i + 1, std::move(*refused)});
-            continue;
-        }
-        result.accepted.push_back(std::move(record));
-    }
-    if (table.error) {
-        result = DisputeImport{};
-        result.error = table.error;
-    }
-    return result;
+    return ReadCsvRows<DisputeRecord>(
+        text,
+        {CsvNames(DisputeTable()), {kRecipientColumn}, {kDateColumns.begin(), kDateColumns.end()}},
+        unsettled,
+        [&today](const CsvRow& row, const std::vector<std::optional<std::size_t>>& columns,
+                 SlashOrder order,
+                 DisputeRecord& record) { return ReadRow(row, columns, order, today, record); });
 }
 
 void SetAsideDisputeDuplicates(DisputeImport& imported, const DisputeCollection& log) {
     SetAsideDuplicates(imported.accepted, imported.duplicates, log,
                        [](const DisputeRecord& record) { return DisputeKey(record); });
+}
+
+const LogDescription<DisputeRecord>& DisputeLogDescription() {
+    static const LogDescription<DisputeRecord> kDescription{
+        DisputeTable(),
+        // Dates are checked against the day of the import, as the entry window checks them.
+        [](std::string_view text, SlashOrder unsettled) {
+            return ImportDisputeCsv(text, unsettled, LocalToday());
+        },
+        &SetAsideDisputeDuplicates};
+    return kDescription;
 }
