@@ -8,9 +8,6 @@
 #include "core/PrintDevice.h"
 #include "core/TextConversion.h"
 #include "creditors/CAddCreditorDialog.h"
-#include "creditors/CDebtPlanDialog.h"
-#include "creditors/CProgressDialog.h"
-#include "creditors/CUtilizationDialog.h"
 #include "creditors/CreditorLogTemplate.h"
 #include "creditors/logic/CreditorCsv.h"
 #include "creditors/logic/CreditorFileFormat.h"
@@ -18,10 +15,13 @@
 #include "creditors/logic/CreditorOrder.h"
 #include "creditors/logic/CreditorPrintout.h"
 #include "creditors/logic/CreditorTable.h"
-#include "creditors/logic/PlanReport.h"
-#include "creditors/logic/Utilization.h"
+#include "plan/CDebtPlanDialog.h"
+#include "plan/logic/PlanReport.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
+#include "progress/CProgressDialog.h"
+#include "utilization/CUtilizationDialog.h"
+#include "utilization/logic/Utilization.h"
 
 #include <QDate>
 

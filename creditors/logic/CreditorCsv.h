@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/logic/CreditorRecord.h"
 #include "common/logic/CsvColumns.h"
 #include "common/logic/CsvImport.h"
-#include "creditors/logic/CreditorRecord.h"
 
 #include <optional>
 #include <string>

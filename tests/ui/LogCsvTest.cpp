@@ -4,11 +4,11 @@
 #include "common/ImportPreviewTemplate.h"
 #include "common/logic/CsvColumns.h"
 #include "creditors/CreditorLogTemplate.h"
-#include "creditors/logic/BalanceHistoryFile.h"
 #include "monitor/CredMonTemplate.h"
 #include "monitor/logic/ScoreFileFormat.h"
 #include "platform/FileChooser.h"
 #include "platform/ReportList.h"
+#include "progress/logic/BalanceHistoryFile.h"
 
 #include <QComboBox>
 #include <QDate>

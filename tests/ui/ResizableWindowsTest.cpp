@@ -3,8 +3,8 @@
 #include "common/CImportPreviewDialog.h"
 #include "common/ImportPreviewTemplate.h"
 #include "core/DialogUnits.h"
-#include "creditors/CDebtPlanDialog.h"
-#include "creditors/DebtPlanTemplate.h"
+#include "plan/CDebtPlanDialog.h"
+#include "plan/DebtPlanTemplate.h"
 #include "platform/ReportList.h"
 #include "tests/support/TempDirectory.h"
 
