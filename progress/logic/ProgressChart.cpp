@@ -2,23 +2,20 @@
 
 #include "common/logic/PrintFonts.h"
 #include "common/logic/PrintLayout.h"
-#include "common/logic/PrintMark.h"
+#include "common/logic/PrintedChart.h"
 #include "core/TextConversion.h"
 #include "core/TypedDate.h"
 #include "plan/logic/DebtPlan.h"
 #include "plan/logic/PlanCalendar.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 // Tenths of a millimetre.
-constexpr int kMargin = 100;
 constexpr int kAmountLabelRoom = 260;
-constexpr int kLineHeight = 50;
-constexpr int kMarkHalf = 14;
 constexpr int kAmountRules = 4;
 constexpr int kKeyWidth = 450;
+constexpr int kKeyPerRow = 3;
 
 CalendarDate FirstOfMonth(int calendarMonth) {
     return {YearOf(calendarMonth), MonthNumberOf(calendarMonth), 1};
@@ -30,24 +27,20 @@ std::u16string LineText(const std::vector<BalancePoint>& points) {
            u" on " + BalanceDateText(points.back().date);
 }
 
-void Rule(PrintPage& page, int x1, int y1, int x2, int y2) {
-    page.rules.push_back({x1, y1, x2, y2});
+// Each creditor's line is dotted, its mark by its place after the total's.
+ChartLook CreditorLook(int key) {
+    constexpr ChartMark kMarks[] = {ChartMark::Square, ChartMark::Cross, ChartMark::Triangle,
+                                    ChartMark::Diamond};
+    return {{8, 8}, kMarks[(1 + key) % 4]};
 }
 
-// A line from one point to the next, whole or in dashes of dash with gaps as long.
-void Segment(PrintPage& page, int x1, int y1, int x2, int y2, int dash) {
-    if (dash <= 0) {
-        Rule(page, x1, y1, x2, y2);
-        return;
+std::vector<ChartPoint> ChartPointsOf(const std::vector<BalancePoint>& points) {
+    std::vector<ChartPoint> chartPoints;
+    chartPoints.reserve(points.size());
+    for (const BalancePoint& point : points) {
+        chartPoints.push_back({DayNumber(point.date), static_cast<double>(point.cents)});
     }
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    const double length = std::max(1.0, std::sqrt(dx * dx + dy * dy));
-    for (double at = 0; at < length; at += 2.0 * dash) {
-        const double to = std::min(length, at + dash);
-        Rule(page, x1 + static_cast<int>(dx * at / length), y1 + static_cast<int>(dy * at / length),
-             x1 + static_cast<int>(dx * to / length), y1 + static_cast<int>(dy * to / length));
-    }
+    return chartPoints;
 }
 } // namespace
 
@@ -115,30 +108,26 @@ PrintLayout ProgressPrintout(const ProgressSeries& series, std::optional<int> pr
     layout.documentName = std::u16string(kProgressCaption);
     layout.bodyFont = BodyPrintFont();
     layout.titleFont = TitlePrintFont();
-    PrintPage page;
-    page.texts.push_back({kMargin, -kMargin, PrintFont::Title, u"Total owed over time"});
-    const int width = std::max(printableWidth.value_or(kUsualPrintableWidth), 800);
-    const int depth = std::max(printableDepth.value_or(kUsualPrintableDepth), 800);
+    PrintPage& page = layout.pages.emplace_back();
+    const ChartPaper paper = ChartPaperOf(printableWidth, printableDepth);
+    const int textWidth = paper.width - 2 * kChartMargin;
     const std::vector<std::u16string> words = SplitAtLineFeeds(ProgressText(series));
     if (series.total.empty()) {
-        page.texts.push_back(
-            {kMargin, -kMargin - 2 * kLineHeight, PrintFont::Body, words[0], width - 2 * kMargin});
-        layout.pages.push_back(std::move(page));
+        PrintedChart::PrintWithoutPlot(page, u"Total owed over time", {words[0]}, textWidth);
         return layout;
     }
 
     struct Line {
-        std::u16string name;
         const std::vector<BalancePoint>* points;
-        int mark; // -1: none
-        int dash; // 0: whole
+        ChartKeyEntry entry;
     };
-    std::vector<Line> lines = {{u"Total owed", &series.total, 0, 0}};
+    std::vector<Line> lines = {{&series.total, {u"Total owed", {{}, ChartMark::Square}}}};
     if (!series.plan.points.empty()) {
-        lines.push_back({u"Plan", &series.plan.points, -1, 30});
+        lines.push_back({&series.plan.points, {u"Plan", {{30, 30}, std::nullopt}}});
     }
     for (const CreditorBalances& creditor : series.creditors) {
-        lines.push_back({ProgressCreditorName(creditor), &creditor.points, 1 + creditor.key, 8});
+        lines.push_back(
+            {&creditor.points, {ProgressCreditorName(creditor), CreditorLook(creditor.key)}});
     }
     std::int64_t firstDay = DayNumber(series.total.front().date);
     std::int64_t lastDay = firstDay;
@@ -152,76 +141,32 @@ PrintLayout ProgressPrintout(const ProgressSeries& series, std::optional<int> pr
     }
     // Room at both ends, so that the first and last marks are drawn whole.
     const std::int64_t room = std::max<std::int64_t>((lastDay - firstDay) / 40, 1);
-    firstDay -= room;
-    lastDay += room;
 
-    const int keyRows = static_cast<int>((lines.size() + 2) / 3);
-    const int below = kLineHeight * static_cast<int>(3 + 2 * keyRows + words.size()) + kMargin;
-    const int left = kMargin + kAmountLabelRoom;
-    const int right = width - kMargin;
-    const int top = -kMargin - 2 * kLineHeight;
-    const int plotHeight = std::max(200, std::min((right - left) * 2 / 3, depth + top - below));
-    const int bottom = top - plotHeight;
-    const auto yOf = [&](std::int64_t cents) {
-        return bottom + static_cast<int>(static_cast<double>(cents) * plotHeight /
-                                         static_cast<double>(highest));
-    };
-    const auto xOf = [&](const CalendarDate& date) {
-        const double share = static_cast<double>(DayNumber(date) - firstDay) /
-                             static_cast<double>(lastDay - firstDay);
-        return left + static_cast<int>(share * (right - left) + 0.5);
-    };
-
+    const int keyRows = static_cast<int>((lines.size() + kKeyPerRow - 1) / kKeyPerRow);
+    PrintedChart chart(page, u"Total owed over time", paper,
+                       {kAmountLabelRoom, 0, keyRows, static_cast<int>(words.size())},
+                       {firstDay - room, lastDay + room, 0, static_cast<double>(highest),
+                        ChartRounding::TowardZero});
     for (int rule = 0; rule <= kAmountRules; ++rule) {
         const std::int64_t cents = highest * rule / kAmountRules;
-        const int y = yOf(cents);
-        Rule(page, left, y, right, y);
-        page.texts.push_back({kMargin, y + 17, PrintFont::Body, CentsText(cents)});
+        chart.valueRule(static_cast<double>(cents), CentsText(cents));
     }
-    Rule(page, left, top, left, bottom);
-    Rule(page, right, top, right, bottom);
-    // The first and last days under the time axis.
-    const BalancePoint* ends[] = {&series.total.front(), &series.total.back()};
-    if (!series.plan.points.empty()) {
-        ends[1] = &series.plan.points.back();
-    }
-    for (const BalancePoint* end : ends) {
-        const int x = xOf(end->date);
-        Rule(page, x, bottom, x, bottom - 20);
-        page.texts.push_back({end == ends[0] ? x : x - 300, bottom - 30, PrintFont::Body,
-                              BalanceDateText(end->date)});
-    }
+    chart.sides();
+    // The first and last days under the time axis; a single day's date, the
+    // first and the last alike, stands from its tick.
+    const BalancePoint& first = series.total.front();
+    const BalancePoint& last =
+        series.plan.points.empty() ? series.total.back() : series.plan.points.back();
+    chart.timeTick(DayNumber(first.date), BalanceDateText(first.date), TickText::FromTick, 0);
+    chart.timeTick(DayNumber(last.date), BalanceDateText(last.date),
+                   &last == &first ? TickText::FromTick : TickText::EndingAtTick, 300);
 
-    for (const Line& line : lines) {
-        const std::vector<BalancePoint>& points = *line.points;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const int x = xOf(points[i].date);
-            const int y = yOf(points[i].cents);
-            if (i > 0) {
-                Segment(page, xOf(points[i - 1].date), yOf(points[i - 1].cents), x, y, line.dash);
-            }
-            if (line.mark >= 0) {
-                PrintMark(page, line.mark % 4, x, y, kMarkHalf);
-            }
-        }
+    std::vector<ChartKeyEntry> key;
+    for (Line& line : lines) {
+        chart.line(ChartPointsOf(*line.points), line.entry.look);
+        key.push_back(std::move(line.entry));
     }
-
-    // The key: each line's stroke and mark before its name, three a row.
-    const int keyTop = bottom - 30 - 2 * kLineHeight;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int x = left + static_cast<int>(i % 3) * kKeyWidth;
-        const int y = keyTop - static_cast<int>(i / 3) * 2 * kLineHeight;
-        Segment(page, x, y - 17, x + 80, y - 17, lines[i].dash);
-        if (lines[i].mark >= 0) {
-            PrintMark(page, lines[i].mark % 4, x + 40, y - 17, kMarkHalf);
-        }
-        page.texts.push_back({x + 100, y, PrintFont::Body, lines[i].name, kKeyWidth - 110});
-    }
-    int y = keyTop - keyRows * 2 * kLineHeight;
-    for (const std::u16string& line : words) {
-        page.texts.push_back({kMargin, y, PrintFont::Body, line, width - 2 * kMargin});
-        y -= kLineHeight;
-    }
-    layout.pages.push_back(std::move(page));
+    chart.key(key, {chart.left(), kKeyWidth, kKeyPerRow, 80, 20, kKeyWidth - 110});
+    chart.words(words, textWidth);
     return layout;
 }
