@@ -1,11 +1,11 @@
 #include "app/CTallivantDlg.h"
 
 #include "common/ShowSaveResult.h"
-#include "core/DialogUnits.h"
 #include "disputes/DisputeDateText.h"
 #include "disputes/logic/DisputeDates.h"
 #include "disputes/logic/SavedOverdue.h"
 #include "platform/MessageBoxes.h"
+#include "platform/logic/DialogUnits.h"
 
 #include <QApplication>
 #include <QKeyEvent>

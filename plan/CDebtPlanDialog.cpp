@@ -4,7 +4,6 @@
 #include "common/PrintJob.h"
 #include "common/ShowSaveResult.h"
 #include "common/logic/PrintLayout.h"
-#include "core/DialogUnits.h"
 #include "plan/DebtPlanTemplate.h"
 #include "plan/PlanExtrasModel.h"
 #include "plan/PlanTermsModel.h"
@@ -20,6 +19,7 @@
 #include "platform/InputNotice.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ReportList.h"
+#include "platform/logic/DialogUnits.h"
 
 #include <QChart>
 #include <QDate>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ControlRows.h"
-#include "core/DialogTemplate.h"
 #include "platform/Notification.h"
+#include "platform/logic/ControlRows.h"
+#include "platform/logic/DialogTemplate.h"
 
 // The debt plan window's controls.
 namespace DebtPlanId {

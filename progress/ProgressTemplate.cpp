@@ -1,6 +1,6 @@
 #include "progress/ProgressTemplate.h"
 
-#include "core/ControlRows.h"
+#include "platform/logic/ControlRows.h"
 #include "progress/logic/ProgressChart.h"
 
 using namespace ControlFlag;

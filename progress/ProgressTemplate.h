@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/DialogTemplate.h"
 #include "platform/Notification.h"
+#include "platform/logic/DialogTemplate.h"
 
 // The Progress window's controls; its chart and its check box are made by the
 // window.

@@ -1,6 +1,6 @@
 #include "utilization/UtilizationTemplate.h"
 
-#include "core/ControlRows.h"
+#include "platform/logic/ControlRows.h"
 #include "utilization/logic/Utilization.h"
 
 using namespace ControlFlag;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/DialogTemplate.h"
 #include "platform/Notification.h"
+#include "platform/logic/DialogTemplate.h"
 
 // The credit utilization window's controls; its table is made by the window.
 namespace UtilizationId {

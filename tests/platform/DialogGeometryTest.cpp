@@ -1,6 +1,6 @@
-#include "core/DialogUnits.h"
 #include "core/FontDescription.h"
 #include "core/MulDiv.h"
+#include "platform/logic/DialogUnits.h"
 
 #include <gtest/gtest.h>
 

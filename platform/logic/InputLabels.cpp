@@ -1,4 +1,4 @@
-#include "core/InputLabels.h"
+#include "platform/logic/InputLabels.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "core/ControlRows.h"
+#include "platform/logic/ControlRows.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "core/DialogUnits.h"
+#include "platform/logic/DialogUnits.h"
 
 #include "core/MulDiv.h"
 

@@ -1,5 +1,5 @@
-#include "core/InputLabels.h"
-#include "core/ControlRows.h"
+#include "platform/logic/InputLabels.h"
+#include "platform/logic/ControlRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/DialogTemplate.h"
+#include "platform/logic/DialogTemplate.h"
 
 const ControlTemplate* DialogTemplate::find(int controlId) const {
     for (const ControlTemplate& control : controls) {
