@@ -4,6 +4,7 @@
 #include "common/PrintJob.h"
 #include "common/ShowSaveResult.h"
 #include "common/logic/PrintLayout.h"
+#include "core/PrintDevice.h"
 #include "plan/DebtPlanTemplate.h"
 #include "plan/PlanExtrasModel.h"
 #include "plan/PlanTermsModel.h"
