@@ -5,6 +5,9 @@
 #include <utility>
 
 namespace {
+constexpr int kChartLineHeight = 50;
+// Half the body font's cell: a text this much above a rule stands centred on it.
+constexpr int kChartHalfCell = 17;
 constexpr int kChartMarkHalf = 14;
 // Under the time axis: the tick's length and where its text starts.
 constexpr int kTickLength = 20;

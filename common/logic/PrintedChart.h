@@ -15,10 +15,8 @@
 // words a line each. What a chart plots, its rules and its key stay with its
 // print-out; how they stand on the page is here.
 
+// Left of the title, the labels and the words, and above the title.
 inline constexpr int kChartMargin = 100;
-inline constexpr int kChartLineHeight = 50;
-// Half the body font's cell: a text this much above a rule stands centred on it.
-inline constexpr int kChartHalfCell = 17;
 
 // The printable size a chart is laid out for: the paper's, or A4 upright's
 // when the printer tells none, never less than 8 cm either way.
