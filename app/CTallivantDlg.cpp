@@ -1,4 +1,5 @@
 #include "app/CTallivantDlg.h"
+#include "app/logic/FolderFiles.h"
 
 #include "common/ShowSaveResult.h"
 #include "disputes/DisputeDateText.h"
@@ -6,6 +7,7 @@
 #include "disputes/logic/SavedOverdue.h"
 #include "platform/MessageBoxes.h"
 #include "platform/logic/DialogUnits.h"
+#include "privacy/CPrivacyDialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -100,6 +102,11 @@ void CTallivantDlg::SwitchPage(Page page) {
     }
     shown.page->show();
     shown.page->focusFirstOrLast();
+}
+
+void CTallivantDlg::OpenPrivacy() {
+    CPrivacyDialog privacy({}, FolderFileNames(), this);
+    privacy.exec();
 }
 
 void CTallivantDlg::OpenDisputeTracker() {

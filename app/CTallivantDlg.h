@@ -38,6 +38,7 @@ public:
 
     void SwitchPage(Page page) override;
     void OpenDisputeTracker() override;
+    void OpenPrivacy() override;
     std::u16string OverdueDisputes() override;
     std::vector<CreditorContact> Creditors() override;
     SettingsFile& Settings() override;

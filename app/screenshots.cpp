@@ -1,6 +1,7 @@
 // Renders every page of the program to PNG files, for review and for the
 // README. Usage: tallivant_screenshots <output folder> [scale] [dark]
 #include "app/CTallivantDlg.h"
+#include "app/logic/FolderFiles.h"
 #include "calculators/CPayoffScheduleDialog.h"
 #include "common/CImportPreviewDialog.h"
 #include "common/logic/SettingsFile.h"
@@ -11,6 +12,8 @@
 #include "plan/logic/CreditorPlan.h"
 #include "plan/logic/PlanCalendar.h"
 #include "platform/ModalWindow.h"
+#include "privacy/CPassphraseDialog.h"
+#include "privacy/CPrivacyDialog.h"
 #include "progress/CProgressDialog.h"
 #include "utilization/CUtilizationDialog.h"
 
@@ -322,6 +325,20 @@ int main(int argc, char** argv) {
         !SaveProgressWindow(out.filePath(QStringLiteral("7b-progress-dark.png")), DarkPalette())) {
         std::fputs("cannot write the progress window\n", stderr);
         return 1;
+    }
+    CPrivacyDialog privacy({}, FolderFileNames());
+    CPassphraseDialog newPassphrase(CPassphraseDialog::Kind::New);
+    CPassphraseDialog startPassphrase(CPassphraseDialog::Kind::Open);
+    startPassphrase.refuse(QStringLiteral("That is not the passphrase of this folder. Try again."));
+    for (const auto& [window, name] : {std::pair<QWidget*, const char*>{&privacy, "9a-privacy.png"},
+                                       {&newPassphrase, "9b-new-passphrase.png"},
+                                       {&startPassphrase, "0-start-passphrase.png"}}) {
+        window->show();
+        QApplication::processEvents();
+        if (!window->grab().save(out.filePath(QString::fromLatin1(name)))) {
+            std::fprintf(stderr, "cannot write %s\n", name);
+            return 1;
+        }
     }
     return 0;
 }

@@ -161,12 +161,24 @@ def history_files():
     }
 
 
+def sealed_files():
+    # The first byte chooses: even reads the rest as a sealed file, odd seals it.
+    magic = bytes([0x89]) + b"TVSEAL" + bytes([1])
+    return {
+        "read_header_only": b"\x00" + magic + bytes(24 + 17),
+        "read_not_sealed": b"\x02" + b"{}",
+        "seal_short": b"\x01" + b"abc",
+        "seal_log": b"\x03" + bytes(range(256)) * 4,
+    }
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     for kind, files in (("score", score_files()), ("creditor", creditor_files()),
                         ("csv", csv_files()), ("plan", plan_files()),
-                        ("settings", settings_files()), ("dispute", dispute_files()), ("history", history_files())):
+                        ("settings", settings_files()), ("dispute", dispute_files()), ("history", history_files()),
+                        ("sealed", sealed_files())):
         folder = os.path.join(sys.argv[1], kind)
         os.makedirs(folder, exist_ok=True)
         for name, data in files.items():

@@ -8,6 +8,7 @@ namespace HelpId {
 enum : int {
     Back = 1000,
     Print = 1001,
+    Privacy = 1002,
     Questions = 1045,
     EmailUsAt = 1046,
     OrVisit = 1047,
