@@ -5,6 +5,7 @@
 #include "common/logic/LogChange.h"
 #include "common/logic/LogDescription.h"
 #include "core/FileLoadResult.h"
+#include "core/Namespaces.h"
 #include "core/TextConversion.h"
 #include "platform/MessageBoxes.h"
 
@@ -13,6 +14,8 @@
 #include <utility>
 
 class QWidget;
+
+namespace tallivant::common {
 
 // A log kept in its file for a window that shows it: the records, the file,
 // whether the latest save failed, the hook that hears each change whole, and
@@ -74,3 +77,5 @@ private:
     bool unsaved_ = false;
     ChangeHook changeHook_;
 };
+
+} // namespace tallivant::common

@@ -2,6 +2,8 @@
 
 #include "platform/MessageBoxes.h"
 
+namespace tallivant::common {
+
 bool LogPage::SaveAgain() {
     return SaveLog();
 }
@@ -48,3 +50,5 @@ bool LogPage::HasItemsToPrint(int rowCount) {
                                             MessageIcon::Warning, MessageButtons::Ok});
     return false;
 }
+
+} // namespace tallivant::common

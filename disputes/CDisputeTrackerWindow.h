@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeFile.h"
 #include "disputes/logic/DisputeRecord.h"
 
@@ -10,11 +11,15 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::common {
 class CDialogObserver;
+} // namespace tallivant::common
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+namespace tallivant::disputes {
 
 // The dispute log in a window of its own: the disputes in a table that sorts
 // by any column and filters by status, how many wait past their due date, the
@@ -103,3 +108,5 @@ private:
     // The latest save of the log failed.
     bool unsaved_ = false;
 };
+
+} // namespace tallivant::disputes

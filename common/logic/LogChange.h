@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <cstddef>
 #include <vector>
+
+namespace tallivant::common {
 
 // A change of a log described whole, with the records as they were and as
 // they are, so that a later undo or redo can replay it.
@@ -16,3 +20,5 @@ template <class Record> struct LogChange {
     // their order.
     std::vector<Record> after;
 };
+
+} // namespace tallivant::common

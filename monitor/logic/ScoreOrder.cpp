@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace tallivant::monitor {
+
 namespace {
 
 std::int32_t WrappingDifference(std::int32_t a, std::int32_t b) {
@@ -178,3 +180,5 @@ int CompareScoreKeys(const ScoreRecord& a, std::int64_t aTime, const ScoreRecord
         return 0;
     }
 }
+
+} // namespace tallivant::monitor

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "monitor/logic/ScoreRecord.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace tallivant::monitor {
 
 // The columns of the score list, which are also the sort columns.
 inline constexpr int kScoreDateColumn = 0;
@@ -41,3 +44,5 @@ void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending,
 // negative when a comes first ascending, 0 for equal keys or any other column.
 int CompareScoreKeys(const ScoreRecord& a, std::int64_t aTime, const ScoreRecord& b,
                      std::int64_t bTime, int sortColumn);
+
+} // namespace tallivant::monitor

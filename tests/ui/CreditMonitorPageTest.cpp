@@ -1,5 +1,6 @@
 #include "CreditMonitorFixture.h"
 #include "ModelMirror.h"
+#include "tests/ui/ScoreBureaus.h"
 
 #include "monitor/AddItemTemplate.h"
 #include "monitor/CredMonTemplate.h"
@@ -25,10 +26,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 using Rows = std::vector<std::vector<std::u16string>>;
-
-constexpr int kEquifax = 0, kExperian = 1, kTransUnion = 2, kFico = 3;
 
 // The example log of four readings, stored out of order and with stale progress.
 const ScoreCollection kExampleFile = {
@@ -672,7 +673,7 @@ TEST_F(CreditMonitorPageTest, ADamagedFileIsReportedShowsNothingAndIsKeptBeforeT
 namespace {
 // What a screen reader says for an input: its labelled-by relation where it
 // has one (a drop-down list is named by its value), else its name.
-QString announcedLabel(QWidget* widget) {
+QString spokenLabel(QWidget* widget) {
     QAccessibleInterface* input = QAccessible::queryAccessibleInterface(widget);
     const auto labels = input->relations(QAccessible::Label);
     if (!labels.isEmpty()) {
@@ -684,7 +685,7 @@ QString announcedLabel(QWidget* widget) {
 
 TEST_F(CreditMonitorPageTest, ScreenReadersHearTheLabelsAndReadTheTable) {
     start(kExampleFile);
-    EXPECT_EQ(announcedLabel(page().item(CredMonId::BureauFilter)), QStringLiteral("Bureau"));
+    EXPECT_EQ(spokenLabel(page().item(CredMonId::BureauFilter)), QStringLiteral("Bureau"));
 
     // The table: its cells, its column headings and which rows are selected.
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&list());
@@ -709,7 +710,7 @@ TEST_F(CreditMonitorPageTest, ScreenReadersHearTheLabelsAndReadTheTable) {
     Dialog::setModalScript([&](Dialog& dialog) {
         for (int id : {AddItemId::Bureau, AddItemId::Date, AddItemId::Name, AddItemId::Score,
                        AddItemId::Notes}) {
-            heard.push_back(announcedLabel(dialog.item(id)));
+            heard.push_back(spokenLabel(dialog.item(id)));
         }
     });
     click(CredMonId::Add);
@@ -917,3 +918,5 @@ TEST_F(CreditMonitorPageTest, RowsToldOfAChangeEqualTheRowsOfAWholeRebuild) {
         EXPECT_EQ(list().selectionMark(), -1) << c.what;
     }
 }
+
+} // namespace tallivant::ui
