@@ -5,7 +5,7 @@
 #include "core/NumberFormat.h"
 #include "core/NumberScan.h"
 #include "monitor/AddItemTemplate.h"
-#include "monitor/logic/Bureau.h"
+#include "common/logic/CreditBureaus.h"
 #include "platform/DataExchange.h"
 #include "platform/DatePicker.h"
 #include "platform/InputNotice.h"

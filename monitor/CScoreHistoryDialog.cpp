@@ -6,7 +6,7 @@
 #include "core/NumberFormat.h"
 #include "core/PrintDevice.h"
 #include "monitor/ScoreHistoryTemplate.h"
-#include "monitor/logic/Bureau.h"
+#include "common/logic/CreditBureaus.h"
 #include "monitor/logic/ScoreBands.h"
 #include "monitor/logic/ScoreHistoryPrintout.h"
 #include "platform/ChartView.h"

@@ -3,7 +3,7 @@
 #include "core/LocalTime.h"
 #include "core/NumberFormat.h"
 #include "core/TypedDate.h"
-#include "monitor/logic/Bureau.h"
+#include "common/logic/CreditBureaus.h"
 #include "monitor/logic/ScoreList.h"
 
 namespace {

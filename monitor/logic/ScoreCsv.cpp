@@ -2,7 +2,7 @@
 
 #include "common/logic/ImportDuplicates.h"
 #include "core/TextConversion.h"
-#include "monitor/logic/Bureau.h"
+#include "common/logic/CreditBureaus.h"
 #include "monitor/logic/ScoreList.h"
 #include "monitor/logic/ScoreOrder.h"
 #include "monitor/logic/ScoreTable.h"

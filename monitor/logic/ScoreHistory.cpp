@@ -2,7 +2,7 @@
 
 #include "core/LocalTime.h"
 #include "core/NumberFormat.h"
-#include "monitor/logic/Bureau.h"
+#include "common/logic/CreditBureaus.h"
 #include "monitor/logic/ScoreList.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "common/logic/PrintMark.h"
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
-#include "monitor/logic/Bureau.h"
+#include "common/logic/CreditBureaus.h"
 #include "monitor/logic/ScoreBands.h"
 #include "monitor/logic/ScoreList.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/LocalTime.h"
 #include "core/StableOrder.h"
-#include "monitor/logic/Bureau.h"
+#include "common/logic/CreditBureaus.h"
 
 #include <array>
 #include <cstddef>

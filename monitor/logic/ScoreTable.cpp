@@ -4,7 +4,7 @@
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
 #include "monitor/AddItemTemplate.h"
-#include "monitor/logic/Bureau.h"
+#include "common/logic/CreditBureaus.h"
 #include "monitor/logic/ScoreCsv.h"
 #include "monitor/logic/ScoreList.h"
 

@@ -1,5 +1,5 @@
 #include "monitor/logic/ScoreCsv.h"
-#include "monitor/logic/Bureau.h"
+#include "common/logic/CreditBureaus.h"
 #include "monitor/logic/ScoreList.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "monitor/logic/ScoreList.h"
-#include "monitor/logic/Bureau.h"
+#include "common/logic/CreditBureaus.h"
 
 #include <gtest/gtest.h>
 
