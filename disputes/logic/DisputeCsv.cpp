@@ -127,24 +127,6 @@ std::u16string Quoted(std::size_t column, const std::string& field) {
     return Heading(column) + u" \"" + CsvText(field) + u"\"";
 }
 
-// The order of the table's dates with slashes, from a reading of its date
-// columns ahead of the import. A table without a slash anywhere (such as one
-// this program exported) is not read twice.
-SlashDates SlashDatesOf(std::string_view text,
-                        const std::vector<std::optional<std::size_t>>& columns) {
-    if (text.find('/') == std::string_view::npos) {
-        return {};
-    }
-    CsvImportTable table = OpenCsvImport(text, CsvNames(DisputeTable()), {kRecipientColumn});
-    std::vector<CsvDateField> dates;
-    for (std::size_t row = 2; table.NextRow(); ++row) {
-        for (std::size_t column : kDateColumns) {
-            dates.push_back({CsvField(table.row, columns[column]), row});
-        }
-    }
-    return FindSlashOrder(dates);
-}
-
 // A text field as the tracker's boxes keep text: without the apostrophe an
 // export puts before a formula, and with line feeds alone between lines (a
 // spreadsheet may write CR LF).
@@ -274,7 +256,12 @@ DisputeImport ImportDisputeCsv(std::string_view text, SlashOrder unsettled,
         return result;
     }
     result.accepted.reserve(CsvRowsAtMost(text));
-    result.slashDates = SlashDatesOf(text, table.columns);
+    std::vector<std::optional<std::size_t>> dateColumns;
+    for (std::size_t column : kDateColumns) {
+        dateColumns.push_back(table.columns[column]);
+    }
+    result.slashDates =
+        SlashDatesOf(text, CsvNames(DisputeTable()), {kRecipientColumn}, dateColumns);
     const SlashOrder order =
         result.slashDates.kind == SlashDates::Kind::Settled ? result.slashDates.order : unsettled;
     for (std::size_t i = 1; table.NextRow(); ++i) {

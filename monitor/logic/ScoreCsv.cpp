@@ -1,8 +1,8 @@
 #include "monitor/logic/ScoreCsv.h"
 
+#include "common/logic/CreditBureaus.h"
 #include "common/logic/ImportDuplicates.h"
 #include "core/TextConversion.h"
-#include "common/logic/CreditBureaus.h"
 #include "monitor/logic/ScoreList.h"
 #include "monitor/logic/ScoreOrder.h"
 #include "monitor/logic/ScoreTable.h"
@@ -36,20 +36,6 @@ std::optional<std::int32_t> BureauOf(const std::string& field) {
 auto ReadingKey(const ScoreRecord& record) {
     return std::tie(record.date.wYear, record.date.wMonth, record.date.wDay, record.bureau,
                     record.score, record.name);
-}
-// The order of the table's dates with slashes, from a reading of its date
-// column ahead of the import. A table without a slash anywhere (such as one
-// this program exported) is not read twice.
-SlashDates SlashDatesOf(std::string_view text, std::optional<std::size_t> dateColumn) {
-    if (text.find('/') == std::string_view::npos) {
-        return {};
-    }
-    CsvImportTable table = OpenCsvImport(text, CsvNames(ScoreTable()), {kDate, kBureau, kScore});
-    std::vector<std::string> dates;
-    while (table.NextRow()) {
-        dates.push_back(CsvField(table.row, dateColumn));
-    }
-    return FindSlashOrder(dates, 2);
 }
 } // namespace
 
@@ -87,7 +73,8 @@ ScoreImport ImportScoreCsv(std::string_view text, SlashOrder unsettled) {
     const auto field = [&columns](const CsvRow& row, std::size_t column) {
         return CsvField(row, columns[column]);
     };
-    result.slashDates = SlashDatesOf(text, columns[kDate]);
+    result.slashDates =
+        SlashDatesOf(text, CsvNames(ScoreTable()), {kDate, kBureau, kScore}, {columns[kDate]});
     const SlashOrder order =
         result.slashDates.kind == SlashDates::Kind::Settled ? result.slashDates.order : unsettled;
     for (std::size_t i = 1; table.NextRow(); ++i) {
