@@ -1,11 +1,11 @@
 #include "monitor/CAddItemDialog.h"
 
 #include "common/LogColumnsView.h"
+#include "common/logic/CreditBureaus.h"
 #include "core/LocalTime.h"
 #include "core/NumberFormat.h"
 #include "core/NumberScan.h"
 #include "monitor/AddItemTemplate.h"
-#include "common/logic/CreditBureaus.h"
 #include "platform/DataExchange.h"
 #include "platform/DatePicker.h"
 #include "platform/InputNotice.h"

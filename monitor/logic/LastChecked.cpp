@@ -1,9 +1,9 @@
 #include "monitor/logic/LastChecked.h"
 
+#include "common/logic/CreditBureaus.h"
 #include "core/LocalTime.h"
 #include "core/NumberFormat.h"
 #include "core/TypedDate.h"
-#include "common/logic/CreditBureaus.h"
 #include "monitor/logic/ScoreList.h"
 
 namespace {

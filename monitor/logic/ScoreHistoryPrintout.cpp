@@ -1,11 +1,11 @@
 #include "monitor/logic/ScoreHistoryPrintout.h"
 
+#include "common/logic/CreditBureaus.h"
 #include "common/logic/FlowPrintout.h"
 #include "common/logic/PrintFonts.h"
 #include "common/logic/PrintMark.h"
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
-#include "common/logic/CreditBureaus.h"
 #include "monitor/logic/ScoreBands.h"
 #include "monitor/logic/ScoreList.h"
 

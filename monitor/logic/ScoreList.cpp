@@ -1,7 +1,7 @@
 #include "monitor/logic/ScoreList.h"
 
-#include "core/NumberFormat.h"
 #include "common/logic/CreditBureaus.h"
+#include "core/NumberFormat.h"
 #include "monitor/logic/ScoreOrder.h"
 #include "monitor/logic/ScoreTable.h"
 

@@ -1,10 +1,10 @@
 #include "monitor/logic/ScoreTable.h"
 
+#include "common/logic/CreditBureaus.h"
 #include "common/logic/CsvColumns.h"
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
 #include "monitor/AddItemTemplate.h"
-#include "common/logic/CreditBureaus.h"
 #include "monitor/logic/ScoreCsv.h"
 #include "monitor/logic/ScoreList.h"
 
