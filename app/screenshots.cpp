@@ -132,10 +132,10 @@ std::vector<BureauSeries> SampleHistory() {
         if (history.empty() || history.back().bureau != reading.bureau) {
             history.push_back({reading.bureau, {}});
         }
-        SystemTime date;
-        date.wYear = static_cast<std::uint16_t>(2025 + (reading.month - 1) / 12);
-        date.wMonth = static_cast<std::uint16_t>((reading.month - 1) % 12 + 1);
-        date.wDay = 15;
+        DateTime date;
+        date.year = static_cast<std::uint16_t>(2025 + (reading.month - 1) / 12);
+        date.month = static_cast<std::uint16_t>((reading.month - 1) % 12 + 1);
+        date.day = 15;
         const std::int32_t before =
             history.back().points.empty() ? reading.score : history.back().points.back().score;
         history.back().points.push_back(

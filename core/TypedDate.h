@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CalendarDate.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,14 +9,6 @@
 
 // The order in which a date box takes day, month and year.
 enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
-
-struct CalendarDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-
-    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
-};
 
 // Whether a comes before b on the calendar.
 bool Before(const CalendarDate& a, const CalendarDate& b);

@@ -45,11 +45,11 @@ void CAddItemDialog::OnInitDialog() {
     // A bureau number from a damaged file selects nothing.
     setListSelection(AddItemId::Bureau, IsKnownBureau(record_->bureau) ? record_->bureau : -1);
 
-    if (record_->date.wYear != 0) {
+    if (record_->date.year != 0) {
         // The picker holds the stored date and time to the second; a new entry
         // keeps the time at which the dialog opened.
-        SystemTime shown = record_->date;
-        shown.wMilliseconds = 0;
+        DateTime shown = record_->date;
+        shown.millisecond = 0;
         itemAs<DatePicker>(AddItemId::Date)->setTime(shown);
     }
     setItemText(AddItemId::Name, record_->name);
@@ -76,7 +76,7 @@ void CAddItemDialog::OnOK() {
         return;
     }
     auto* picker = itemAs<DatePicker>(AddItemId::Date);
-    const std::optional<SystemTime> date = picker->typedTime();
+    const std::optional<DateTime> date = picker->typedTime();
     if (!date) {
         // Refused as typed: the record keeps its date until the user gives one.
         picker->setFocus(Qt::OtherFocusReason);
@@ -84,7 +84,7 @@ void CAddItemDialog::OnOK() {
         InputNotice::show(picker, picker->notADateNotice());
         return;
     }
-    if (date->wYear < kFirstYearWithTimeValue) {
+    if (date->year < kFirstYearWithTimeValue) {
         // The chart and Progress could not place it: refused before anything
         // is written, the date left as typed.
         picker->setFocus(Qt::OtherFocusReason);

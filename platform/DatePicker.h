@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SystemTime.h"
+#include "core/DateTime.h"
 #include "core/TypedDate.h"
 
 #include <QDateTimeEdit>
@@ -18,13 +18,13 @@ class DatePicker : public QDateTimeEdit {
 public:
     explicit DatePicker(QWidget* parent = nullptr);
 
-    SystemTime time() const;
+    DateTime time() const;
     // A value the picker cannot show (an impossible date or time of day) leaves
     // it as it was.
-    void setTime(const SystemTime& value);
+    void setTime(const DateTime& value);
     // The date the box's text names, with the time of day the picker holds;
     // nothing when the text is no date.
-    std::optional<SystemTime> typedTime() const;
+    std::optional<DateTime> typedTime() const;
 
     // The order of the parts in words, as "day/month/year".
     QString orderHint() const;

@@ -46,14 +46,11 @@ std::vector<BureauCheck> LatestReadings(const ScoreCollection& scores,
     return checks;
 }
 
-std::int64_t CalendarDaysBetween(const SystemTime& from, const SystemTime& to) {
-    const auto day = [](const SystemTime& time) {
-        return DayNumber(CalendarDate{time.wYear, time.wMonth, time.wDay});
-    };
-    return day(to) - day(from);
+std::int64_t CalendarDaysBetween(const CalendarDate& from, const CalendarDate& to) {
+    return DayNumber(to) - DayNumber(from);
 }
 
-std::u16string LastCheckedSentence(const BureauCheck& check, const SystemTime& today) {
+std::u16string LastCheckedSentence(const BureauCheck& check, const CalendarDate& today) {
     std::u16string text = BureauText(check.bureau) + u": ";
     if (!check.latest) {
         return text + u"not checked yet.";
@@ -69,7 +66,7 @@ std::u16string LastCheckedSentence(const BureauCheck& check, const SystemTime& t
     return text + u", on " + ScoreDateText(*check.latest) + u".";
 }
 
-std::u16string LastCheckedText(const std::vector<BureauCheck>& checks, const SystemTime& today) {
+std::u16string LastCheckedText(const std::vector<BureauCheck>& checks, const CalendarDate& today) {
     std::u16string text;
     for (const BureauCheck& check : checks) {
         if (!text.empty()) {
@@ -80,7 +77,7 @@ std::u16string LastCheckedText(const std::vector<BureauCheck>& checks, const Sys
     return text;
 }
 
-std::u16string LastCheckedLine(const std::vector<BureauCheck>& checks, const SystemTime& today) {
+std::u16string LastCheckedLine(const std::vector<BureauCheck>& checks, const CalendarDate& today) {
     std::u16string text = u"Last checked:";
     bool first = true;
     for (const BureauCheck& check : checks) {

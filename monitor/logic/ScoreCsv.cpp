@@ -34,24 +34,24 @@ std::optional<std::int32_t> BureauOf(const std::string& field) {
 // What makes two readings the same: the day (not the time, which a table
 // typed by hand leaves out), bureau, score and name.
 auto ReadingKey(const ScoreRecord& record) {
-    return std::tie(record.date.wYear, record.date.wMonth, record.date.wDay, record.bureau,
+    return std::tie(record.date.year, record.date.month, record.date.day, record.bureau,
                     record.score, record.name);
 }
 } // namespace
 
-std::u16string ScoreCsvDateText(const SystemTime& date) {
+std::u16string ScoreCsvDateText(const DateTime& date) {
     std::u16string text;
-    AppendNumber(text, date.wYear, 4);
+    AppendNumber(text, date.year, 4);
     text += u'-';
-    AppendNumber(text, date.wMonth, 2);
+    AppendNumber(text, date.month, 2);
     text += u'-';
-    AppendNumber(text, date.wDay, 2);
+    AppendNumber(text, date.day, 2);
     text += u' ';
-    AppendNumber(text, date.wHour, 2);
+    AppendNumber(text, date.hour, 2);
     text += u':';
-    AppendNumber(text, date.wMinute, 2);
+    AppendNumber(text, date.minute, 2);
     text += u':';
-    AppendNumber(text, date.wSecond, 2);
+    AppendNumber(text, date.second, 2);
     return text;
 }
 
@@ -80,7 +80,7 @@ ScoreImport ImportScoreCsv(std::string_view text, SlashOrder unsettled) {
     for (std::size_t i = 1; table.NextRow(); ++i) {
         const CsvRow& row = table.row;
         const std::string dateField = field(row, kDate);
-        const std::optional<SystemTime> date = ParseCsvDate(dateField, order);
+        const std::optional<DateTime> date = ParseCsvDate(dateField, order);
         if (!date) {
             result.refused.push_back({i + 1, u"Date \"" + CsvText(dateField) +
                                                  u"\" is not a possible date written as "

@@ -16,7 +16,7 @@
 std::string ScoreCsv(const ScoreCollection& scores, int filterSelection);
 
 // "2008-03-05 14:30:15".
-std::u16string ScoreCsvDateText(const SystemTime& date);
+std::u16string ScoreCsvDateText(const DateTime& date);
 
 using ScoreImport = CsvImport<ScoreRecord>;
 

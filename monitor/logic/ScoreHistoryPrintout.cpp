@@ -103,11 +103,7 @@ std::u16string DateOfTime(std::int64_t time) {
     if (localtime_r(&seconds, &local) == nullptr) {
         return {};
     }
-    SystemTime date;
-    date.wYear = static_cast<std::uint16_t>(local.tm_year + 1900);
-    date.wMonth = static_cast<std::uint16_t>(local.tm_mon + 1);
-    date.wDay = static_cast<std::uint16_t>(local.tm_mday);
-    return ScoreDateText(date);
+    return ScoreDateText(CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
 }
 
 void Line(PrintPage& page, int x1, int y1, int x2, int y2) {

@@ -32,9 +32,8 @@ bool PassesBureauFilter(const ScoreRecord& record, int filterSelection) {
     return IsKnownBureau(record.bureau) && filterSelection == record.bureau + 1;
 }
 
-std::u16string ScoreDateText(const SystemTime& date) {
-    return TwoDigitsAndSlash(date.wDay) + TwoDigitsAndSlash(date.wMonth) +
-           FormatUnsigned(date.wYear);
+std::u16string ScoreDateText(const CalendarDate& date) {
+    return TwoDigitsAndSlash(date.day) + TwoDigitsAndSlash(date.month) + FormatUnsigned(date.year);
 }
 
 // Replacements never bring in a CR, so one pass from the start finds the same

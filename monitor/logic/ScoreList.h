@@ -20,7 +20,7 @@ std::vector<std::u16string> BureauFilterTexts();
 bool PassesBureauFilter(const ScoreRecord& record, int filterSelection);
 
 // A date as day/month/year, day and month with two digits: 05/03/2008.
-std::u16string ScoreDateText(const SystemTime& date);
+std::u16string ScoreDateText(const CalendarDate& date);
 
 // Notes on one line: each CR and the character after it become one space, a
 // CR at the very end a space alone.
