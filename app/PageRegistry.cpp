@@ -90,31 +90,31 @@ constexpr std::array<PageDescriptor, kPageCount> kPageTable = {{
      .make = MakePage<CHelpDialog>},
 }};
 
-constexpr bool IsText(const char16_t* text) {
+constexpr bool IsPageText(const char16_t* text) {
     return text != nullptr && *text != u'\0';
 }
-constexpr bool IsText(const char* text) {
+constexpr bool IsPageText(const char* text) {
     return text != nullptr && *text != '\0';
 }
 
 // What one page must give: its place in page order, a name, a screenshot, a
 // way to be made, and, for every page but the menu, a picture button in a
 // cell of the menu's grid.
-constexpr bool IsComplete(const PageDescriptor& page, std::size_t place) {
+constexpr bool IsCompletePage(const PageDescriptor& page, std::size_t place) {
     const MenuCell& cell = page.menu;
     const bool menuCell = page.id == Page::Menu
                               ? !cell.onMenu()
                               : cell.column >= 0 && cell.column < kMenuColumns && cell.row >= 0 &&
-                                    cell.row < kMenuRows && IsText(cell.picture) &&
+                                    cell.row < kMenuRows && IsPageText(cell.picture) &&
                                     cell.button != 0 && cell.caption != 0 &&
                                     cell.button != cell.caption;
-    return static_cast<std::size_t>(page.id) == place && IsText(page.name) &&
-           IsText(page.screenshot) && page.make != nullptr && menuCell;
+    return static_cast<std::size_t>(page.id) == place && IsPageText(page.name) &&
+           IsPageText(page.screenshot) && page.make != nullptr && menuCell;
 }
 
 // Whether two pages would be told apart by no one: the same name, picture
 // file, menu cell or menu control.
-constexpr bool Clash(const PageDescriptor& a, const PageDescriptor& b) {
+constexpr bool PagesClash(const PageDescriptor& a, const PageDescriptor& b) {
     using Text16 = std::u16string_view;
     const bool sameCell = a.menu.onMenu() && b.menu.onMenu() &&
                           ((a.menu.column == b.menu.column && a.menu.row == b.menu.row) ||
@@ -124,13 +124,13 @@ constexpr bool Clash(const PageDescriptor& a, const PageDescriptor& b) {
            std::string_view(a.screenshot) == std::string_view(b.screenshot) || sameCell;
 }
 
-constexpr bool IsCompleteTable(const std::array<PageDescriptor, kPageCount>& pages) {
+constexpr bool IsCompletePageTable(const std::array<PageDescriptor, kPageCount>& pages) {
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (!IsComplete(pages[i], i)) {
+        if (!IsCompletePage(pages[i], i)) {
             return false;
         }
         for (std::size_t j = 0; j < i; ++j) {
-            if (Clash(pages[i], pages[j])) {
+            if (PagesClash(pages[i], pages[j])) {
                 return false;
             }
         }
@@ -139,7 +139,7 @@ constexpr bool IsCompleteTable(const std::array<PageDescriptor, kPageCount>& pag
 }
 
 // A page left out, or one missing a field, stops the build here.
-static_assert(IsCompleteTable(kPageTable),
+static_assert(IsCompletePageTable(kPageTable),
               "each page is in page order, named, pictured, made, and, but the menu, on the "
               "menu in a cell and with controls of its own");
 } // namespace
