@@ -33,7 +33,7 @@ std::optional<CalendarDate> ReadTypedDate(std::u16string_view text, DateOrder or
 // Whether the date exists in the Gregorian calendar (years 1 to 9999).
 bool IsCalendarDate(const CalendarDate& date);
 
-// The date as files keep it: "2026-03-07".
+// The date as files and exported tables keep it: "2026-03-07".
 std::string IsoDateText(const CalendarDate& date);
 // A date in exactly that form (ten characters) that exists, else nothing.
 std::optional<CalendarDate> ReadIsoDate(std::string_view text);

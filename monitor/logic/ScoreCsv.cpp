@@ -3,6 +3,7 @@
 #include "common/logic/CreditBureaus.h"
 #include "common/logic/ImportDuplicates.h"
 #include "core/TextConversion.h"
+#include "core/TypedDate.h"
 #include "monitor/logic/ScoreList.h"
 #include "monitor/logic/ScoreOrder.h"
 #include "monitor/logic/ScoreTable.h"
@@ -40,13 +41,7 @@ auto ReadingKey(const ScoreRecord& record) {
 } // namespace
 
 std::u16string ScoreCsvDateText(const DateTime& date) {
-    std::u16string text;
-    AppendNumber(text, date.year, 4);
-    text += u'-';
-    AppendNumber(text, date.month, 2);
-    text += u'-';
-    AppendNumber(text, date.day, 2);
-    text += u' ';
+    std::u16string text = Utf8ToUtf16(IsoDateText(date)) + u' ';
     AppendNumber(text, date.hour, 2);
     text += u':';
     AppendNumber(text, date.minute, 2);

@@ -46,6 +46,22 @@ TEST(ScoreCsvTest, ExportWritesTheFilteredRowsInListOrder) {
                                     "2024-02-29 00:00:00,Jos\xC3\xA9,FICO,900,0,\r\n");
 }
 
+TEST(ScoreCsvTest, ADateIsWrittenWithItsTimeAndEveryFieldWhole) {
+    const struct {
+        DateTime date;
+        const char16_t* text;
+    } cases[] = {
+        {Date(2008, 3, 3, 5, 14, 30, 15), u"2008-03-05 14:30:15"},
+        {Date(5, 1, 0, 2, 3, 4, 5), u"0005-01-02 03:04:05"},
+        // Fields only a damaged file holds.
+        {Date(65535, 65535, 65535, 65535, 65535, 65535, 65535),
+         u"65535-65535-65535 65535:65535:65535"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScoreCsvDateText(c.date), c.text);
+    }
+}
+
 TEST(ScoreCsvTest, ExportThenImportGivesTheSameReadings) {
     const ScoreImport imported = ImportScoreCsv(ScoreCsv(kScores, kAllBureausFilter));
     EXPECT_EQ(imported.error, std::nullopt);
