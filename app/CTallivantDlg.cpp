@@ -103,6 +103,7 @@ std::u16string CTallivantDlg::OverdueDisputes() {
 
 std::vector<CreditorContact> CTallivantDlg::Creditors() {
     std::vector<CreditorContact> contacts;
+    // The registry makes each page of its own class: this one is the creditor log.
     for (const CreditorRecord& creditor :
          static_cast<CCreditorLogDialog&>(hosted(Page::CreditorLog)).creditors()) {
         contacts.push_back(
