@@ -3,14 +3,20 @@
 // Ahead of the toolkit's headers, which define a macro named like a member of
 // the log collections.
 #include "creditors/logic/CreditorFileFormat.h"
-#include "creditors/logic/PlanSettings.h"
 #include "monitor/logic/ScoreFileFormat.h"
+#include "plan/logic/PlanSettings.h"
 
 #include "app/CTallivantDlg.h"
+#include "app/logic/FolderFiles.h"
 #include "core/AtomicSave.h"
 #include "core/FilePath.h"
 #include "core/TextConversion.h"
 #include "platform/MessageBoxes.h"
+#include "privacy/CPassphraseDialog.h"
+#include "privacy/logic/BackupWatch.h"
+#include "privacy/logic/FolderProtection.h"
+
+#include <QApplication>
 
 #include <cstdio>
 #include <string_view>
@@ -21,12 +27,17 @@ constexpr std::u16string_view kAlreadyRunning =
 } // namespace
 
 bool CTallivantApp::InitInstance() {
-    if (!BeginSession({})) {
+    if (!BeginSession({}) || !OpenProtectedFolder({})) {
         return false;
     }
-    CTallivantDlg host;
-    host.DoModal();
-    return false;
+    BackupWatch::Start({}, FolderFileNames());
+    for (;;) {
+        CTallivantDlg host;
+        host.DoModal();
+        if (!host.restartsPages()) {
+            return false;
+        }
+    }
 }
 
 bool CTallivantApp::BeginSession(const std::string& folder) {
@@ -45,8 +56,40 @@ bool CTallivantApp::BeginSession(const std::string& folder) {
     }
     // With the folder held no other save can be under way, so every temporary
     // file beside a log was left by a save that was killed.
-    for (const char* log : {ScoreFile::kFileName, CreditorFile::kFileName, kPlanFileName}) {
-        RemoveLeftoverTemporaries(PosixFileSystem::Instance(), JoinPath(folder, log));
+    std::vector<std::string> files = FolderFileNames();
+    files.push_back(kFolderKeyFileName);
+    files.push_back(FolderProtection::kJournalFileName);
+    for (const std::string& file : files) {
+        RemoveLeftoverTemporaries(PosixFileSystem::Instance(), JoinPath(folder, file));
     }
     return true;
+}
+
+bool CTallivantApp::OpenProtectedFolder(const std::string& folder) {
+    FolderProtection protection(folder, FolderFileNames());
+    protection.TidyUnkeyed();
+    if (!protection.Protected()) {
+        return true;
+    }
+    CPassphraseDialog ask(CPassphraseDialog::Kind::Open);
+    for (;;) {
+        if (ask.exec() != QDialog::Accepted) {
+            return false;
+        }
+        const SecretBytes passphrase = ask.takePassphrase();
+        std::shared_ptr<const FolderKey> key;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const ProtectionOutcome outcome = protection.Open(passphrase, key);
+        QApplication::restoreOverrideCursor();
+        if (outcome.done()) {
+            return true;
+        }
+        if (outcome.kind != ProtectionOutcome::Kind::WrongPassphrase) {
+            std::fprintf(stderr, "%s\n", Utf16ToUtf8(outcome.message).c_str());
+            MessageBoxes::framework(nullptr, outcome.message);
+            exitCode_ = 1;
+            return false;
+        }
+        ask.refuse(QStringLiteral("That is not the passphrase of this folder. Try again."));
+    }
 }

@@ -17,6 +17,11 @@ public:
     // nothing is changed then.
     bool BeginSession(const std::string& folder);
 
+    // Asks for the passphrase of a protected folder until it opens, before
+    // anything in it is read. False when the user quit instead, or the folder
+    // cannot be opened (told, and the exit code 1).
+    bool OpenProtectedFolder(const std::string& folder);
+
     // What the process returns: 1 when it did not run because the folder was
     // taken or could not be locked.
     int ExitCode() const { return exitCode_; }

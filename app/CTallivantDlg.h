@@ -30,6 +30,7 @@ public:
 
     void SwitchPage(Page page) override;
     void OpenDisputeTracker() override;
+    void OpenPrivacy() override;
     std::u16string OverdueDisputes() override;
     std::vector<CreditorContact> Creditors() override;
     SettingsFile& Settings() override;
@@ -45,6 +46,9 @@ public:
     // Ends the window unless a page holds changes that could not be saved and
     // the user chooses to stay.
     void done(int result) override;
+    // The window ended because a backup was restored: the program shows the
+    // restored files in a new one.
+    bool restartsPages() const { return restartsPages_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,6 +61,7 @@ private:
     ChildPage& hosted(Page page) const;
 
     QIcon icon_;
+    bool restartsPages_ = false;
     // In page order.
     std::array<std::unique_ptr<ChildPage>, kPageCount> pages_;
     bool initialised_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/PageDescriptor.h"
-#include "core/DialogTemplate.h"
+#include "platform/logic/DialogTemplate.h"
 
 #include <span>
 

@@ -1,6 +1,7 @@
 #include "app/CTallivantApp.h"
 #include "app/DataFolder.h"
 #include "app/logic/CommandLine.h"
+#include "app/logic/ProtectionCommand.h"
 #include "platform/ChartView.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ShownProbe.h"
@@ -40,6 +41,15 @@ int main(int argc, char** argv) {
     if (asked.action == CommandLine::Action::Version) {
         std::fputs(VersionText().c_str(), stdout);
         return 0;
+    }
+    // A change of the folder's passphrase is for scripts as much as for people:
+    // it needs no display.
+    if (asked.changesProtection) {
+        if (asked.action == CommandLine::Action::Error) {
+            std::fprintf(stderr, "tallivant: %s\nTry 'tallivant --help'.\n", asked.error.c_str());
+            return 2;
+        }
+        return RunProtectionCommand(asked, stdin, stdout, stderr);
     }
     if (!hasDisplay()) {
         std::fputs("Tallivant needs a graphical display and none was found (DISPLAY is not set); "

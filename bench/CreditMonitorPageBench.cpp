@@ -97,6 +97,21 @@ void BM_PageStart(benchmark::State& state) {
     state.counters["heap_MB"] = heap / (1024.0 * 1024.0);
 }
 
+// The read alone, the measure the page's figures are set against.
+void BM_ReadFile(benchmark::State& state) {
+    TempDirectory directory;
+    ScoreFile(directory.Path()).Save(BenchScores(static_cast<std::size_t>(state.range(0))));
+    for (auto _ : state) {
+        ScoreCollection scores;
+        ScoreFile(directory.Path()).Load(scores);
+        benchmark::DoNotOptimize(scores.size());
+        // Freed out of the measure, as the page is in BM_PageStart.
+        state.PauseTiming();
+        scores = ScoreCollection();
+        state.ResumeTiming();
+    }
+}
+
 void BM_Add(benchmark::State& state) {
     UseZone();
     ReadyPage ready(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
@@ -150,6 +165,7 @@ void BM_HeaderClick(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BM_ReadFile)->ArgName("records")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageStart)
     ->ArgName("records")
     ->Arg(0)

@@ -59,12 +59,14 @@ void BM_PageStart(benchmark::State& state) {
     TempDirectory dir;
     CreditorFile(dir.Path()).Save(BenchCreditors(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
-        CCreditorLogDialog page{CreditorFile(dir.Path())};
-        page.Create();
-        page.show();
+        auto page = std::make_unique<CCreditorLogDialog>(CreditorFile(dir.Path()));
+        page->Create();
+        page->show();
         QApplication::processEvents();
+        // Closing the page is no part of opening it, as for the read below.
         state.PauseTiming();
-        page.hide();
+        page.reset();
+        QApplication::processEvents();
         state.ResumeTiming();
     }
 }
@@ -77,6 +79,9 @@ void BM_ReadFile(benchmark::State& state) {
         CreditorCollection creditors;
         CreditorFile(dir.Path()).Load(creditors);
         benchmark::DoNotOptimize(creditors.size());
+        state.PauseTiming();
+        creditors = CreditorCollection();
+        state.ResumeTiming();
     }
 }
 

@@ -16,6 +16,8 @@ public:
     virtual void SwitchPage(Page page) = 0;
     // Opens the dispute tracker, or brings it to the front when it is open.
     virtual void OpenDisputeTracker() = 0;
+    // Opens Privacy and Backups: the data folder's passphrase.
+    virtual void OpenPrivacy() = 0;
     // How many disputes wait past their due date, as a sentence; empty when none.
     virtual std::u16string OverdueDisputes() = 0;
     // The creditors of the creditor log as it is now, in its order.

@@ -3,6 +3,7 @@
 #include "core/AtomicSave.h"
 #include "core/FileError.h"
 #include "core/FilePath.h"
+#include "core/FileSeals.h"
 #include "core/PosixFileSystem.h"
 #include "core/TextConversion.h"
 #include "platform/FileChooser.h"
@@ -11,8 +12,14 @@
 #include <new>
 
 bool ExportFile(QWidget* parent, const ExportRequest& request) {
+    // The folder's passphrase covers only its own files: whoever exports from a
+    // protected folder is told that the copy goes out unprotected.
+    std::u16string caption = request.caption;
+    if (FileSeals::For({}) != nullptr) {
+        caption += u" (the exported file is not protected by the folder's passphrase)";
+    }
     const std::optional<std::u16string> chosen = FileChooser::choose(
-        parent, FileChooser::Request{true, request.caption, request.suggestedName, request.filter});
+        parent, FileChooser::Request{true, caption, request.suggestedName, request.filter});
     if (!chosen) {
         return false;
     }

@@ -17,7 +17,8 @@ struct ExportRequest {
 // old file stays whole until the new one is complete. A new file gets the
 // user's usual permissions (0666 less the umask), not the logs' owner-only
 // ones; a rewritten file keeps its own. A failure is shown in the program's
-// box. True when the file was written.
+// box. True when the file was written. When the data folder is protected with
+// a passphrase, the dialog's caption says that the exported file is not.
 bool ExportFile(QWidget* parent, const ExportRequest& request);
 
 // The writing half of ExportFile, for a caller that makes the bytes only once

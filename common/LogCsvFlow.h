@@ -4,6 +4,7 @@
 #include "common/ExportFile.h"
 #include "common/ImportFile.h"
 #include "common/logic/ImportSummary.h"
+#include "common/logic/LogDescription.h"
 #include "common/logic/LogTable.h"
 #include "platform/MessageBoxes.h"
 
@@ -17,8 +18,8 @@
 class QWidget;
 
 // Export... and Import... of a log, the same steps for every log: a page
-// calls them with its table. File is the log's file (a RecordFile, or any
-// with its Record, Collection, kMaxEntries, Bytes and WithinBounds), whose
+// calls them with its table (Export) or its description (Import). File is the log's file (a
+// RecordFile, or any with its Record, Collection, kMaxEntries, Bytes and WithinBounds), whose
 // bounds an import must keep.
 
 // Offers to write csv, the log's records as the list shows them.
@@ -82,26 +83,27 @@ CImportPreviewDialog::Preview ImportPreview(const LogTable<Record>& table,
 // calls added, which shows and saves the log as after an Add. Nothing is
 // added when any step is refused.
 template <class File>
-void ImportIntoLog(QWidget* page, const LogTable<typename File::Record>& table,
+void ImportIntoLog(QWidget* page, const LogDescription<typename File::Record>& description,
                    typename File::Collection& log, const std::function<void()>& added) {
     using Record = typename File::Record;
+    const LogTable<Record>& table = description.table;
     const std::optional<std::string> text = ImportFile(page, u"Import " + table.recordsName);
     if (!text) {
         return;
     }
-    CsvImport<Record> imported = table.importCsv(*text, SlashOrder::DayMonth);
+    CsvImport<Record> imported = description.importCsv(*text, SlashOrder::DayMonth);
     if (imported.error) {
         MessageBoxes::framework(page, *imported.error);
         return;
     }
-    table.setAsideDuplicates(imported, log);
+    description.setAsideDuplicates(imported, log);
     if (!ImportFits<File>(page, log, imported.accepted)) {
         return;
     }
     // Read again in the order the user picks for dates with slashes.
     const auto reread = [&](SlashOrder order) {
-        imported = table.importCsv(*text, order);
-        table.setAsideDuplicates(imported, log);
+        imported = description.importCsv(*text, order);
+        description.setAsideDuplicates(imported, log);
         return ImportPreview(table, imported);
     };
     CImportPreviewDialog preview(ImportPreview(table, imported), reread);
@@ -113,7 +115,8 @@ void ImportIntoLog(QWidget* page, const LogTable<typename File::Record>& table,
             std::move(imported.duplicates[static_cast<std::size_t>(ticked)]));
     }
     // Ticked rows, or another order of the dates, may have made the import larger.
-    if (imported.accepted.empty() || !ImportFits<File>(page, log, imported.accepted)) {
+    if (imported.accepted.empty() || !ImportFits<File>(page, log, imported.accepted) ||
+        !BackedUpBeforeImport(page)) {
         return;
     }
     log.insert(log.end(), std::make_move_iterator(imported.accepted.begin()),

@@ -1,20 +1,9 @@
 #include "common/LogPage.h"
 
-#include "common/ShowSaveResult.h"
 #include "platform/MessageBoxes.h"
-
-std::u16string LogPage::unsavedFile() const {
-    return unsaved_ ? logFileName() : std::u16string();
-}
 
 bool LogPage::SaveAgain() {
     return SaveLog();
-}
-
-bool LogPage::SaveLog() {
-    const FileSaveResult result = WriteLogFile();
-    unsaved_ = !result.saved;
-    return ShowSaveResult(this, result, MessageBoxes::applicationName());
 }
 
 void LogPage::bindDeleteKey(int listId, int deleteId) {

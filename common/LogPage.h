@@ -2,32 +2,26 @@
 
 #include "common/ChildPage.h"
 #include "core/FileLoadResult.h"
-#include "core/FileSaveResult.h"
 
 #include <string>
 
-// A page that keeps a log in a file of its own. Every change is saved at once
-// and Back saves before it returns to the menu. A save that failed is reported
-// and remembered, so that the host asks before the program closes over changes
-// that exist only in memory, and Back stays on the page.
+// A page that keeps a log in a file of its own, its commands bound by control
+// id (RecordLogPage.h is the page over a log's records). Every change is saved
+// at once and Back saves before it returns to the menu. A save that failed is
+// reported and remembered, so that the host asks before the program closes
+// over changes that exist only in memory, and Back stays on the page.
 class LogPage : public ChildPage {
     Q_OBJECT
 public:
     using ChildPage::ChildPage;
 
-    std::u16string unsavedFile() const override;
     bool SaveAgain() override;
 
 protected:
-    // Writes the whole log to its file.
-    virtual FileSaveResult WriteLogFile() = 0;
-    // The file's name as the user should read it.
-    virtual std::u16string logFileName() const = 0;
-
     // Saves the log, shows what the save has to tell (a kept copy of an
-    // unreadable earlier file, a failure), and remembers a failure. True when
-    // the log is on disk.
-    bool SaveLog();
+    // unreadable earlier file, a failure), and remembers a failure for
+    // unsavedFile. True when the log is on disk.
+    virtual bool SaveLog() = 0;
     // Shows why a load stopped part-way; a file that could not be opened says nothing.
     void ReportLoad(const FileLoadResult& result);
     // Saves, then returns to the menu; stays on the page when the save failed.
@@ -60,7 +54,4 @@ protected:
 
     // A list print-out's check: "No items to print" for an empty list.
     bool HasItemsToPrint(int rowCount);
-
-private:
-    bool unsaved_ = false;
 };

@@ -1,5 +1,6 @@
 #include "core/FileError.h"
 
+#include "core/FileSeal.h"
 #include "core/TextConversion.h"
 
 #include <cerrno>
@@ -46,6 +47,18 @@ std::u16string Template(FileError::Cause cause) {
     case C::LinkOfAnotherUser:
         return u"%1 is a link made by another user; Tallivant neither reads nor writes a log "
                u"through it. Remove the link, or replace it with a link of your own.";
+    case C::SealBroken:
+        return u"%1 does not open with this folder's passphrase: it was changed, cut short or "
+               u"swapped with another file, or it belongs to another folder. Nothing of it was "
+               u"read, and it is kept aside before the next save.";
+    case C::NotSealed:
+        return u"%1 is not protected with this folder's passphrase, although the folder is. It "
+               u"was not read, and it is kept aside before the next save.";
+    case C::SealedWithoutKey:
+        return u"%1 is protected with a passphrase, but this folder has no key file (" +
+               Utf8ToUtf16(kFolderKeyFileName) +
+               u"), so it cannot be opened. It was not read, and it is kept aside before the "
+               u"next save.";
     case C::Generic:
         break;
     }

@@ -35,6 +35,13 @@ public:
         // A symbolic link in a log's place that another user made, which could
         // point the save at any file this user may write.
         LinkOfAnotherUser,
+        // A file of a protected folder that does not open whole under the
+        // folder's key (changed, cut short, swapped with another file, or sealed
+        // in another folder), or that is not sealed at all; and a sealed file
+        // in a folder that has no key.
+        SealBroken,
+        NotSealed,
+        SealedWithoutKey,
     };
 
     // fileName empty: the error belongs to no named file.

@@ -4,6 +4,8 @@
 #include "core/ContentHash.h"
 #include "core/FileDescriptor.h"
 #include "core/FilePath.h"
+#include "core/FileSeals.h"
+#include "core/FolderChanges.h"
 #include "core/LogLimits.h"
 #include "core/ReadDescriptor.h"
 #include "core/TextConversion.h"
@@ -118,6 +120,20 @@ void LogFile::Know(const FileIdentity& version, const std::vector<std::uint8_t>*
                    .count();
 }
 
+void LogFile::FollowOwnRewrites() {
+    // A chain is as long as the protection changes of one run; the bound only
+    // guards against a version met again.
+    for (int step = 0; known_ && step < 64; ++step) {
+        const FileSeals::Rewrite* rewrite = FileSeals::RewriteOf(Path(), *known_);
+        if (rewrite == nullptr) {
+            return;
+        }
+        known_ = rewrite->to;
+        knownHash_ = rewrite->toHash;
+        knownAt_ = rewrite->seenAt;
+    }
+}
+
 bool LogFile::ChangedSinceKnown(const std::string& target, const FileIdentity& now) {
     if (!known_ || !known_->SameSizeAndModificationAs(now)) {
         return true;
@@ -196,10 +212,12 @@ FileLoadResult LogFile::LoadBytes(const std::function<void(const std::vector<std
     if (!S_ISREG(info.st_mode)) {
         return Unreadable(FileError(FileError::Cause::AccessDenied, fileName_));
     }
+    // A protected folder's file is read within the sealed size of the bound.
+    const FileSeal* seal = FileSeals::For(directory_);
     RegularFileContent content;
     try {
-        content =
-            ReadRegularFile(fs_, Path(), maxBytes_, fileName_, FileError::Cause::AccessDenied);
+        content = ReadRegularFile(fs_, Path(), seal ? seal->SealedBound(maxBytes_) : maxBytes_,
+                                  fileName_, FileError::Cause::AccessDenied);
     } catch (const FileError& error) {
         // Gone since it was seen: as on a first start.
         if (error.OsError() == ENOENT) {
@@ -217,7 +235,7 @@ FileLoadResult LogFile::LoadBytes(const std::function<void(const std::vector<std
         tooLarge_ = true;
         return {false, FileError(FileError::Cause::TooLarge, fileName_).Message()};
     }
-    const std::vector<std::uint8_t>& bytes = content.bytes;
+    std::vector<std::uint8_t>& bytes = content.bytes;
     Know(seen, &bytes);
 
     auto drop = [&] {
@@ -226,7 +244,17 @@ FileLoadResult LogFile::LoadBytes(const std::function<void(const std::vector<std
         }
     };
     try {
-        read(bytes);
+        if (seal != nullptr) {
+            // Opened whole before any of it is read; the sealed bytes go at once.
+            std::vector<std::uint8_t> opened = seal->Open(fileName_, bytes);
+            bytes = std::vector<std::uint8_t>();
+            read(opened);
+        } else {
+            if (FileSeals::LooksSealed(bytes.data(), bytes.size())) {
+                throw FileError(FileError::Cause::SealedWithoutKey);
+            }
+            read(bytes);
+        }
     } catch (const FileError& error) {
         damaged_ = true;
         if (error.GetCause() == FileError::Cause::TooLarge ||
@@ -312,6 +340,7 @@ void LogFile::KeepBeforeReplacing(const std::string& target, std::u16string& not
 
 FileSaveResult LogFile::Save(const std::vector<std::uint8_t>& bytes) {
     FileSaveResult result;
+    std::optional<std::u16string> backupProblem;
     try {
         if (unread_) {
             std::string target;
@@ -328,10 +357,20 @@ FileSaveResult LogFile::Save(const std::vector<std::uint8_t>& bytes) {
                 return result;
             }
         }
+        FollowOwnRewrites();
+        // A copy of the folder first, at the day's first change; the change is
+        // saved all the same when the copy fails, and the user is told.
+        backupProblem = FolderChanges::Before(directory_, FolderChanges::Change::Save);
+        std::vector<std::uint8_t> sealed;
+        const std::vector<std::uint8_t>* onDisk = &bytes;
+        if (const FileSeal* seal = FileSeals::For(directory_)) {
+            sealed = seal->Seal(fileName_, bytes.data(), bytes.size());
+            onDisk = &sealed;
+        }
         const AtomicSaveOutcome outcome = SaveFileAtomically(
-            fs_, Path(), fileName_, bytes.data(), bytes.size(),
+            fs_, Path(), fileName_, onDisk->data(), onDisk->size(),
             [&](const std::string& target) { KeepBeforeReplacing(target, result.note); });
-        Know(outcome.written, &bytes);
+        Know(outcome.written, onDisk);
         damaged_ = false;
         unread_ = false;
         result.saved = true;
@@ -343,6 +382,9 @@ FileSaveResult LogFile::Save(const std::vector<std::uint8_t>& bytes) {
         }
     } catch (const FileError& error) {
         result.error = error.Message();
+    }
+    if (backupProblem) {
+        result.note = Joined(result.note, *backupProblem);
     }
     return result;
 }

@@ -27,7 +27,9 @@
 //   the disk, no permission), or that is no regular file, is not replaced at
 //   all during this run.
 // Kept copies are second names for the file, or copies of at most the bytes it
-// had; an earlier kept copy is never replaced.
+// had; an earlier kept copy is never replaced. In a folder whose files are
+// sealed (core/FileSeals), the bytes on disk are the sealed ones: the reader
+// and the saver see only what is inside.
 class LogFile {
 public:
     // directory empty: the file lies in the current working directory.
@@ -76,6 +78,9 @@ private:
     // Remembers the version of the file that holds bytes (null: not read) as
     // the one this program last read or wrote.
     void Know(const FileIdentity& version, const std::vector<std::uint8_t>* bytes);
+    // Takes the version this program left when it sealed or opened the folder's
+    // files as the known one, if it rewrote the known one.
+    void FollowOwnRewrites();
     // Whether the file at target, now as now, is another version than the known one.
     bool ChangedSinceKnown(const std::string& target, const FileIdentity& now);
 

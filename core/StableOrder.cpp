@@ -1,6 +1,8 @@
 #include "core/StableOrder.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace {
 
@@ -16,19 +18,6 @@ template <class Key> std::vector<std::size_t> Positions(const std::vector<Keyed<
         order.push_back(item.position);
     }
     return order;
-}
-
-// Four code units from `from` on packed into one number, a missing unit as 0.
-// Heads that differ order their texts as the texts themselves do: at the first
-// difference either both units are real, or the shorter text has ended there
-// and is a prefix of the other. Only equal heads need the texts, which lie
-// scattered in memory, so most comparisons stay within the compact table.
-std::uint64_t HeadOf(std::u16string_view text, std::size_t from = 0) {
-    std::uint64_t head = 0;
-    for (std::size_t i = from; i < from + 4; ++i) {
-        head = (head << 16) | (i < text.size() ? std::uint64_t{text[i]} : 0);
-    }
-    return head;
 }
 
 // Positions are unique, so breaking ties by position orders exactly as a
@@ -71,63 +60,26 @@ std::vector<std::size_t> StableOrderByNumber(const std::vector<std::int64_t>& ke
 
 namespace {
 
-// Texts that share their beginning (names of one bank, say) would each be
-// compared in full many times over. Each run of equal heads is instead ordered
-// by the next four units, and so on down, so that a text is read once a level;
-// short runs, and runs whose texts have all ended, are compared in full.
-void OrderByLaterHeads(std::vector<Keyed<std::uint64_t>>& keyed, std::size_t begin,
-                       const std::vector<std::u16string_view>& texts, bool descending) {
-    const auto byHead = [descending](const Keyed<std::uint64_t>& a, const Keyed<std::uint64_t>& b) {
-        if (a.key != b.key) {
-            return descending ? a.key > b.key : a.key < b.key;
-        }
-        return a.position < b.position;
-    };
-    const auto inFull = [&texts, descending](const Keyed<std::uint64_t>& a,
-                                             const Keyed<std::uint64_t>& b) {
-        const int order = texts[a.position].compare(texts[b.position]);
-        if (order != 0) {
-            return descending ? order > 0 : order < 0;
-        }
-        return a.position < b.position;
-    };
-    struct Run {
-        std::size_t first;
-        std::size_t last;
-        std::size_t depth; // the units every text of the run shares as heads
-    };
-    std::sort(keyed.begin() + static_cast<std::ptrdiff_t>(begin), keyed.end(), byHead);
-    std::vector<Run> runs{{begin, keyed.size(), 0}};
-    while (!runs.empty()) {
-        const Run run = runs.back();
-        runs.pop_back();
-        for (std::size_t first = run.first; first < run.last;) {
-            std::size_t last = first + 1;
-            while (last < run.last && keyed[last].key == keyed[first].key) {
-                ++last;
-            }
-            const auto from = keyed.begin() + static_cast<std::ptrdiff_t>(first);
-            const auto to = keyed.begin() + static_cast<std::ptrdiff_t>(last);
-            const std::size_t depth = run.depth + 4;
-            const bool ended = std::all_of(from, to, [&texts, depth](const auto& item) {
-                return texts[item.position].size() <= depth;
-            });
-            if (last - first <= 16 || ended) {
-                std::sort(from, to, inFull);
-            } else {
-                for (auto item = from; item != to; ++item) {
-                    item->key = HeadOf(texts[item->position], depth);
-                }
-                std::sort(from, to, byHead);
-                runs.push_back({first, last, depth});
-            }
-            first = last;
-        }
+// The first sixteen code units of a text packed into four numbers, a missing
+// unit as 0, and the text's place. Heads that differ order their texts as the
+// texts themselves do: at the first difference either both units are real,
+// or the shorter text has ended there and is a prefix of the other. They are
+// taken in one pass in the texts' own order, which is about their order in
+// memory; the sort then reads the texts, scattered as they are, only for
+// heads that are equal.
+struct TextHead {
+    std::array<std::uint64_t, 4> head;
+    std::size_t position;
+};
+
+constexpr std::size_t kHeadUnits = 16;
+
+std::array<std::uint64_t, 4> HeadsOf(std::u16string_view text) {
+    std::array<std::uint64_t, 4> heads{};
+    for (std::size_t i = 0; i < kHeadUnits; ++i) {
+        heads[i / 4] = (heads[i / 4] << 16) | (i < text.size() ? std::uint64_t{text[i]} : 0);
     }
-    // The merge that follows compares first heads again.
-    for (std::size_t i = begin; i < keyed.size(); ++i) {
-        keyed[i].key = HeadOf(texts[keyed[i].position]);
-    }
+    return heads;
 }
 
 } // namespace
@@ -136,15 +88,27 @@ void OrderByLaterHeads(std::vector<Keyed<std::uint64_t>>& keyed, std::size_t beg
 // the code-unit order wanted here, embedded NULs included.
 std::vector<std::size_t> StableOrderByText(const std::vector<std::u16string_view>& texts,
                                            bool descending) {
-    std::vector<Keyed<std::uint64_t>> keyed;
+    std::vector<TextHead> keyed;
     keyed.reserve(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        keyed.push_back({HeadOf(texts[i]), i});
+        keyed.push_back({HeadsOf(texts[i]), i});
     }
-    const auto before = [&texts, descending](const Keyed<std::uint64_t>& a,
-                                             const Keyed<std::uint64_t>& b) {
-        int order = a.key != b.key ? (a.key < b.key ? -1 : 1)
-                                   : texts[a.position].compare(texts[b.position]);
+    const auto before = [&texts, descending](const TextHead& a, const TextHead& b) {
+        int order = 0;
+        std::size_t word = 0;
+        while (word < a.head.size() && a.head[word] == b.head[word]) {
+            ++word;
+        }
+        if (word < a.head.size()) {
+            order = a.head[word] < b.head[word] ? -1 : 1;
+        } else {
+            const std::u16string_view x = texts[a.position];
+            const std::u16string_view y = texts[b.position];
+            // Texts of one length that the heads hold whole are equal.
+            if (x.size() != y.size() || x.size() > kHeadUnits) {
+                order = x.compare(y);
+            }
+        }
         if (order != 0) {
             return descending ? order > 0 : order < 0;
         }
@@ -153,11 +117,14 @@ std::vector<std::size_t> StableOrderByText(const std::vector<std::u16string_view
     // A log in order costs one pass, and one with a few entries added at its
     // end little more: only the part after the ordered beginning is sorted.
     const auto unordered = std::is_sorted_until(keyed.begin(), keyed.end(), before);
-    if (unordered == keyed.end()) {
-        return Positions(keyed);
+    if (unordered != keyed.end()) {
+        std::sort(unordered, keyed.end(), before);
+        std::inplace_merge(keyed.begin(), unordered, keyed.end(), before);
     }
-    OrderByLaterHeads(keyed, static_cast<std::size_t>(unordered - keyed.begin()), texts,
-                      descending);
-    std::inplace_merge(keyed.begin(), unordered, keyed.end(), before);
-    return Positions(keyed);
+    std::vector<std::size_t> order;
+    order.reserve(keyed.size());
+    for (const TextHead& item : keyed) {
+        order.push_back(item.position);
+    }
+    return order;
 }

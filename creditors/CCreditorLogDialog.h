@@ -1,56 +1,49 @@
 #pragma once
 
-#include "common/LogPage.h"
-
-#include "creditors/logic/BalanceHistoryFile.h"
+#include "common/RecordLogPage.h"
+#include "common/logic/CreditorRecord.h"
+#include "creditors/CAddCreditorDialog.h"
 #include "creditors/logic/CreditorFileFormat.h"
-#include "creditors/logic/CreditorPlan.h"
-#include "creditors/logic/CreditorRecord.h"
+#include "plan/logic/CreditorPlan.h"
+#include "progress/logic/BalanceHistoryFile.h"
 
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-class ReportList;
-
-// Page 7: the log of creditors and what is owed to each. The list is a view of
-// creditors: Add, Edit and Delete tell it the row they changed, an import
-// refills it; every change is saved at once. The page also owns what is kept
-// beside the log about its creditors, the plan's terms and the history of
-// amounts owed, so that an edit carries both along in the same change and the
-// plan, Utilization and Progress windows read one copy of the terms.
-class CCreditorLogDialog : public LogPage {
+// Page 7: the log of creditors and what is owed to each. The list shows the
+// log sorted by name at start, a creditor added after the rows shown; every
+// change is saved at once. The page also owns what is kept beside the log
+// about its creditors, the plan's terms and the history of amounts owed, so
+// that an edit carries both along in the same change and the plan,
+// Utilization and Progress windows read one copy of the terms.
+class CCreditorLogDialog : public RecordLogPage<CreditorFileFormat, CAddCreditorDialog> {
     Q_OBJECT
 public:
     explicit CCreditorLogDialog(QWidget* parent = nullptr);
     // The log kept in another file than creditor.sav in the working folder.
     explicit CCreditorLogDialog(CreditorFile file, QWidget* parent = nullptr);
 
-    const CreditorCollection& creditors() const { return creditors_; }
+    const CreditorCollection& creditors() const { return records(); }
 
 protected:
-    void OnInitDialog() override;
-    FileSaveResult WriteLogFile() override;
-    std::u16string logFileName() const override;
+    void OnInitLog() override;
+    void sortLoaded() override;
+    // The total under the list.
+    void showBesideList() override;
+    // The plan's terms are read before a change that may carry them along.
+    void beforeChange(const Change& change) override;
+    // The history of amounts owed and the plan's terms follow the change.
+    void afterChange(const Change& change) override;
+    PrintLayout printLayout(std::size_t rows, const RuledCellText& cell,
+                            PrintDevice& device) override;
 
 private:
-    void OnAdd() override;
-    void OnEdit() override;
-    void OnDelete() override;
-    void OnPrint() override;
     void OnPlan();
     void OnUtilization();
     void OnProgress();
-    void OnExport() override;
-    void OnImport() override;
 
-    void SaveCreditorFile();
-    // The selection, total, file and history after Add, Edit or Delete of
-    // the rows of the creditors touched; renamed: a creditor whose name or
-    // account number an edit changed, as it was and as it is.
-    void afterChange(const std::vector<BalanceKey>& touched,
-                     const std::optional<std::pair<BalanceKey, BalanceKey>>& renamed = {});
     // Adds the change to the history of amounts owed, which is read at the
     // first change, and saves it; a renamed creditor's history goes with it
     // where it can.
@@ -63,19 +56,7 @@ private:
     void showPlanSave(const std::optional<FileSaveResult>& saved);
     // The history as read, read now if it was not yet.
     const BalanceHistory& readHistory();
-    void SetUpColumns();
-    void SortCreditors();
-    void FillCreditorList();
-    void UpdateTotal();
 
-    // The row Edit and Delete act on, or -1.
-    int selectionMark() const;
-    ReportList& list() const;
-
-    CreditorCollection creditors_;
-    // Whether the list reads creditors_: not before the first fill.
-    bool listed_ = false;
-    CreditorFile file_;
     // Beside the log; read when it is first needed, so a start does not wait
     // for it.
     BalanceHistoryFile history_;

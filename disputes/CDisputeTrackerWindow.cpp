@@ -406,7 +406,7 @@ void CDisputeTrackerWindow::OnExport() {
 }
 
 void CDisputeTrackerWindow::OnImport() {
-    ImportIntoLog<DisputeFile>(this, DisputeTable(), log_.disputes, [this] { Save(); });
+    ImportIntoLog<DisputeFile>(this, DisputeLogDescription(), log_.disputes, [this] { Save(); });
 }
 
 void CDisputeTrackerWindow::OnExportCalendar() {

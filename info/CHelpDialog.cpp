@@ -1,5 +1,7 @@
 #include "info/CHelpDialog.h"
 
+#include "common/CDialogObserver.h"
+
 #include "common/HyperlinkLabel.h"
 #include "common/PrintJob.h"
 #include "info/HelpTemplate.h"
@@ -21,6 +23,7 @@ void CHelpDialog::OnInitDialog() {
     // The e-mail link has no action of its own.
     on(HelpId::ProductSiteLink, Notification::Clicked, &CHelpDialog::OnProductSite);
     on(HelpId::Print, Notification::Clicked, &CHelpDialog::OnPrint);
+    on(HelpId::Privacy, Notification::Clicked, [this](int) { observer->OpenPrivacy(); });
 
     const QFont& heading = MakeHeadingFont(kHeadingPoints);
     for (int label : {HelpId::Questions, HelpId::EmailUsAt, HelpId::OrVisit,

@@ -1,8 +1,8 @@
 #include "info/HelpTemplate.h"
 
 #include "common/ChildPageTemplate.h"
-#include "core/ControlRows.h"
 #include "info/logic/Addresses.h"
+#include "platform/logic/ControlRows.h"
 
 #include <cstdint>
 
@@ -30,6 +30,8 @@ const DialogTemplate& HelpTemplate() {
             Rows::Text(HelpId::ProductSiteLink, Addresses::kProductSite, line(140), kCentredLine),
             Rows::Text(HelpId::SupportEmailLink, Addresses::kSupportEmail, line(100), kCentredLine),
             Rows::Button(HelpId::Print, u"Print...", {50, 220, 60, 20}),
+            // Between Print and Back, until the menu has room for it.
+            Rows::Button(HelpId::Privacy, u"Privacy and Backups...", {120, 220, 130, 20}),
             // Two lines between the box and the buttons: what the folder is, and
             // where.
             Rows::Text(HelpId::LogsFolder, u"", {25, 193, 280, 24}, AlignCenter | NoWordWrap),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DialogTemplate.h"
+#include "platform/logic/DialogTemplate.h"
 
 // The help page's controls: five centred lines, two of them links, and under
 // them the folder the logs are kept in.
@@ -8,6 +8,7 @@ namespace HelpId {
 enum : int {
     Back = 1000,
     Print = 1001,
+    Privacy = 1002,
     Questions = 1045,
     EmailUsAt = 1046,
     OrVisit = 1047,

@@ -8,7 +8,6 @@
 #include "monitor/AddItemTemplate.h"
 #include "platform/DataExchange.h"
 #include "platform/DatePicker.h"
-#include "platform/InputNotice.h"
 #include "platform/MessageBoxes.h"
 
 // The record's header must not see a macro the toolkit defines (see CCredMonDialog.h).
@@ -75,22 +74,12 @@ void CAddItemDialog::OnOK() {
     if (!dx.readInt(AddItemId::Score, scoreValue_)) {
         return;
     }
-    auto* picker = itemAs<DatePicker>(AddItemId::Date);
-    const std::optional<DateTime> date = picker->typedTime();
+    // Refused as typed: the record keeps its date until the user gives one.
+    // A date the chart and Progress could not place is refused as well,
+    // before anything is written.
+    const std::optional<DateTime> date =
+        itemAs<DatePicker>(AddItemId::Date)->acceptedTime(QDate(kFirstYearWithTimeValue, 1, 1));
     if (!date) {
-        // Refused as typed: the record keeps its date until the user gives one.
-        picker->setFocus(Qt::OtherFocusReason);
-        picker->selectAll();
-        InputNotice::show(picker, picker->notADateNotice());
-        return;
-    }
-    if (date->year < kFirstYearWithTimeValue) {
-        // The chart and Progress could not place it: refused before anything
-        // is written, the date left as typed.
-        picker->setFocus(Qt::OtherFocusReason);
-        picker->selectAll();
-        InputNotice::show(picker, picker->outsideRangeNotice(QDate(kFirstYearWithTimeValue, 1, 1),
-                                                             picker->maximumDate()));
         return;
     }
     // An entry of a bureau the list does not offer keeps its number unless

@@ -1,5 +1,7 @@
 #include "platform/DatePicker.h"
 
+#include "platform/InputNotice.h"
+
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QGuiApplication>
@@ -175,11 +177,23 @@ std::optional<DateTime> DatePicker::typedTime() const {
     }
     DateTime typed = time();
     const QDate date = *typedDate(lineEdit()->text());
-    typed.year = date.year();
-    typed.month = date.month();
-    typed.day = date.day();
-    typed.weekday = date.dayOfWeek() % 7;
+    typed.year = static_cast<std::uint16_t>(date.year());
+    typed.month = static_cast<std::uint16_t>(date.month());
+    typed.day = static_cast<std::uint16_t>(date.day());
+    typed.weekday = static_cast<std::uint16_t>(date.dayOfWeek() % 7);
     return typed;
+}
+
+std::optional<DateTime> DatePicker::acceptedTime(const QDate& first) {
+    const std::optional<DateTime> typed = typedTime();
+    const bool early = typed && QDate(typed->year, typed->month, typed->day) < first;
+    if (typed && !early) {
+        return typed;
+    }
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    InputNotice::show(this, early ? outsideRangeNotice(first, maximumDate()) : notADateNotice());
+    return std::nullopt;
 }
 
 DateTime DatePicker::time() const {
@@ -187,15 +201,15 @@ DateTime DatePicker::time() const {
     const QDate date = value.date();
     const QTime clock = value.time();
     DateTime result;
-    result.year = date.year();
-    result.month = date.month();
-    result.day = date.day();
+    result.year = static_cast<std::uint16_t>(date.year());
+    result.month = static_cast<std::uint16_t>(date.month());
+    result.day = static_cast<std::uint16_t>(date.day());
     // Sunday is 0, as the stored dates count the days of the week.
-    result.weekday = date.dayOfWeek() % 7;
-    result.hour = clock.hour();
-    result.minute = clock.minute();
-    result.second = clock.second();
-    result.millisecond = clock.msec();
+    result.weekday = static_cast<std::uint16_t>(date.dayOfWeek() % 7);
+    result.hour = static_cast<std::uint16_t>(clock.hour());
+    result.minute = static_cast<std::uint16_t>(clock.minute());
+    result.second = static_cast<std::uint16_t>(clock.second());
+    result.millisecond = static_cast<std::uint16_t>(clock.msec());
     return result;
 }
 

@@ -25,6 +25,11 @@ public:
     // The date the box's text names, with the time of day the picker holds;
     // nothing when the text is no date.
     std::optional<DateTime> typedTime() const;
+    // The typed date and time when the text names a date from first on;
+    // otherwise the text is refused where it is typed (the box takes the
+    // focus with its text selected, and says why at itself) and nothing is
+    // given.
+    std::optional<DateTime> acceptedTime(const QDate& first);
 
     // The order of the parts in words, as "day/month/year".
     QString orderHint() const;

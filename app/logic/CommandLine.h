@@ -6,7 +6,9 @@
 
 // What the user asked for on the command line.
 struct CommandLine {
-    enum class Action { Run, Help, Version, Error };
+    // Protect, Unprotect and ChangePassphrase change the folder's passphrase
+    // (with Folder::Given only) and end without a window.
+    enum class Action { Run, Help, Version, Error, Protect, Unprotect, ChangePassphrase };
     // Where the logs are kept: the folder the program was started from, a
     // folder the user named, or the program's own folder in the documents
     // folder (what the desktop menu starts).
@@ -16,6 +18,9 @@ struct CommandLine {
     Folder folder = Folder::Current;
     std::string folderPath; // with Folder::Given
     std::string error;      // with Action::Error: what was wrong, one line
+    // A change of the passphrase was asked for, even if the line is wrong: it
+    // is answered without a window, so its errors are told at once.
+    bool changesProtection = false;
 };
 
 // Reads the arguments after the program's name. Help and version win wherever

@@ -154,3 +154,20 @@ std::optional<std::uint64_t> CsvWholeNumber(const std::string& field, std::uint6
     }
     return value;
 }
+
+SlashDates SlashDatesOf(std::string_view text, const std::vector<std::string>& names,
+                        const std::vector<std::size_t>& required,
+                        const std::vector<std::size_t>& dateColumns) {
+    if (dateColumns.empty() || text.find('/') == std::string_view::npos) {
+        return {};
+    }
+    CsvImportTable table = OpenCsvImport(text, names, required);
+    std::vector<CsvDateField> dates;
+    // Rows as a spreadsheet numbers them: the header is row 1.
+    for (std::size_t row = 2; table.NextRow(); ++row) {
+        for (const std::size_t column : dateColumns) {
+            dates.push_back({CsvField(table.row, table.columns[column]), row});
+        }
+    }
+    return FindSlashOrder(dates);
+}

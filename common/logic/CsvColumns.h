@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/logic/CsvDate.h"
 #include "core/Csv.h"
 
 #include <cstddef>
@@ -96,3 +97,11 @@ std::u16string CsvText(const std::string& field);
 // The field's value when it is a whole number from 0 to max with nothing but
 // outer spaces around its digits.
 std::optional<std::uint64_t> CsvWholeNumber(const std::string& field, std::uint64_t max);
+
+// The order of a table's dates with slashes, read from the columns at
+// dateColumns (places among names) ahead of an import that opens the table as
+// OpenCsvImport does. A table without a slash anywhere (such as one this
+// program exported) is not read twice.
+SlashDates SlashDatesOf(std::string_view text, const std::vector<std::string>& names,
+                        const std::vector<std::size_t>& required,
+                        const std::vector<std::size_t>& dateColumns);

@@ -1,6 +1,5 @@
 #include "common/logic/CsvDate.h"
 
-#include "common/logic/CsvColumns.h"
 #include "core/TypedDate.h"
 
 #include <charconv>
@@ -165,23 +164,6 @@ SlashDates FindSlashOrder(const std::vector<CsvDateField>& fields) {
         return *monthFirst;
     }
     return found;
-}
-
-SlashDates SlashDatesOf(std::string_view text, const std::vector<std::string>& names,
-                        const std::vector<std::size_t>& required,
-                        const std::vector<std::optional<std::size_t>>& dateColumns) {
-    if (text.find('/') == std::string_view::npos) {
-        return {};
-    }
-    CsvImportTable table = OpenCsvImport(text, names, required);
-    std::vector<CsvDateField> dates;
-    // Row 1 is the heading.
-    for (std::size_t row = 2; table.NextRow(); ++row) {
-        for (const std::optional<std::size_t>& column : dateColumns) {
-            dates.push_back({CsvField(table.row, column), row});
-        }
-    }
-    return FindSlashOrder(dates);
 }
 
 std::u16string SlashOrderName(SlashOrder order) {

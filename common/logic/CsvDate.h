@@ -47,14 +47,5 @@ struct CsvDateField {
 // settles the order only when none of its dates says otherwise.
 SlashDates FindSlashOrder(const std::vector<CsvDateField>& fields);
 
-// The order of a table's dates with slashes, read from its date columns ahead
-// of an import: the table's column names and the ones an import requires as
-// OpenCsvImport takes them, and where each date column was found. A table
-// without a slash anywhere (such as one this program exported) is not read
-// twice.
-SlashDates SlashDatesOf(std::string_view text, const std::vector<std::string>& names,
-                        const std::vector<std::size_t>& required,
-                        const std::vector<std::optional<std::size_t>>& dateColumns);
-
 // "day/month/year" or "month/day/year".
 std::u16string SlashOrderName(SlashOrder order);

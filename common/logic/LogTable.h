@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/logic/CsvImport.h"
 #include "common/logic/RuledTablePrintout.h"
 #include "core/Csv.h"
 #include "core/TextConversion.h"
@@ -8,7 +7,6 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // One column of a log, described once for every place it shows: the list,
@@ -44,12 +42,6 @@ template <class Record> struct LogTable {
     // The print job's document name.
     std::u16string printName;
     std::vector<LogColumn<Record>> columns;
-    // Reads a CSV table; dates with slashes in `unsettled` when the table
-    // leaves their order open.
-    CsvImport<Record> (*importCsv)(std::string_view text, SlashOrder unsettled) = nullptr;
-    // Moves the accepted rows the log holds already to the duplicates.
-    void (*setAsideDuplicates)(CsvImport<Record>& imported,
-                               const std::vector<Record>& log) = nullptr;
 };
 
 // Where the print-out's first rule stands.

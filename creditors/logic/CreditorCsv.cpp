@@ -3,7 +3,6 @@
 #include "common/logic/ImportDuplicates.h"
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
-#include "creditors/logic/CreditorList.h"
 #include "creditors/logic/CreditorTable.h"
 
 #include <algorithm>
@@ -98,31 +97,22 @@ std::string CreditorCsv(const CreditorCollection& creditors) {
 }
 
 CreditorImport ImportCreditorCsv(std::string_view text) {
-    CreditorImport result;
-    CsvImportTable table = OpenCsvImport(text, CsvNames(CreditorTable()), {kName, kAmount});
-    if (table.error) {
-        result.error = table.error;
-        return result;
-    }
-    result.accepted.reserve(CsvRowsAtMost(text));
-    const auto& columns = table.columns;
-    for (std::size_t i = 1; table.NextRow(); ++i) {
-        const CsvRow& row = table.row;
+    const auto readRow = [](const CsvRow& row,
+                            const std::vector<std::optional<std::size_t>>& columns, SlashOrder,
+                            CreditorRecord& record) -> std::optional<std::u16string> {
         const std::string amountField = CsvField(row, columns[kAmount]);
         const auto amount = CsvWholeNumber(amountField, kMostOwed);
         if (!amount) {
-            result.refused.push_back({i + 1, AmountRefusal(amountField)});
-            continue;
+            return AmountRefusal(amountField);
         }
-        result.accepted.push_back(CreditorRecord{
+        record = CreditorRecord{
             CsvText(CsvField(row, columns[kName])), CsvText(CsvField(row, columns[kAccount])),
-            CsvText(CsvField(row, columns[kAddresses])), static_cast<std::uint32_t>(*amount)});
-    }
-    if (table.error) {
-        result = CreditorImport{};
-        result.error = table.error;
-    }
-    return result;
+            CsvText(CsvField(row, columns[kAddresses])), static_cast<std::uint32_t>(*amount)};
+        return std::nullopt;
+    };
+    // A creditor has no dates, so the order of dates with slashes is never asked.
+    return ReadCsvRows<CreditorRecord>(text, {CsvNames(CreditorTable()), {kName, kAmount}, {}},
+                                       SlashOrder::DayMonth, readRow);
 }
 
 void SetAsideCreditorDuplicates(CreditorImport& imported, const CreditorCollection& log) {
@@ -130,4 +120,11 @@ void SetAsideCreditorDuplicates(CreditorImport& imported, const CreditorCollecti
         return std::tie(record.creditorName, record.accountNumber, record.amountOwed);
     };
     SetAsideDuplicates(imported.accepted, imported.duplicates, log, key);
+}
+
+const LogDescription<CreditorRecord>& CreditorLogDescription() {
+    static const LogDescription<CreditorRecord> kDescription{
+        CreditorTable(), [](std::string_view text, SlashOrder) { return ImportCreditorCsv(text); },
+        &SetAsideCreditorDuplicates};
+    return kDescription;
 }

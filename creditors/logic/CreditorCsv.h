@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/logic/CreditorRecord.h"
 #include "common/logic/CsvColumns.h"
 #include "common/logic/CsvImport.h"
-#include "creditors/logic/CreditorRecord.h"
+#include "common/logic/LogDescription.h"
 
 #include <optional>
 #include <string>
@@ -25,3 +26,6 @@ CreditorImport ImportCreditorCsv(std::string_view text);
 // Moves the accepted rows that equal a creditor of the log (the same name,
 // account and amount) to the duplicates, in their order.
 void SetAsideCreditorDuplicates(CreditorImport& imported, const CreditorCollection& log);
+
+// The Creditor Log for the code every log shares: its table and import.
+const LogDescription<CreditorRecord>& CreditorLogDescription();

@@ -1,13 +1,8 @@
 #include "creditors/logic/CreditorList.h"
 
-#include "core/NumberFormat.h"
 #include "creditors/logic/CreditorTable.h"
 
 #include <cstdint>
-
-std::u16string AmountText(std::uint64_t amount) {
-    return FormatUnsigned64(amount);
-}
 
 bool ScanAmountOwed(std::u16string_view text, std::uint32_t& amount) {
     if (text.empty()) {

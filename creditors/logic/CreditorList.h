@@ -1,6 +1,7 @@
 #pragma once
 
-#include "creditors/logic/CreditorRecord.h"
+#include "common/logic/CreditorRecord.h"
+#include "creditors/logic/CreditorTable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +11,6 @@
 
 // The texts of one list row, one per column.
 using CreditorRowTexts = std::vector<std::u16string>;
-
-// An amount as unsigned decimal digits: no sign, separators or leading zeros.
-std::u16string AmountText(std::uint64_t amount);
 
 // An amount typed into the entry dialog: one or more digits and nothing else,
 // at most 4294967295. Text with a sign, a space, any other character or a

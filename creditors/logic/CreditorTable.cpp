@@ -1,10 +1,9 @@
 #include "creditors/logic/CreditorTable.h"
 
 #include "common/logic/CsvColumns.h"
+#include "core/NumberFormat.h"
 #include "core/TextConversion.h"
 #include "creditors/AddCreditorTemplate.h"
-#include "creditors/logic/CreditorCsv.h"
-#include "creditors/logic/CreditorList.h"
 
 #include <string>
 
@@ -21,10 +20,11 @@ const LogTable<CreditorRecord>& CreditorTable() {
          [](Record r) { return Utf16ToUtf8(AmountText(r.amountOwed)); }, true,
          AddCreditorId::Amount},
     };
-    static const LogTable<CreditorRecord> kTable{
-        u"Creditors", u"Creditors", u"Creditors.csv", u"Creditor", kColumns,
-        // A creditor has no dates, so the order of dates with slashes is never asked.
-        [](std::string_view text, SlashOrder) { return ImportCreditorCsv(text); },
-        &SetAsideCreditorDuplicates};
+    static const LogTable<CreditorRecord> kTable{u"Creditors", u"Creditors", u"Creditors.csv",
+                                                 u"Creditor", kColumns};
     return kTable;
+}
+
+std::u16string AmountText(std::uint64_t amount) {
+    return FormatUnsigned64(amount);
 }

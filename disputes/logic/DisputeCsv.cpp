@@ -249,37 +249,27 @@ std::string DisputeCsv(const DisputeCollection& disputes, const std::vector<std:
 
 DisputeImport ImportDisputeCsv(std::string_view text, SlashOrder unsettled,
                                const CalendarDate& today) {
-    DisputeImport result;
-    CsvImportTable table = OpenCsvImport(text, CsvNames(DisputeTable()), {kRecipientColumn});
-    if (table.error) {
-        result.error = table.error;
-        return result;
-    }
-    result.accepted.reserve(CsvRowsAtMost(text));
-    std::vector<std::optional<std::size_t>> dateColumns;
-    for (std::size_t column : kDateColumns) {
-        dateColumns.push_back(table.columns[column]);
-    }
-    result.slashDates =
-        SlashDatesOf(text, CsvNames(DisputeTable()), {kRecipientColumn}, dateColumns);
-    const SlashOrder order =
-        result.slashDates.kind == SlashDates::Kind::Settled ? result.slashDates.order : unsettled;
-    for (std::size_t i = 1; table.NextRow(); ++i) {
-        DisputeRecord record;
-        if (auto refused = ReadRow(table.row, table.columns, order, today, record)) {
-            result.refused.push_back({i + 1, std::move(*refused)});
-            continue;
-        }
-        result.accepted.push_back(std::move(record));
-    }
-    if (table.error) {
-        result = DisputeImport{};
-        result.error = table.error;
-    }
-    return result;
+    return ReadCsvRows<DisputeRecord>(
+        text,
+        {CsvNames(DisputeTable()), {kRecipientColumn}, {kDateColumns.begin(), kDateColumns.end()}},
+        unsettled,
+        [&today](const CsvRow& row, const std::vector<std::optional<std::size_t>>& columns,
+                 SlashOrder order,
+                 DisputeRecord& record) { return ReadRow(row, columns, order, today, record); });
 }
 
 void SetAsideDisputeDuplicates(DisputeImport& imported, const DisputeCollection& log) {
     SetAsideDuplicates(imported.accepted, imported.duplicates, log,
                        [](const DisputeRecord& record) { return DisputeKey(record); });
+}
+
+const LogDescription<DisputeRecord>& DisputeLogDescription() {
+    static const LogDescription<DisputeRecord> kDescription{
+        DisputeTable(),
+        // Dates are checked against the day of the import, as the entry window checks them.
+        [](std::string_view text, SlashOrder unsettled) {
+            return ImportDisputeCsv(text, unsettled, LocalToday());
+        },
+        &SetAsideDisputeDuplicates};
+    return kDescription;
 }

@@ -3,6 +3,7 @@
 #include "common/logic/CsvColumns.h"
 #include "common/logic/CsvDate.h"
 #include "common/logic/CsvImport.h"
+#include "common/logic/LogDescription.h"
 #include "disputes/logic/DisputeRecord.h"
 
 #include <cstddef>
@@ -33,3 +34,7 @@ DisputeImport ImportDisputeCsv(std::string_view text, SlashOrder unsettled,
 // recipient, account, item, what is wrong and date sent) to the duplicates,
 // in their order.
 void SetAsideDisputeDuplicates(DisputeImport& imported, const DisputeCollection& log);
+
+// The dispute log for the code every log shares: its table and import, dates
+// checked against the day of the import.
+const LogDescription<DisputeRecord>& DisputeLogDescription();

@@ -2,7 +2,6 @@
 
 #include "common/logic/CsvColumns.h"
 #include "core/TextConversion.h"
-#include "disputes/logic/DisputeCsv.h"
 #include "disputes/logic/DisputeDates.h"
 #include "disputes/logic/DisputeTexts.h"
 
@@ -77,12 +76,7 @@ const LogTable<DisputeRecord>& DisputeTable() {
          [](Record r) { return DateText(r.validationNoticeReceived); },
          [](Record r) { return DateCell(r.validationNoticeReceived); }},
     };
-    static const LogTable<DisputeRecord> kTable{
-        u"Disputes", u"Disputes", u"Disputes.csv", u"Disputes", kColumns,
-        // Dates are checked against the day of the import, as the entry window checks them.
-        [](std::string_view text, SlashOrder unsettled) {
-            return ImportDisputeCsv(text, unsettled, LocalToday());
-        },
-        &SetAsideDisputeDuplicates};
+    static const LogTable<DisputeRecord> kTable{u"Disputes", u"Disputes", u"Disputes.csv",
+                                                u"Disputes", kColumns};
     return kTable;
 }

@@ -3,7 +3,9 @@
 #include "common/logic/CsvColumns.h"
 #include "common/logic/CsvDate.h"
 #include "common/logic/CsvImport.h"
+#include "common/logic/LogDescription.h"
 #include "monitor/logic/ScoreRecord.h"
+#include "monitor/logic/ScoreTable.h"
 
 #include <optional>
 #include <string>
@@ -14,9 +16,6 @@
 // a spreadsheet table: dates as yyyy-mm-dd hh:mm:ss, bureaus by name, scores
 // and progress as plain whole numbers, notes with their line breaks.
 std::string ScoreCsv(const ScoreCollection& scores, int filterSelection);
-
-// "2008-03-05 14:30:15".
-std::u16string ScoreCsvDateText(const DateTime& date);
 
 using ScoreImport = CsvImport<ScoreRecord>;
 
@@ -31,3 +30,6 @@ ScoreImport ImportScoreCsv(std::string_view text, SlashOrder unsettled = SlashOr
 // Moves the accepted rows that equal a reading of the log (the same day,
 // bureau, score and name) to the duplicates, in their order.
 void SetAsideScoreDuplicates(ScoreImport& imported, const ScoreCollection& log);
+
+// The Credit Monitor's log for the code every log shares: its table and import.
+const LogDescription<ScoreRecord>& ScoreLogDescription();

@@ -1,21 +1,11 @@
 #include "monitor/logic/ScoreList.h"
 
 #include "common/logic/CreditBureaus.h"
-#include "core/NumberFormat.h"
 #include "monitor/logic/ScoreOrder.h"
 #include "monitor/logic/ScoreTable.h"
 
 #include <cstddef>
 #include <string>
-
-namespace {
-
-// "0%d/" below 10, "%d/" otherwise.
-std::u16string TwoDigitsAndSlash(unsigned value) {
-    return (value < 10 ? u"0" : u"") + FormatUnsigned(value) + u"/";
-}
-
-} // namespace
 
 std::vector<std::u16string> BureauFilterTexts() {
     std::vector<std::u16string> texts{u"All"};
@@ -30,26 +20,6 @@ bool PassesBureauFilter(const ScoreRecord& record, int filterSelection) {
         return true;
     }
     return IsKnownBureau(record.bureau) && filterSelection == record.bureau + 1;
-}
-
-std::u16string ScoreDateText(const CalendarDate& date) {
-    return TwoDigitsAndSlash(date.day) + TwoDigitsAndSlash(date.month) + FormatUnsigned(date.year);
-}
-
-// Replacements never bring in a CR, so one pass from the start finds the same
-// CRs as searching again from the start after each replacement.
-std::u16string ScoreNotesText(const std::u16string& notes) {
-    std::u16string text;
-    text.reserve(notes.size());
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        if (notes[i] == u'\r') {
-            text.push_back(u' ');
-            ++i; // the character after the CR goes with it
-        } else {
-            text.push_back(notes[i]);
-        }
-    }
-    return text;
 }
 
 ScoreRowTexts ScoreRecordTexts(const ScoreRecord& record) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitor/logic/ScoreRecord.h"
+#include "monitor/logic/ScoreTable.h"
 
 #include <cstddef>
 #include <string>
@@ -18,13 +19,6 @@ std::vector<std::u16string> BureauFilterTexts();
 // Whether a record shows under a filter selection. A record of an unknown
 // bureau shows only under "All"; an unknown selection shows nothing.
 bool PassesBureauFilter(const ScoreRecord& record, int filterSelection);
-
-// A date as day/month/year, day and month with two digits: 05/03/2008.
-std::u16string ScoreDateText(const CalendarDate& date);
-
-// Notes on one line: each CR and the character after it become one space, a
-// CR at the very end a space alone.
-std::u16string ScoreNotesText(const std::u16string& notes);
 
 // The six column texts of a record: date, name, bureau, score, progress, notes.
 ScoreRowTexts ScoreRecordTexts(const ScoreRecord& record);

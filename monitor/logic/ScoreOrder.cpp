@@ -53,28 +53,6 @@ struct BureauWalk {
     std::optional<std::size_t> previous;
 };
 
-// Moves each element to its place along the cycles of the order, in the
-// vector's own memory: elements already in place are not touched, and a
-// large log needs no second copy of itself.
-template <class Element>
-void PlaceInOrder(std::vector<Element>& elements, const std::vector<std::size_t>& order) {
-    std::vector<bool> placed(order.size());
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if (placed[start] || order[start] == start) {
-            continue;
-        }
-        Element first = std::move(elements[start]);
-        std::size_t at = start;
-        while (order[at] != start) {
-            elements[at] = std::move(elements[order[at]]);
-            placed[at] = true;
-            at = order[at];
-        }
-        elements[at] = std::move(first);
-        placed[at] = true;
-    }
-}
-
 template <class Number> int ThreeWay(Number a, Number b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }

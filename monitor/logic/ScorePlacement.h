@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/logic/LogStep.h"
 #include "monitor/logic/ScoreRecord.h"
 
 #include <cstddef>
@@ -20,20 +21,10 @@ struct PlacedScores {
     bool sortDescending = false;
 };
 
-// One step of a change, reported as it is made so that a list can follow the
-// log row by row: a record taken out at or put in at a position of the log, or
-// one whose texts changed where it stands (its progress). Positions count the
-// log as it stands before the step.
-struct ScoreStep {
-    enum class Kind { Remove, Insert, Change };
-    Kind kind = Kind::Change;
-    std::size_t position = 0;
-    // The record put in, for Insert; the one that stands there otherwise.
-    const ScoreRecord* record = nullptr;
-};
-// Hears each step; must call apply, which makes the step, exactly once.
-using ScoreStepSink =
-    std::function<void(const ScoreStep& step, const std::function<void()>& apply)>;
+// The steps of a change as the list hears them: the record an Insert puts
+// in, otherwise the one standing there (whose progress may have changed).
+using ScoreStep = LogStep<ScoreRecord>;
+using ScoreStepSink = LogStepSink<ScoreRecord>;
 
 // A new entry, its time value taken under the time-zone rules in force now.
 void AddScore(PlacedScores log, ScoreRecord record, const ScoreStepSink& sink);

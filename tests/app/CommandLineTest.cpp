@@ -50,6 +50,13 @@ TEST(CommandLineTest, HelpAndVersionWinWhereverTheyStand) {
         {{"--folder", "a", "--documents"}, Action::Error},
         {{"--colour"}, Action::Error},
         {{"extra"}, Action::Error},
+        {{"--folder", "a", "--protect"}, Action::Protect},
+        {{"--unprotect", "--folder=a"}, Action::Unprotect},
+        {{"--folder", "a", "--change-passphrase"}, Action::ChangePassphrase},
+        // A passphrase belongs to a folder named on purpose, and one change at a time.
+        {{"--protect"}, Action::Error},
+        {{"--documents", "--protect"}, Action::Error},
+        {{"--folder", "a", "--protect", "--unprotect"}, Action::Error},
     };
     for (const auto& c : cases) {
         const CommandLine line = parse(c.arguments);

@@ -1,12 +1,22 @@
 #include "app/CTallivantApp.h"
+#include "app/logic/FolderFiles.h"
+#include "core/FileSeals.h"
 #include "core/FolderLock.h"
 #include "platform/MessageBoxes.h"
+#include "privacy/CPassphraseDialog.h"
+#include "privacy/logic/FolderProtection.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/WaitingChild.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -81,6 +91,75 @@ TEST_F(SessionTest, AStartHoldsTheFolderAndClearsWhatKilledSavesLeft) {
                                : "not held");
     });
     EXPECT_EQ(other.output, "held elsewhere");
+}
+
+// A protected folder asks for its passphrase before anything is read: a
+// wrong one is said so in the window and asked again, the right one opens the
+// folder's files; Quit ends the start with nothing read or written.
+TEST_F(SessionTest, AProtectedFolderAsksForItsPassphraseUntilItOpensOrTheUserQuits) {
+    int argc = 1;
+    char name[] = "test_session";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    FolderProtection protection(dir.Path(), FolderFileNames(), PosixFileSystem::Instance(),
+                                KeyDerivationLimits{1, 8192});
+    SecretBytes right(5);
+    std::memcpy(right.data(), "right", 5);
+    ASSERT_TRUE(protection.Protect(right).done());
+    FileSeals::Use(dir.Path(), nullptr);
+
+    // Types each answer into the dialog as it asks; an empty answer is Quit.
+    std::vector<QString> answers;
+    std::vector<QString> refusals;
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        auto* ask = qobject_cast<CPassphraseDialog*>(QApplication::activeModalWidget());
+        if (ask == nullptr || !ask->isVisible() || answers.empty()) {
+            return;
+        }
+        auto* problem = ask->findChild<QLabel*>(QStringLiteral("passphraseProblem"));
+        refusals.push_back(problem->isVisible() ? problem->accessibleName() : QString());
+        const QString answer = answers.front();
+        answers.erase(answers.begin());
+        if (answer.isEmpty()) {
+            ask->reject();
+            return;
+        }
+        ask->findChild<QLineEdit*>()->setText(answer);
+        ask->accept();
+    });
+    typist.start(0);
+
+    const auto before = [&] {
+        std::vector<Bytes> all;
+        for (const std::string& file : dir.Names()) {
+            all.push_back(dir.Read(file));
+        }
+        return all;
+    }();
+    answers = {QStringLiteral("wrong"), QString()};
+    CTallivantApp quitting;
+    EXPECT_FALSE(quitting.OpenProtectedFolder(dir.Path()));
+    EXPECT_EQ(quitting.ExitCode(), 0);
+    EXPECT_EQ(FileSeals::For(dir.Path()), nullptr);
+    const std::vector<QString> quitRefusals = refusals;
+    EXPECT_EQ(
+        quitRefusals,
+        (std::vector<QString>{
+            QString(), QStringLiteral("That is not the passphrase of this folder. Try again.")}));
+
+    refusals.clear();
+    answers = {QStringLiteral("Right"), QStringLiteral("right")};
+    CTallivantApp opening;
+    EXPECT_TRUE(opening.OpenProtectedFolder(dir.Path()));
+    EXPECT_EQ(refusals.size(), 2u);
+    EXPECT_NE(FileSeals::For(dir.Path()), nullptr);
+    FileSeals::Use(dir.Path(), nullptr);
+    std::vector<Bytes> after;
+    for (const std::string& file : dir.Names()) {
+        after.push_back(dir.Read(file));
+    }
+    EXPECT_EQ(after, before);
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 
 #include "common/ImportPreviewTemplate.h"
 #include "common/logic/CsvColumns.h"
+#include "core/FileSeals.h"
 #include "creditors/CreditorLogTemplate.h"
-#include "creditors/logic/BalanceHistoryFile.h"
 #include "monitor/CredMonTemplate.h"
 #include "monitor/logic/ScoreFileFormat.h"
 #include "platform/FileChooser.h"
 #include "platform/ReportList.h"
+#include "privacy/logic/FolderKey.h"
+#include "progress/logic/BalanceHistoryFile.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -348,6 +350,21 @@ TEST_F(CreditorCsvPageTest, AnExportGetsTheUsersUsualPermissionsWhileTheLogStays
     struct stat log {};
     ASSERT_EQ(::stat(path("creditor.sav").c_str(), &log), 0);
     EXPECT_EQ(log.st_mode & 0777, 0600);
+
+    // From a folder protected with a passphrase, the dialog says that the
+    // exported file is not, and it is written plain.
+    FileSeals::Use({}, FolderKey::Create());
+    std::u16string caption;
+    const std::string plain = path("plain.csv");
+    FileChooser::setScript([&](const FileChooser::Request& request) {
+        caption = request.caption;
+        return std::optional<std::u16string>(std::u16string(plain.begin(), plain.end()));
+    });
+    click(CreditorLogId::Export);
+    FileSeals::Use({}, nullptr);
+    EXPECT_NE(caption.find(u"the exported file is not protected by the folder's passphrase"),
+              std::u16string::npos);
+    EXPECT_NE(readFile(plain).find("Bank"), std::string::npos);
     EXPECT_TRUE(messages.empty());
 }
 

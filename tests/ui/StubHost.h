@@ -19,6 +19,7 @@ public:
 
     void SwitchPage(Page) override {}
     void OpenDisputeTracker() override {}
+    void OpenPrivacy() override {}
     std::u16string OverdueDisputes() override { return {}; }
     std::vector<CreditorContact> Creditors() override { return {}; }
     SettingsFile& Settings() override { return settings_; }
