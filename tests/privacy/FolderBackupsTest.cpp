@@ -50,7 +50,7 @@ std::vector<std::uint8_t> BackupText(const std::string& text) {
 ScoreRecord BackupScore(int i) {
     ScoreRecord record;
     record.bureau = i % 3;
-    record.date = SystemTime{2026, 1, 0, static_cast<std::uint16_t>(1 + i % 28), 0, 0, 0, 0};
+    record.date = DateTime{{2026, 1, static_cast<int>(1 + i % 28)}};
     record.name = u"Reading";
     record.score = 600 + i;
     return record;

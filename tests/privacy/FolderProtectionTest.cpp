@@ -64,10 +64,7 @@ FolderProtection ProtectionOf(const TempDirectory& folder,
 ScoreRecord TypedScore(int i) {
     ScoreRecord record;
     record.bureau = i % 3;
-    record.date = SystemTime{2025, static_cast<std::uint16_t>(1 + i % 12),
-                             0,    static_cast<std::uint16_t>(1 + i % 28),
-                             0,    0,
-                             0,    0};
+    record.date = DateTime{{2025, static_cast<int>(1 + i % 12), static_cast<int>(1 + i % 28)}};
     record.name = u"Quarrier Reading " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26));
     record.score = 500 + i % 300;
     record.notes = u"Asked about the late mark";
