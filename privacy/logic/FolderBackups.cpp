@@ -218,6 +218,10 @@ std::optional<std::u16string> FolderBackups::WriteCopy(const std::string& path) 
     return std::nullopt;
 }
 
+bool FolderBackups::IsBackupName(const std::string& name) {
+    return BackupNameSeconds(name).has_value();
+}
+
 std::vector<std::string> FolderBackups::Backups() const {
     std::vector<std::string> names;
     fs_.ListDirectory(FolderPath(), names);

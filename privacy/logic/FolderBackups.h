@@ -90,6 +90,9 @@ public:
     // Writes a backup to path, anywhere (Back up now...).
     std::optional<std::u16string> WriteCopy(const std::string& path);
 
+    // Whether name (in backups/) is one this class made and may remove.
+    static bool IsBackupName(const std::string& name);
+
     // The backups in backups/, newest first, as paths.
     std::vector<std::string> Backups() const;
     // The backup at path, read within its bounds; none when it cannot be
