@@ -14,6 +14,7 @@
 #include "platform/MessageBoxes.h"
 #include "privacy/CPassphraseDialog.h"
 #include "privacy/logic/BackupWatch.h"
+#include "privacy/logic/FolderBackups.h"
 #include "privacy/logic/FolderProtection.h"
 
 #include <QApplication>
@@ -61,6 +62,13 @@ bool CTallivantApp::BeginSession(const std::string& folder) {
     files.push_back(FolderProtection::kJournalFileName);
     for (const std::string& file : files) {
         RemoveLeftoverTemporaries(PosixFileSystem::Instance(), JoinPath(folder, file));
+    }
+    // Pages that read half of a restore would save the mix.
+    if (const auto problem = FolderBackups(folder, FolderFileNames()).FinishRestore()) {
+        std::fprintf(stderr, "%s\n", Utf16ToUtf8(*problem).c_str());
+        MessageBoxes::framework(nullptr, *problem);
+        exitCode_ = 1;
+        return false;
     }
     return true;
 }
