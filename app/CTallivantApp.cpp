@@ -3,8 +3,8 @@
 // Ahead of the toolkit's headers, which define a macro named like a member of
 // the log collections.
 #include "creditors/logic/CreditorFileFormat.h"
-#include "creditors/logic/PlanSettings.h"
 #include "monitor/logic/ScoreFileFormat.h"
+#include "plan/logic/PlanSettings.h"
 
 #include "app/CTallivantDlg.h"
 #include "app/logic/FolderFiles.h"

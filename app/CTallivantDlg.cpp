@@ -3,11 +3,11 @@
 #include "app/logic/FolderRecordCounts.h"
 
 #include "common/ShowSaveResult.h"
-#include "core/DialogUnits.h"
 #include "disputes/DisputeDateText.h"
 #include "disputes/logic/DisputeDates.h"
 #include "disputes/logic/SavedOverdue.h"
 #include "platform/MessageBoxes.h"
+#include "platform/logic/DialogUnits.h"
 #include "privacy/CPrivacyDialog.h"
 
 #include <QApplication>

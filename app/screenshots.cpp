@@ -7,17 +7,17 @@
 #include "common/CImportPreviewDialog.h"
 #include "common/logic/SettingsFile.h"
 #include "core/LocalTime.h"
-#include "creditors/CDebtPlanDialog.h"
-#include "creditors/CProgressDialog.h"
-#include "creditors/CUtilizationDialog.h"
-#include "creditors/logic/CreditorPlan.h"
-#include "creditors/logic/PlanCalendar.h"
 #include "disputes/logic/DisputeFile.h"
 #include "monitor/CScoreHistoryDialog.h"
+#include "plan/CDebtPlanDialog.h"
+#include "plan/logic/CreditorPlan.h"
+#include "plan/logic/PlanCalendar.h"
 #include "platform/ModalWindow.h"
 #include "privacy/CPassphraseDialog.h"
 #include "privacy/CPrivacyDialog.h"
 #include "privacy/CRestoreDialog.h"
+#include "progress/CProgressDialog.h"
+#include "utilization/CUtilizationDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
