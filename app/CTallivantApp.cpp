@@ -35,7 +35,8 @@ bool CTallivantApp::InitInstance() {
     for (;;) {
         CTallivantDlg host;
         host.DoModal();
-        if (!host.restartsPages()) {
+        // A restore that stopped part-way is finished before the pages open anew.
+        if (!host.restartsPages() || !FinishedRestore({})) {
             return false;
         }
     }
@@ -63,6 +64,10 @@ bool CTallivantApp::BeginSession(const std::string& folder) {
     for (const std::string& file : files) {
         RemoveLeftoverTemporaries(PosixFileSystem::Instance(), JoinPath(folder, file));
     }
+    return FinishedRestore(folder);
+}
+
+bool CTallivantApp::FinishedRestore(const std::string& folder) {
     // Pages that read half of a restore would save the mix.
     if (const auto problem = FolderBackups(folder, FolderFileNames()).FinishRestore()) {
         std::fprintf(stderr, "%s\n", Utf16ToUtf8(*problem).c_str());

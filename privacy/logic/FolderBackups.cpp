@@ -439,8 +439,8 @@ RestoreOutcome FolderBackups::Restore(const BackupArchive& archive, const Secret
         } catch (const FileError&) {
             return {RestoreOutcome::Kind::Failed,
                     u"The restore stopped part-way: " + error.Message() +
-                        u" Tallivant finishes it when it next starts; quit it now. The files as "
-                        u"they were before are in the backup made just before this restore.",
+                        u" Tallivant finishes it before its pages open again. The files as they "
+                        u"were before are in the backup made just before this restore.",
                     true};
         }
         return {RestoreOutcome::Kind::Failed,
