@@ -8,19 +8,18 @@ namespace tallivant::inquiries {
 using namespace test_support;
 
 using namespace ControlFlag;
-using namespace Rows;
 
 const DialogTemplate& InquiryPageTemplate() {
     static const DialogTemplate page =
         ChildPageTemplate(190,
-                          {Button(InquiryId::Back, u"Back", {260, 220, 60, 20}),
-                           Report(InquiryId::List, {15, 25, 300, 150}, Border | TabStop),
-                           Button(InquiryId::Add, u"Add", {15, 190, 60, 18}),
-                           Button(InquiryId::Edit, u"Edit", {95, 190, 60, 18}),
-                           Button(InquiryId::Delete, u"Delete", {175, 190, 60, 18}),
-                           Button(InquiryId::Print, u"Print...", {255, 190, 60, 18}),
-                           Button(InquiryId::Export, u"Export...", {15, 221, 60, 18}),
-                           Button(InquiryId::Import, u"Import...", {95, 221, 60, 18})},
+                          {Rows::Button(InquiryId::Back, u"Back", {260, 220, 60, 20}),
+                           Rows::Report(InquiryId::List, {15, 25, 300, 150}, Border | TabStop),
+                           Rows::Button(InquiryId::Add, u"Add", {15, 190, 60, 18}),
+                           Rows::Button(InquiryId::Edit, u"Edit", {95, 190, 60, 18}),
+                           Rows::Button(InquiryId::Delete, u"Delete", {175, 190, 60, 18}),
+                           Rows::Button(InquiryId::Print, u"Print...", {255, 190, 60, 18}),
+                           Rows::Button(InquiryId::Export, u"Export...", {15, 221, 60, 18}),
+                           Rows::Button(InquiryId::Import, u"Import...", {95, 221, 60, 18})},
                           u"MS Shell Dlg");
     return page;
 }
@@ -34,13 +33,13 @@ const DialogTemplate& InquiryEntryTemplate() {
         DialogStyle::Popup,
         8,
         u"MS Shell Dlg",
-        {Button(InquiryId::OK, u"OK", {50, 95, 60, 18}, TabStop | DefaultButton),
-         Button(InquiryId::Cancel, u"Cancel", {140, 95, 60, 18}),
-         DatePicker(InquiryId::Date, {60, 10, 70, 13}, TabStop),
-         Edit(InquiryId::Lender, {60, 30, 120, 12}, Border | TabStop | AutoHScroll),
-         DropDown(InquiryId::Bureau, {60, 50, 70, 14}, TabStop | VScroll),
-         DropDown(InquiryId::Kind, {140, 50, 50, 14}, TabStop | VScroll),
-         Edit(InquiryId::Note, {60, 70, 180, 12}, Border | TabStop | AutoHScroll)}};
+        {Rows::Button(InquiryId::OK, u"OK", {50, 95, 60, 18}, TabStop | DefaultButton),
+         Rows::Button(InquiryId::Cancel, u"Cancel", {140, 95, 60, 18}),
+         Rows::DatePicker(InquiryId::Date, {60, 10, 70, 13}, TabStop),
+         Rows::Edit(InquiryId::Lender, {60, 30, 120, 12}, Border | TabStop | AutoHScroll),
+         Rows::DropDown(InquiryId::Bureau, {60, 50, 70, 14}, TabStop | VScroll),
+         Rows::DropDown(InquiryId::Kind, {140, 50, 50, 14}, TabStop | VScroll),
+         Rows::Edit(InquiryId::Note, {60, 70, 180, 12}, Border | TabStop | AutoHScroll)}};
     return entry;
 }
 

@@ -362,7 +362,13 @@ FolderBytes OpenedFolder(const TempDirectory& folder, const FolderKey* key) {
 }
 
 TEST(FolderProtectionKillTest, KilledAtAnyStepAFolderOpensWithTheOldOrTheNewPassphraseWhole) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers look for faults of memory, which a tenth of the records
+    // shows as well, at every step killed; the full folder takes minutes there.
+    constexpr int kRecords = 10000;
+#else
     constexpr int kRecords = 100000;
+#endif
     TempDirectory original;
     WriteTypedFolder(original, kRecords);
     const FolderBytes plain = OpenedFolder(original, nullptr);
