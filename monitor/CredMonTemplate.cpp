@@ -27,6 +27,9 @@ const DialogTemplate& CredMonTemplate() {
                               Button(CredMonId::Import, u"Import...", {175, 221, 60, 18}),
                               // In the gap between the list and its buttons.
                               Text(CredMonId::LastChecked, u"", {15, 177, 300, 11}),
+                              // Right of the filter above the list, last in tab order.
+                              Button(CredMonId::Undo, u"Undo", {200, 5, 55, 15}),
+                              Button(CredMonId::Redo, u"Redo", {260, 5, 55, 15}),
                           },
                           u"MS Shell Dlg");
     return dialog;

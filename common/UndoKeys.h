@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Ctrl+Z undoes, and Ctrl+Shift+Z and Ctrl+Y redo, while the focus is within
+// window. A text box keeps the keys for its own typing.
+void BindUndoKeys(QWidget& window, const std::function<void()>& undo,
+                  const std::function<void()>& redo);
