@@ -3,8 +3,8 @@
 // Ahead of the toolkit's headers, which define a macro named like a member of
 // the log collections.
 #include "creditors/logic/CreditorFileFormat.h"
-#include "creditors/logic/PlanSettings.h"
 #include "monitor/logic/ScoreFileFormat.h"
+#include "plan/logic/PlanSettings.h"
 
 #include "app/CTallivantDlg.h"
 #include "app/logic/FolderFiles.h"
@@ -13,6 +13,7 @@
 #include "core/TextConversion.h"
 #include "platform/MessageBoxes.h"
 #include "privacy/CPassphraseDialog.h"
+#include "privacy/logic/BackupWatch.h"
 #include "privacy/logic/FolderProtection.h"
 
 #include <QApplication>
@@ -29,9 +30,14 @@ bool CTallivantApp::InitInstance() {
     if (!BeginSession({}) || !OpenProtectedFolder({})) {
         return false;
     }
-    CTallivantDlg host;
-    host.DoModal();
-    return false;
+    BackupWatch::Start({}, FolderFileNames());
+    for (;;) {
+        CTallivantDlg host;
+        host.DoModal();
+        if (!host.restartsPages()) {
+            return false;
+        }
+    }
 }
 
 bool CTallivantApp::BeginSession(const std::string& folder) {

@@ -1,12 +1,13 @@
 #include "app/CTallivantDlg.h"
 #include "app/logic/FolderFiles.h"
+#include "app/logic/FolderRecordCounts.h"
 
 #include "common/ShowSaveResult.h"
-#include "core/DialogUnits.h"
 #include "disputes/DisputeDateText.h"
 #include "disputes/logic/DisputeDates.h"
 #include "disputes/logic/SavedOverdue.h"
 #include "platform/MessageBoxes.h"
+#include "platform/logic/DialogUnits.h"
 #include "privacy/CPrivacyDialog.h"
 
 #include <QApplication>
@@ -105,8 +106,15 @@ void CTallivantDlg::SwitchPage(Page page) {
 }
 
 void CTallivantDlg::OpenPrivacy() {
-    CPrivacyDialog privacy({}, FolderFileNames(), this);
+    CPrivacyDialog privacy(
+        {}, FolderFileNames(), CountFolderRecords, [this] { return mayClose(); }, this);
     privacy.exec();
+    if (privacy.restored()) {
+        // The pages hold the files as they were: the program makes them anew
+        // (the changes they held were asked about before the restore).
+        restartsPages_ = true;
+        QDialog::done(QDialog::Rejected);
+    }
 }
 
 void CTallivantDlg::OpenDisputeTracker() {

@@ -54,6 +54,9 @@ public:
     // Ends the window unless a page holds changes that could not be saved and
     // the user chooses to stay.
     void done(int result) override;
+    // The window ended because a backup was restored: the program shows the
+    // restored files in a new one.
+    bool restartsPages() const { return restartsPages_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -63,6 +66,7 @@ private:
     bool mayClose();
 
     QIcon icon_;
+    bool restartsPages_ = false;
     CMainDialog mainPage_;
     CCredCalcDialog credCalcPage_;
     CDebtCalcDialog debtCalcPage_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DialogTemplate.h"
+#include "platform/logic/DialogTemplate.h"
 
 // The menu's controls. The buttons' ids do not follow the grid: the middle of
 // the second row is the Creditor Log, its right the Credit Bureaus.

@@ -2,20 +2,22 @@
 // README. Usage: tallivant_screenshots <output folder> [scale] [dark]
 #include "app/CTallivantDlg.h"
 #include "app/logic/FolderFiles.h"
+#include "app/logic/FolderRecordCounts.h"
 #include "calculators/CPayoffScheduleDialog.h"
 #include "common/CImportPreviewDialog.h"
 #include "common/logic/SettingsFile.h"
 #include "core/LocalTime.h"
-#include "creditors/CDebtPlanDialog.h"
-#include "creditors/CProgressDialog.h"
-#include "creditors/CUtilizationDialog.h"
-#include "creditors/logic/CreditorPlan.h"
-#include "creditors/logic/PlanCalendar.h"
 #include "disputes/logic/DisputeFile.h"
 #include "monitor/CScoreHistoryDialog.h"
+#include "plan/CDebtPlanDialog.h"
+#include "plan/logic/CreditorPlan.h"
+#include "plan/logic/PlanCalendar.h"
 #include "platform/ModalWindow.h"
 #include "privacy/CPassphraseDialog.h"
 #include "privacy/CPrivacyDialog.h"
+#include "privacy/CRestoreDialog.h"
+#include "progress/CProgressDialog.h"
+#include "utilization/CUtilizationDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -326,12 +328,17 @@ int main(int argc, char** argv) {
         std::fputs("cannot write the progress window\n", stderr);
         return 1;
     }
-    CPrivacyDialog privacy({}, FolderFileNames());
+    CPrivacyDialog privacy({}, FolderFileNames(), CountFolderRecords);
+    // The backups of the sample disputes' folder.
+    FolderBackups sampleBackups(samples.path().toStdString(), FolderFileNames());
+    sampleBackups.Make(BackupReason::FirstChangeOfDay);
+    CRestoreDialog restore(sampleBackups, CountFolderRecords);
     CPassphraseDialog newPassphrase(CPassphraseDialog::Kind::New);
     CPassphraseDialog startPassphrase(CPassphraseDialog::Kind::Open);
     startPassphrase.refuse(QStringLiteral("That is not the passphrase of this folder. Try again."));
     for (const auto& [window, name] : {std::pair<QWidget*, const char*>{&privacy, "9a-privacy.png"},
                                        {&newPassphrase, "9b-new-passphrase.png"},
+                                       {&restore, "9c-restore.png"},
                                        {&startPassphrase, "0-start-passphrase.png"}}) {
         window->show();
         QApplication::processEvents();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creditors/logic/CreditorRecord.h"
+#include "common/logic/CreditorRecord.h"
 #include "monitor/logic/ScoreRecord.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "creditors/logic/PlanCalendar.h"
-#include "creditors/logic/PlanReport.h"
-#include "creditors/logic/PlanTarget.h"
+#include "plan/logic/PlanCalendar.h"
+#include "plan/logic/PlanReport.h"
+#include "plan/logic/PlanTarget.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,10 +11,10 @@
 #include "core/PosixFileSystem.h"
 #include "core/ReadDescriptor.h"
 #include "creditors/logic/CreditorCsv.h"
-#include "creditors/logic/CreditorPlanFile.h"
-#include "creditors/logic/PlanSettings.h"
 #include "disputes/logic/DisputeFile.h"
 #include "monitor/logic/ScoreCsv.h"
+#include "plan/logic/CreditorPlanFile.h"
+#include "plan/logic/PlanSettings.h"
 #include "tests/support/TempDirectory.h"
 
 #include <benchmark/benchmark.h>

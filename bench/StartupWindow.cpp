@@ -1,7 +1,7 @@
 // The yardstick of the start-up benchmark: a bare toolkit window of the host
 // window's size, shown and reported the same way as the program's own.
-#include "core/DialogUnits.h"
 #include "platform/ShownProbe.h"
+#include "platform/logic/DialogUnits.h"
 
 #include <QApplication>
 #include <QWidget>

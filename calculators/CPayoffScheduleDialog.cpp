@@ -4,9 +4,9 @@
 #include "calculators/logic/PayoffScheduleTable.h"
 #include "common/ExportFile.h"
 #include "common/PrintJob.h"
-#include "core/DialogUnits.h"
 #include "platform/ColumnShares.h"
 #include "platform/ReportList.h"
+#include "platform/logic/DialogUnits.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DialogTemplate.h"
+#include "platform/logic/DialogTemplate.h"
 
 // The credit grade calculator's controls. Each list is named after its group
 // and its label: late payments by how late, derogatory records by kind.

@@ -1,7 +1,7 @@
 #include "calculators/DebtCalcTemplate.h"
 
 #include "common/ChildPageTemplate.h"
-#include "core/ControlRows.h"
+#include "platform/logic/ControlRows.h"
 
 #include <cstdint>
 

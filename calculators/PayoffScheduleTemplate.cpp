@@ -1,7 +1,7 @@
 #include "calculators/PayoffScheduleTemplate.h"
 
 #include "calculators/logic/PayoffScheduleTable.h"
-#include "core/ControlRows.h"
+#include "platform/logic/ControlRows.h"
 
 using namespace ControlFlag;
 

@@ -23,20 +23,22 @@ endfunction()
 
 # The Qt-free libraries.
 target_precompile_headers(tallivant_core PRIVATE ${_tallivant_std_headers})
-_tallivant_share_headers(tallivant_core calculators_logic common_logic monitor_logic
-    creditors_logic disputes_logic info_logic app_logic tallivant_test_support)
+_tallivant_share_headers(tallivant_core platform_logic calculators_logic common_logic monitor_logic
+    creditors_logic plan_logic utilization_logic progress_logic disputes_logic info_logic app_logic
+    tallivant_test_support)
 
 # The logic tests.
 target_precompile_headers(test_core PRIVATE ${_tallivant_std_headers} ${_tallivant_test_headers})
-_tallivant_share_headers(test_core test_calculators test_common test_monitor test_creditors
-    test_disputes test_info test_app)
+_tallivant_share_headers(test_core test_platform test_calculators test_common test_monitor
+    test_creditors test_plan test_utilization test_progress test_disputes test_info test_app)
 
 if(NOT TALLIVANT_LOGIC_ONLY)
     # The pages all link the toolkit through platform_ui, with its flags.
     target_precompile_headers(platform_ui PRIVATE ${_tallivant_std_headers}
         ${_tallivant_qt_headers})
     _tallivant_share_headers(platform_ui common_pages calculators_pages monitor_pages
-        creditors_pages disputes_pages info_pages app_pages)
+        creditors_pages plan_pages utilization_pages progress_pages disputes_pages info_pages
+        app_pages)
     target_precompile_headers(test_ui PRIVATE ${_tallivant_std_headers} ${_tallivant_qt_headers}
         ${_tallivant_test_headers} <QTest>)
 endif()

@@ -2,9 +2,9 @@
 
 #include "common/ImportPreviewTemplate.h"
 #include "common/logic/ImportSummary.h"
-#include "core/DialogUnits.h"
 #include "platform/ColumnShares.h"
 #include "platform/ReportList.h"
+#include "platform/logic/DialogUnits.h"
 
 #include <array>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include "common/logic/ImportSummary.h"
 #include "core/FileError.h"
 #include "core/FilePath.h"
+#include "core/FolderChanges.h"
 #include "core/PosixFileSystem.h"
 #include "core/ReadDescriptor.h"
 #include "core/TextConversion.h"
@@ -44,4 +45,15 @@ std::optional<std::string> ImportFile(QWidget* parent, const std::u16string& cap
         MessageBoxes::framework(parent, FileError(FileError::Cause::OutOfMemory, name).Message());
     }
     return std::nullopt;
+}
+
+bool BackedUpBeforeImport(QWidget* parent) {
+    const std::optional<std::u16string> problem =
+        FolderChanges::Before(std::string(), FolderChanges::Change::Import);
+    if (!problem) {
+        return true;
+    }
+    return MessageBoxes::show(parent,
+                              {*problem + u" Import all the same?", MessageBoxes::applicationName(),
+                               MessageIcon::Warning, MessageButtons::YesNo}) == MessageBoxes::IDYES;
 }

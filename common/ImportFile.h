@@ -10,3 +10,8 @@ class QWidget;
 // or one far larger than any log, is reported in the program's box. Nothing
 // when the user cancelled or the file could not be read.
 std::optional<std::string> ImportFile(QWidget* parent, const std::u16string& caption);
+
+// Backs up the data folder before an import changes a log (core/FolderChanges);
+// when that fails, says why and asks whether to import all the same. Whether
+// to go on with the import.
+bool BackedUpBeforeImport(QWidget* parent);

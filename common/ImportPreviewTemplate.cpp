@@ -1,6 +1,6 @@
 #include "common/ImportPreviewTemplate.h"
 
-#include "core/ControlRows.h"
+#include "platform/logic/ControlRows.h"
 
 using namespace ControlFlag;
 

@@ -115,7 +115,8 @@ void ImportIntoLog(QWidget* page, const LogDescription<typename File::Record>& d
             std::move(imported.duplicates[static_cast<std::size_t>(ticked)]));
     }
     // Ticked rows, or another order of the dates, may have made the import larger.
-    if (imported.accepted.empty() || !ImportFits<File>(page, log, imported.accepted)) {
+    if (imported.accepted.empty() || !ImportFits<File>(page, log, imported.accepted) ||
+        !BackedUpBeforeImport(page)) {
         return;
     }
     log.insert(log.end(), std::make_move_iterator(imported.accepted.begin()),

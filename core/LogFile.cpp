@@ -5,6 +5,7 @@
 #include "core/FileDescriptor.h"
 #include "core/FilePath.h"
 #include "core/FileSeals.h"
+#include "core/FolderChanges.h"
 #include "core/LogLimits.h"
 #include "core/ReadDescriptor.h"
 #include "core/TextConversion.h"
@@ -339,6 +340,7 @@ void LogFile::KeepBeforeReplacing(const std::string& target, std::u16string& not
 
 FileSaveResult LogFile::Save(const std::vector<std::uint8_t>& bytes) {
     FileSaveResult result;
+    std::optional<std::u16string> backupProblem;
     try {
         if (unread_) {
             std::string target;
@@ -356,6 +358,9 @@ FileSaveResult LogFile::Save(const std::vector<std::uint8_t>& bytes) {
             }
         }
         FollowOwnRewrites();
+        // A copy of the folder first, at the day's first change; the change is
+        // saved all the same when the copy fails, and the user is told.
+        backupProblem = FolderChanges::Before(directory_, FolderChanges::Change::Save);
         std::vector<std::uint8_t> sealed;
         const std::vector<std::uint8_t>* onDisk = &bytes;
         if (const FileSeal* seal = FileSeals::For(directory_)) {
@@ -377,6 +382,9 @@ FileSaveResult LogFile::Save(const std::vector<std::uint8_t>& bytes) {
         }
     } catch (const FileError& error) {
         result.error = error.Message();
+    }
+    if (backupProblem) {
+        result.note = Joined(result.note, *backupProblem);
     }
     return result;
 }

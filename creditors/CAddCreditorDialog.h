@@ -2,7 +2,7 @@
 
 #include "platform/Dialog.h"
 
-#include "creditors/logic/CreditorRecord.h"
+#include "common/logic/CreditorRecord.h"
 
 // The small modal dialog in which one creditor is typed or changed, for Add
 // and Edit alike. OK writes the four fields into the record it was given;

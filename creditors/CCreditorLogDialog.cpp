@@ -3,18 +3,18 @@
 #include "common/ShowSaveResult.h"
 #include "core/FilePath.h"
 #include "core/PrintDevice.h"
-#include "creditors/CDebtPlanDialog.h"
-#include "creditors/CProgressDialog.h"
-#include "creditors/CUtilizationDialog.h"
 #include "creditors/CreditorLogTemplate.h"
 #include "creditors/logic/CreditorCsv.h"
 #include "creditors/logic/CreditorList.h"
 #include "creditors/logic/CreditorOrder.h"
 #include "creditors/logic/CreditorPrintout.h"
 #include "creditors/logic/CreditorTable.h"
-#include "creditors/logic/PlanReport.h"
-#include "creditors/logic/Utilization.h"
+#include "plan/CDebtPlanDialog.h"
+#include "plan/logic/PlanReport.h"
 #include "platform/MessageBoxes.h"
+#include "progress/CProgressDialog.h"
+#include "utilization/CUtilizationDialog.h"
+#include "utilization/logic/Utilization.h"
 
 #include <QDate>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/RecordLogPage.h"
+#include "common/logic/CreditorRecord.h"
 #include "creditors/CAddCreditorDialog.h"
-#include "creditors/logic/BalanceHistoryFile.h"
 #include "creditors/logic/CreditorFileFormat.h"
-#include "creditors/logic/CreditorPlan.h"
-#include "creditors/logic/CreditorRecord.h"
+#include "plan/logic/CreditorPlan.h"
+#include "progress/logic/BalanceHistoryFile.h"
 
 #include <optional>
 #include <string_view>

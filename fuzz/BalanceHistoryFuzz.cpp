@@ -1,8 +1,8 @@
 // Feeds arbitrary text to the reader of the history of amounts owed. A history
 // it takes must write and read again the same, and its totals, words and
 // print-out must be made without fault (the sanitizers stop at any).
-#include "creditors/logic/BalanceHistory.h"
-#include "creditors/logic/ProgressChart.h"
+#include "progress/logic/BalanceHistory.h"
+#include "progress/logic/ProgressChart.h"
 
 #include <cstdlib>
 #include <string_view>

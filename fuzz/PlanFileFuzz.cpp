@@ -1,8 +1,8 @@
 // Feeds arbitrary text to the plan file's reader. Settings it takes must write
 // and read again the same, and a plan on their terms must run within 64 bits
 // (the sanitizer stops at any overflow).
-#include "creditors/logic/PlanReport.h"
-#include "creditors/logic/PlanSettings.h"
+#include "plan/logic/PlanReport.h"
+#include "plan/logic/PlanSettings.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -4,6 +4,7 @@
 Usage: make_corpus.py OUTDIR   (creates OUTDIR/score, creditor, csv, plan, settings, dispute and history)
 The files are built byte by byte here, independent of the program's writer.
 """
+import hashlib
 import os
 import struct
 import sys
@@ -172,13 +173,27 @@ def sealed_files():
     }
 
 
+def backup_files():
+    # The first byte chooses: even reads the rest as it is, odd gives it its check first.
+    magic = bytes([0x89]) + b"TVBACK" + bytes([1])
+    head = magic + (1797508800).to_bytes(8, "little") + bytes([1])
+    one = head + (1).to_bytes(4, "little") + (11).to_bytes(2, "little") + b"monitor.sav" + \
+        (4).to_bytes(8, "little") + bytes(4)
+    return {
+        "empty_checked": b"\x01" + head + bytes(4),
+        "one_file_checked": b"\x01" + one,
+        "one_file_whole": b"\x00" + one + hashlib.blake2b(one, digest_size=32).digest(),
+        "not_a_backup": b"\x00" + b"{}",
+    }
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     for kind, files in (("score", score_files()), ("creditor", creditor_files()),
                         ("csv", csv_files()), ("plan", plan_files()),
                         ("settings", settings_files()), ("dispute", dispute_files()), ("history", history_files()),
-                        ("sealed", sealed_files())):
+                        ("sealed", sealed_files()), ("backup", backup_files())):
         folder = os.path.join(sys.argv[1], kind)
         os.makedirs(folder, exist_ok=True)
         for name, data in files.items():

@@ -1,17 +1,17 @@
 #!/bin/sh
 # Builds the file-reader fuzz targets with clang's libFuzzer and the address and
 # undefined-behaviour sanitizers, and runs one of them.
-#   fuzz/run.sh score|creditor|csv|plan|settings|dispute|history|sealed [seconds] [extra libFuzzer options...]
+#   fuzz/run.sh score|creditor|csv|plan|settings|dispute|history|sealed|backup [seconds] [extra libFuzzer options...]
 # Build output goes to build-fuzz/; the growing corpus to build-fuzz/corpus/<target>,
 # seeded by make_corpus.py; crashes to build-fuzz/crashes/<target>.
 set -eu
 
-target=${1:?usage: fuzz/run.sh score|creditor|csv|plan|settings|dispute|history|sealed [seconds] [libFuzzer options...]}
+target=${1:?usage: fuzz/run.sh score|creditor|csv|plan|settings|dispute|history|sealed|backup [seconds] [libFuzzer options...]}
 seconds=${2:-60}
 [ $# -ge 2 ] && shift 2 || shift $#
 
 case $target in
-score | creditor | csv | plan | settings | dispute | history | sealed) ;;
+score | creditor | csv | plan | settings | dispute | history | sealed | backup) ;;
 *) echo "unknown target: $target" >&2; exit 2 ;;
 esac
 

@@ -1,9 +1,9 @@
 #include "info/BureausTemplate.h"
 
 #include "common/ChildPageTemplate.h"
-#include "core/ControlRows.h"
 #include "info/logic/Addresses.h"
 #include "info/logic/PageLines.h"
+#include "platform/logic/ControlRows.h"
 
 #include <cstdint>
 

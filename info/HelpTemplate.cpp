@@ -1,8 +1,8 @@
 #include "info/HelpTemplate.h"
 
 #include "common/ChildPageTemplate.h"
-#include "core/ControlRows.h"
 #include "info/logic/Addresses.h"
+#include "platform/logic/ControlRows.h"
 
 #include <cstdint>
 

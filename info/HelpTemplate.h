@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DialogTemplate.h"
+#include "platform/logic/DialogTemplate.h"
 
 // The help page's controls: five centred lines, two of them links, and under
 // them the folder the logs are kept in.

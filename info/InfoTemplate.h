@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DialogTemplate.h"
+#include "platform/logic/DialogTemplate.h"
 
 // The credit information page's controls.
 namespace InfoId {

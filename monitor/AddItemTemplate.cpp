@@ -1,6 +1,6 @@
 #include "monitor/AddItemTemplate.h"
 
-#include "core/ControlRows.h"
+#include "platform/logic/ControlRows.h"
 
 using namespace ControlFlag;
 using namespace Rows;

@@ -1,11 +1,11 @@
 #include "platform/BuildControl.h"
 
-#include "core/DialogUnits.h"
 #include "platform/DatePicker.h"
 #include "platform/EditValidator.h"
 #include "platform/ReportList.h"
 #include "platform/StaticText.h"
 #include "platform/SvgPicture.h"
+#include "platform/logic/DialogUnits.h"
 
 #include <QComboBox>
 #include <QGroupBox>

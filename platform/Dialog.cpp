@@ -1,6 +1,5 @@
 #include "platform/Dialog.h"
 
-#include "core/DialogUnits.h"
 #include "platform/BuildControl.h"
 #include "platform/ControlText.h"
 #include "platform/Controls.h"
@@ -9,6 +8,7 @@
 #include "platform/ListItems.h"
 #include "platform/ModalWindow.h"
 #include "platform/WindowFit.h"
+#include "platform/logic/DialogUnits.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/DialogTemplate.h"
 #include "platform/CommandTable.h"
 #include "platform/DialogAccessibility.h"
 #include "platform/Notification.h"
+#include "platform/logic/DialogTemplate.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "platform/DialogAccessibility.h"
 
-#include "core/InputLabels.h"
 #include "platform/ControlText.h"
 #include "platform/Controls.h"
 #include "platform/StaticText.h"
+#include "platform/logic/InputLabels.h"
 
 namespace {
 // A label's text as a screen reader should say it: no mnemonic marker, no colon.

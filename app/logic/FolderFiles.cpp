@@ -1,11 +1,11 @@
 #include "app/logic/FolderFiles.h"
 
 #include "common/logic/SettingsFile.h"
-#include "creditors/logic/BalanceHistory.h"
 #include "creditors/logic/CreditorFileFormat.h"
-#include "creditors/logic/PlanSettings.h"
 #include "disputes/logic/DisputeFileFormat.h"
 #include "monitor/logic/ScoreFileFormat.h"
+#include "plan/logic/PlanSettings.h"
+#include "progress/logic/BalanceHistory.h"
 
 std::vector<std::string> FolderFileNames() {
     return {ScoreFile::kFileName,    CreditorFile::kFileName, kPlanFileName,

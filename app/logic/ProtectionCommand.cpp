@@ -3,6 +3,7 @@
 #include "app/logic/FolderFiles.h"
 #include "core/FolderLock.h"
 #include "core/TextConversion.h"
+#include "privacy/logic/BackupWatch.h"
 #include "privacy/logic/FolderProtection.h"
 
 #include <optional>
@@ -123,6 +124,7 @@ int RunProtectionCommand(const CommandLine& line, std::FILE* in, std::FILE* out,
         return 1;
     }
     FolderProtection protection(folder, FolderFileNames());
+    protection.setBeforeChange(BackupBeforeProtectionChange(folder, FolderFileNames()));
     protection.TidyUnkeyed();
     std::string problem;
     ProtectionOutcome outcome;

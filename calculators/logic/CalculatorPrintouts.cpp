@@ -4,7 +4,7 @@
 #include "calculators/DebtCalcTemplate.h"
 #include "calculators/LoanCalcTemplate.h"
 #include "common/logic/PrintFonts.h"
-#include "core/ControlRows.h"
+#include "platform/logic/ControlRows.h"
 
 #include <initializer_list>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/logic/CreditorRecord.h"
 #include "common/logic/CsvColumns.h"
 #include "common/logic/CsvImport.h"
 #include "common/logic/LogDescription.h"
-#include "creditors/logic/CreditorRecord.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/logic/CreditorRecord.h"
 #include "common/logic/RecordFile.h"
-#include "creditors/logic/CreditorRecord.h"
 
 #include <tuple>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creditors/logic/CreditorRecord.h"
+#include "common/logic/CreditorRecord.h"
 #include "creditors/logic/CreditorTable.h"
 
 #include <cstddef>

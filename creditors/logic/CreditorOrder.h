@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creditors/logic/CreditorRecord.h"
+#include "common/logic/CreditorRecord.h"
 
 // Orders the records by creditor name, ascending, comparing UTF-16 code units
 // as unsigned numbers (a prefix first, capitals before small letters). Records

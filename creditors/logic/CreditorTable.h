@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/logic/CreditorRecord.h"
 #include "common/logic/LogTable.h"
-#include "creditors/logic/CreditorRecord.h"
 
 #include <cstdint>
 #include <string>

@@ -65,6 +65,15 @@ std::string FolderProtection::PathOf(const std::string& name) const {
     return JoinPath(folder_, name);
 }
 
+std::optional<ProtectionOutcome> FolderProtection::StoppedBeforeChange() const {
+    if (beforeChange_) {
+        if (const auto problem = beforeChange_()) {
+            return ProtectionFailure(*problem + kNothingChanged);
+        }
+    }
+    return std::nullopt;
+}
+
 bool FolderProtection::Protected() const {
     struct stat info {};
     return fs_.Lstat(PathOf(kFolderKeyFileName), info) != -ENOENT;
@@ -305,6 +314,9 @@ ProtectionOutcome FolderProtection::Protect(const SecretBytes& passphrase) {
         return ProtectionFailure(u"This folder is protected with a passphrase already." +
                                  kNothingChanged);
     }
+    if (auto stopped = StoppedBeforeChange()) {
+        return *stopped;
+    }
     for (const std::string& name : fileNames_) {
         RemoveLeftoverTemporaries(fs_, PathOf(name));
     }
@@ -359,6 +371,9 @@ ProtectionOutcome FolderProtection::Unprotect(const SecretBytes& passphrase) {
             u" Move that file out of the folder to remove the protection from the rest." +
             kNothingChanged);
     }
+    if (auto stopped = StoppedBeforeChange()) {
+        return *stopped;
+    }
     Journal journal{Change::Unprotect, {}};
     try {
         SaveJournal(journal);
@@ -395,6 +410,9 @@ ProtectionOutcome FolderProtection::ChangePassphrase(const SecretBytes& passphra
     if (!key) {
         return ProtectionFailure(u"An interrupted removal of this folder's protection was "
                                  u"finished, so the folder has no passphrase now.");
+    }
+    if (auto stopped = StoppedBeforeChange()) {
+        return *stopped;
     }
     try {
         SaveWhole(kFolderKeyFileName, KeyFile::Wrap(*key, newPassphrase, limits_).Bytes());

@@ -6,8 +6,11 @@
 #include "privacy/logic/KeyFile.h"
 #include "privacy/logic/SecretBytes.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What a change of a folder's protection gave.
@@ -50,6 +53,11 @@ public:
     FolderProtection(std::string folder, std::vector<std::string> fileNames,
                      FileSystem& fs = PosixFileSystem::Instance(),
                      const KeyDerivationLimits& limits = kPassphraseLimits);
+
+    // Runs once a change is sure to be tried (the passphrase is right), before
+    // anything is changed: the folder's backup. What it gives stops the change.
+    using BeforeChange = std::function<std::optional<std::u16string>()>;
+    void setBeforeChange(BeforeChange beforeChange) { beforeChange_ = std::move(beforeChange); }
 
     // Whether the folder has a key file.
     bool Protected() const;
@@ -103,8 +111,12 @@ private:
     void RemoveFile(const std::string& name);
     std::string PathOf(const std::string& name) const;
 
+    // The outcome that stops the change when beforeChange_ failed.
+    std::optional<ProtectionOutcome> StoppedBeforeChange() const;
+
     std::string folder_;
     std::vector<std::string> fileNames_;
     FileSystem& fs_;
     KeyDerivationLimits limits_;
+    BeforeChange beforeChange_;
 };

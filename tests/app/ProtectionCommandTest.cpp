@@ -2,11 +2,14 @@
 #include "app/logic/CommandLine.h"
 #include "app/logic/FolderFiles.h"
 #include "core/FileSeal.h"
+#include "privacy/logic/FolderBackups.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,12 +46,25 @@ CommandRun RunOnFolder(const TempDirectory& folder, std::string_view option, std
     return run;
 }
 
+// The files of the folder; the backups are counted apart.
 std::map<std::string, std::vector<std::uint8_t>> FolderContent(const TempDirectory& folder) {
     std::map<std::string, std::vector<std::uint8_t>> all;
     for (const std::string& name : folder.Names()) {
-        all[name] = folder.Read(name);
+        if (!std::filesystem::is_directory(folder.File(name))) {
+            all[name] = folder.Read(name);
+        }
     }
     return all;
+}
+
+std::size_t BackupCount(const TempDirectory& folder) {
+    const std::string backups = folder.File(FolderBackups::kFolderName);
+    if (!std::filesystem::exists(backups)) {
+        return 0;
+    }
+    const auto entries = std::filesystem::directory_iterator(backups);
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::begin(entries), std::filesystem::end(entries)));
 }
 
 TEST(ProtectionCommandTest, EachChangeReadsItsPassphrasesAndAWrongOneChangesNothing) {
@@ -80,11 +96,14 @@ TEST(ProtectionCommandTest, EachChangeReadsItsPassphrasesAndAWrongOneChangesNoth
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string(step.option) + " " + step.input);
         const auto before = FolderContent(folder);
+        const std::size_t backups = BackupCount(folder);
         const CommandRun run = RunOnFolder(folder, step.option, step.input);
         EXPECT_EQ(run.status, step.status);
         EXPECT_NE((run.status == 0 ? run.out : run.err).find(step.said), std::string::npos)
             << run.out << run.err;
         EXPECT_EQ(FolderContent(folder) != before, step.changes);
+        // A backup before each change made, none when nothing is changed.
+        EXPECT_EQ(BackupCount(folder) - backups, step.changes ? 1u : 0u);
     }
     EXPECT_EQ(FolderContent(folder), plain);
 }

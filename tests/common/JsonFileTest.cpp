@@ -1,8 +1,8 @@
 #include "common/logic/JsonText.h"
 #include "common/logic/SettingsFile.h"
-#include "creditors/logic/BalanceHistoryFile.h"
-#include "creditors/logic/CreditorPlanFile.h"
 #include "disputes/logic/DisputeFile.h"
+#include "plan/logic/CreditorPlanFile.h"
+#include "progress/logic/BalanceHistoryFile.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>

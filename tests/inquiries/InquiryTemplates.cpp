@@ -1,7 +1,7 @@
 #include "tests/inquiries/InquiryTemplates.h"
 
 #include "common/ChildPageTemplate.h"
-#include "core/ControlRows.h"
+#include "platform/logic/ControlRows.h"
 
 using namespace ControlFlag;
 using namespace Rows;

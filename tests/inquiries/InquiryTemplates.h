@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DialogTemplate.h"
+#include "platform/logic/DialogTemplate.h"
 
 namespace InquiryId {
 enum : int { OK = 1, Cancel, Back = 1000, Add, Edit, Delete, Print, Export, Import, List };

@@ -4,13 +4,13 @@
 #include "creditors/logic/CreditorFileFormat.h"
 #include "monitor/logic/ScoreFileFormat.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/KilledFileSystem.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -276,48 +276,6 @@ TEST(FolderProtectionTest, ALogReadBeforeAChangeOfProtectionSavesOnWithoutAConfl
     save = log.Save(scores);
     EXPECT_NE(save.note.find(u"conflict-1"), std::u16string::npos);
 }
-
-// Ends the process as kill -9 would once a given number of the steps that
-// change the folder have been taken, the last write half done.
-class KilledFileSystem : public PosixFileSystem {
-public:
-    explicit KilledFileSystem(long killAt) : killAt_(killAt) {}
-    long Steps() const { return steps_; }
-
-    ssize_t Write(int fd, const void* buffer, std::size_t count) override {
-        if (Step()) {
-            PosixFileSystem::Write(fd, buffer, count / 2);
-            std::raise(SIGKILL);
-        }
-        return PosixFileSystem::Write(fd, buffer, count);
-    }
-    int Rename(const std::string& from, const std::string& to) override {
-        KillAtStep();
-        return PosixFileSystem::Rename(from, to);
-    }
-    int Link(const std::string& from, const std::string& to) override {
-        KillAtStep();
-        return PosixFileSystem::Link(from, to);
-    }
-    int Unlink(const std::string& path) override {
-        KillAtStep();
-        return PosixFileSystem::Unlink(path);
-    }
-    int Fsync(int fd) override {
-        KillAtStep();
-        return PosixFileSystem::Fsync(fd);
-    }
-
-private:
-    bool Step() { return ++steps_ == killAt_; }
-    void KillAtStep() {
-        if (Step()) {
-            std::raise(SIGKILL);
-        }
-    }
-    long killAt_;
-    long steps_ = 0;
-};
 
 // Every file of the folder as it would be read: opened with key where sealed.
 FolderBytes OpenedFolder(const TempDirectory& folder, const FolderKey* key) {

@@ -1,11 +1,11 @@
 #include "platform/Controls.h"
 
-#include "core/ControlRows.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialog.h"
 #include "platform/ReportList.h"
 #include "platform/StaticText.h"
 #include "platform/SvgPicture.h"
+#include "platform/logic/ControlRows.h"
 #include "tests/support/PopupTemplate.h"
 
 #include <QComboBox>

@@ -13,10 +13,10 @@
 #include "tests/support/PrintRecorder.h"
 #include "tests/support/ProgramFixture.h"
 
-#include "creditors/logic/BalanceHistoryFile.h"
 #include "creditors/logic/CreditorFileFormat.h"
 #include "creditors/logic/CreditorList.h"
 #include "creditors/logic/CreditorOrder.h"
+#include "progress/logic/BalanceHistoryFile.h"
 
 #include "ModelMirror.h"
 

@@ -1,7 +1,7 @@
 #include "platform/DataExchange.h"
-#include "core/ControlRows.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBoxes.h"
+#include "platform/logic/ControlRows.h"
 #include "tests/support/PopupTemplate.h"
 
 #include <QApplication>

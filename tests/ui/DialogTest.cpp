@@ -1,6 +1,6 @@
 #include "platform/Dialog.h"
-#include "core/ControlRows.h"
 #include "platform/DatePicker.h"
+#include "platform/logic/ControlRows.h"
 #include "tests/support/PopupTemplate.h"
 
 #include <QApplication>

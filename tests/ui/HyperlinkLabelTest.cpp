@@ -1,8 +1,8 @@
 #include "common/HyperlinkLabel.h"
 #include "core/ContrastRatio.h"
-#include "core/ControlRows.h"
 #include "platform/Dialog.h"
 #include "platform/StaticText.h"
+#include "platform/logic/ControlRows.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -5,12 +5,12 @@
 #include "common/logic/CsvColumns.h"
 #include "core/FileSeals.h"
 #include "creditors/CreditorLogTemplate.h"
-#include "creditors/logic/BalanceHistoryFile.h"
 #include "monitor/CredMonTemplate.h"
 #include "monitor/logic/ScoreFileFormat.h"
 #include "platform/FileChooser.h"
 #include "platform/ReportList.h"
 #include "privacy/logic/FolderKey.h"
+#include "progress/logic/BalanceHistoryFile.h"
 
 #include <QComboBox>
 #include <QDate>

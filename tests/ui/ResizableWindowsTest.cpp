@@ -2,10 +2,10 @@
 #include "calculators/PayoffScheduleTemplate.h"
 #include "common/CImportPreviewDialog.h"
 #include "common/ImportPreviewTemplate.h"
-#include "core/DialogUnits.h"
-#include "creditors/CDebtPlanDialog.h"
-#include "creditors/DebtPlanTemplate.h"
+#include "plan/CDebtPlanDialog.h"
+#include "plan/DebtPlanTemplate.h"
 #include "platform/ReportList.h"
+#include "platform/logic/DialogUnits.h"
 #include "tests/support/TempDirectory.h"
 
 #include <QApplication>

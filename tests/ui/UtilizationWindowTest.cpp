@@ -1,14 +1,14 @@
-#include "creditors/CUtilizationDialog.h"
 #include "creditors/CreditorLogTemplate.h"
-#include "creditors/UtilizationTemplate.h"
 #include "creditors/logic/CreditorFileFormat.h"
-#include "creditors/logic/PlanSettings.h"
-#include "creditors/logic/Utilization.h"
+#include "plan/logic/PlanSettings.h"
 #include "platform/FileChooser.h"
 #include "platform/PrintDialog.h"
 #include "tests/support/PrintRecorder.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/ui/AccessibleTree.h"
+#include "utilization/CUtilizationDialog.h"
+#include "utilization/UtilizationTemplate.h"
+#include "utilization/logic/Utilization.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>

@@ -1,0 +1,10 @@
+#include "platform/logic/DialogTemplate.h"
+
+const ControlTemplate* DialogTemplate::find(int controlId) const {
+    for (const ControlTemplate& control : controls) {
+        if (control.id == controlId) {
+            return &control;
+        }
+    }
+    return nullptr;
+}

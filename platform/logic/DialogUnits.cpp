@@ -1,0 +1,11 @@
+#include "platform/logic/DialogUnits.h"
+
+#include "core/MulDiv.h"
+
+int DialogUnits::toPixelsX(int units) {
+    return MulDiv(units, kBaseX, 4);
+}
+
+int DialogUnits::toPixelsY(int units) {
+    return MulDiv(units, kBaseY, 8);
+}

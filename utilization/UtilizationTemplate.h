@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Notification.h"
+#include "platform/logic/DialogTemplate.h"
+
+// The credit utilization window's controls; its table is made by the window.
+namespace UtilizationId {
+enum : int {
+    Close = IDCANCEL,
+    Overall = 1000,
+    Advice = 1001,
+    Print = 1002,
+    Export = 1003,
+};
+} // namespace UtilizationId
+
+const DialogTemplate& UtilizationTemplate();
