@@ -85,11 +85,11 @@ public:
 
     void setChangeHook(ChangeHook hook) { changeHook_ = std::move(hook); }
     // Tells a change made and saved to the history and the change hook.
-    void tell(const Change& change) {
-        history_.heard(change);
+    void tell(Change change) {
         if (changeHook_) {
             changeHook_(change);
         }
+        history_.heard(std::move(change));
     }
 
     // An undo or redo made on the records, for the window to show, save and tell.

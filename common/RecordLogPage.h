@@ -106,7 +106,7 @@ private:
     // lists it again, and keeps how it went from before.
     void changedWhole(Change& described, const Collection& before);
     // Shows, saves and tells what a change has made; the list follows it.
-    void finishChange(const Change& described);
+    void finishChange(Change described);
     void replay(std::optional<typename KeptLog<File>::Replayed> made);
     // Undo and Redo can be pressed while there is something to replay.
     void showUndoState();
@@ -230,7 +230,7 @@ void RecordLogPage<Format, Entry>::change(std::optional<std::size_t> at,
         // As after a fill: no row stays selected for the next Edit or Delete.
         list().clearSelectionMark();
         showBesideList();
-        finishChange(described);
+        finishChange(std::move(described));
         return;
     }
     const Collection before = all;
@@ -249,14 +249,14 @@ void RecordLogPage<Format, Entry>::changedWhole(Change& described, const Collect
     arrange();
     fill();
     described.splices = {SpliceBetween(before, log_.records())};
-    finishChange(described);
+    finishChange(std::move(described));
 }
 
 template <class Format, class Entry>
-void RecordLogPage<Format, Entry>::finishChange(const Change& described) {
+void RecordLogPage<Format, Entry>::finishChange(Change described) {
     SaveLog();
     afterChange(described);
-    log_.tell(described);
+    log_.tell(std::move(described));
     showUndoState();
 }
 
@@ -279,7 +279,7 @@ void RecordLogPage<Format, Entry>::replay(std::optional<typename KeptLog<File>::
         arrange();
     }
     fill();
-    finishChange(made->change);
+    finishChange(std::move(made->change));
 }
 
 template <class Format, class Entry> void RecordLogPage<Format, Entry>::showUndoState() {

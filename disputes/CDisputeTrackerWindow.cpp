@@ -347,7 +347,7 @@ void CDisputeTrackerWindow::append(std::vector<DisputeRecord> added, Change::Kin
     described.splices.push_back({disputes.size(), {}, added});
     disputes.insert(disputes.end(), std::make_move_iterator(added.begin()),
                     std::make_move_iterator(added.end()));
-    madeChange(described);
+    madeChange(std::move(described));
 }
 
 void CDisputeTrackerWindow::OnEdit() {
@@ -369,7 +369,7 @@ void CDisputeTrackerWindow::OnEdit() {
     described.after.push_back(copy);
     described.splices.push_back({at, described.before, described.after});
     log_.records()[at] = std::move(copy);
-    madeChange(described);
+    madeChange(std::move(described));
 }
 
 void CDisputeTrackerWindow::OnDelete() {
@@ -388,12 +388,12 @@ void CDisputeTrackerWindow::OnDelete() {
         described.splices.push_back({*index, {*at}, {}});
         disputes.erase(at);
     }
-    madeChange(described);
+    madeChange(std::move(described));
 }
 
-void CDisputeTrackerWindow::madeChange(const Change& described) {
+void CDisputeTrackerWindow::madeChange(Change described) {
     Save();
-    log_.tell(described);
+    log_.tell(std::move(described));
     showUndoState();
 }
 
@@ -409,7 +409,7 @@ void CDisputeTrackerWindow::replay(std::optional<KeptLog<DisputeFile>::Replayed>
     // The log keeps no order of its own: one replayed by its records
     // appends what it puts back, as an Add would.
     if (made) {
-        madeChange(made->change);
+        madeChange(std::move(made->change));
     }
 }
 
@@ -474,7 +474,7 @@ void CDisputeTrackerWindow::OnImport() {
         described.after.assign(disputes.begin() + static_cast<std::ptrdiff_t>(before),
                                disputes.end());
         described.splices.push_back({before, {}, described.after});
-        madeChange(described);
+        madeChange(std::move(described));
     });
 }
 

@@ -89,7 +89,7 @@ private:
     void Save();
     using Change = LogChange<DisputeRecord>;
     // Saves a change made, and keeps it for undo.
-    void madeChange(const Change& described);
+    void madeChange(Change described);
     // Adds disputes after the log's last, as one change of kind.
     void append(std::vector<DisputeRecord> added, Change::Kind kind);
     void replay(std::optional<KeptLog<DisputeFile>::Replayed> made);

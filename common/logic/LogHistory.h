@@ -28,11 +28,11 @@ public:
         bool inPlace = true;
     };
 
-    void heard(const Change& change) {
+    void heard(Change change) {
         if (change.replay != Change::Replay::None) {
             return;
         }
-        undo_.push_back({change, order_});
+        undo_.push_back({std::move(change), order_});
         redo_.clear();
     }
     void reordered() { ++order_; }
