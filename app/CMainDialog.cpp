@@ -4,6 +4,8 @@
 #include "common/CDialogObserver.h"
 #include "common/Page.h"
 
+namespace tallivant::app {
+
 namespace {
 struct Tool {
     int button;
@@ -37,7 +39,7 @@ void CMainDialog::OnInitDialog() {
            [this, page = tool.page](int) { observer->SwitchPage(page); });
     }
 
-    const QFont& heading = MakeHeadingFont(14);
+    const QFont& heading = MakeHeadingFont();
     for (const Tool& tool : kTools) {
         setItemFont(tool.caption, heading);
         setItemText(tool.caption, tool.text);
@@ -46,3 +48,5 @@ void CMainDialog::OnInitDialog() {
         setItemAccessibleName(tool.button, tool.text);
     }
 }
+
+} // namespace tallivant::app

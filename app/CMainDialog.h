@@ -1,6 +1,9 @@
 #pragma once
 
 #include "common/ChildPage.h"
+#include "core/Namespaces.h"
+
+namespace tallivant::app {
 
 // The menu: nine picture buttons, one per tool, each showing its tool's page.
 class CMainDialog : public ChildPage {
@@ -11,3 +14,5 @@ public:
 protected:
     void OnInitDialog() override;
 };
+
+} // namespace tallivant::app

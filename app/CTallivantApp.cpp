@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <string_view>
 
+namespace tallivant::app {
+
 namespace {
 constexpr std::u16string_view kAlreadyRunning =
     u"Tallivant is already running with the logs in this folder.";
@@ -93,3 +95,5 @@ bool CTallivantApp::OpenProtectedFolder(const std::string& folder) {
         ask.refuse(QStringLiteral("That is not the passphrase of this folder. Try again."));
     }
 }
+
+} // namespace tallivant::app

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/FolderLock.h"
+#include "core/Namespaces.h"
 
 #include <string>
+
+namespace tallivant::app {
 
 // The application: runs the host window until it closes.
 class CTallivantApp {
@@ -31,3 +34,5 @@ private:
     FolderLock folderLock_;
     int exitCode_ = 0;
 };
+
+} // namespace tallivant::app

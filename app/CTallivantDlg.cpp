@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+namespace tallivant::app {
+
 namespace {
 QIcon applicationIcon() {
     QIcon icon(QStringLiteral(":/pictures/app_icon.svg"));
@@ -217,3 +219,5 @@ void CTallivantDlg::keyPressEvent(QKeyEvent* event) {
         QDialog::keyPressEvent(event);
     }
 }
+
+} // namespace tallivant::app

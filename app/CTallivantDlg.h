@@ -7,6 +7,7 @@
 #include "common/CDialogObserver.h"
 #include "common/Page.h"
 #include "common/logic/SettingsFile.h"
+#include "core/Namespaces.h"
 #include "creditors/CCreditorLogDialog.h"
 #include "disputes/CDisputeTrackerWindow.h"
 #include "info/CBureausDialog.h"
@@ -22,6 +23,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+
+namespace tallivant::app {
 
 // The program's one window: it owns the ten pages and shows one at a time.
 class CTallivantDlg : public QDialog, public CDialogObserver {
@@ -90,3 +93,5 @@ private:
     SettingsFile settings_;
     bool settingsRead_ = false;
 };
+
+} // namespace tallivant::app

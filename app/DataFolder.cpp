@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace tallivant::app {
+
 namespace {
 QString cannotUse(const QString& path, const QString& reason) {
     return QStringLiteral("Tallivant cannot keep its logs in the folder \"%1\": %2")
@@ -46,3 +48,5 @@ bool DataFolder::enter(const CommandLine& line, QString& message) {
     }
     return true;
 }
+
+} // namespace tallivant::app

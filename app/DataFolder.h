@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/logic/CommandLine.h"
+#include "core/Namespaces.h"
 
 #include <QString>
+
+namespace tallivant::app {
 
 // The folder the logs are kept in. The pages open their files by name, so the
 // chosen folder becomes the working folder before any page is created.
@@ -13,3 +16,5 @@ public:
     // user, when the folder cannot be used.
     static bool enter(const CommandLine& line, QString& message);
 };
+
+} // namespace tallivant::app

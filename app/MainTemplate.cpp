@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace tallivant::app {
+
 using namespace ControlFlag;
 
 namespace {
@@ -43,3 +45,5 @@ const DialogTemplate& MainTemplate() {
         });
     return dialog;
 }
+
+} // namespace tallivant::app

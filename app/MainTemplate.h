@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::app {
 
 // The menu's controls. The buttons' ids do not follow the grid: the middle of
 // the second row is the Creditor Log, its right the Credit Bureaus.
@@ -29,3 +32,5 @@ enum : int {
 } // namespace MainId
 
 const DialogTemplate& MainTemplate();
+
+} // namespace tallivant::app

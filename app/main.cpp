@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace tallivant::app;
+
 namespace {
 bool hasDisplay() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");

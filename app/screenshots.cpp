@@ -30,6 +30,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace tallivant::app;
+
 namespace {
 const char* const kNames[kPageCount] = {"0-menu",
                                         "1-credit-grade",

@@ -4,6 +4,8 @@
 #include <random>
 #include <string>
 
+using namespace tallivant::test_support;
+
 ScoreCollection BenchScores(std::size_t count) {
     ScoreCollection scores(count);
     for (std::size_t i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/logic/CreditorRecord.h"
+#include "core/Namespaces.h"
 #include "monitor/logic/ScoreRecord.h"
 
 #include <cstddef>
@@ -9,6 +10,9 @@
 
 // Readings over thirty years from all four bureaus, with names and notes of
 // the length people type (a line break and quotes among them).
+
+using namespace tallivant::test_support;
+
 ScoreCollection BenchScores(std::size_t count);
 
 // Names in no order, some alike, with capitals and small letters, and the

@@ -25,6 +25,8 @@
 #include <memory>
 #include <string>
 
+using namespace tallivant::test_support;
+
 namespace {
 
 // A page on a log of `count` entries, shown and painted.

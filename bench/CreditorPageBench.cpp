@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 
+using namespace tallivant::test_support;
+
 namespace {
 
 // A log of the given size on disk, and the page that reads it.

@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+using namespace tallivant::test_support;
+
 namespace {
 
 // A plan of many creditors as a user might keep it: balances from $100 to

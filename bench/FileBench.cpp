@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace tallivant::test_support;
+
 namespace {
 
 void BM_LoadScoreFile(benchmark::State& state) {

@@ -28,6 +28,8 @@
 #include <string>
 #include <utility>
 
+using namespace tallivant::test_support;
+
 namespace {
 
 constexpr double kMegabyte = 1024.0 * 1024.0;

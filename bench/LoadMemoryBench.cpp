@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace tallivant::test_support;
+
 namespace {
 
 std::size_t inUse = 0;

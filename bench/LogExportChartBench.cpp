@@ -22,6 +22,8 @@
 #include <memory>
 #include <string>
 
+using namespace tallivant::test_support;
+
 namespace {
 
 void AnswerFileDialog(const std::string& path) {

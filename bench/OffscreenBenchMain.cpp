@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <ctime>
 
+using namespace tallivant::test_support;
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("TZ", "America/New_York", 0);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace tallivant::test_support;
+
 namespace {
 
 // A zone with daylight saving, so every conversion meets real rules.

@@ -15,6 +15,8 @@
 #include <chrono>
 #include <cstring>
 
+using namespace tallivant::test_support;
+
 namespace {
 
 constexpr std::size_t kBenchRecords = 100000;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace tallivant::test_support;
+
 namespace {
 bool write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QWidget>
 
+using namespace tallivant::test_support;
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     ShownProbe::installIfAsked();

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace tallivant::calculators {
+
 namespace {
 constexpr int kGradeFontPoints = 15;
 } // namespace
@@ -48,7 +50,7 @@ int CCredCalcDialog::ComputeScore() const {
     for (std::size_t i = 0; i < kCreditGradeLists.size(); ++i) {
         selections[i] = listSelection(kCreditGradeLists[i].controlId);
     }
-    return ::ComputeScore(selections);
+    return calculators::ComputeScore(selections);
 }
 
 void CCredCalcDialog::ShowGrade(int score) {
@@ -66,3 +68,5 @@ void CCredCalcDialog::OnReset() {
 void CCredCalcDialog::OnPrint() {
     RunPrintJob(this, CredCalcPrintout([this](int id) { return itemText(id); }));
 }
+
+} // namespace tallivant::calculators

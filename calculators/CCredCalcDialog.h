@@ -1,6 +1,9 @@
 #pragma once
 
 #include "common/ChildPage.h"
+#include "core/Namespaces.h"
+
+namespace tallivant::calculators {
 
 // Page 1: the credit grade calculator. Every change of a list shows the grade
 // of the current selections at once; there is no Compute button.
@@ -24,3 +27,5 @@ private:
     int ComputeScore() const;
     void ShowGrade(int score);
 };
+
+} // namespace tallivant::calculators

@@ -11,10 +11,11 @@
 #include <array>
 #include <utility>
 
+namespace tallivant::calculators {
+
 namespace {
-constexpr int kHeadingFontPoints = 14;
-constexpr std::array<int, 3> kInputBoxes = {DebtCalcId::MonthlyPayment,
-                                            DebtCalcId::InterestPercentage, DebtCalcId::Balance};
+constexpr std::array<int, 3> kDebtInputBoxes = {
+    DebtCalcId::MonthlyPayment, DebtCalcId::InterestPercentage, DebtCalcId::Balance};
 
 int boxOf(DebtInput input) {
     switch (input) {
@@ -39,10 +40,10 @@ void CDebtCalcDialog::OnInitDialog() {
     on(DebtCalcId::Print, Notification::Clicked, &CDebtCalcDialog::OnPrint);
     on(DebtCalcId::Reset, Notification::Clicked, &CDebtCalcDialog::OnReset);
 
-    for (int box : kInputBoxes) {
+    for (int box : kDebtInputBoxes) {
         setItemText(box, kDebtResetInputText);
     }
-    setItemFont(DebtCalcId::Heading, MakeHeadingFont(kHeadingFontPoints));
+    setItemFont(DebtCalcId::Heading, MakeHeadingFont());
     setItemText(DebtCalcId::Heading, kDebtHeadingText);
 
     addListItems(DebtCalcId::TypeOfPayment, kPaymentTypeChoices);
@@ -51,7 +52,7 @@ void CDebtCalcDialog::OnInitDialog() {
 }
 
 void CDebtCalcDialog::ResetInputs() {
-    for (int box : kInputBoxes) {
+    for (int box : kDebtInputBoxes) {
         setItemText(box, kDebtResetInputText);
     }
     setListSelection(DebtCalcId::TypeOfPayment, kDebtResetPaymentType);
@@ -143,6 +144,8 @@ void CDebtCalcDialog::OnPrint() {
     PrintSteps steps;
     // The boxes print as typed; reading them only tells the user about a box
     // without a number, and the print-out goes on regardless.
-    steps.exchangeData = [this] { DataExchange(*this).readFloats(kInputBoxes); };
+    steps.exchangeData = [this] { DataExchange(*this).readFloats(kDebtInputBoxes); };
     RunPrintJob(this, DebtCalcPrintout([this](int id) { return itemText(id); }), steps);
 }
+
+} // namespace tallivant::calculators

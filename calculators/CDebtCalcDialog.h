@@ -2,6 +2,9 @@
 
 #include "calculators/logic/DebtPayoffCalculator.h"
 #include "common/ChildPage.h"
+#include "core/Namespaces.h"
+
+namespace tallivant::calculators {
 
 // Page 2: the debt pay-off calculator. Only Compute reads the boxes; typing
 // or changing the payment type computes nothing.
@@ -32,3 +35,5 @@ private:
 
     DebtPayoffCalculator calculator_;
 };
+
+} // namespace tallivant::calculators

@@ -8,11 +8,12 @@
 
 #include <array>
 
+namespace tallivant::calculators {
+
 namespace {
-constexpr int kHeadingFontPoints = 14;
 
 // The eight inputs in the order the calculator takes them.
-constexpr std::array<int, kLoanInputCount> kInputBoxes = {
+constexpr std::array<int, kLoanInputCount> kLoanInputBoxes = {
     LoanCalcId::Salary,          LoanCalcId::OtherIncome,  LoanCalcId::PropertyTaxes,
     LoanCalcId::HazardInsurance, LoanCalcId::AutoPayment,  LoanCalcId::CreditCards,
     LoanCalcId::LoanTerm,        LoanCalcId::InterestRate,
@@ -27,15 +28,15 @@ void CLoanCalcDialog::OnInitDialog() {
     on(LoanCalcId::Print, Notification::Clicked, &CLoanCalcDialog::OnPrint);
     on(LoanCalcId::Reset, Notification::Clicked, &CLoanCalcDialog::OnReset);
 
-    for (int box : kInputBoxes) {
+    for (int box : kLoanInputBoxes) {
         setItemText(box, kLoanResetInputText);
     }
-    setItemFont(LoanCalcId::Heading, MakeHeadingFont(kHeadingFontPoints));
+    setItemFont(LoanCalcId::Heading, MakeHeadingFont());
     setItemText(LoanCalcId::Heading, kLoanHeadingText);
 }
 
 void CLoanCalcDialog::ResetInputs() {
-    for (int box : kInputBoxes) {
+    for (int box : kLoanInputBoxes) {
         setItemText(box, kLoanResetInputText);
     }
     ShowResultTexts(kLoanResetResultText, kLoanResetResultText);
@@ -46,7 +47,7 @@ void CLoanCalcDialog::OnCompute() {
     DataExchange dx(*this);
     std::array<float, kLoanInputCount> inputs{};
     for (std::size_t i = 0; i < kLoanInputCount; ++i) {
-        dx.readFloat(kInputBoxes[i], inputs[i]);
+        dx.readFloat(kLoanInputBoxes[i], inputs[i]);
     }
     if (!dx.ok()) {
         ShowResultTexts(failed, failed);
@@ -54,7 +55,7 @@ void CLoanCalcDialog::OnCompute() {
     }
     if (const auto rejected = calculator_.ValidateInputs(inputs)) {
         // A zero is pointed at, not explained: no message.
-        SelectAllAndFocus(kInputBoxes[*rejected]);
+        SelectAllAndFocus(kLoanInputBoxes[*rejected]);
         ShowResultTexts(failed, failed);
         return;
     }
@@ -81,6 +82,8 @@ void CLoanCalcDialog::OnPrint() {
     PrintSteps steps;
     // The boxes print as typed; reading them only tells the user about a box
     // without a number, and the print-out goes on regardless.
-    steps.exchangeData = [this] { DataExchange(*this).readFloats(kInputBoxes); };
+    steps.exchangeData = [this] { DataExchange(*this).readFloats(kLoanInputBoxes); };
     RunPrintJob(this, LoanCalcPrintout([this](int id) { return itemText(id); }), steps);
 }
+
+} // namespace tallivant::calculators

@@ -2,6 +2,9 @@
 
 #include "calculators/logic/LoanAffordabilityCalculator.h"
 #include "common/ChildPage.h"
+#include "core/Namespaces.h"
+
+namespace tallivant::calculators {
 
 // Page 3: the loan affordability calculator. Only Compute reads the boxes.
 class CLoanCalcDialog : public ChildPage {
@@ -24,3 +27,5 @@ private:
 
     LoanAffordabilityCalculator calculator_;
 };
+
+} // namespace tallivant::calculators

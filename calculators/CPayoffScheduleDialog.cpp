@@ -10,6 +10,8 @@
 
 #include <utility>
 
+namespace tallivant::calculators {
+
 CPayoffScheduleDialog::CPayoffScheduleDialog(PayoffSchedule schedule)
     : Dialog(PayoffScheduleTemplate()), schedule_(std::move(schedule)) {}
 
@@ -42,3 +44,5 @@ void CPayoffScheduleDialog::OnExport() {
     ExportFile(this, ExportRequest{u"Export Schedule", u"Pay-off Schedule.csv",
                                    PayoffScheduleCsv(schedule_)});
 }
+
+} // namespace tallivant::calculators

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "calculators/logic/DebtPayoffCalculator.h"
+#include "core/Namespaces.h"
 #include "platform/Dialog.h"
+
+namespace tallivant::calculators {
 
 // Every month of the pay-off the debt page computed, with totals: a list to
 // read, print or export.
@@ -19,3 +22,5 @@ private:
 
     PayoffSchedule schedule_;
 };
+
+} // namespace tallivant::calculators

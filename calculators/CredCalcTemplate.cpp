@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace tallivant::calculators {
+
 using namespace ControlFlag;
 
 namespace {
@@ -62,3 +64,5 @@ const DialogTemplate& CredCalcTemplate() {
              });
     return dialog;
 }
+
+} // namespace tallivant::calculators

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::calculators {
 
 // The credit grade calculator's controls. Each list is named after its group
 // and its label: late payments by how late, derogatory records by kind.
@@ -29,3 +32,5 @@ enum : int {
 } // namespace CredCalcId
 
 const DialogTemplate& CredCalcTemplate();
+
+} // namespace tallivant::calculators

@@ -1,18 +1,14 @@
 #include "calculators/DebtCalcTemplate.h"
 
+#include "calculators/AmountRows.h"
 #include "common/ChildPageTemplate.h"
 #include "platform/logic/ControlRows.h"
 
 #include <cstdint>
 
-using namespace ControlFlag;
+namespace tallivant::calculators {
 
-namespace {
-constexpr std::uint32_t kLabel = AlignRight | CenterVertically;
-// Without automatic scrolling an input takes only as much as it shows.
-constexpr std::uint32_t kInput = Border | TabStop;
-constexpr std::uint32_t kResult = Border | ReadOnly | AutoHScroll;
-} // namespace
+using namespace ControlFlag;
 
 const DialogTemplate& DebtCalcTemplate() {
     static const DialogTemplate dialog = ChildPageTemplate(
@@ -20,23 +16,23 @@ const DialogTemplate& DebtCalcTemplate() {
         {
             Rows::Button(DebtCalcId::Back, u"Back", {260, 220, 60, 20}),
             Rows::Group(u"", {20, 75, 130, 110}),
-            Rows::Label(u"Monthly Payment:", {25, 90, 65, 12}, kLabel),
+            Rows::Label(u"Monthly Payment:", {25, 90, 65, 12}, kAmountLabel),
             // Starts left of the labels above and below it, right edges in line,
             // so that the whole text fits the dialog font.
-            Rows::Label(u"Interest Percentage:", {23, 115, 67, 12}, kLabel),
-            Rows::Label(u"Remained Prin Bal:", {25, 140, 65, 12}, kLabel),
-            Rows::Label(u"Type of Payment:", {25, 165, 65, 12}, kLabel),
-            Rows::Edit(DebtCalcId::MonthlyPayment, {95, 90, 35, 12}, kInput),
-            Rows::Edit(DebtCalcId::InterestPercentage, {95, 115, 35, 12}, kInput),
-            Rows::Edit(DebtCalcId::Balance, {95, 140, 35, 12}, kInput),
+            Rows::Label(u"Interest Percentage:", {23, 115, 67, 12}, kAmountLabel),
+            Rows::Label(u"Remained Prin Bal:", {25, 140, 65, 12}, kAmountLabel),
+            Rows::Label(u"Type of Payment:", {25, 165, 65, 12}, kAmountLabel),
+            Rows::Edit(DebtCalcId::MonthlyPayment, {95, 90, 35, 12}, kAmountInput),
+            Rows::Edit(DebtCalcId::InterestPercentage, {95, 115, 35, 12}, kAmountInput),
+            Rows::Edit(DebtCalcId::Balance, {95, 140, 35, 12}, kAmountInput),
             Rows::DropDown(DebtCalcId::TypeOfPayment, {95, 165, 50, 12}, TabStop | VScroll),
             Rows::Group(u"", {170, 75, 135, 90}),
             // Starts left of the label below it, right edges in line, so that
             // the whole text fits the dialog font.
-            Rows::Label(u"Interest Paid per Month:", {172, 90, 78, 12}, kLabel),
+            Rows::Label(u"Interest Paid per Month:", {172, 90, 78, 12}, kAmountLabel),
             Rows::Label(u"Months Left:", {175, 115, 75, 12}, AlignRight),
-            Rows::Edit(DebtCalcId::InterestPerMonth, {255, 90, 40, 12}, kResult),
-            Rows::Edit(DebtCalcId::MonthsLeft, {255, 115, 40, 12}, kResult),
+            Rows::Edit(DebtCalcId::InterestPerMonth, {255, 90, 40, 12}, kAmountResult),
+            Rows::Edit(DebtCalcId::MonthsLeft, {255, 115, 40, 12}, kAmountResult),
             Rows::Button(DebtCalcId::Compute, u"Compute", {215, 140, 50, 15}),
             Rows::Text(DebtCalcId::Heading, u"Static", {45, 15, 240, 50}, AlignCenter),
             Rows::Button(DebtCalcId::Print, u"Print...", {50, 220, 60, 20}),
@@ -47,3 +43,5 @@ const DialogTemplate& DebtCalcTemplate() {
         u"Microsoft Sans Serif");
     return dialog;
 }
+
+} // namespace tallivant::calculators

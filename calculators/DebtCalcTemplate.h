@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::calculators {
 
 // The debt pay-off calculator's controls.
 namespace DebtCalcId {
@@ -21,3 +24,5 @@ enum : int {
 } // namespace DebtCalcId
 
 const DialogTemplate& DebtCalcTemplate();
+
+} // namespace tallivant::calculators

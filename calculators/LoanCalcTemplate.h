@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::calculators {
 
 // The loan affordability calculator's controls.
 namespace LoanCalcId {
@@ -24,3 +27,5 @@ enum : int {
 } // namespace LoanCalcId
 
 const DialogTemplate& LoanCalcTemplate();
+
+} // namespace tallivant::calculators

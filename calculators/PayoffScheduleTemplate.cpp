@@ -3,6 +3,8 @@
 #include "calculators/logic/PayoffScheduleTable.h"
 #include "platform/logic/ControlRows.h"
 
+namespace tallivant::calculators {
+
 using namespace ControlFlag;
 
 const DialogTemplate& PayoffScheduleTemplate() {
@@ -24,3 +26,5 @@ const DialogTemplate& PayoffScheduleTemplate() {
     };
     return dialog;
 }
+
+} // namespace tallivant::calculators

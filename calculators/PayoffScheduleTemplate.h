@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Notification.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::calculators {
 
 // The pay-off schedule window's controls.
 namespace PayoffScheduleId {
@@ -14,3 +17,5 @@ enum : int {
 } // namespace PayoffScheduleId
 
 const DialogTemplate& PayoffScheduleTemplate();
+
+} // namespace tallivant::calculators

@@ -2,9 +2,12 @@
 
 #include "common/Page.h"
 #include "common/logic/CreditorContact.h"
+#include "core/Namespaces.h"
 
 #include <string>
 #include <vector>
+
+namespace tallivant::common {
 
 class SettingsFile;
 
@@ -30,3 +33,5 @@ public:
 protected:
     ~CDialogObserver() = default;
 };
+
+} // namespace tallivant::common

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+namespace tallivant::common {
+
 namespace {
 // Splits the list's width evenly, the scroll bar's room kept free.
 std::vector<int> EvenWidths(const ReportList& list, std::size_t columns) {
@@ -115,3 +117,5 @@ void CImportPreviewDialog::OnTicked() {
 std::size_t CImportPreviewDialog::rowsTaken() const {
     return addedCount_ + ticked_.size();
 }
+
+} // namespace tallivant::common

@@ -2,12 +2,15 @@
 
 #include "common/logic/CsvColumns.h"
 #include "common/logic/CsvDate.h"
+#include "core/Namespaces.h"
 #include "platform/Dialog.h"
 #include "platform/ReportListModel.h"
 
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace tallivant::common {
 
 // What an import would add to a log, which of its rows the log holds already
 // (left out unless ticked), and which rows of the table it refuses, and why.
@@ -55,3 +58,5 @@ private:
     std::size_t duplicateCount_ = 0;
     std::vector<int> ticked_;
 };
+
+} // namespace tallivant::common

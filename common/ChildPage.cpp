@@ -4,6 +4,8 @@
 #include "core/FontDescription.h"
 #include "platform/FontMapper.h"
 
+namespace tallivant::common {
+
 namespace {
 // Layouts are designed at 96 pixels per inch; the toolkit scales whole windows
 // for denser screens, so the heading font is sized for the reference resolution.
@@ -41,3 +43,5 @@ const QFont& ChildPage::MakeHeadingFont(int points) {
     }
     return *headingFont_;
 }
+
+} // namespace tallivant::common

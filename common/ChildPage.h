@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Dialog.h"
 
 #include <QFont>
@@ -7,7 +8,12 @@
 #include <optional>
 #include <string>
 
+namespace tallivant::common {
+
 class CDialogObserver;
+
+// The size of a page's heading, from the menu's title to a calculator's.
+inline constexpr int kPageHeadingPoints = 14;
 
 // What every page of the host has in common: the pointer back to the host, the
 // Back button that returns to the menu, Enter and Escape that do nothing, and a
@@ -37,8 +43,10 @@ protected:
 
     // Makes the page's heading font (once) at the given size and sets it on each
     // control before any text is set on it.
-    const QFont& MakeHeadingFont(int points);
+    const QFont& MakeHeadingFont(int points = kPageHeadingPoints);
 
 private:
     std::optional<QFont> headingFont_;
 };
+
+} // namespace tallivant::common

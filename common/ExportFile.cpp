@@ -11,6 +11,8 @@
 
 #include <new>
 
+namespace tallivant::common {
+
 bool ExportFile(QWidget* parent, const ExportRequest& request) {
     // The folder's passphrase covers only its own files: whoever exports from a
     // protected folder is told that the copy goes out unprotected.
@@ -48,3 +50,5 @@ bool WriteExportFile(QWidget* parent, const std::u16string& chosen, const std::s
     }
     return true;
 }
+
+} // namespace tallivant::common

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <string>
 
 class QWidget;
+
+namespace tallivant::common {
 
 // What an Export... button writes and how the file dialog offers it.
 struct ExportRequest {
@@ -24,3 +28,5 @@ bool ExportFile(QWidget* parent, const ExportRequest& request);
 // The writing half of ExportFile, for a caller that makes the bytes only once
 // it knows the chosen name (an image whose format follows the extension).
 bool WriteExportFile(QWidget* parent, const std::u16string& path, const std::string& bytes);
+
+} // namespace tallivant::common

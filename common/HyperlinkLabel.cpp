@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+namespace tallivant::common {
+
 namespace {
 // Where the desktop names no link colour the toolkit gives pure blue; on a
 // light window the program draws its links in this darker blue instead.
@@ -114,3 +116,5 @@ bool MakeHyperlinkFromStatic(QWidget* control) {
     new HyperlinkLabel(label);
     return true;
 }
+
+} // namespace tallivant::common

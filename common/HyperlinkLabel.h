@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QColor>
 #include <QFont>
 #include <QObject>
 
 class QLabel;
 class QPalette;
+
+namespace tallivant::common {
 
 // The behaviour that makes a static text a link: text in the palette's link
 // colour (its visited-link colour once clicked), a hand cursor, and an
@@ -40,3 +44,5 @@ private:
 // label, since the underline is derived from that font. Converting a label that
 // is already a link changes nothing. Returns true, as there is nothing that can fail.
 bool MakeHyperlinkFromStatic(QWidget* control);
+
+} // namespace tallivant::common

@@ -12,6 +12,8 @@
 
 #include <new>
 
+namespace tallivant::common {
+
 namespace {
 // Reads the whole file or throws the error the user is shown.
 std::string ReadWhole(FileSystem& fs, const std::string& path, const std::string& name) {
@@ -57,3 +59,5 @@ bool BackedUpBeforeImport(QWidget* parent) {
                               {*problem + u" Import all the same?", MessageBoxes::applicationName(),
                                MessageIcon::Warning, MessageButtons::YesNo}) == MessageBoxes::IDYES;
 }
+
+} // namespace tallivant::common

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <optional>
 #include <string>
 
 class QWidget;
+
+namespace tallivant::common {
 
 // Asks which table to read (CSV files first; spreadsheets in some locales
 // save theirs as text files) and reads it whole. A file that cannot be read,
@@ -15,3 +19,5 @@ std::optional<std::string> ImportFile(QWidget* parent, const std::u16string& cap
 // when that fails, says why and asks whether to import all the same. Whether
 // to go on with the import.
 bool BackedUpBeforeImport(QWidget* parent);
+
+} // namespace tallivant::common

@@ -2,6 +2,8 @@
 
 #include "platform/logic/ControlRows.h"
 
+namespace tallivant::common {
+
 using namespace ControlFlag;
 
 DialogTemplate ImportPreviewTemplate(const std::u16string& caption) {
@@ -34,3 +36,5 @@ DialogTemplate ImportPreviewTemplate(const std::u16string& caption) {
         },
     };
 }
+
+} // namespace tallivant::common

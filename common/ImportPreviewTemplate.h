@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Notification.h"
 #include "platform/logic/DialogTemplate.h"
 
 #include <string>
+
+namespace tallivant::common {
 
 // The import preview window's controls.
 namespace ImportPreviewId {
@@ -24,3 +27,5 @@ enum : int {
 
 // The preview with the log's own caption ("Import Scores").
 DialogTemplate ImportPreviewTemplate(const std::u16string& caption);
+
+} // namespace tallivant::common

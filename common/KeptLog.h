@@ -7,6 +7,7 @@
 #include "common/logic/LogHistory.h"
 #include "common/logic/ReplayByRecords.h"
 #include "core/FileLoadResult.h"
+#include "core/Namespaces.h"
 #include "core/TextConversion.h"
 #include "platform/MessageBoxes.h"
 
@@ -16,6 +17,8 @@
 #include <utility>
 
 class QWidget;
+
+namespace tallivant::common {
 
 // What a log's file reads and writes whole: its records, or, for a file that
 // keeps more than its records (File::Document), that document, whose records
@@ -150,3 +153,5 @@ private:
     ChangeHook changeHook_;
     LogHistory<Record> history_;
 };
+
+} // namespace tallivant::common

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "common/logic/LogTable.h"
+#include "core/Namespaces.h"
 #include "platform/Dialog.h"
 #include "platform/ReportList.h"
+
+namespace tallivant::common {
 
 // Shows a log's columns in its list, empty: the headings, the widths shared
 // out of the list's width as it is now, and the list's accessible name.
@@ -23,3 +26,5 @@ template <class Record> void NameEntryBoxes(Dialog& dialog, const LogTable<Recor
         }
     }
 }
+
+} // namespace tallivant::common

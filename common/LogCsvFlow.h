@@ -6,6 +6,7 @@
 #include "common/logic/ImportSummary.h"
 #include "common/logic/LogDescription.h"
 #include "common/logic/LogTable.h"
+#include "core/Namespaces.h"
 #include "platform/MessageBoxes.h"
 
 #include <functional>
@@ -15,12 +16,14 @@
 #include <utility>
 #include <vector>
 
-class QWidget;
-
 // Export... and Import... of a log, the same steps for every log: a page
 // calls them with its table (Export) or its description (Import). File is the log's file (a
 // RecordFile, or any with its Record, Collection, kMaxEntries, Bytes and WithinBounds), whose
 // bounds an import must keep.
+
+class QWidget;
+
+namespace tallivant::common {
 
 // Offers to write csv, the log's records as the list shows them.
 template <class Record>
@@ -123,3 +126,5 @@ void ImportIntoLog(QWidget* page, const LogDescription<typename File::Record>& d
                std::make_move_iterator(imported.accepted.end()));
     added();
 }
+
+} // namespace tallivant::common

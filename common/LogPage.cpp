@@ -3,6 +3,8 @@
 #include "common/UndoKeys.h"
 #include "platform/MessageBoxes.h"
 
+namespace tallivant::common {
+
 bool LogPage::SaveAgain() {
     return SaveLog();
 }
@@ -57,3 +59,5 @@ bool LogPage::HasItemsToPrint(int rowCount) {
                                             MessageIcon::Warning, MessageButtons::Ok});
     return false;
 }
+
+} // namespace tallivant::common

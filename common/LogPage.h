@@ -2,8 +2,11 @@
 
 #include "common/ChildPage.h"
 #include "core/FileLoadResult.h"
+#include "core/Namespaces.h"
 
 #include <string>
+
+namespace tallivant::common {
 
 // A page that keeps a log in a file of its own, its commands bound by control
 // id (RecordLogPage.h is the page over a log's records). Every change is saved
@@ -61,3 +64,5 @@ protected:
     // A list print-out's check: "No items to print" for an empty list.
     bool HasItemsToPrint(int rowCount);
 };
+
+} // namespace tallivant::common

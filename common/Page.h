@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
+namespace tallivant::common {
+
 // The pages of the host, by the number each has in the host's page order.
 enum class Page : int {
     Menu,
@@ -15,3 +19,5 @@ enum class Page : int {
 };
 
 inline constexpr int kPageCount = 10;
+
+} // namespace tallivant::common

@@ -6,6 +6,8 @@
 #include "platform/MessageBoxes.h"
 #include "platform/PrintDialog.h"
 
+namespace tallivant::common {
+
 namespace {
 class PageJobHost : public PrintJobHost {
 public:
@@ -45,3 +47,5 @@ void RunPrintJob(QWidget* page, const PrintLayout& layout, const PrintSteps& ste
     PageJobHost host(page, layout, steps);
     RunPrintProcedure(layout, host);
 }
+
+} // namespace tallivant::common

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "common/logic/PrintLayout.h"
+#include "core/Namespaces.h"
 
 #include <functional>
 
+namespace tallivant::core {
 class PrintDevice;
+} // namespace tallivant::core
 class QWidget;
+
+namespace tallivant::common {
 
 // The page-specific steps around a print-out, where a page has them.
 struct PrintSteps {
@@ -28,3 +33,5 @@ void RunPrintJob(QWidget* page, const PrintLayout& layout, const PrintSteps& ste
 using LayoutForDevice = std::function<PrintLayout(PrintDevice& device)>;
 void RunPrintJob(QWidget* page, const std::u16string& documentName,
                  const LayoutForDevice& layoutFor, const PrintSteps& steps = {});
+
+} // namespace tallivant::common

@@ -7,6 +7,7 @@
 #include "common/logic/LogStep.h"
 #include "common/logic/RecordFile.h"
 #include "common/logic/RuledTablePrintout.h"
+#include "core/Namespaces.h"
 #include "core/PrintDevice.h"
 #include "platform/ReportList.h"
 
@@ -16,6 +17,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+namespace tallivant::common {
 
 // The page of a log kept in a RecordFile of Format: it owns the records and
 // the file (a KeptLog), fills the list through a row source, and runs Add,
@@ -402,3 +405,5 @@ template <class Format, class Entry> void RecordLogPage<Format, Entry>::OnImport
         changedWhole(described, old);
     });
 }
+
+} // namespace tallivant::common

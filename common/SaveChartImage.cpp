@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace tallivant::common {
+
 void SaveChartImage(QWidget* parent, std::u16string_view suggestedName,
                     const std::function<std::string(const std::u16string& path)>& bytesFor) {
     const std::optional<std::u16string> chosen = FileChooser::choose(
@@ -27,3 +29,5 @@ void SaveChartImage(QWidget* parent, std::u16string_view suggestedName,
     }
     WriteExportFile(parent, path, bytes);
 }
+
+} // namespace tallivant::common

@@ -2,6 +2,8 @@
 
 #include "platform/MessageBoxes.h"
 
+namespace tallivant::common {
+
 bool ShowSaveResult(QWidget* parent, const FileSaveResult& result, const std::u16string& caption) {
     if (!result.note.empty()) {
         MessageBoxes::show(parent, MessageRequest{result.note, caption, MessageIcon::Information,
@@ -35,3 +37,5 @@ bool MayCloseUnsaved(QWidget* parent, const std::function<std::u16string()>& uns
     }
     return true;
 }
+
+} // namespace tallivant::common

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/FileSaveResult.h"
+#include "core/Namespaces.h"
 
 #include <functional>
 #include <string>
 
 class QWidget;
+
+namespace tallivant::common {
 
 // Tells the user what a save of one of the program's files said: its note in
 // an information box, its failure in an error box, both under caption. True
@@ -18,3 +21,5 @@ bool ShowSaveResult(QWidget* parent, const FileSaveResult& result, const std::u1
 // the window may close.
 bool MayCloseUnsaved(QWidget* parent, const std::function<std::u16string()>& unsavedFile,
                      const std::function<bool()>& saveAgain);
+
+} // namespace tallivant::common

@@ -4,6 +4,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+namespace tallivant::common {
+
 void BindUndoKeys(QWidget& window, const std::function<void()>& undo,
                   const std::function<void()>& redo) {
     const auto bind = [&window](const QKeySequence& keys, const std::function<void()>& action) {
@@ -15,3 +17,5 @@ void BindUndoKeys(QWidget& window, const std::function<void()>& undo,
     bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), redo);
     bind(QKeySequence(Qt::CTRL | Qt::Key_Y), redo);
 }
+
+} // namespace tallivant::common

@@ -3,6 +3,8 @@
 #include "core/FileError.h"
 #include "core/Windows1252.h"
 
+namespace tallivant::core {
+
 void ArchiveReader::Require(std::size_t count) const {
     if (count > size - position) {
         throw FileError(FileError::Cause::EndOfFile);
@@ -117,3 +119,5 @@ std::size_t ArchiveReader::SkipString() {
     position += header.wide ? header.length * 2 : header.length;
     return header.length;
 }
+
+} // namespace tallivant::core

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tallivant::core {
+
 // Reads the little-endian values and archived strings of a data file from bytes
 // already in memory. Every read checks the bytes left first: running out throws
 // FileError(EndOfFile) and nothing is allocated for a length that the remaining
@@ -52,3 +54,5 @@ private:
     std::size_t size;
     std::size_t position = 0;
 };
+
+} // namespace tallivant::core

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+namespace tallivant::core {
+
 ArchiveWriter::ArchiveWriter(std::vector<std::uint8_t> storage) : buffer_(std::move(storage)) {}
 
 void ArchiveWriter::Reserve(std::size_t bytes) {
@@ -115,3 +117,5 @@ void ArchiveWriter::WriteString(std::u16string_view text) {
         }
     }
 }
+
+} // namespace tallivant::core

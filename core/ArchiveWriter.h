@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tallivant::core {
+
 // Builds a data file's bytes in memory: little-endian values and archived
 // strings, always in the UTF-16 form. The bytes go to disk in one atomic save.
 class ArchiveWriter {
@@ -40,3 +42,5 @@ private:
     std::vector<std::uint8_t> buffer_;
     std::size_t written_ = 0;
 };
+
+} // namespace tallivant::core

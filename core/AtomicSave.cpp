@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace tallivant::core {
+
 namespace {
 
 // Closes and removes the temporary file and releases the lock unless the save
@@ -373,3 +375,5 @@ void RemoveStaleTemporaries(FileSystem& fs, const std::string& folder) {
         fs.Close(fd);
     }
 }
+
+} // namespace tallivant::core

@@ -10,6 +10,8 @@
 
 #include <sys/types.h>
 
+namespace tallivant::core {
+
 // What a save that put the new bytes in place leaves behind.
 struct AtomicSaveOutcome {
     // The file now at the target.
@@ -64,3 +66,5 @@ void RemoveLeftoverTemporaries(FileSystem& fs, const std::string& path);
 // that no process holds locked and that nothing wrote to for a minute.
 // Failures are ignored.
 void RemoveStaleTemporaries(FileSystem& fs, const std::string& folder);
+
+} // namespace tallivant::core

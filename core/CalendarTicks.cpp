@@ -7,6 +7,8 @@
 #include <array>
 #include <ctime>
 
+namespace tallivant::core {
+
 namespace {
 constexpr std::array<const char16_t*, 12> kMonths = {
     u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun", u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
@@ -58,3 +60,5 @@ std::vector<CalendarTick> CalendarTicks(std::int64_t first, std::int64_t last, i
     }
     return ticks;
 }
+
+} // namespace tallivant::core

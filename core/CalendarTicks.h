@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::core {
+
 // Where a time axis is ticked: on the starts of months, or of years when the
 // span is long, so that a tick means a date a reader can name.
 struct CalendarTick {
@@ -17,3 +19,5 @@ struct CalendarTick {
 // every few of them, so that at most maxTicks are given; at least one step of
 // a month. Nothing when last is before first.
 std::vector<CalendarTick> CalendarTicks(std::int64_t first, std::int64_t last, int maxTicks);
+
+} // namespace tallivant::core

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+namespace tallivant::core {
+
 namespace {
 
 std::uint64_t Mix(std::uint64_t x) {
@@ -98,3 +100,5 @@ std::uint64_t ContentHash::Of(const std::uint8_t* data, std::size_t size) {
     hash.Add(data, size);
     return hash.Value();
 }
+
+} // namespace tallivant::core

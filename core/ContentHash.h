@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tallivant::core {
+
 // A 64-bit fingerprint of bytes given in any number of pieces, to tell whether
 // a file's content changed where its times cannot. It guards against accident,
 // not against someone who sets out to match it. Values are only compared
@@ -28,3 +30,5 @@ private:
     std::uint8_t pending_[kBlockBytes] = {};
     std::size_t pendingSize_ = 0;
 };
+
+} // namespace tallivant::core

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tallivant::core {
+
 namespace {
 double Linear(std::uint32_t channel) {
     const double value = static_cast<double>(channel & 0xFFU) / 255.0;
@@ -19,3 +21,5 @@ double ContrastRatio(std::uint32_t foreground, std::uint32_t background) {
     const double b = Luminance(background);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
+
+} // namespace tallivant::core

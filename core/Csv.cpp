@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <deque>
 
+namespace tallivant::core {
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -249,3 +251,5 @@ CsvTable ReadCsv(std::string_view text) {
     }
     return table;
 }
+
+} // namespace tallivant::core

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tallivant::core {
+
 // Comma-separated values as spreadsheets exchange them (RFC 4180). Fields are
 // UTF-8 text; a field holding the separator, a quote, a line break or an outer
 // space is quoted, its quotes doubled; records end with CR LF.
@@ -82,3 +84,5 @@ struct CsvTable {
 
 // A whole table read as CsvReader reads it.
 CsvTable ReadCsv(std::string_view text);
+
+} // namespace tallivant::core

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace tallivant::core {
+
 FileDescriptor::FileDescriptor(FileSystem& fs, int fd) : fs_(fs), fd_(fd) {}
 
 FileDescriptor::~FileDescriptor() {
@@ -20,3 +22,5 @@ void FileDescriptor::Reset(int fd) {
     }
     fd_ = fd;
 }
+
+} // namespace tallivant::core

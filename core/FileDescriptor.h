@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tallivant::core {
+
 class FileSystem;
 
 // An open file descriptor that is closed when it goes out of scope, so that no
@@ -23,3 +25,5 @@ private:
     FileSystem& fs_;
     int fd_;
 };
+
+} // namespace tallivant::core

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+namespace tallivant::core {
+
 namespace {
 
 // The standard texts of file errors, one per cause; %1 is the file name.
@@ -123,3 +125,5 @@ FileError FileError::FromErrno(int osError, std::string fileName) {
     }
     return FileError(cause, std::move(fileName), osError);
 }
+
+} // namespace tallivant::core

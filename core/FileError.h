@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+namespace tallivant::core {
+
 // A failure while opening, reading or writing a data file, carrying the text the
 // user sees. Errors found while decoding bytes name no file ("an unnamed file")
 // until the log that read them names itself; errors of the file system name
@@ -65,3 +67,5 @@ private:
     std::u16string message;
     std::string utf8Message;
 };
+
+} // namespace tallivant::core

@@ -1,5 +1,7 @@
 #include "core/FileIdentity.h"
 
+namespace tallivant::core {
+
 FileIdentity FileIdentity::Of(const struct stat& info) {
     return {info.st_dev,          info.st_ino,         info.st_size,        info.st_mtim.tv_sec,
             info.st_mtim.tv_nsec, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
@@ -24,3 +26,5 @@ bool FileIdentity::TimesCanHideAChange(std::int64_t seenAt) const {
     constexpr std::int64_t kSecond = 1'000'000'000;
     return seenAt - changedSeconds * kSecond - changedNanoseconds < kSecond;
 }
+
+} // namespace tallivant::core

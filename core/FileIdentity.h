@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+namespace tallivant::core {
+
 // Which version of a file is on disk: the same device, inode, size and times of
 // the last modification and the last change mean nothing has replaced or
 // rewritten it since it was seen, as far as its times can tell (see
@@ -34,3 +36,5 @@ struct FileIdentity {
 
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
+
+} // namespace tallivant::core

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tallivant::core {
+
 // What loading a data file gave. loaded false with no error: there is no file
 // and nothing was read. loaded false with an error, the text for a stop-icon
 // box: either reading stopped part-way, and the records read completely before
@@ -11,3 +13,5 @@ struct FileLoadResult {
     bool loaded = false;
     std::u16string error;
 };
+
+} // namespace tallivant::core

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tallivant::core {
+
 namespace {
 // Linux gives up on a chain of symbolic links after this many.
 constexpr int kMaxLinksFollowed = 40;
@@ -62,3 +64,5 @@ int FinalTargetOf(FileSystem& fs, const std::string& path, std::string& target) 
     }
     return -ELOOP;
 }
+
+} // namespace tallivant::core

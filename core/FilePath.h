@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tallivant::core {
+
 class FileSystem;
 
 // The folder part of path ("." for a bare file name).
@@ -16,3 +18,5 @@ std::string JoinPath(const std::string& directory, const std::string& name);
 // no link or does not exist. Returns 0 or the negated errno (-ELOOP for a chain
 // that does not end, -EPERM for a link on the way that another user owns).
 int FinalTargetOf(FileSystem& fs, const std::string& path, std::string& target);
+
+} // namespace tallivant::core

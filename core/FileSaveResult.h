@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tallivant::core {
+
 // What saving a data file gave. saved false: error is the text for a stop-icon
 // box and the file on disk is as it was before. note, when not empty, tells the
 // user something the save did besides: where a file that could not be read in
@@ -12,3 +14,5 @@ struct FileSaveResult {
     std::u16string error;
     std::u16string note;
 };
+
+} // namespace tallivant::core

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::core {
+
 // The name of the file that holds a protected folder's key, wrapped by its
 // passphrase; its presence is what makes the folder protected.
 inline constexpr char kFolderKeyFileName[] = "tallivant.key";
@@ -34,3 +36,5 @@ public:
     // The most bytes a file of at most plainBytes takes once sealed.
     virtual std::uint64_t SealedBound(std::uint64_t plainBytes) const = 0;
 };
+
+} // namespace tallivant::core

@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+namespace tallivant::core {
+
 namespace {
 
 struct SealTables {
@@ -58,3 +60,5 @@ const FileSeals::Rewrite* FileSeals::RewriteOf(const std::string& path, const Fi
     }
     return &version->second.second;
 }
+
+} // namespace tallivant::core

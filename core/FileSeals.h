@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+namespace tallivant::core {
+
 // Which folders' files are sealed in this run, and under which seal: every
 // LogFile of a folder reads and saves through the seal given here, so that the
 // files' own code knows nothing of protection. Folders are named as the files
@@ -37,3 +39,5 @@ public:
     // The rewrite of path from the version from, if this program made one.
     static const Rewrite* RewriteOf(const std::string& path, const FileIdentity& from);
 };
+
+} // namespace tallivant::core

@@ -6,6 +6,8 @@
 #include <sys/types.h>
 #include <vector>
 
+namespace tallivant::core {
+
 // The system calls that file loading and saving make, behind one interface so
 // that tests can make any single step fail. Every call returns what the system
 // call returns on success and the negated errno value on failure.
@@ -38,3 +40,5 @@ public:
     // The names in the folder, without "." and "..".
     virtual int ListDirectory(const std::string& path, std::vector<std::string>& names) = 0;
 };
+
+} // namespace tallivant::core

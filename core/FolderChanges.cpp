@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+namespace tallivant::core {
+
 namespace {
 std::map<std::string, FolderChanges::Watcher>& FolderWatchers() {
     static std::map<std::string, FolderChanges::Watcher> watchers;
@@ -28,3 +30,5 @@ std::optional<std::u16string> FolderChanges::Before(const std::string& directory
     const Watcher watcher = found->second;
     return watcher(change);
 }
+
+} // namespace tallivant::core

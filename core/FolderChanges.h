@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace tallivant::core {
+
 // What runs before the files of a data folder change, so that the program can
 // keep a copy of them first (its backups): a save of any file kept there, and
 // an import into a log. Folders are named as the files are given them (empty:
@@ -20,3 +22,5 @@ public:
     // Tells directory's watcher, if any, that change is about to be made.
     static std::optional<std::u16string> Before(const std::string& directory, Change change);
 };
+
+} // namespace tallivant::core

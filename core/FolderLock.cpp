@@ -10,6 +10,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace tallivant::core {
+
 namespace {
 
 // Each attempt can only fail by losing a race with a session that was just
@@ -174,3 +176,5 @@ void FolderLock::Release() {
     }
     path_.clear();
 }
+
+} // namespace tallivant::core

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace tallivant::core {
+
 // One session of the program per data folder: two sessions on one folder would
 // each save its own log over the other's changes. The lock is an flock on the
 // folder itself and on a small file in it, held while this object lives; the
@@ -49,3 +51,5 @@ private:
     int folderFd_ = -1;
     std::u16string problem_;
 };
+
+} // namespace tallivant::core

@@ -2,6 +2,8 @@
 
 #include "core/MulDiv.h"
 
+namespace tallivant::core {
+
 FontDescription HeadingFont(int points, int pixelsPerInch) {
     FontDescription font;
     font.height = -MulDiv(points, pixelsPerInch, 72);
@@ -12,3 +14,5 @@ FontDescription HeadingFont(int points, int pixelsPerInch) {
     font.face = std::u16string(u"Normal10");
     return font;
 }
+
+} // namespace tallivant::core

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tallivant::core {
+
 // A font as the pages and print-outs ask for it. height < 0: character (em)
 // height in device units; height > 0: cell height; 0: the default size.
 struct FontDescription {
@@ -20,3 +22,5 @@ struct FontDescription {
 // The page heading font: one fixed set of attributes at the page's point size,
 // sized for a screen of the given vertical pixels per inch.
 FontDescription HeadingFont(int points, int pixelsPerInch);
+
+} // namespace tallivant::core

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace tallivant::core {
+
 static_assert(sizeof(std::time_t) >= 8, "dates after 2038 need a 64-bit time_t");
 
 namespace {
@@ -85,3 +87,5 @@ std::string TimeZoneStamp() {
     stamp += std::to_string(timezone) + ' ' + std::to_string(daylight);
     return stamp;
 }
+
+} // namespace tallivant::core

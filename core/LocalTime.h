@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tallivant::core {
+
 // The time value of a logged date: the seconds from 1970-01-01 00:00:00 UTC to
 // the local civil time in `date`, with the process's time-zone rules deciding
 // which UTC offset (daylight saving or not) applies. Dates compare through it.
@@ -34,3 +36,5 @@ inline constexpr int kFirstYearWithTimeValue = 1900;
 // the zone's names and its standard offset. Time values kept from an earlier
 // conversion hold while it stays the same.
 std::string TimeZoneStamp();
+
+} // namespace tallivant::core

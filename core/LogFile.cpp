@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace tallivant::core {
+
 namespace {
 
 constexpr int kMaxKeptCopies = 10000;
@@ -388,3 +390,5 @@ FileSaveResult LogFile::Save(const std::vector<std::uint8_t>& bytes) {
     }
     return result;
 }
+
+} // namespace tallivant::core

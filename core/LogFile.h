@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::core {
+
 // One data file of a log, read once at start and written whole after every
 // change. A save never silently destroys data that is on disk:
 // - a file that was read only in part, or refused as too large, is kept beside
@@ -98,3 +100,5 @@ private:
     bool unread_ = false;
     bool tooLarge_ = false;
 };
+
+} // namespace tallivant::core

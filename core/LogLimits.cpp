@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+namespace tallivant::core {
+
 std::size_t TextMemory(std::size_t units) {
     static const std::size_t inlineUnits = std::u16string().capacity();
     return units <= inlineUnits ? 0 : (units + 1) * sizeof(char16_t);
@@ -55,3 +57,5 @@ std::size_t MeasureRecords(ArchiveReader reader, std::uint32_t count,
     }
     return count;
 }
+
+} // namespace tallivant::core

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tallivant::core {
+
 // How large a log file may be before it is refused unread. A log is typed by
 // hand: a score a day for a century is about 36,500 entries and a few MB, so
 // both bounds are far above any real log. They keep loading the largest
@@ -51,3 +53,5 @@ bool WithinLogBounds(const std::vector<std::uint8_t>& bytes,
 // number of records and the memory they take (the sum of what measure would
 // give for each).
 bool WithinLogBounds(std::size_t fileBytes, std::size_t count, std::size_t memory);
+
+} // namespace tallivant::core

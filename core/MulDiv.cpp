@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace tallivant::core {
+
 std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
     if (c == 0) {
         return -1;
@@ -17,3 +19,5 @@ std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
     const auto magnitude = static_cast<std::int32_t>(rounded);
     return negative ? -magnitude : magnitude;
 }
+
+} // namespace tallivant::core

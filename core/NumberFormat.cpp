@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+namespace tallivant::core {
+
 namespace {
 
 // Every character written below is ASCII, so each byte is one code unit.
@@ -68,3 +70,5 @@ std::u16string FormatUnsigned64(std::uint64_t value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return Widen(std::string_view(buffer, result.ptr - buffer));
 }
+
+} // namespace tallivant::core

@@ -9,6 +9,8 @@
 // expansions rounded once to the digits shown (ties to even). Infinities and
 // NaNs are written "inf", "-inf", "nan" and "-nan".
 
+namespace tallivant::core {
+
 // "%f": a float member is passed widened to double, so its binary value is
 // shown to six decimals (8.329335, 15.000001).
 std::u16string FormatFixed(double value, int decimals = 6);
@@ -28,3 +30,5 @@ std::u16string FormatUnsigned(std::uint32_t value);
 
 // "%llu": a 64-bit unsigned number, such as a sum of 32-bit amounts.
 std::u16string FormatUnsigned64(std::uint64_t value);
+
+} // namespace tallivant::core

@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+namespace tallivant::core {
+
 namespace {
 
 // The C runtime's white space for the ASCII range; any other character,
@@ -149,3 +151,5 @@ bool ScanUnsigned(std::u16string_view text, std::uint32_t& value) {
     value = static_cast<std::uint32_t>(read.magnitude);
     return true;
 }
+
+} // namespace tallivant::core

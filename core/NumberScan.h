@@ -11,6 +11,8 @@
 // take part: the exchange never reads more than that. On failure the value is
 // left as it was and the caller shows the matching message.
 
+namespace tallivant::core {
+
 // The standard messages for a box that cannot be read.
 inline constexpr char16_t kEnterNumberMessage[] = u"Please enter a number.";
 inline constexpr char16_t kEnterIntegerMessage[] = u"Please enter an integer.";
@@ -41,3 +43,5 @@ bool ScanInt(std::u16string_view text, std::int32_t& value);
 // number above 4294967295 or below zero fails instead of wrapping around ("-0"
 // reads as 0).
 bool ScanUnsigned(std::u16string_view text, std::uint32_t& value);
+
+} // namespace tallivant::core

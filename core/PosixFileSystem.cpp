@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace tallivant::core {
+
 namespace {
 
 template <typename Call> auto Retry(Call call) -> decltype(call()) {
@@ -130,3 +132,5 @@ int PosixFileSystem::ListDirectory(const std::string& path, std::vector<std::str
     ::closedir(directory);
     return -error;
 }
+
+} // namespace tallivant::core

@@ -2,6 +2,8 @@
 
 #include "core/FileSystem.h"
 
+namespace tallivant::core {
+
 // The real file system. Interrupted calls are retried.
 class PosixFileSystem : public FileSystem {
 public:
@@ -25,3 +27,5 @@ public:
     int Unlink(const std::string& path) override;
     int ListDirectory(const std::string& path, std::vector<std::string>& names) override;
 };
+
+} // namespace tallivant::core

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace tallivant::core {
+
 // A printer as the print procedure drives it. Positions are in tenths of a
 // millimetre from the top-left corner of the printable area, x to the right and
 // y upward, so everything on the page has y <= 0. Text is placed by the top-left
@@ -37,3 +39,5 @@ public:
     // How far across, likewise.
     virtual std::optional<int> PrintableWidth() const { return std::nullopt; }
 };
+
+} // namespace tallivant::core

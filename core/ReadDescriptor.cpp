@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <fcntl.h>
 
+namespace tallivant::core {
+
 std::vector<std::uint8_t> ReadDescriptor(FileSystem& fs, int fd, std::size_t size,
                                          const std::string& displayName) {
     std::vector<std::uint8_t> bytes(size);
@@ -53,3 +55,5 @@ RegularFileContent ReadRegularFile(FileSystem& fs, const std::string& path, std:
         fs, file.Get(), static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), displayName);
     return content;
 }
+
+} // namespace tallivant::core

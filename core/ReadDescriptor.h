@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+struct stat;
+
+namespace tallivant::core {
+
 class FileDescriptor;
 class FileSystem;
-struct stat;
 
 // Reads the bytes of an open file, never more than size: the size the file had
 // when it was opened, so that a file growing meanwhile is read as it was.
@@ -41,3 +44,5 @@ struct RegularFileContent {
 // its errno; all name displayName.
 RegularFileContent ReadRegularFile(FileSystem& fs, const std::string& path, std::uint64_t maxBytes,
                                    const std::string& displayName, FileError::Cause notRegular);
+
+} // namespace tallivant::core

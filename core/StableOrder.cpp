@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+namespace tallivant::core {
+
 namespace {
 
 template <class Key> struct Keyed {
@@ -128,3 +130,5 @@ std::vector<std::size_t> StableOrderByText(const std::vector<std::u16string_view
     }
     return order;
 }
+
+} // namespace tallivant::core

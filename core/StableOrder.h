@@ -12,6 +12,8 @@
 // order, descending as well as ascending, which is exactly the order that
 // repeated passes of adjacent swaps of strictly out-of-order pairs leave.
 
+namespace tallivant::core {
+
 std::vector<std::size_t> StableOrderByNumber(const std::vector<std::int64_t>& keys,
                                              bool descending);
 
@@ -64,3 +66,5 @@ void SortStablyByNumber(std::vector<Record>& records, NumberOf numberOf, bool de
     }
     PlaceInOrder(records, StableOrderByNumber(keys, descending));
 }
+
+} // namespace tallivant::core

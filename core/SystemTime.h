@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tallivant::core {
+
 // A local calendar date and time of day as the date picker delivers it and as
 // the log files store it: eight unsigned 16-bit fields.
 struct SystemTime {
@@ -16,3 +18,5 @@ struct SystemTime {
 
     friend bool operator==(const SystemTime&, const SystemTime&) = default;
 };
+
+} // namespace tallivant::core

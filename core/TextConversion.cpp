@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tallivant::core {
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -134,3 +136,5 @@ std::vector<std::u16string> SplitAtLineFeeds(const std::u16string& text) {
         start = end + 1;
     }
 }
+
+} // namespace tallivant::core

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+namespace tallivant::core {
+
 namespace {
 constexpr std::size_t kYearDigits = 4;
 constexpr std::size_t kDayOrMonthDigits = 2;
@@ -180,3 +182,5 @@ std::int64_t DayNumber(const CalendarDate& date) {
     const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return era * 146097 + dayOfEra - 719468;
 }
+
+} // namespace tallivant::core

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tallivant::core {
+
 // The order in which a date box takes day, month and year.
 enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
 
@@ -43,3 +45,5 @@ bool IsCalendarDate(const CalendarDate& date);
 std::string IsoDateText(const CalendarDate& date);
 // A date in exactly that form (ten characters) that exists, else nothing.
 std::optional<CalendarDate> ReadIsoDate(std::string_view text);
+
+} // namespace tallivant::core

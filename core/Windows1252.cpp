@@ -1,5 +1,7 @@
 #include "core/Windows1252.h"
 
+namespace tallivant::core {
+
 namespace {
 
 constexpr char16_t kHighControls[32] = {
@@ -25,3 +27,5 @@ std::u16string DecodeWindows1252(const std::uint8_t* bytes, std::size_t count) {
     }
     return text;
 }
+
+} // namespace tallivant::core

@@ -2,8 +2,9 @@
 
 #include "platform/logic/ControlRows.h"
 
+namespace tallivant::creditors {
+
 using namespace ControlFlag;
-using namespace Rows;
 
 namespace {
 constexpr std::uint32_t kLabel = AlignRight | CenterVertically;
@@ -20,18 +21,20 @@ const DialogTemplate& AddCreditorTemplate() {
         8,
         u"MS Shell Dlg",
         {
-            Button(AddCreditorId::Ok, u"OK", {35, 100, 60, 18}, TabStop | DefaultButton),
-            Button(AddCreditorId::Cancel, u"Cancel", {125, 100, 60, 18}),
-            Label(u"Creditor Name:", {40, 15, 65, 10}, kLabel),
-            Label(u"Account Number:", {40, 35, 65, 10}, kLabel),
-            Label(u"Mailing Addresses:", {40, 55, 65, 10}, kLabel),
-            Label(u"Amount Owed:", {40, 75, 65, 10}, kLabel),
-            Edit(AddCreditorId::Name, {120, 15, 60, 12}, kTextBox),
-            Edit(AddCreditorId::Account, {120, 35, 60, 12}, kTextBox),
-            Edit(AddCreditorId::Addresses, {120, 55, 60, 12}, kTextBox),
+            Rows::Button(AddCreditorId::Ok, u"OK", {35, 100, 60, 18}, TabStop | DefaultButton),
+            Rows::Button(AddCreditorId::Cancel, u"Cancel", {125, 100, 60, 18}),
+            Rows::Label(u"Creditor Name:", {40, 15, 65, 10}, kLabel),
+            Rows::Label(u"Account Number:", {40, 35, 65, 10}, kLabel),
+            Rows::Label(u"Mailing Addresses:", {40, 55, 65, 10}, kLabel),
+            Rows::Label(u"Amount Owed:", {40, 75, 65, 10}, kLabel),
+            Rows::Edit(AddCreditorId::Name, {120, 15, 60, 12}, kTextBox),
+            Rows::Edit(AddCreditorId::Account, {120, 35, 60, 12}, kTextBox),
+            Rows::Edit(AddCreditorId::Addresses, {120, 55, 60, 12}, kTextBox),
             // No horizontal scrolling: the amount cannot grow past what the box shows.
-            Edit(AddCreditorId::Amount, {120, 75, 40, 12}, Border | TabStop | DigitsOnly),
+            Rows::Edit(AddCreditorId::Amount, {120, 75, 40, 12}, Border | TabStop | DigitsOnly),
         },
     };
     return dialog;
 }
+
+} // namespace tallivant::creditors

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::creditors {
 
 namespace AddCreditorId {
 enum : int {
@@ -15,3 +18,5 @@ enum : int {
 
 // The creditor entry dialog, template 173.
 const DialogTemplate& AddCreditorTemplate();
+
+} // namespace tallivant::creditors

@@ -7,6 +7,8 @@
 #include "creditors/logic/CreditorTable.h"
 #include "platform/MessageBoxes.h"
 
+namespace tallivant::creditors {
+
 CAddCreditorDialog::CAddCreditorDialog(CreditorRecord* record, QWidget* parent)
     : Dialog(AddCreditorTemplate(), parent), record_(record) {}
 
@@ -39,3 +41,5 @@ void CAddCreditorDialog::OnOK() {
     record_->amountOwed = amount;
     EndDialog(IDOK);
 }
+
+} // namespace tallivant::creditors

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Dialog.h"
 
 #include "common/logic/CreditorRecord.h"
+
+namespace tallivant::creditors {
 
 // The small modal dialog in which one creditor is typed or changed, for Add
 // and Edit alike. OK writes the four fields into the record it was given;
@@ -20,3 +23,5 @@ protected:
 private:
     CreditorRecord* record_;
 };
+
+} // namespace tallivant::creditors

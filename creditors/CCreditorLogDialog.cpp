@@ -21,6 +21,8 @@
 #include <optional>
 #include <utility>
 
+namespace tallivant::creditors {
+
 namespace {
 constexpr int kHeadingFontPoints = 12;
 } // namespace
@@ -182,3 +184,5 @@ void CCreditorLogDialog::OnProgress() {
         ProjectPlan(records(), settings, CalendarDate{date.year(), date.month(), date.day()}));
     dialog.DoModal(this);
 }
+
+} // namespace tallivant::creditors

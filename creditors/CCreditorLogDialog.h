@@ -2,6 +2,7 @@
 
 #include "common/RecordLogPage.h"
 #include "common/logic/CreditorRecord.h"
+#include "core/Namespaces.h"
 #include "creditors/CAddCreditorDialog.h"
 #include "creditors/logic/CreditorFileFormat.h"
 #include "plan/logic/CreditorPlan.h"
@@ -11,6 +12,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace tallivant::creditors {
 
 // Page 7: the log of creditors and what is owed to each. The list shows the
 // log sorted by name at start, a creditor added after the rows shown; every
@@ -65,3 +68,5 @@ private:
     // Beside the log as well, read when first needed.
     CreditorPlan plan_;
 };
+
+} // namespace tallivant::creditors

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::creditors {
 
 namespace CreditorLogId {
 enum : int {
@@ -24,3 +27,5 @@ enum : int {
 
 // The Creditor Log page, template 170.
 const DialogTemplate& CreditorLogTemplate();
+
+} // namespace tallivant::creditors

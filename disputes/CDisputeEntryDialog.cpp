@@ -18,11 +18,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QString Q(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
+namespace tallivant::disputes {
 
+namespace {
 QLineEdit* DateBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setPlaceholderText(LocaleDateHint());
@@ -293,3 +291,5 @@ void CDisputeEntryDialog::accept() {
     *record_ = std::move(typed);
     QDialog::accept();
 }
+
+} // namespace tallivant::disputes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeRecord.h"
 
 #include <QDialog>
@@ -14,6 +15,8 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+
+namespace tallivant::disputes {
 
 // The window in which one dispute is typed or changed, for Add and Edit alike.
 // OK writes every field into the record it was given unless a value is
@@ -97,3 +100,5 @@ private:
     QCheckBox* allBureaus_;
     QFormLayout* form_ = nullptr;
 };
+
+} // namespace tallivant::disputes

@@ -15,6 +15,8 @@
 
 #include <utility>
 
+namespace tallivant::disputes {
+
 CDisputeLetterDialog::CDisputeLetterDialog(LetterInput letter,
                                            std::vector<CreditorContact> creditors,
                                            const CalendarDate& today, QWidget* parent)
@@ -175,3 +177,5 @@ std::vector<DisputeRecord> CDisputeLetterDialog::requestsToTrack() const {
     }
     return requests;
 }
+
+} // namespace tallivant::disputes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeLetter.h"
 
 #include <QDialog>
@@ -11,6 +12,8 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace tallivant::disputes {
 
 // Chooses the kind of letter and what goes with it, says who it goes to and
 // plainly that the letter is no legal advice, and prints it (or saves it as
@@ -67,3 +70,5 @@ private:
     // Whether a method of verification letter reached a printer.
     bool verificationPrinted_ = false;
 };
+
+} // namespace tallivant::disputes

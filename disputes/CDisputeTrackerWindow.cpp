@@ -40,6 +40,8 @@
 #include <iterator>
 #include <utility>
 
+namespace tallivant::disputes {
+
 namespace {
 constexpr char kNameKey[] = "yourName";
 constexpr char kAddressKey[] = "yourAddress";
@@ -53,9 +55,6 @@ YourDetails YourDetailsOf(const SettingsFile& settings) {
 // A4 across inside a printer's margins, for a printer that does not tell.
 const QSize kPaperAcross(kUsualPrintableDepth, kUsualPrintableWidth);
 
-QString Q(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
 } // namespace
 
 CDisputeTrackerWindow::CDisputeTrackerWindow(CDialogObserver& host, QWidget* parent, FileSystem& fs)
@@ -502,3 +501,5 @@ bool CDisputeTrackerWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace tallivant::disputes

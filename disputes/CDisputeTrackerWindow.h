@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeptLog.h"
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeFile.h"
 #include "disputes/logic/DisputeRecord.h"
 
@@ -11,11 +12,15 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::common {
 class CDialogObserver;
+} // namespace tallivant::common
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+namespace tallivant::disputes {
 
 // The dispute log in a window of its own: the disputes in a table that sorts
 // by any column and filters by status, how many wait past their due date, the
@@ -113,3 +118,5 @@ private:
     QLabel* rule_;
     std::vector<QPushButton*> buttons_;
 };
+
+} // namespace tallivant::disputes

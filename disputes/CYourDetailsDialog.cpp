@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tallivant::disputes {
+
 const QString CYourDetailsDialog::kTooLong =
     QStringLiteral("Your name, address and telephone number are too long to keep: together they "
                    "must stay well under 64 KB. Shorten them.");
@@ -65,3 +67,5 @@ void CYourDetailsDialog::OnOk() {
     }
     accept();
 }
+
+} // namespace tallivant::disputes

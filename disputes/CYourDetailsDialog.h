@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeLetter.h"
 
 #include <QDialog>
@@ -8,6 +9,8 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+
+namespace tallivant::disputes {
 
 // The name, postal address and telephone number letters are signed with;
 // nothing more is asked.
@@ -35,3 +38,5 @@ private:
     QPlainTextEdit* address_;
     QLineEdit* telephone_;
 };
+
+} // namespace tallivant::disputes

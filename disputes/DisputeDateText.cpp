@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace tallivant::disputes {
+
 namespace {
 // The parts in the order the locale's short date format names them.
 std::array<char, 3> LocaleParts() {
@@ -64,3 +66,9 @@ CalendarDate Today() {
     const QDate today = QDate::currentDate();
     return {today.year(), today.month(), today.day()};
 }
+
+QString Q(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+} // namespace tallivant::disputes

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+using namespace tallivant::app;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CreditorCollection creditors;
     ArchiveReader reader(data, size);

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace tallivant::app;
+
 namespace {
 
 const FolderKey& FuzzFolderKey() {

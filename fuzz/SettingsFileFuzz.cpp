@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
+using namespace tallivant::app;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::optional<SettingsFile::Values> values = SettingsFile::ParseText(text);

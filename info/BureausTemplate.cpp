@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace tallivant::info {
+
 using namespace ControlFlag;
 
 namespace {
@@ -37,3 +39,5 @@ const DialogTemplate& BureausTemplate() {
              });
     return dialog;
 }
+
+} // namespace tallivant::info

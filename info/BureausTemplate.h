@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::info {
 
 // The credit bureaus page's controls.
 namespace BureausId {
@@ -15,3 +18,5 @@ enum : int {
 } // namespace BureausId
 
 const DialogTemplate& BureausTemplate();
+
+} // namespace tallivant::info

@@ -8,9 +8,9 @@
 #include "info/logic/PageTexts.h"
 #include "platform/Browser.h"
 
-namespace {
-constexpr int kHeadingPoints = 14;
-} // namespace
+namespace tallivant::info {
+
+namespace {} // namespace
 
 CBureausDialog::CBureausDialog(QWidget* parent) : ChildPage(BureausTemplate(), parent) {}
 
@@ -21,7 +21,7 @@ void CBureausDialog::OnInitDialog() {
     on(BureausId::TransUnionLink, Notification::Clicked, &CBureausDialog::OnTransUnion);
     on(BureausId::Print, Notification::Clicked, &CBureausDialog::OnPrint);
 
-    setItemFont(BureausId::Introduction, MakeHeadingFont(kHeadingPoints));
+    setItemFont(BureausId::Introduction, MakeHeadingFont());
     setItemText(BureausId::Introduction, PageTexts::BureausIntroduction());
     // The links keep the dialog font.
     for (int link : {BureausId::EquifaxLink, BureausId::ExperianLink, BureausId::TransUnionLink}) {
@@ -44,3 +44,5 @@ void CBureausDialog::OnTransUnion() {
 void CBureausDialog::OnPrint() {
     RunPrintJob(this, BureausPrintout());
 }
+
+} // namespace tallivant::info

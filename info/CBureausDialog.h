@@ -1,6 +1,9 @@
 #pragma once
 
 #include "common/ChildPage.h"
+#include "core/Namespaces.h"
+
+namespace tallivant::info {
 
 // Page 5: how to reach the three credit bureaus.
 class CBureausDialog : public ChildPage {
@@ -17,3 +20,5 @@ private:
     void OnTransUnion();
     void OnPrint();
 };
+
+} // namespace tallivant::info

@@ -9,6 +9,8 @@
 #include "platform/Browser.h"
 #include "platform/LabelFitting.h"
 
+namespace tallivant::info {
+
 CCreditDisputesDialog::CCreditDisputesDialog(QWidget* parent)
     : ChildPage(CreditDisputesTemplate(), parent) {}
 
@@ -54,3 +56,5 @@ void CCreditDisputesDialog::OnDisputeGuide() {
 void CCreditDisputesDialog::OnPrint() {
     RunPrintJob(this, DisputesPrintout());
 }
+
+} // namespace tallivant::info

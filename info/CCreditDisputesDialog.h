@@ -1,6 +1,9 @@
 #pragma once
 
 #include "common/ChildPage.h"
+#include "core/Namespaces.h"
+
+namespace tallivant::info {
 
 // Page 8: advice on disputing errors.
 class CCreditDisputesDialog : public ChildPage {
@@ -22,3 +25,5 @@ private:
     void OnPrint();
     void OnTrackDisputes();
 };
+
+} // namespace tallivant::info

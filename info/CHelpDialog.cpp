@@ -12,9 +12,9 @@
 #include <QDir>
 #include <QLabel>
 
-namespace {
-constexpr int kHeadingPoints = 14;
-} // namespace
+namespace tallivant::info {
+
+namespace {} // namespace
 
 CHelpDialog::CHelpDialog(QWidget* parent) : ChildPage(HelpTemplate(), parent) {}
 
@@ -25,7 +25,7 @@ void CHelpDialog::OnInitDialog() {
     on(HelpId::Print, Notification::Clicked, &CHelpDialog::OnPrint);
     on(HelpId::Privacy, Notification::Clicked, [this](int) { observer->OpenPrivacy(); });
 
-    const QFont& heading = MakeHeadingFont(kHeadingPoints);
+    const QFont& heading = MakeHeadingFont();
     for (int label : {HelpId::Questions, HelpId::EmailUsAt, HelpId::OrVisit,
                       HelpId::SupportEmailLink, HelpId::ProductSiteLink}) {
         setItemFont(label, heading);
@@ -58,3 +58,5 @@ void CHelpDialog::OnProductSite() {
 void CHelpDialog::OnPrint() {
     RunPrintJob(this, HelpPrintout());
 }
+
+} // namespace tallivant::info

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "common/ChildPage.h"
+#include "core/Namespaces.h"
+
+namespace tallivant::info {
 
 // Page 9: how to reach the program's support, and where the logs are kept.
 class CHelpDialog : public ChildPage {
@@ -16,3 +19,5 @@ private:
     void OnPrint();
     void ShowLogsFolder();
 };
+
+} // namespace tallivant::info

@@ -9,6 +9,8 @@
 #include "platform/Browser.h"
 #include "platform/LabelFitting.h"
 
+namespace tallivant::info {
+
 CInfoDialog::CInfoDialog(QWidget* parent) : ChildPage(InfoTemplate(), parent) {}
 
 void CInfoDialog::OnInitDialog() {
@@ -28,3 +30,5 @@ void CInfoDialog::OnFreeReport() {
 void CInfoDialog::OnPrint() {
     RunPrintJob(this, InfoPrintout());
 }
+
+} // namespace tallivant::info

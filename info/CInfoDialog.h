@@ -1,6 +1,9 @@
 #pragma once
 
 #include "common/ChildPage.h"
+#include "core/Namespaces.h"
+
+namespace tallivant::info {
 
 // Page 6: general facts about credit reports.
 class CInfoDialog : public ChildPage {
@@ -15,3 +18,5 @@ private:
     void OnFreeReport();
     void OnPrint();
 };
+
+} // namespace tallivant::info

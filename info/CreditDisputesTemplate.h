@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::info {
 
 // The credit disputes page's controls.
 namespace CreditDisputesId {
@@ -16,3 +19,5 @@ enum : int {
 } // namespace CreditDisputesId
 
 const DialogTemplate& CreditDisputesTemplate();
+
+} // namespace tallivant::info

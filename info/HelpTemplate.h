@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::info {
 
 // The help page's controls: five centred lines, two of them links, and under
 // them the folder the logs are kept in.
@@ -19,3 +22,5 @@ enum : int {
 } // namespace HelpId
 
 const DialogTemplate& HelpTemplate();
+
+} // namespace tallivant::info

@@ -4,6 +4,8 @@
 #include "info/logic/Addresses.h"
 #include "platform/logic/ControlRows.h"
 
+namespace tallivant::info {
+
 using namespace ControlFlag;
 
 const DialogTemplate& InfoTemplate() {
@@ -20,3 +22,5 @@ const DialogTemplate& InfoTemplate() {
              });
     return dialog;
 }
+
+} // namespace tallivant::info

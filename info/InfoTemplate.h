@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::info {
 
 // The credit information page's controls.
 namespace InfoId {
@@ -13,3 +16,5 @@ enum : int {
 } // namespace InfoId
 
 const DialogTemplate& InfoTemplate();
+
+} // namespace tallivant::info

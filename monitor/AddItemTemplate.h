@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Notification.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::monitor {
 
 namespace AddItemId {
 enum : int {
@@ -20,3 +23,5 @@ enum : int {
 // The score entry dialog: bureau, date, name, score and notes of one reading,
 // with OK first in tab order.
 const DialogTemplate& AddItemTemplate();
+
+} // namespace tallivant::monitor

@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+namespace tallivant::monitor {
+
 namespace {
 constexpr std::int32_t kLowestScore = 300;
 constexpr std::int32_t kHighestScore = 900;
@@ -99,3 +101,5 @@ void CAddItemDialog::OnOK() {
     record_->notes = itemText(AddItemId::Notes);
     EndDialog(IDOK);
 }
+
+} // namespace tallivant::monitor

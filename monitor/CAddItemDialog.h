@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Dialog.h"
 
 #include <cstdint>
+
+namespace tallivant::monitor {
 
 struct ScoreRecord;
 
@@ -23,3 +26,5 @@ private:
     ScoreRecord* record_;
     std::int32_t scoreValue_ = 0;
 };
+
+} // namespace tallivant::monitor

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <utility>
 
+namespace tallivant::monitor {
+
 CCredMonDialog::CCredMonDialog(QWidget* parent, std::string directory, FileSystem& fs)
     : RecordLogPage(CredMonTemplate(),
                     {CredMonId::Back, CredMonId::Add, CredMonId::Edit, CredMonId::Delete,
@@ -153,3 +155,5 @@ void CCredMonDialog::OnChart() {
                               observer->Settings());
     chart.DoModal(this);
 }
+
+} // namespace tallivant::monitor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/RecordLogPage.h"
+#include "core/Namespaces.h"
 #include "monitor/CAddItemDialog.h"
 
 // The log's collection has a member named like a keyword the toolkit defines
@@ -17,6 +18,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace tallivant::monitor {
 
 // Page 4: the log of credit scores. The list shows the log through the bureau
 // filter, in the order of the last sort. Add, Edit and Delete place the entry
@@ -61,3 +64,5 @@ private:
     // The time-zone rules timeValues_ were taken under.
     std::string zoneStamp_;
 };
+
+} // namespace tallivant::monitor

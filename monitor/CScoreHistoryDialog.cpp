@@ -23,6 +23,8 @@
 
 #include <utility>
 
+namespace tallivant::monitor {
+
 namespace {
 constexpr qreal kMillisecondsPerSecond = 1000.0;
 } // namespace
@@ -241,3 +243,5 @@ void CScoreHistoryDialog::OnPrint() {
         },
         steps);
 }
+
+} // namespace tallivant::monitor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Dialog.h"
 
 // The log's collection has a member named like a keyword the toolkit defines
@@ -19,6 +20,8 @@
 
 #include <string>
 #include <vector>
+
+namespace tallivant::monitor {
 
 // The course of the scores per bureau as a chart, with the same in words for a
 // screen reader; it can be saved as an image or printed.
@@ -57,3 +60,5 @@ private:
     std::optional<std::u16string> refusedGoal_;
     ChartView* view_ = nullptr;
 };
+
+} // namespace tallivant::monitor

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::monitor {
 
 namespace CredMonId {
 enum : int {
@@ -24,3 +27,5 @@ enum : int {
 // The Credit Monitor page: the score list with its bureau filter above it and
 // the Add, Edit, Delete and Print... buttons below.
 const DialogTemplate& CredMonTemplate();
+
+} // namespace tallivant::monitor

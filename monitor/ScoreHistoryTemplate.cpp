@@ -2,6 +2,8 @@
 
 #include "platform/logic/ControlRows.h"
 
+namespace tallivant::monitor {
+
 using namespace ControlFlag;
 
 const DialogTemplate& ScoreHistoryTemplate() {
@@ -25,3 +27,5 @@ const DialogTemplate& ScoreHistoryTemplate() {
     };
     return dialog;
 }
+
+} // namespace tallivant::monitor

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Notification.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::monitor {
 
 // The score history window's controls.
 namespace ScoreHistoryId {
@@ -18,3 +21,5 @@ enum : int {
 } // namespace ScoreHistoryId
 
 const DialogTemplate& ScoreHistoryTemplate();
+
+} // namespace tallivant::monitor

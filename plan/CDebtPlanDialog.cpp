@@ -35,6 +35,8 @@
 #include <array>
 #include <utility>
 
+namespace tallivant::plan {
+
 namespace {
 // A4 turned across inside usual margins, in tenths of a millimetre, for a
 // printer that does not tell its paper.
@@ -722,3 +724,5 @@ void CDebtPlanDialog::OnExportCalendar() {
                                                    QDateTime::currentSecsSinceEpoch()),
                                    u"Calendar files (*.ics)"});
 }
+
+} // namespace tallivant::plan

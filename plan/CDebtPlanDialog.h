@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/logic/CreditorRecord.h"
+#include "core/Namespaces.h"
 #include "plan/logic/CreditorPlan.h"
 #include "plan/logic/PlanReport.h"
 #include "platform/ChartView.h"
@@ -13,10 +14,13 @@
 #include <string_view>
 #include <utility>
 
+class QTableView;
+
+namespace tallivant::plan {
+
 class PlanExtrasModel;
 class PlanTermsModel;
 class PlanTextTableModel;
-class QTableView;
 
 // The debt plan: the log's creditors with the terms the user types for them,
 // a monthly budget from a first calendar month with extra payments on top, and
@@ -100,3 +104,5 @@ private:
     std::optional<PlanResults> results_;
     std::vector<PlanDebt> resultDebts_;
 };
+
+} // namespace tallivant::plan

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Notification.h"
 #include "platform/logic/ControlRows.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::plan {
 
 // The debt plan window's controls.
 namespace DebtPlanId {
@@ -68,3 +71,5 @@ inline constexpr Rows::Box kSchedule{316, 360, 317, 120};
 } // namespace DebtPlanPlaces
 
 const DialogTemplate& DebtPlanTemplate();
+
+} // namespace tallivant::plan

@@ -6,12 +6,15 @@
 
 #include <utility>
 
+namespace tallivant::plan {
+
 namespace {
-const char16_t* const kHeadings[] = {u"Month", u"Amount", u"Every month from then"};
+const char16_t* const kExtrasHeadings[] = {u"Month", u"Amount", u"Every month from then"};
 } // namespace
 
 PlanExtrasModel::PlanExtrasModel(std::vector<ExtraPayment> extras, int firstMonth, QObject* parent)
-    : PlanTableModel(kHeadings, parent), extras_(std::move(extras)), firstMonth_(firstMonth) {}
+    : PlanTableModel(kExtrasHeadings, parent), extras_(std::move(extras)), firstMonth_(firstMonth) {
+}
 
 int PlanExtrasModel::addRow() {
     const int row = rowCount();
@@ -81,17 +84,18 @@ bool PlanExtrasModel::setData(const QModelIndex& index, const QVariant& value, i
     } else if (index.column() == Month) {
         const std::optional<int> month = ParseTypedMonth(value.toString().toStdU16String());
         if (!month || *month < firstMonth_) {
-            emit refused(index,
-                         QString::fromStdU16String(PlanCellRefused(
-                             kHeadings[Month], row, PlanMonthTakes(firstMonth_), kPlanExtrasName)));
+            emit refused(index, QString::fromStdU16String(
+                                    PlanCellRefused(kExtrasHeadings[Month], row,
+                                                    PlanMonthTakes(firstMonth_), kPlanExtrasName)));
             return false;
         }
         extra.month = *month;
     } else {
         const std::optional<std::int64_t> cents = ParseCents(value.toString().toStdU16String());
         if (!cents) {
-            emit refused(index, QString::fromStdU16String(PlanCellRefused(
-                                    kHeadings[Amount], row, kPlanAmountTakes, kPlanExtrasName)));
+            emit refused(index,
+                         QString::fromStdU16String(PlanCellRefused(
+                             kExtrasHeadings[Amount], row, kPlanAmountTakes, kPlanExtrasName)));
             return false;
         }
         extra.amountCents = *cents;
@@ -100,3 +104,5 @@ bool PlanExtrasModel::setData(const QModelIndex& index, const QVariant& value, i
     emit extrasChanged();
     return true;
 }
+
+} // namespace tallivant::plan

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "plan/logic/DebtPlan.h"
 
 #include "plan/PlanTableModel.h"
 
 #include <string>
 #include <vector>
+
+namespace tallivant::plan {
 
 // The extra payments as a table the user edits in place: the month, the
 // amount, and whether it is paid every month from then on (a check box).
@@ -44,3 +47,5 @@ private:
     std::vector<ExtraPayment> extras_;
     int firstMonth_ = 0;
 };
+
+} // namespace tallivant::plan

@@ -1,5 +1,7 @@
 #include "plan/PlanTableModel.h"
 
+namespace tallivant::plan {
+
 PlanTableModel::PlanTableModel(std::span<const char16_t* const> headings, QObject* parent)
     : QAbstractTableModel(parent), headings_(headings) {}
 
@@ -35,3 +37,5 @@ QVariant PlanTableModel::headerData(int section, Qt::Orientation orientation, in
     return section >= 0 && section < columnCount() ? QString::fromUtf16(heading(section))
                                                    : QVariant();
 }
+
+} // namespace tallivant::plan

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QAbstractTableModel>
 
 #include <span>
+
+namespace tallivant::plan {
 
 // What the plan's tables the user edits in place have in common: rows
 // numbered down the side, a heading over each column, and each cell's text
@@ -30,3 +34,5 @@ protected:
 private:
     std::span<const char16_t* const> headings_;
 };
+
+} // namespace tallivant::plan

@@ -7,14 +7,16 @@
 
 #include <utility>
 
+namespace tallivant::plan {
+
 namespace {
-const char16_t* const kHeadings[] = {u"Creditor Name",   u"Account Number",  u"Amount Owed",
-                                     u"Yearly Rate (%)", u"Minimum Payment", u"Priority",
-                                     u"Promo rate %",    u"Promo ends",      u"Credit limit"};
+const char16_t* const kTermsHeadings[] = {u"Creditor Name",   u"Account Number",  u"Amount Owed",
+                                          u"Yearly Rate (%)", u"Minimum Payment", u"Priority",
+                                          u"Promo rate %",    u"Promo ends",      u"Credit limit"};
 } // namespace
 
 PlanTermsModel::PlanTermsModel(std::vector<PlanDebt> debts, QObject* parent)
-    : PlanTableModel(kHeadings, parent), debts_(std::move(debts)) {
+    : PlanTableModel(kTermsHeadings, parent), debts_(std::move(debts)) {
     for (const PlanDebt& debt : debts_) {
         rateTexts_.push_back(RateText(debt.rateHundredths));
         // Shown as typed amounts are: no dollar sign, cents always.
@@ -150,3 +152,5 @@ bool PlanTermsModel::setData(const QModelIndex& index, const QVariant& value, in
     }
     return true;
 }
+
+} // namespace tallivant::plan

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "plan/logic/DebtPlan.h"
 
 #include "plan/PlanTableModel.h"
 
 #include <string>
 #include <vector>
+
+namespace tallivant::plan {
 
 // The creditors of the debt plan as a table: name, account number and amount
 // owed as the log has them, then the yearly rate, the minimum payment and the
@@ -66,3 +69,5 @@ private:
     std::vector<std::u16string> limitTexts_;
     int firstMonth_ = 0;
 };
+
+} // namespace tallivant::plan

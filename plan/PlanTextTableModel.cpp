@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace tallivant::plan {
+
 PlanTextTableModel::PlanTextTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void PlanTextTableModel::setTable(std::vector<std::u16string> headings,
@@ -46,3 +48,5 @@ QVariant PlanTextTableModel::headerData(int section, Qt::Orientation orientation
                ? QString::fromStdU16String(headings_[static_cast<std::size_t>(section)])
                : QVariant();
 }
+
+} // namespace tallivant::plan

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QAbstractTableModel>
 
 #include <string>
 #include <vector>
+
+namespace tallivant::plan {
 
 // A table of texts that the plan window shows and the user only reads: the
 // strategies side by side and the month-by-month schedule.
@@ -27,3 +31,5 @@ private:
     std::vector<std::u16string> headings_;
     std::vector<std::vector<std::u16string>> rows_;
 };
+
+} // namespace tallivant::plan

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <string>
+
+namespace tallivant::platform {
 
 // Opens web addresses in the user's default browser.
 class Browser {
@@ -10,3 +14,5 @@ public:
     // simply sees no browser.
     static void Open(const std::u16string& address);
 };
+
+} // namespace tallivant::platform

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tallivant::platform {
+
 namespace {
 bool has(const ControlTemplate& control, std::uint32_t flag) {
     return (control.flags & flag) != 0;
@@ -219,3 +221,5 @@ QWidget* buildControl(const ControlTemplate& control, QWidget* dialog, QObject* 
     }
     return widget;
 }
+
+} // namespace tallivant::platform

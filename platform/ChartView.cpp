@@ -30,6 +30,8 @@
 #include <cmath>
 #include <string_view>
 
+namespace tallivant::platform {
+
 namespace {
 // Saved images are drawn at twice the window's size so they stay sharp.
 constexpr int kImageScale = 2;
@@ -524,3 +526,5 @@ std::string ChartView::imageBytes(const std::u16string& path, const QString& tit
     buffer.close();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
+
+} // namespace tallivant::platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QChartView>
 #include <QString>
 
@@ -13,6 +15,8 @@ class QChart;
 class QLineSeries;
 class QXYSeries;
 class QValueAxis;
+
+namespace tallivant::platform {
 
 // A chart in a window: drawn smooth, announced to a screen reader as a chart
 // with the same in words, tips beside the pointer, and the chart drawn into an
@@ -90,3 +94,5 @@ private:
     int currentLine_ = -1;
     int currentPoint_ = -1;
 };
+
+} // namespace tallivant::platform

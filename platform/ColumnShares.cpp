@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace tallivant::platform {
+
 ColumnShares::ColumnShares(QAbstractItemView& view, QHeaderView& header)
     : QObject(&view), header_(&header), baseWidth_(view.width()) {
     for (int column = 0; column < header.count(); ++column) {
@@ -44,3 +46,5 @@ void ColumnShares::follow(int width) {
                                    static_cast<int>(growth * widths_[column] / total));
     }
 }
+
+} // namespace tallivant::platform

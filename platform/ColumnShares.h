@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QObject>
 
 #include <vector>
 
 class QAbstractItemView;
 class QHeaderView;
+
+namespace tallivant::platform {
 
 // A table's columns sharing the width a growing window gives its table, each
 // in proportion to its width now; at the table's present width, or narrower,
@@ -27,3 +31,5 @@ private:
     int baseWidth_;
     std::vector<int> widths_;
 };
+
+} // namespace tallivant::platform

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace tallivant::platform {
+
 void CommandTable::bind(int id, Notification code, Handler handler) {
     commands_[{id, code}] = std::move(handler);
 }
@@ -53,3 +55,5 @@ void CommandTable::listenTo(QWidget* control, int id, QObject* context) {
         },
         [](auto) {});
 }
+
+} // namespace tallivant::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Notification.h"
 
 #include <functional>
@@ -8,6 +9,8 @@
 
 class QObject;
 class QWidget;
+
+namespace tallivant::platform {
 
 // What a dialog does when a control reports something: handlers bound to
 // commands (control id, notification). A command nobody bound does nothing.
@@ -27,3 +30,5 @@ public:
 private:
     std::map<std::pair<int, Notification>, Handler> commands_;
 };
+
+} // namespace tallivant::platform

@@ -11,6 +11,8 @@
 #include <QSignalBlocker>
 #include <QTextDocument>
 
+namespace tallivant::platform {
+
 QString controlText(QWidget* control) {
     return visitControl(
         control, [](QPushButton* button) { return button->text(); },
@@ -46,3 +48,5 @@ void setControlText(QWidget* control, const QString& text) {
         },
         [&](QGroupBox* box) { box->setTitle(text); }, [](auto) {});
 }
+
+} // namespace tallivant::platform

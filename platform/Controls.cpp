@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace tallivant::platform {
+
 namespace {
 // Tries each kind of the variant in turn. No kind derives from another, so the
 // order does not decide.
@@ -35,3 +37,5 @@ Control controlOf(QObject* widget) {
     }
     return firstKindOf(widget, std::type_identity<Control>{});
 }
+
+} // namespace tallivant::platform

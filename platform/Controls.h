@@ -1,16 +1,21 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <type_traits>
 #include <utility>
 #include <variant>
 
-class DatePicker;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QObject;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace tallivant::platform {
+
+class DatePicker;
 class ReportList;
 class StaticText;
 class SvgPicture;
@@ -42,3 +47,5 @@ template <class Kind> Kind* controlAs(QObject* widget) {
     Kind* const* found = std::get_if<Kind*>(&control);
     return found == nullptr ? nullptr : *found;
 }
+
+} // namespace tallivant::platform

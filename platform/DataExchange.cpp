@@ -4,6 +4,8 @@
 #include "platform/Dialog.h"
 #include "platform/MessageBoxes.h"
 
+namespace tallivant::platform {
+
 DataExchange::DataExchange(Dialog& dialog) : dialog_(dialog) {}
 
 template <class T>
@@ -48,3 +50,5 @@ bool DataExchange::readText(int id, std::u16string& value) {
     value = dialog_.itemText(id);
     return true;
 }
+
+} // namespace tallivant::platform

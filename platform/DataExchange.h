@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace tallivant::platform {
 
 class Dialog;
 
@@ -33,3 +37,5 @@ private:
     Dialog& dialog_;
     bool ok_ = true;
 };
+
+} // namespace tallivant::platform

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace tallivant::platform {
+
 namespace {
 // The parts of a short date format, in order, as the letters that stand for them.
 struct FormatParts {
@@ -345,3 +347,5 @@ bool DatePicker::event(QEvent* event) {
     }
     return QDateTimeEdit::event(event);
 }
+
+} // namespace tallivant::platform

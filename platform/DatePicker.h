@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "core/SystemTime.h"
 #include "core/TypedDate.h"
 
 #include <QDateTimeEdit>
 
 #include <optional>
+
+namespace tallivant::platform {
 
 // A short-date picker with a calendar drop-down. It holds a whole date and time:
 // choosing another day keeps the time of day it was given. Dates are shown and
@@ -73,3 +76,5 @@ private:
     bool dropDownRight_ = false;
     bool calendarWatched_ = false;
 };
+
+} // namespace tallivant::platform

@@ -23,6 +23,8 @@
 #include <cmath>
 #include <utility>
 
+namespace tallivant::platform {
+
 namespace {
 QString toQString(std::u16string_view text) {
     return QStringView(text).toString();
@@ -223,15 +225,15 @@ void Dialog::setItemFont(int id, const QFont& font) {
 }
 
 void Dialog::addListItems(int id, std::span<const std::u16string_view> items) {
-    ::addListItems(item(id), items);
+    platform::addListItems(item(id), items);
 }
 
 int Dialog::listSelection(int id) const {
-    return ::listSelection(item(id));
+    return platform::listSelection(item(id));
 }
 
 void Dialog::setListSelection(int id, int index) {
-    ::setListSelection(item(id), index);
+    platform::setListSelection(item(id), index);
 }
 
 void Dialog::setItemAccessibleName(int id, std::u16string_view name) {
@@ -398,3 +400,5 @@ void Dialog::SelectAllAndFocus(int id) {
             }
         });
 }
+
+} // namespace tallivant::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/CommandTable.h"
 #include "platform/DialogAccessibility.h"
 #include "platform/Notification.h"
@@ -16,9 +17,12 @@
 #include <string_view>
 #include <vector>
 
-class ModalWindow;
 class QDialog;
 class QKeyEvent;
+
+namespace tallivant::platform {
+
+class ModalWindow;
 
 // A window built from a dialog template: its controls are created in template
 // (tab) order at their dialog-unit positions, and what they report arrives as
@@ -165,3 +169,5 @@ private:
     bool ended_ = false;
     std::optional<int> typingTarget_;
 };
+
+} // namespace tallivant::platform

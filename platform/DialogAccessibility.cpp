@@ -5,6 +5,8 @@
 #include "platform/StaticText.h"
 #include "platform/logic/InputLabels.h"
 
+namespace tallivant::platform {
+
 namespace {
 // A label's text as a screen reader should say it: no mnemonic marker, no colon.
 QString spokenLabel(QString text) {
@@ -100,3 +102,5 @@ void DialogAccessibility::setName(QWidget* widget, const ControlTemplate& row, c
         matching->setBuddy(widget);
     }
 }
+
+} // namespace tallivant::platform

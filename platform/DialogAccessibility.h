@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
 
 #include <QString>
@@ -8,6 +9,8 @@
 #include <vector>
 
 class QWidget;
+
+namespace tallivant::platform {
 
 // What a screen reader hears of a dialog's controls. Inputs are named by their
 // labels as a reader of the dialog finds them (by place, then by tab order),
@@ -35,3 +38,5 @@ private:
     // Inputs whose accessible name follows their label's text.
     std::set<QWidget*> namedByLabel_;
 };
+
+} // namespace tallivant::platform

@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+namespace tallivant::platform {
+
 EditValidator::EditValidator(QLineEdit* edit, bool digitsOnly, bool widthLimited)
     : QValidator(edit), edit_(edit), digitsOnly_(digitsOnly), widthLimited_(widthLimited) {}
 
@@ -51,3 +53,5 @@ QValidator::State EditValidator::validate(QString& input, int&) const {
     }
     return Acceptable;
 }
+
+} // namespace tallivant::platform

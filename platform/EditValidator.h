@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QValidator>
 
 class QLineEdit;
+
+namespace tallivant::platform {
 
 // What an edit box accepts from typing and pasting: only digits when it is a
 // digits-only box (and the decimal points and separators typed among them,
@@ -29,3 +33,5 @@ private:
     QString notice_;
     QString fullNotice_;
 };
+
+} // namespace tallivant::platform

@@ -1,5 +1,7 @@
 #include "platform/EditableTable.h"
 
+namespace tallivant::platform {
+
 EditableTable::EditableTable(QWidget* parent) : QTableView(parent) {}
 
 bool EditableTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -9,3 +11,5 @@ bool EditableTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* 
     }
     return QTableView::edit(index, trigger, event);
 }
+
+} // namespace tallivant::platform

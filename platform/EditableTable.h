@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QTableView>
+
+namespace tallivant::platform {
 
 // A table whose cells are edited in place. A click on the cell that is already
 // selected opens its editor at once: the toolkit would wait out the
@@ -15,3 +19,5 @@ public:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 };
+
+} // namespace tallivant::platform

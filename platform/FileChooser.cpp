@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
+namespace tallivant::platform {
+
 namespace {
 FileChooser::Script& script() {
     static FileChooser::Script installed;
@@ -43,3 +45,5 @@ void FileChooser::setScript(Script installed) {
 void FileChooser::clearScript() {
     script() = nullptr;
 }
+
+} // namespace tallivant::platform

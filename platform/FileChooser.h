@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 
 class QWidget;
+
+namespace tallivant::platform {
 
 // The desktop's dialogs for choosing a file to write or to read. Tests install
 // a script that answers in place of the user.
@@ -27,3 +31,5 @@ public:
     static void setScript(Script script);
     static void clearScript();
 };
+
+} // namespace tallivant::platform

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tallivant::platform {
+
 namespace {
 const char* const kSans = "Liberation Sans";
 
@@ -64,3 +66,5 @@ QFont FontMapper::cellHeightFont(const FontDescription& description, double cell
     font.setPixelSize(std::max(1, static_cast<int>(em + 0.5)));
     return font;
 }
+
+} // namespace tallivant::platform

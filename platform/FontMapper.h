@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/FontDescription.h"
+#include "core/Namespaces.h"
 
 #include <QFont>
+
+namespace tallivant::platform {
 
 // The one place where font descriptions become toolkit fonts. Every face the
 // layouts name is a proportional sans-serif: "MS Shell Dlg" and "Microsoft Sans
@@ -20,3 +23,5 @@ public:
     static QFont cellHeightFont(const FontDescription& description, double cellHeight);
     static QString familyFor(const std::u16string& face);
 };
+
+} // namespace tallivant::platform

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace tallivant::platform {
+
 namespace {
 // Long enough to read a line twice.
 constexpr int kShownMilliseconds = 8000;
@@ -81,3 +83,5 @@ bool InputNotice::eventFilter(QObject* watched, QEvent* event) {
     }
     return QLabel::eventFilter(watched, event);
 }
+
+} // namespace tallivant::platform

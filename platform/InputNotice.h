@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+
+namespace tallivant::platform {
 
 // A short notice shown at an input box, just under it, for what the box
 // refused: framed in the palette's tool-tip colours over whatever lies below,
@@ -28,3 +32,5 @@ private:
     QString boxDescription_;
     QTimer timer_;
 };
+
+} // namespace tallivant::platform

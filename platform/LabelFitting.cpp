@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace tallivant::platform {
+
 namespace {
 // Below this the text would look squeezed; a box that needs more keeps what it has.
 constexpr double kTightestSpacing = 95.0;
@@ -39,3 +41,5 @@ void KeepTextsInsideTheirBoxes(QWidget* page) {
         KeepTextInsideItsBox(label);
     }
 }
+
+} // namespace tallivant::platform

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 class QLabel;
 class QWidget;
+
+namespace tallivant::platform {
 
 // The information pages' texts were laid out for a dialog font a little
 // narrower than ours, some of them to the last pixel: a line that should end
@@ -13,3 +17,5 @@ void KeepTextInsideItsBox(QLabel* label);
 
 // The same for every label of a page.
 void KeepTextsInsideTheirBoxes(QWidget* page);
+
+} // namespace tallivant::platform

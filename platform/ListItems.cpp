@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+namespace tallivant::platform {
+
 void addListItems(QWidget* control, std::span<const std::u16string_view> items) {
     if (auto* combo = controlAs<QComboBox>(control)) {
         for (std::u16string_view text : items) {
@@ -22,3 +24,5 @@ void setListSelection(QWidget* control, int index) {
         combo->setCurrentIndex(index);
     }
 }
+
+} // namespace tallivant::platform

@@ -4,6 +4,8 @@
 
 #include <QMessageBox>
 
+namespace tallivant::platform {
+
 namespace {
 MessageBoxes::Script& script() {
     static MessageBoxes::Script installed;
@@ -82,3 +84,5 @@ void MessageBoxes::setScript(Script installed) {
 void MessageBoxes::clearScript() {
     script() = nullptr;
 }
+
+} // namespace tallivant::platform

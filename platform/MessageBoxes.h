@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QWidget>
 
 #include <functional>
 #include <string>
+
+namespace tallivant::platform {
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class MessageButtons { Ok, YesNo, OkCancel, YesNoCancel };
@@ -38,3 +42,5 @@ public:
     static void setScript(Script script);
     static void clearScript();
 };
+
+} // namespace tallivant::platform

@@ -2,6 +2,8 @@
 
 #include "platform/Dialog.h"
 
+namespace tallivant::platform {
+
 ModalWindow::ModalWindow(QWidget* parent, Dialog& dialog)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -10,3 +12,5 @@ ModalWindow::ModalWindow(QWidget* parent, Dialog& dialog)
 void ModalWindow::reject() {
     dialog_.sendCommand(IDCANCEL, Notification::Clicked);
 }
+
+} // namespace tallivant::platform

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QDialog>
+
+namespace tallivant::platform {
 
 class Dialog;
 
@@ -15,3 +19,5 @@ public:
 private:
     Dialog& dialog_;
 };
+
+} // namespace tallivant::platform

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
+namespace tallivant::platform {
+
 // What a control reports to its dialog; a command is (control id, notification).
 enum class Notification {
     Clicked,     // button pressed, or a notifying static text clicked
@@ -15,3 +19,5 @@ enum class Notification {
 // The identifiers Enter and Escape arrive as inside a dialog.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+
+} // namespace tallivant::platform

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+namespace tallivant::platform {
+
 namespace {
 PrintDialog::Script& installedScript() {
     static PrintDialog::Script installed;
@@ -98,3 +100,5 @@ void PrintDialog::setScript(Script installed) {
 void PrintDialog::clearScript() {
     installedScript() = nullptr;
 }
+
+} // namespace tallivant::platform

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QString>
 
 #include <functional>
 #include <memory>
 
+namespace tallivant::core {
 class PrintDevice;
+} // namespace tallivant::core
 class QWidget;
+
+namespace tallivant::platform {
 
 // What a test answers in place of the user at the print dialog.
 struct PrintDialogChoice {
@@ -42,3 +48,5 @@ public:
     static void setScript(Script script);
     static void clearScript();
 };
+
+} // namespace tallivant::platform

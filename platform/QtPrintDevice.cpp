@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tallivant::platform {
+
 namespace {
 constexpr double kTenthsOfMillimetrePerInch = 254.0;
 
@@ -152,3 +154,5 @@ std::optional<int> QtPrintDevice::PrintableDepth() const {
     const double millimetres = printer_->pageLayout().paintRect(QPageLayout::Millimeter).height();
     return static_cast<int>(std::floor(millimetres * 10.0));
 }
+
+} // namespace tallivant::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "core/PrintDevice.h"
 
 #include <QFont>
@@ -9,6 +10,8 @@
 #include <memory>
 
 class QPrinter;
+
+namespace tallivant::platform {
 
 // The print device on a real printer (or Qt's PDF printer). One transform maps
 // tenths of a millimetre with y upward onto device pixels from the top-left
@@ -48,3 +51,5 @@ private:
     int pagesStarted_ = 0;
     bool pageFailed_ = false;
 };
+
+} // namespace tallivant::platform

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace tallivant::platform {
+
 ReportList::ReportList(bool singleSelection, QWidget* parent) : QTreeView(parent) {
     setModel(&model_);
     setRootIsDecorated(false);
@@ -131,3 +133,5 @@ void ReportList::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     }
     painter->restore();
 }
+
+} // namespace tallivant::platform

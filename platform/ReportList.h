@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/ReportListModel.h"
 
 #include <QTreeView>
 
 #include <functional>
 #include <vector>
+
+namespace tallivant::platform {
 
 // A report-style list: columns with clickable headings, grid lines, full-row
 // selection (single or multiple), a selection mark, and double-click.
@@ -60,3 +63,5 @@ protected:
 private:
     ReportListModel model_;
 };
+
+} // namespace tallivant::platform

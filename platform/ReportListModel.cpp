@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tallivant::platform {
+
 ReportListModel::ReportListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ReportListModel::setColumns(std::vector<std::u16string> headings) {
@@ -140,3 +142,5 @@ QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, i
     }
     return QString::fromStdU16String(headings_[static_cast<std::size_t>(section)]);
 }
+
+} // namespace tallivant::platform

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QAbstractTableModel>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace tallivant::platform {
 
 // The rows of a report list: texts only, set in one go so that a list of
 // a hundred thousand rows fills at once.
@@ -57,3 +61,5 @@ private:
     bool checkable_ = false;
     std::vector<bool> checked_;
 };
+
+} // namespace tallivant::platform

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+namespace tallivant::platform {
+
 namespace {
 class Probe : public QObject {
 public:
@@ -42,3 +44,5 @@ void ShownProbe::installIfAsked() {
     QCoreApplication* application = QCoreApplication::instance();
     application->installEventFilter(new Probe(application));
 }
+
+} // namespace tallivant::platform

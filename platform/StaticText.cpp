@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace tallivant::platform {
+
 StaticText::StaticText(QWidget* parent) : QLabel(parent) {}
 
 void StaticText::mouseReleaseEvent(QMouseEvent* event) {
@@ -11,3 +13,5 @@ void StaticText::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
     }
 }
+
+} // namespace tallivant::platform

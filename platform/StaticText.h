@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QLabel>
+
+namespace tallivant::platform {
 
 // A static text control. With notify set (by the template or later) a click on it
 // reaches its dialog as a command from the control.
@@ -21,3 +25,5 @@ protected:
 private:
     bool notify_ = false;
 };
+
+} // namespace tallivant::platform

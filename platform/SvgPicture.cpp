@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+namespace tallivant::platform {
+
 SvgPicture::SvgPicture(const QString& resource, QWidget* parent)
     : QWidget(parent), renderer_(new QSvgRenderer(resource, this)) {}
 
@@ -16,3 +18,5 @@ void SvgPicture::paintEvent(QPaintEvent*) {
     // picture control shows its bitmap.
     renderer_->render(&painter, QRectF(QPointF(0, 0), renderer_->defaultSize()));
 }
+
+} // namespace tallivant::platform

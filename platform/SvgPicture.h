@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QWidget>
 
 class QSvgRenderer;
+
+namespace tallivant::platform {
 
 // A static picture drawn from a vector image at the widget's size, so it stays
 // crisp at any device-pixel ratio.
@@ -19,3 +23,5 @@ protected:
 private:
     QSvgRenderer* renderer_;
 };
+
+} // namespace tallivant::platform

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace tallivant::platform {
+
 QString UserFolders::documents() {
     const QString home = QDir::homePath();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -13,3 +15,5 @@ QString UserFolders::documents() {
     const QFileInfo folder(documents);
     return folder.isDir() && folder.isWritable() ? documents : home;
 }
+
+} // namespace tallivant::platform

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QString>
+
+namespace tallivant::platform {
 
 // Folders of the user's own that the program offers or keeps files in.
 class UserFolders {
@@ -10,3 +14,5 @@ public:
     // written to.
     static QString documents();
 };
+
+} // namespace tallivant::platform

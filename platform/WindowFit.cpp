@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <map>
 
+namespace tallivant::platform {
+
 namespace {
 // The size the user last gave each window that grows, by its caption, for
 // the rest of the run.
@@ -155,3 +157,5 @@ void FitLaidOutWindow(QDialog& window, QLayout* content, QLayout* below, QSize m
     RememberGivenSizes(window);
     window.installEventFilter(new FirstShowSizer(window, shown.expandedTo(made)));
 }
+
+} // namespace tallivant::platform

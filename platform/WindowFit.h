@@ -1,17 +1,21 @@
 #pragma once
 
-#include <QSize>
+#include "core/Namespaces.h"
 
-class QDialog;
-class QLayout;
-class QScrollArea;
-class QWidget;
+#include <QSize>
 
 // What every window that grows shares, whether a dialog template or Qt
 // layouts place its controls: it may be made as small as a small laptop's
 // screen allows, scrolling what does not fit, opens no larger than the screen
 // it is on, and opens at the size the user last gave a window of its caption
 // in this run.
+
+class QDialog;
+class QLayout;
+class QScrollArea;
+class QWidget;
+
+namespace tallivant::platform {
 
 // The least a window that grows may be made: it fits a small laptop's screen
 // (1366 x 720 free, or 1280 x 700 at twice the density) with its frame.
@@ -36,3 +40,5 @@ void BringFocusIntoView(QScrollArea& scroll, QWidget& content);
 // close it, or null) stays in view under it. The window opens at the size its
 // layouts ask, or made where that is larger, by the rules above.
 void FitLaidOutWindow(QDialog& window, QLayout* content, QLayout* below, QSize made = {});
+
+} // namespace tallivant::platform

@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+namespace tallivant::privacy {
+
 namespace {
 
 QLineEdit* PassphraseBox(const QString& name, QWidget* parent) {
@@ -115,3 +117,5 @@ SecretBytes CPassphraseDialog::takePassphrase() {
     }
     return passphrase;
 }
+
+} // namespace tallivant::privacy

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "privacy/logic/SecretBytes.h"
 
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
+
+namespace tallivant::privacy {
 
 // Asks for a passphrase: the folder's at start (once), or a new one typed
 // twice, with the plain warning that a lost passphrase cannot be recovered.
@@ -35,3 +38,5 @@ private:
     QLineEdit* again_ = nullptr;
     QLabel* problem_ = nullptr;
 };
+
+} // namespace tallivant::privacy

@@ -18,6 +18,8 @@
 #include <optional>
 #include <utility>
 
+namespace tallivant::privacy {
+
 namespace {
 
 // The passphrase typed in a dialog of kind, or none when it was cancelled.
@@ -209,3 +211,5 @@ void CPrivacyDialog::OnRestore() {
         accept();
     }
 }
+
+} // namespace tallivant::privacy

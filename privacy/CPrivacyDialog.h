@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "privacy/logic/FolderBackups.h"
 
 #include <QDialog>
@@ -9,8 +10,11 @@
 #include <vector>
 
 class QLabel;
-struct ProtectionOutcome;
 class QPushButton;
+
+namespace tallivant::privacy {
+
+struct ProtectionOutcome;
 
 // Privacy and Backups: whether the folder is protected with a passphrase, and
 // the ways to protect it, change the passphrase or remove the protection (each
@@ -51,3 +55,5 @@ private:
     QPushButton* change_ = nullptr;
     QPushButton* unprotect_ = nullptr;
 };
+
+} // namespace tallivant::privacy

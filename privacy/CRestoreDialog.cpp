@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace tallivant::privacy {
+
 namespace {
 
 QString ReasonText(BackupReason reason) {
@@ -138,3 +140,5 @@ void CRestoreDialog::OnOpenFile() {
         accept();
     }
 }
+
+} // namespace tallivant::privacy

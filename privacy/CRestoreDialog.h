@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "privacy/logic/FolderBackups.h"
 
 #include <QDialog>
@@ -9,6 +10,8 @@
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+
+namespace tallivant::privacy {
 
 // Restore...: the folder's backups, newest first, each with when it was made,
 // why, and what it holds; Restore puts the chosen one back, Open a file...
@@ -37,3 +40,5 @@ private:
     QPushButton* restore_ = nullptr;
     std::string chosen_;
 };
+
+} // namespace tallivant::privacy

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tallivant::progress {
+
 namespace {
 constexpr qreal kMillisecondsPerSecond = 1000.0;
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
@@ -211,3 +213,5 @@ void CProgressDialog::OnPrint() {
         },
         steps);
 }
+
+} // namespace tallivant::progress

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Dialog.h"
 #include "progress/logic/ProgressChart.h"
 
 #include <string>
 
+namespace tallivant::platform {
 class ChartView;
+} // namespace tallivant::platform
 class QCheckBox;
+
+namespace tallivant::progress {
 
 // The total owed over time as a chart, each creditor's line on request and the
 // plan's course from today dashed beside it, with the same in words for a
@@ -38,3 +43,5 @@ private:
     ChartView* view_ = nullptr;
     QCheckBox* eachCreditor_ = nullptr;
 };
+
+} // namespace tallivant::progress

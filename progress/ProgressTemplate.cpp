@@ -3,6 +3,8 @@
 #include "platform/logic/ControlRows.h"
 #include "progress/logic/ProgressChart.h"
 
+namespace tallivant::progress {
+
 using namespace ControlFlag;
 
 const DialogTemplate& ProgressTemplate() {
@@ -26,3 +28,5 @@ const DialogTemplate& ProgressTemplate() {
     };
     return dialog;
 }
+
+} // namespace tallivant::progress

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Notification.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::progress {
 
 // The Progress window's controls; its chart and its check box are made by the
 // window.
@@ -18,3 +21,5 @@ enum : int {
 } // namespace ProgressId
 
 const DialogTemplate& ProgressTemplate();
+
+} // namespace tallivant::progress

@@ -15,6 +15,8 @@
 
 #include <utility>
 
+namespace tallivant::utilization {
+
 CUtilizationDialog::CUtilizationDialog(Utilization utilization)
     : Dialog(UtilizationTemplate()), utilization_(std::move(utilization)) {}
 
@@ -110,3 +112,5 @@ void CUtilizationDialog::OnExport() {
     ExportFile(this, ExportRequest{u"Export Utilization", u"Credit Utilization.csv",
                                    UtilizationCsv(utilization_)});
 }
+
+} // namespace tallivant::utilization

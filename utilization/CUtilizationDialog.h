@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Dialog.h"
 #include "utilization/logic/Utilization.h"
 
+namespace tallivant::plan {
 class PlanTextTableModel;
+} // namespace tallivant::plan
 class QTableView;
+
+namespace tallivant::utilization {
 
 // How much of each credit limit is used, with a bar beside each percent, the
 // overall figure and what to pay to bring each to 30 % and 10 %; printed and
@@ -29,3 +34,5 @@ private:
     PlanTextTableModel* model_ = nullptr;
     QTableView* table_ = nullptr;
 };
+
+} // namespace tallivant::utilization

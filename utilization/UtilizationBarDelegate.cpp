@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tallivant::utilization {
+
 UtilizationBarDelegate::UtilizationBarDelegate(std::vector<std::int64_t> tenthsPercent,
                                                QObject* parent)
     : QStyledItemDelegate(parent), tenthsPercent_(std::move(tenthsPercent)) {}
@@ -37,3 +39,5 @@ void UtilizationBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     bar.textVisible = false;
     style->drawControl(QStyle::CE_ProgressBar, &bar, painter, option.widget);
 }
+
+} // namespace tallivant::utilization

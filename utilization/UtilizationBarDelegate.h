@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QStyledItemDelegate>
 
 #include <cstdint>
 #include <vector>
+
+namespace tallivant::utilization {
 
 // Draws a row's percent used as a bar filled up to 100 % in the palette's
 // colours; the same percent stands as text in the row, so the bar never
@@ -19,3 +23,5 @@ public:
 private:
     std::vector<std::int64_t> tenthsPercent_;
 };
+
+} // namespace tallivant::utilization

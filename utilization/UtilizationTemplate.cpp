@@ -3,6 +3,8 @@
 #include "platform/logic/ControlRows.h"
 #include "utilization/logic/Utilization.h"
 
+namespace tallivant::utilization {
+
 using namespace ControlFlag;
 
 const DialogTemplate& UtilizationTemplate() {
@@ -26,3 +28,5 @@ const DialogTemplate& UtilizationTemplate() {
     };
     return dialog;
 }
+
+} // namespace tallivant::utilization

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Notification.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::utilization {
 
 // The credit utilization window's controls; its table is made by the window.
 namespace UtilizationId {
@@ -15,3 +18,5 @@ enum : int {
 } // namespace UtilizationId
 
 const DialogTemplate& UtilizationTemplate();
+
+} // namespace tallivant::utilization

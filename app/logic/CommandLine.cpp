@@ -1,5 +1,7 @@
 #include "app/logic/CommandLine.h"
 
+namespace tallivant::app {
+
 namespace {
 constexpr std::string_view kFolderOption = "--folder";
 } // namespace
@@ -105,3 +107,5 @@ std::string UsageText(std::string_view program) {
 std::string VersionText() {
     return std::string("Tallivant ") + TALLIVANT_VERSION + "\n";
 }
+
+} // namespace tallivant::app

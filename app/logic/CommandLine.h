@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace tallivant::app {
 
 // What the user asked for on the command line.
 struct CommandLine {
@@ -33,3 +37,5 @@ std::string VersionText();
 
 // The name of the program's folder inside the documents folder.
 inline constexpr std::string_view kDocumentsFolderName = "Tallivant";
+
+} // namespace tallivant::app

@@ -7,7 +7,11 @@
 #include "plan/logic/PlanSettings.h"
 #include "progress/logic/BalanceHistory.h"
 
+namespace tallivant::app {
+
 std::vector<std::string> FolderFileNames() {
     return {ScoreFile::kFileName,    CreditorFile::kFileName, kPlanFileName,
             kBalanceHistoryFileName, kDisputeFileName,        kSettingsFileName};
 }
+
+} // namespace tallivant::app

@@ -9,6 +9,8 @@
 #include <new>
 #include <string_view>
 
+namespace tallivant::app {
+
 namespace {
 
 template <class File> std::size_t CountedRecords(const std::vector<std::uint8_t>& bytes) {
@@ -47,3 +49,5 @@ std::optional<BackupCounts> CountFolderRecords(const std::vector<BackupArchive::
     }
     return counts;
 }
+
+} // namespace tallivant::app

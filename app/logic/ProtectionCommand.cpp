@@ -11,6 +11,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace tallivant::app {
+
 namespace {
 
 // Hides what is typed at a terminal while it lives.
@@ -180,3 +182,5 @@ int RunProtectionCommand(const CommandLine& line, std::FILE* in, std::FILE* out,
     std::fprintf(out, "The folder %s %s.\n", folder.c_str(), done);
     return 0;
 }
+
+} // namespace tallivant::app

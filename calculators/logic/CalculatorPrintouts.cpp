@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 
+namespace tallivant::calculators {
+
 namespace {
 // A row of a print-out table: a fixed label, followed by the text of the control
 // when there is one.
@@ -101,3 +103,5 @@ PrintLayout LoanCalcPrintout(const ControlText& text) {
         },
         text);
 }
+
+} // namespace tallivant::calculators

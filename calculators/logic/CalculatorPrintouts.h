@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/logic/PrintLayout.h"
+#include "core/Namespaces.h"
 
 #include <functional>
 #include <string>
@@ -10,9 +11,13 @@
 // values), so inputs typed after a Compute print as typed. The body font is used
 // until the first result line; from there on the title font.
 
+namespace tallivant::calculators {
+
 // The window text of a control of the page, by control id.
 using ControlText = std::function<std::u16string(int controlId)>;
 
 PrintLayout CredCalcPrintout(const ControlText& text);
 PrintLayout DebtCalcPrintout(const ControlText& text);
 PrintLayout LoanCalcPrintout(const ControlText& text);
+
+} // namespace tallivant::calculators

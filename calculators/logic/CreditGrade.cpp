@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace tallivant::calculators {
+
 namespace {
 
 constexpr int kTopScore = 670;
@@ -63,3 +65,5 @@ std::u16string_view GradeOfScore(int score) {
     }
     return u"F";
 }
+
+} // namespace tallivant::calculators

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/CredCalcTemplate.h"
+#include "core/Namespaces.h"
 
 #include <array>
 #include <span>
@@ -8,6 +9,8 @@
 
 // The credit grade estimate: fourteen drop-down lists whose selection indexes
 // give a score from -150 to 670, and the letter grade of that score.
+
+namespace tallivant::calculators {
 
 enum class ChoiceKind {
     Count, // how many late payments: "None", "1", "2-3", "4+"
@@ -82,3 +85,5 @@ int ComputeScore(std::span<const int, kCreditGradeListCount> selections);
 // the grade scale takes the grade of the lower row (595 is "C+"), so a worse
 // history never shows a better grade.
 std::u16string_view GradeOfScore(int score);
+
+} // namespace tallivant::calculators

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <iterator>
 
+namespace tallivant::calculators {
+
 namespace {
 
 constexpr float kMinimumDecliningPayment = 15.0f;
@@ -268,3 +270,5 @@ PayoffSchedule DebtPayoffCalculator::Schedule() const {
     }
     return schedule;
 }
+
+} // namespace tallivant::calculators

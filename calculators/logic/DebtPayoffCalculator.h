@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,6 +12,8 @@
 // The debt pay-off calculator: months to pay off a balance at a monthly rate
 // and the average interest per month, simulated month by month in single
 // precision, at most 600 months.
+
+namespace tallivant::calculators {
 
 inline constexpr std::array<std::u16string_view, 2> kPaymentTypeChoices = {u"Fixed", u"Declining"};
 
@@ -130,3 +134,5 @@ private:
     float averageInterest_ = 0;
     int months_ = 0;
 };
+
+} // namespace tallivant::calculators

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace tallivant::calculators {
+
 namespace {
 
 // Rounding to float happens once, after the whole power: the intermediate
@@ -118,3 +120,5 @@ float LoanAffordabilityCalculator::PowerToFloat(float base, float exponent) {
     return static_cast<float>(
         std::pow(static_cast<long double>(base), static_cast<long double>(exponent)));
 }
+
+} // namespace tallivant::calculators

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -9,6 +11,8 @@
 // The loan affordability calculator: the largest monthly payment allowed by
 // the 28 % housing and 36 % total debt-to-income ratios, and the largest loan
 // that payment pays off over the term at the given rate.
+
+namespace tallivant::calculators {
 
 inline constexpr std::size_t kLoanInputCount = 8;
 
@@ -72,3 +76,5 @@ private:
     int maxPayment_ = 0;
     int maxLoanAmount_ = 0;
 };
+
+} // namespace tallivant::calculators

@@ -5,6 +5,8 @@
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
 
+namespace tallivant::calculators {
+
 namespace {
 // "-1234.56": no thousands separator, as a spreadsheet reads it.
 std::u16string Cents(std::int64_t cents) {
@@ -79,3 +81,5 @@ PrintLayout PayoffSchedulePrintout(const std::vector<ScheduleRowTexts>& rows) {
         return rows[row][column];
     });
 }
+
+} // namespace tallivant::calculators

@@ -2,6 +2,7 @@
 
 #include "calculators/logic/DebtPayoffCalculator.h"
 #include "common/logic/PrintLayout.h"
+#include "core/Namespaces.h"
 
 #include <array>
 #include <string>
@@ -9,6 +10,8 @@
 #include <vector>
 
 // The pay-off schedule as the window lists it, prints it and exports it.
+
+namespace tallivant::calculators {
 
 inline constexpr std::array<std::u16string_view, 5> kScheduleHeadings = {
     u"Month", u"Payment", u"Interest", u"Principal", u"Balance"};
@@ -29,3 +32,5 @@ std::string PayoffScheduleCsv(const PayoffSchedule& schedule);
 
 // The rows as a ruled table, 26 a page, headings on every page.
 PrintLayout PayoffSchedulePrintout(const std::vector<ScheduleRowTexts>& rows);
+
+} // namespace tallivant::calculators

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <array>
+
+namespace tallivant::common {
 
 // The three major credit bureaus, each held once for every place that names
 // it: the Credit Bureaus page and its print-out show the name and the web
@@ -26,3 +30,5 @@ inline constexpr CreditBureau kTransUnion = {
 // In the order the bureaus page shows them, left to right.
 inline constexpr std::array kAll = {kEquifax, kExperian, kTransUnion};
 } // namespace CreditBureaus
+
+} // namespace tallivant::common

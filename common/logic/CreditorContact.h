@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <string>
+
+namespace tallivant::common {
 
 // A creditor of the creditor log as the other tools see it, read-only: what a
 // dispute names it by and where a letter to it goes.
@@ -12,3 +16,5 @@ struct CreditorContact {
 
     friend bool operator==(const CreditorContact&, const CreditorContact&) = default;
 };
+
+} // namespace tallivant::common

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace tallivant::common {
 
 // One creditor the user owes money to.
 struct CreditorRecord {
@@ -15,3 +19,5 @@ struct CreditorRecord {
 };
 
 using CreditorCollection = std::vector<CreditorRecord>;
+
+} // namespace tallivant::common

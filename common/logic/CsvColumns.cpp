@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tallivant::common {
+
 namespace {
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
@@ -112,7 +114,7 @@ std::string CsvField(const CsvRow& row, std::optional<std::size_t> column) {
 }
 
 std::string CsvTextCell(const std::u16string& text) {
-    return CsvTextCell(Utf16ToUtf8(text));
+    return core::CsvTextCell(Utf16ToUtf8(text));
 }
 
 std::u16string CsvText(const std::string& field) {
@@ -171,3 +173,5 @@ SlashDates SlashDatesOf(std::string_view text, const std::vector<std::string>& n
     }
     return FindSlashOrder(dates);
 }
+
+} // namespace tallivant::common

@@ -2,6 +2,7 @@
 
 #include "common/logic/CsvDate.h"
 #include "core/Csv.h"
+#include "core/Namespaces.h"
 
 #include <cstddef>
 #include <memory>
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tallivant::common {
 
 // A row of an imported table that was not taken, and why, for the user.
 struct CsvRefusal {
@@ -105,3 +108,5 @@ std::optional<std::uint64_t> CsvWholeNumber(const std::string& field, std::uint6
 SlashDates SlashDatesOf(std::string_view text, const std::vector<std::string>& names,
                         const std::vector<std::size_t>& required,
                         const std::vector<std::size_t>& dateColumns);
+
+} // namespace tallivant::common

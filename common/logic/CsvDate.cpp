@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+namespace tallivant::common {
+
 namespace {
 
 // 0 for Sunday, as the date picker reports the day of the week.
@@ -172,3 +174,5 @@ SlashDates FindSlashOrder(const std::vector<CsvDateField>& fields) {
 std::u16string SlashOrderName(SlashOrder order) {
     return order == SlashOrder::DayMonth ? u"day/month/year" : u"month/day/year";
 }
+
+} // namespace tallivant::common

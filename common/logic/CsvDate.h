@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "core/SystemTime.h"
 
 #include <cstddef>
@@ -11,6 +12,8 @@
 // The dates spreadsheets write into a table: yyyy-mm-dd, and dates with
 // slashes in either order of day and month (3/4/2024), each with or without a
 // time (hh:mm or hh:mm:ss after a space, or after a T for yyyy-mm-dd).
+
+namespace tallivant::common {
 
 // The order of the first two numbers of a date with slashes.
 enum class SlashOrder { DayMonth, MonthDay };
@@ -49,3 +52,5 @@ SlashDates FindSlashOrder(const std::vector<CsvDateField>& fields);
 
 // "day/month/year" or "month/day/year".
 std::u16string SlashOrderName(SlashOrder order);
+
+} // namespace tallivant::common

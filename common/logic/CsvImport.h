@@ -2,6 +2,7 @@
 
 #include "common/logic/CsvColumns.h"
 #include "common/logic/CsvDate.h"
+#include "core/Namespaces.h"
 
 #include <cstddef>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace tallivant::common {
 
 // What an import read from a table for a log of Records.
 template <class Record> struct CsvImport {
@@ -65,3 +68,5 @@ CsvImport<Record> ReadCsvRows(std::string_view text, const CsvImportColumns& col
     }
     return result;
 }
+
+} // namespace tallivant::common

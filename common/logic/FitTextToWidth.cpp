@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace tallivant::common {
+
 namespace {
 bool isLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
@@ -49,3 +51,5 @@ void FitTextToWidth(std::u16string& text, PrintDevice& device, int width) {
     }
     text.resize(fits);
 }
+
+} // namespace tallivant::common

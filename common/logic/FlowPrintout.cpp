@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace tallivant::common {
+
 namespace {
 constexpr int kFlowBodyPitch = 45;
 constexpr int kFlowTitlePitch = 58;
@@ -322,3 +324,5 @@ std::vector<std::u16string> WrapPrintText(std::u16string_view text, int width, P
     }
     return lines;
 }
+
+} // namespace tallivant::common

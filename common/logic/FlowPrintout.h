@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/logic/PrintLayout.h"
+#include "core/Namespaces.h"
 
 #include <cstddef>
 #include <functional>
@@ -8,14 +9,18 @@
 #include <string_view>
 #include <vector>
 
-class PrintDevice;
-
 // A print-out laid out for the paper chosen: lines that wrap to the width of
 // the printable area and ruled tables whose columns take the width their texts
 // need. A table too wide for the paper continues in groups of columns, each
 // repeating the row labels; a label or cell too long for its column wraps onto
 // more lines, so nothing is cut and nothing passes the margins. Pages follow as
 // deep as the paper is, the table's headings repeated on each.
+
+namespace tallivant::core {
+class PrintDevice;
+} // namespace tallivant::core
+
+namespace tallivant::common {
 
 // The printed width of a text in a print font, in tenths of a millimetre.
 using PrintMeasure = std::function<int(PrintFont font, std::u16string_view text)>;
@@ -57,3 +62,5 @@ PrintLayout FlowPrintout(const FlowDocument& document, int width, int depth,
 // starts a new line.
 std::vector<std::u16string> WrapPrintText(std::u16string_view text, int width, PrintFont font,
                                           const PrintMeasure& measure);
+
+} // namespace tallivant::common

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace tallivant::common {
+
 namespace {
 
 constexpr std::size_t kMaxLineOctets = 75;
@@ -118,3 +120,5 @@ std::string IcsCalendar::text(std::int64_t stampSeconds) const {
     ics += IcsFoldedLine("END:VCALENDAR");
     return ics;
 }
+
+} // namespace tallivant::common

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "core/TypedDate.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace tallivant::common {
 
 // One all-day event of a calendar file.
 struct IcsEvent {
@@ -46,3 +49,5 @@ std::string IcsText(std::u16string_view text);
 // One content line folded: at most 75 octets a line, each further line
 // starting with a space, every line ended by CR LF.
 std::string IcsFoldedLine(std::string_view line);
+
+} // namespace tallivant::common

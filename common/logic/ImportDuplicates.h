@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <algorithm>
 #include <vector>
+
+namespace tallivant::common {
 
 // Moves the imported records equal to one of the log's, by key, from accepted
 // to duplicates, each list keeping its order. The log is sorted once by
@@ -23,3 +27,5 @@ void SetAsideDuplicates(std::vector<Record>& accepted, std::vector<Record>& dupl
     }
     accepted = std::move(kept);
 }
+
+} // namespace tallivant::common

@@ -4,6 +4,8 @@
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
 
+namespace tallivant::common {
+
 namespace {
 std::u16string Rows(std::size_t count) {
     return FormatUnsigned64(count) + (count == 1 ? u" row" : u" rows");
@@ -76,3 +78,5 @@ std::u16string SlashDatesText(const SlashDates& dates) {
     }
     return {};
 }
+
+} // namespace tallivant::common

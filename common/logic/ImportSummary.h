@@ -3,11 +3,14 @@
 #include "common/logic/CsvColumns.h"
 #include "common/logic/CsvDate.h"
 #include "core/LogLimits.h"
+#include "core/Namespaces.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace tallivant::common {
 
 // The sentence above an import preview: how many rows will be added and how
 // many are refused.
@@ -37,3 +40,5 @@ std::u16string ImportFileTooLargeText(const std::u16string& fileName);
 // The refused rows as the preview lists them: the row number, then the reason;
 // after the rows listed, a line saying how many more there are.
 std::vector<std::vector<std::u16string>> RefusalRows(const CsvRefusals& refused);
+
+} // namespace tallivant::common

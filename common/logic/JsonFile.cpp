@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace tallivant::common {
+
 JsonFile::JsonFile(std::string fileName, const JsonBounds& bounds, std::string directory,
                    FileSystem& fs)
     : bounds_(bounds), file_(std::move(fileName), std::move(directory), fs, bounds.maxBytes) {}
@@ -20,3 +22,5 @@ FileSaveResult JsonFile::Save(const std::string& text, const std::u16string& ref
     }
     return file_.Save(std::vector<std::uint8_t>(text.begin(), text.end()));
 }
+
+} // namespace tallivant::common

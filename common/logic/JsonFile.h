@@ -4,10 +4,13 @@
 #include "core/FileLoadResult.h"
 #include "core/FileSaveResult.h"
 #include "core/LogFile.h"
+#include "core/Namespaces.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
+
+namespace tallivant::common {
 
 // A JSON file beside the logs (settings.json, creditor-plan.json,
 // disputes.json, creditor-history.json), kept as the logs are through
@@ -38,3 +41,5 @@ private:
     JsonBounds bounds_;
     LogFile file_;
 };
+
+} // namespace tallivant::common

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace tallivant::common {
+
 std::string OtherJsonKeys(nlohmann::json& object, std::initializer_list<const char*> known) {
     for (const char* key : known) {
         object.erase(key);
@@ -27,3 +29,5 @@ void AddOtherJsonKeys(nlohmann::json& object, const std::string& otherKeys) {
         }
     }
 }
+
+} // namespace tallivant::common

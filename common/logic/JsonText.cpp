@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace tallivant::common {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -341,3 +343,5 @@ std::optional<std::string_view> KeptNumberText(const nlohmann::json& value) {
     const auto& bytes = value.get_binary();
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
+
+} // namespace tallivant::common

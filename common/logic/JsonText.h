@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/logic/JsonBounds.h"
+#include "core/Namespaces.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,8 @@
 // it was written, so that a value of another tool (a whole number wider than
 // 64 bits, 1e400, 2.50) is written back digit for digit and never ends the
 // program.
+
+namespace tallivant::common {
 
 // Why a text was not read.
 enum class JsonTextProblem {
@@ -52,3 +55,5 @@ std::string JsonText(const nlohmann::ordered_json& value, int indent = -1);
 
 // The text of a number kept by ReadJsonText; nothing for any other value.
 std::optional<std::string_view> KeptNumberText(const nlohmann::json& value);
+
+} // namespace tallivant::common

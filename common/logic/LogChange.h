@@ -1,9 +1,12 @@
 #pragma once
 
 #include "common/logic/LogSplice.h"
+#include "core/Namespaces.h"
 
 #include <cstddef>
 #include <vector>
+
+namespace tallivant::common {
 
 // A change of a log described whole, with the records as they were and as
 // they are, and the exact splices that made it, so that an undo or redo can
@@ -26,3 +29,5 @@ template <class Record> struct LogChange {
     // How the log was changed, step by step.
     std::vector<LogSplice<Record>> splices;
 };
+
+} // namespace tallivant::common

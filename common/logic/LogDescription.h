@@ -2,9 +2,12 @@
 
 #include "common/logic/CsvImport.h"
 #include "common/logic/LogTable.h"
+#include "core/Namespaces.h"
 
 #include <string_view>
 #include <vector>
+
+namespace tallivant::common {
 
 // A log as the code every log shares sees it: its columns, and how a CSV
 // table is read into it. The table knows nothing of the import, whose reading
@@ -19,3 +22,5 @@ template <class Record> struct LogDescription {
     void (*setAsideDuplicates)(CsvImport<Record>& imported,
                                const std::vector<Record>& log) = nullptr;
 };
+
+} // namespace tallivant::common

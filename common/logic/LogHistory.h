@@ -1,11 +1,14 @@
 #pragma once
 
 #include "common/logic/LogChange.h"
+#include "core/Namespaces.h"
 
 #include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
+
+namespace tallivant::common {
 
 // The changes of one log that can be undone and redone, for as long as the
 // program runs. It hears every change as the log's change hook does: a new
@@ -88,3 +91,5 @@ private:
     std::vector<Kept> redo_;
     std::size_t order_ = 0;
 };
+
+} // namespace tallivant::common

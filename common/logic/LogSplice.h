@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <vector>
+
+namespace tallivant::common {
 
 // One exact step of a change of a log: the records taken out at a position
 // and those put in there, positions counting the log as it stands before the
@@ -81,3 +85,5 @@ bool MakeSplicesWhereTheyFit(std::vector<Record>& log,
     }
     return true;
 }
+
+} // namespace tallivant::common

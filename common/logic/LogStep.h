@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <cstddef>
 #include <functional>
+
+namespace tallivant::common {
 
 // One step of a change of a log, reported as it is made so that a list can
 // follow the log row by row: a record taken out at or put in at a position of
@@ -19,3 +23,5 @@ template <class Record> struct LogStep {
 template <class Record>
 using LogStepSink =
     std::function<void(const LogStep<Record>& step, const std::function<void()>& apply)>;
+
+} // namespace tallivant::common

@@ -2,12 +2,15 @@
 
 #include "common/logic/RuledTablePrintout.h"
 #include "core/Csv.h"
+#include "core/Namespaces.h"
 #include "core/TextConversion.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace tallivant::common {
 
 // One column of a log, described once for every place it shows: the list,
 // its print-out, the CSV export and import, the import preview and the entry
@@ -134,3 +137,5 @@ template <class Record> std::vector<std::size_t> ImportedColumns(const LogTable<
     }
     return imported;
 }
+
+} // namespace tallivant::common

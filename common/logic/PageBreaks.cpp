@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tallivant::common {
+
 std::vector<PageRows> PageBreaks(std::size_t rowCount, std::size_t rowsPerPage) {
     std::vector<PageRows> pages;
     if (rowsPerPage == 0) {
@@ -12,3 +14,5 @@ std::vector<PageRows> PageBreaks(std::size_t rowCount, std::size_t rowsPerPage) 
     }
     return pages;
 }
+
+} // namespace tallivant::common

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <cstddef>
 #include <vector>
+
+namespace tallivant::common {
 
 // The rows that go on one page of a ruled list.
 struct PageRows {
@@ -15,3 +19,5 @@ struct PageRows {
 // rest. A list that exactly fills its pages starts no extra page; an empty list
 // has no pages.
 std::vector<PageRows> PageBreaks(std::size_t rowCount, std::size_t rowsPerPage);
+
+} // namespace tallivant::common

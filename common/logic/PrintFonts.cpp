@@ -1,5 +1,7 @@
 #include "common/logic/PrintFonts.h"
 
+namespace tallivant::common {
+
 namespace {
 // Everything but height, weight and face is zero: not italic, no underline, the
 // default character set and family.
@@ -20,3 +22,5 @@ FontDescription BodyPrintFont(int weight) {
 FontDescription TitlePrintFont() {
     return printFont(45, 700, u"ArialTitle");
 }
+
+} // namespace tallivant::common

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <memory>
 #include <string>
 
+namespace tallivant::core {
 class PrintDevice;
+} // namespace tallivant::core
+
+namespace tallivant::common {
 
 // What the print procedure needs from the page and the desktop around it.
 class PrintJobHost {
@@ -21,3 +27,5 @@ public:
     // The standard message box: the application's name as caption, the warning icon.
     virtual void ShowMessage(const std::u16string& text) = 0;
 };
+
+} // namespace tallivant::common

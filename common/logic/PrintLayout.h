@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FontDescription.h"
+#include "core/Namespaces.h"
 
 #include <optional>
 #include <string>
@@ -8,6 +9,8 @@
 
 // A print-out as data: positions in tenths of a millimetre from the top-left
 // corner of the printable area, y upward (negative down the page).
+
+namespace tallivant::common {
 
 // A4 paper upright inside usual margins, which Letter's printable area also
 // nearly fills: the size a print-out is laid out for when the printer does not
@@ -51,3 +54,5 @@ struct PrintLayout {
     std::optional<FontDescription> titleFont;
     std::vector<PrintPage> pages;
 };
+
+} // namespace tallivant::common

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tallivant::common {
+
 namespace {
 void MarkRule(PrintPage& page, int x1, int y1, int x2, int y2) {
     page.rules.push_back({x1, y1, x2, y2});
@@ -47,3 +49,5 @@ void PrintMark(PrintPage& page, ChartMark mark, int x, int y, int half) {
         break;
     }
 }
+
+} // namespace tallivant::common

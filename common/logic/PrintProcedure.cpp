@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace tallivant::common {
+
 namespace {
 // Which of the layout's fonts the device has; none while it has its own.
 struct SelectedFont {
@@ -72,3 +74,5 @@ void PrintOnDevice(const PrintLayout& layout, PrintDevice& device, PrintJobHost&
         host.ShowMessage(u"Error EndDoc");
     }
 }
+
+} // namespace tallivant::common

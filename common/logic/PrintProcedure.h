@@ -1,10 +1,16 @@
 #pragma once
 
 #include "common/logic/PrintLayout.h"
+#include "core/Namespaces.h"
 
 #include <memory>
 
+namespace tallivant::core {
 class PrintDevice;
+} // namespace tallivant::core
+
+namespace tallivant::common {
+
 class PrintJobHost;
 
 // The one print job every Print... button runs: the page's data exchange, its
@@ -20,3 +26,5 @@ std::shared_ptr<PrintDevice> PrepareToPrint(PrintJobHost& host);
 
 // The drawing part on a device already chosen: fonts, document, pages.
 void PrintOnDevice(const PrintLayout& layout, PrintDevice& device, PrintJobHost& host);
+
+} // namespace tallivant::common

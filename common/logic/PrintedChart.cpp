@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+namespace tallivant::common {
+
 namespace {
 constexpr int kChartLineHeight = 50;
 // Half the body font's cell: a text this much above a rule stands centred on it.
@@ -151,3 +153,5 @@ void PrintedChart::words(const std::vector<std::u16string>& lines, std::optional
         y -= kChartLineHeight;
     }
 }
+
+} // namespace tallivant::common

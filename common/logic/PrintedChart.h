@@ -2,6 +2,7 @@
 
 #include "common/logic/PrintLayout.h"
 #include "common/logic/PrintMark.h"
+#include "core/Namespaces.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,8 @@
 // the lines in dashes and marks, a key of each line's sample and name, then
 // words a line each. What a chart plots, its rules and its key stay with its
 // print-out; how they stand on the page is here.
+
+namespace tallivant::common {
 
 // Left of the title, the labels and the words, and above the title.
 inline constexpr int kChartMargin = 100;
@@ -129,3 +132,5 @@ private:
     int top_ = 0;
     int bottom_ = 0;
 };
+
+} // namespace tallivant::common

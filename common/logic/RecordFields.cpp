@@ -2,6 +2,8 @@
 
 #include "core/LogLimits.h"
 
+namespace tallivant::common {
+
 namespace RecordField {
 
 void Read(ArchiveReader& reader, std::u16string& text) {
@@ -73,3 +75,5 @@ std::size_t SizeOnDisk(const SystemTime&) {
 }
 
 } // namespace RecordField
+
+} // namespace tallivant::common

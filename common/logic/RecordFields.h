@@ -2,12 +2,15 @@
 
 #include "core/ArchiveReader.h"
 #include "core/ArchiveWriter.h"
+#include "core/Namespaces.h"
 #include "core/SystemTime.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
+
+namespace tallivant::common {
 
 // How each kind of field a log's record holds is kept in its file: texts as
 // archived strings, numbers as 32 bits, moments as the 16 bytes of a
@@ -46,3 +49,5 @@ std::size_t SizeOnDisk(std::uint32_t number);
 std::size_t SizeOnDisk(const SystemTime& time);
 
 } // namespace RecordField
+
+} // namespace tallivant::common

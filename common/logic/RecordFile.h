@@ -8,6 +8,7 @@
 #include "core/FileSaveResult.h"
 #include "core/LogFile.h"
 #include "core/LogLimits.h"
+#include "core/Namespaces.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+namespace tallivant::common {
 
 // A log's file on disk: a 32-bit count, then the records one after another.
 // The page loads it once at start and saves after every change; each call
@@ -186,3 +189,5 @@ template <class Format> std::size_t RecordFile<Format>::MemoryOf(const Record& r
                Format::kFields);
     return memory;
 }
+
+} // namespace tallivant::common

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "common/logic/LogSplice.h"
+#include "core/Namespaces.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+namespace tallivant::common {
 
 // Makes splices by their records instead of their places, for a log ordered
 // anew since they were made: each record they take out is found by its key
@@ -43,3 +46,5 @@ void ReplayByRecords(std::vector<Record>& log, const std::vector<LogSplice<Recor
         log.push_back(*record);
     }
 }
+
+} // namespace tallivant::common

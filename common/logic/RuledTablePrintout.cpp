@@ -3,6 +3,8 @@
 #include "common/logic/PageBreaks.h"
 #include "common/logic/PrintFonts.h"
 
+namespace tallivant::common {
+
 namespace {
 constexpr int kTopRuleY = -100;
 constexpr int kHeadingY = -135;
@@ -63,3 +65,5 @@ PrintLayout RuledTablePrintout(const RuledTable& table, std::size_t rowCount,
     }
     return layout;
 }
+
+} // namespace tallivant::common

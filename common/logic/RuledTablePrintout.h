@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/logic/PrintLayout.h"
+#include "core/Namespaces.h"
 
 #include <cstddef>
 #include <functional>
@@ -11,6 +12,8 @@
 // headings repeated on every page. Rules run from the first to the last vertical
 // rule; headings are in the title font, cells in the body font, each cell cut to
 // its column's fit width.
+
+namespace tallivant::common {
 
 inline constexpr std::size_t kRuledRowsPerPage = 26;
 
@@ -43,3 +46,5 @@ PrintPage RuledTableFrame(const RuledTable& table, std::size_t rowCount);
 // Where the texts of the r-th row of a page stand (r may be 26, just below a
 // full page's last row).
 int RuledRowTextY(std::size_t rowOnPage);
+
+} // namespace tallivant::common

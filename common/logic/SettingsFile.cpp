@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace tallivant::common {
+
 namespace {
 std::optional<nlohmann::json>
 SettingValue(const std::map<std::string, std::string, std::less<>>& values, std::string_view key) {
@@ -114,3 +116,5 @@ void SettingsFile::remove(std::string_view key) {
         values_.erase(found);
     }
 }
+
+} // namespace tallivant::common

@@ -4,6 +4,7 @@
 #include "core/FileLoadResult.h"
 #include "core/FileSaveResult.h"
 #include "core/LogFile.h"
+#include "core/Namespaces.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace tallivant::common {
 
 inline constexpr char kSettingsFileName[] = "settings.json";
 // Settings are a few short values; a larger file is not read. Nesting deeper
@@ -67,3 +70,5 @@ private:
     JsonFile file_;
     Values values_;
 };
+
+} // namespace tallivant::common

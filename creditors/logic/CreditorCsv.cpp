@@ -12,6 +12,8 @@
 #include <string_view>
 #include <tuple>
 
+namespace tallivant::creditors {
+
 namespace {
 // The columns' places in CreditorTable.
 enum Column : std::size_t { kName, kAccount, kAddresses, kAmount };
@@ -128,3 +130,5 @@ const LogDescription<CreditorRecord>& CreditorLogDescription() {
         &SetAsideCreditorDuplicates};
     return kDescription;
 }
+
+} // namespace tallivant::creditors

@@ -4,11 +4,14 @@
 #include "common/logic/CsvColumns.h"
 #include "common/logic/CsvImport.h"
 #include "common/logic/LogDescription.h"
+#include "core/Namespaces.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tallivant::creditors {
 
 // The creditor log as a spreadsheet table: one row a creditor under the list's
 // own column names, amounts as plain whole numbers.
@@ -29,3 +32,5 @@ void SetAsideCreditorDuplicates(CreditorImport& imported, const CreditorCollecti
 
 // The Creditor Log for the code every log shares: its table and import.
 const LogDescription<CreditorRecord>& CreditorLogDescription();
+
+} // namespace tallivant::creditors

@@ -2,8 +2,11 @@
 
 #include "common/logic/CreditorRecord.h"
 #include "common/logic/RecordFile.h"
+#include "core/Namespaces.h"
 
 #include <tuple>
+
+namespace tallivant::creditors {
 
 // creditor.sav, the Creditor Log on disk: a 32-bit count, then each record's
 // name, account number and mailing addresses as archived strings and its
@@ -17,3 +20,5 @@ struct CreditorFileFormat {
 };
 
 using CreditorFile = RecordFile<CreditorFileFormat>;
+
+} // namespace tallivant::creditors

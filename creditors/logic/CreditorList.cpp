@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tallivant::creditors {
+
 bool ScanAmountOwed(std::u16string_view text, std::uint32_t& amount) {
     if (text.empty()) {
         return false;
@@ -50,3 +52,5 @@ std::uint64_t CreditorTotal(const CreditorCollection& creditors) {
 std::u16string UpdateTotal(const CreditorCollection& creditors) {
     return AmountText(CreditorTotal(creditors));
 }
+
+} // namespace tallivant::creditors

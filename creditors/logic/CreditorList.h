@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/logic/CreditorRecord.h"
+#include "core/Namespaces.h"
 #include "creditors/logic/CreditorTable.h"
 
 #include <cstddef>
@@ -8,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tallivant::creditors {
 
 // The texts of one list row, one per column.
 using CreditorRowTexts = std::vector<std::u16string>;
@@ -33,3 +36,5 @@ std::uint64_t CreditorTotal(const CreditorCollection& creditors);
 
 // The Total box's text: the total in full, "0" for an empty log.
 std::u16string UpdateTotal(const CreditorCollection& creditors);
+
+} // namespace tallivant::creditors

@@ -3,6 +3,8 @@
 #include "common/logic/PrintFonts.h"
 #include "creditors/logic/CreditorTable.h"
 
+namespace tallivant::creditors {
+
 namespace {
 constexpr int kTotalLabelX = 1390;
 } // namespace
@@ -27,3 +29,5 @@ PrintLayout CreditorPrintout(std::size_t rowCount, const RuledCellText& cell,
     last.texts.push_back({amounts.x, totalY, PrintFont::Title, total, amounts.fitWidth});
     return layout;
 }
+
+} // namespace tallivant::creditors

@@ -2,10 +2,13 @@
 
 #include "common/logic/PrintLayout.h"
 #include "common/logic/RuledTablePrintout.h"
+#include "core/Namespaces.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
+
+namespace tallivant::creditors {
 
 // The Creditor Log as a ruled table: 26 rows a page under the four column
 // headings, which every page repeats, and the total under the last row of the
@@ -18,3 +21,5 @@
 PrintLayout CreditorPrintout(std::size_t rowCount, const RuledCellText& cell,
                              const std::u16string& total,
                              std::optional<int> printableDepth = std::nullopt);
+
+} // namespace tallivant::creditors

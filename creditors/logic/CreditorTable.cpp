@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace tallivant::creditors {
+
 const LogTable<CreditorRecord>& CreditorTable() {
     using Record = const CreditorRecord&;
     static const std::vector<LogColumn<CreditorRecord>> kColumns = {
@@ -28,3 +30,5 @@ const LogTable<CreditorRecord>& CreditorTable() {
 std::u16string AmountText(std::uint64_t amount) {
     return FormatUnsigned64(amount);
 }
+
+} // namespace tallivant::creditors

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace tallivant::disputes {
+
 namespace {
 
 using namespace std::chrono;
@@ -84,3 +86,5 @@ std::optional<CalendarDate> AddBusinessDays(const CalendarDate& date, int count)
     }
     return next;
 }
+
+} // namespace tallivant::disputes

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "core/TypedDate.h"
 
 #include <optional>
+
+namespace tallivant::disputes {
 
 // Whether the day is one of the legal public holidays of the United States
 // (5 U.S.C. 6103(a)) or the weekday it is observed on: a holiday on a Saturday
@@ -17,3 +20,5 @@ bool IsBusinessDay(const CalendarDate& date);
 // The business day that is `count` business days after the date (the date
 // itself not counted); none past 9999-12-31.
 std::optional<CalendarDate> AddBusinessDays(const CalendarDate& date, int count);
+
+} // namespace tallivant::disputes

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <map>
 
+namespace tallivant::disputes {
+
 namespace {
 
 std::uint64_t IdentityHash(const DisputeRecord& d) {
@@ -58,3 +60,5 @@ IcsCalendar DueDateCalendar(const DisputeCollection& disputes) {
     }
     return calendar;
 }
+
+} // namespace tallivant::disputes

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "common/logic/IcsCalendar.h"
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeRecord.h"
+
+namespace tallivant::disputes {
 
 // "Export Calendar...": for each dispute waiting for an answer (sent, or
 // marked as having none) an all-day event on the last day its results may
@@ -12,3 +15,5 @@
 IcsCalendar DueDateCalendar(const DisputeCollection& disputes);
 
 inline constexpr char kDisputeCalendarProductId[] = "-//Tallivant//Dispute Tracker//EN";
+
+} // namespace tallivant::disputes

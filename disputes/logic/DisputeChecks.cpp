@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace tallivant::disputes {
+
 namespace {
 constexpr CalendarDate kEarliestDelinquency = {1950, 1, 1};
 
@@ -75,3 +77,5 @@ std::u16string WhyNoLetter(const std::vector<const DisputeRecord*>& disputes) {
     }
     return {};
 }
+
+} // namespace tallivant::disputes

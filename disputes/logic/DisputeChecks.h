@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeRecord.h"
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace tallivant::disputes {
 
 // The box of the entry window that holds a refused value.
 enum class DisputeField {
@@ -61,3 +64,5 @@ inline constexpr char16_t kRecipientsDiffer[] =
     u"A letter goes to one recipient: select disputes sent to the same one.";
 inline constexpr char16_t kReasonMissing[] =
     u"A letter needs what is wrong with each item: edit the disputes that leave it empty.";
+
+} // namespace tallivant::disputes

@@ -12,6 +12,8 @@
 #include <optional>
 #include <tuple>
 
+namespace tallivant::disputes {
+
 namespace {
 constexpr std::array kDateColumns = {kSentColumn,
                                      kReceivedColumn,
@@ -273,3 +275,5 @@ const LogDescription<DisputeRecord>& DisputeLogDescription() {
         &SetAsideDisputeDuplicates};
     return kDescription;
 }
+
+} // namespace tallivant::disputes

@@ -4,12 +4,15 @@
 #include "common/logic/CsvDate.h"
 #include "common/logic/CsvImport.h"
 #include "common/logic/LogDescription.h"
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeRecord.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tallivant::disputes {
 
 // The disputes at `rows`, in that order, as a spreadsheet table under the
 // table's column names: dates as yyyy-mm-dd, choices as the tracker shows
@@ -38,3 +41,5 @@ void SetAsideDisputeDuplicates(DisputeImport& imported, const DisputeCollection&
 // The dispute log for the code every log shares: its table and import, dates
 // checked against the day of the import.
 const LogDescription<DisputeRecord>& DisputeLogDescription();
+
+} // namespace tallivant::disputes

@@ -10,6 +10,8 @@
 #include <string>
 #include <tuple>
 
+namespace tallivant::disputes {
+
 namespace {
 
 using namespace std::chrono;
@@ -382,3 +384,5 @@ std::u16string ReportingNotice(const DisputeRecord& dispute, const CalendarDate&
     }
     return {};
 }
+
+} // namespace tallivant::disputes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeRecord.h"
 
 #include <cstddef>
@@ -13,6 +14,8 @@
 // may be reported (15 U.S.C. 1681c(a), (b)). Where the law leaves a day open,
 // the later day is taken, so that an answer is never called late too early;
 // docs/ARCHITECTURE.md ("The law's clocks") lists each such reading.
+
+namespace tallivant::disputes {
 
 // Calendar arithmetic on whole days; no time of day and no time zone enters.
 CalendarDate AddDays(const CalendarDate& date, int days);
@@ -131,3 +134,5 @@ inline constexpr char16_t kOverdue[] = u"overdue";
 inline constexpr char16_t kReportingExceptions[] =
     u"These limits do not bind a report for credit or life insurance of $150,000 or more, or "
     u"for a job paying $75,000 a year or more.";
+
+} // namespace tallivant::disputes

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace tallivant::disputes {
+
 DisputeFile::DisputeFile(std::string directory, FileSystem& fs)
     : file_(kDisputeFileName, kDisputeFileBounds, std::move(directory), fs) {}
 
@@ -67,3 +69,5 @@ FileSaveResult DisputeFile::Save(const DisputeLog& log) {
     }
     return file_.Save(DisputeLogJson(log), refusal);
 }
+
+} // namespace tallivant::disputes

@@ -4,10 +4,13 @@
 #include "core/FileLoadResult.h"
 #include "core/FileSaveResult.h"
 #include "core/LogFile.h"
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeFileFormat.h"
 
 #include <cstddef>
 #include <string>
+
+namespace tallivant::disputes {
 
 // disputes.json beside the other logs, read once at start and written whole
 // after every change through common/logic/JsonFile, so it is kept as they are: a file
@@ -50,3 +53,5 @@ public:
 private:
     JsonFile file_;
 };
+
+} // namespace tallivant::disputes

@@ -10,6 +10,8 @@
 #include <array>
 #include <utility>
 
+namespace tallivant::disputes {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -267,3 +269,5 @@ std::optional<DisputeLog> ParseDisputeLog(std::string_view text, DisputeLogProbl
     problem = DisputeLogProblem::None;
     return log;
 }
+
+} // namespace tallivant::disputes

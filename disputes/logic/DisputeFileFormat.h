@@ -1,12 +1,15 @@
 #pragma once
 
 #include "common/logic/JsonBounds.h"
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeRecord.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace tallivant::disputes {
 
 // The dispute log as disputes.json holds it, with the file's keys this
 // program does not know, so that a file written by a later version keeps
@@ -44,3 +47,5 @@ enum class DisputeLogProblem { None, TooLarge, TooMany, NotADisputeLog };
 // than it may or holds more values, or is no dispute log written by this program (a value of the
 // wrong type, a choice or date it does not know, text after the log).
 std::optional<DisputeLog> ParseDisputeLog(std::string_view text, DisputeLogProblem& problem);
+
+} // namespace tallivant::disputes

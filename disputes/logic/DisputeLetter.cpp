@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace tallivant::disputes {
+
 namespace {
 
 constexpr char16_t kBlank[] = u"______________________________";
@@ -486,3 +488,5 @@ std::vector<LetterBlock> LetterText(const LetterInput& letter) {
     blocks.push_back(Lines(std::move(closing)));
     return blocks;
 }
+
+} // namespace tallivant::disputes

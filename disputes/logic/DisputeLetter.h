@@ -1,11 +1,14 @@
 #pragma once
 
 #include "common/logic/CreditorContact.h"
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeRecord.h"
 
 #include <set>
 #include <string>
 #include <vector>
+
+namespace tallivant::disputes {
 
 // The user's name, postal address and telephone number, typed once and put
 // at the head of every letter. Nothing more: identity numbers are written on
@@ -180,3 +183,5 @@ inline constexpr char16_t kStatementNeeded[] = u"Type the statement to add to yo
 // Shown beside the letters in the tracker.
 inline constexpr char16_t kNotLegalAdvice[] =
     u"These letters are not legal advice. Dispute only information you believe is inaccurate.";
+
+} // namespace tallivant::disputes

@@ -9,6 +9,8 @@
 #include <numeric>
 #include <tuple>
 
+namespace tallivant::disputes {
+
 namespace {
 
 std::optional<CalendarDate> DateInColumn(const DisputeRecord& d, std::size_t column) {
@@ -130,3 +132,5 @@ PrintLayout DisputePrintout(const DisputeCollection& disputes, const std::vector
     advice.lines.emplace_back(kNotLegalAdvice);
     return FlowPrintout({DisputeTable().printName, {heading, list, advice}}, width, depth, measure);
 }
+
+} // namespace tallivant::disputes

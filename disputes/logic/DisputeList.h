@@ -2,12 +2,15 @@
 
 #include "common/logic/FlowPrintout.h"
 #include "common/logic/PrintLayout.h"
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeRecord.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace tallivant::disputes {
 
 // The tracker's table: its columns, the text of a cell at a given today, the
 // rows shown under a status filter in a column's order, and its print-out.
@@ -49,3 +52,5 @@ std::vector<std::size_t> ShownDisputes(const DisputeCollection& disputes,
 PrintLayout DisputePrintout(const DisputeCollection& disputes, const std::vector<std::size_t>& rows,
                             std::optional<DisputeStatus> status, const CalendarDate& today,
                             int width, int depth, const PrintMeasure& measure);
+
+} // namespace tallivant::disputes

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "core/TypedDate.h"
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace tallivant::disputes {
 
 // What kind of item on the report a dispute is about.
 enum class DisputeKind {
@@ -92,3 +95,5 @@ struct DisputeRecord {
 };
 
 using DisputeCollection = std::vector<DisputeRecord>;
+
+} // namespace tallivant::disputes

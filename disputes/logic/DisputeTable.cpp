@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace tallivant::disputes {
+
 namespace {
 using Record = const DisputeRecord&;
 
@@ -80,3 +82,5 @@ const LogTable<DisputeRecord>& DisputeTable() {
                                                 u"Disputes", kColumns};
     return kTable;
 }
+
+} // namespace tallivant::disputes

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "common/logic/LogTable.h"
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeRecord.h"
 
 #include <cstddef>
+
+namespace tallivant::disputes {
 
 // The dispute log's columns, described once for the tracker's list, its
 // print-out and the CSV export and import: every field of a dispute, and the
@@ -35,3 +38,5 @@ enum DisputeTableColumn : std::size_t {
 };
 
 const LogTable<DisputeRecord>& DisputeTable();
+
+} // namespace tallivant::disputes

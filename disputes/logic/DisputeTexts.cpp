@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tallivant::disputes {
+
 std::u16string KindText(DisputeKind kind) {
     switch (kind) {
     case DisputeKind::LatePayment:
@@ -80,3 +82,5 @@ std::u16string DateText(const std::optional<CalendarDate>& date) {
     const std::string text = IsoDateText(*date);
     return std::u16string(text.begin(), text.end());
 }
+
+} // namespace tallivant::disputes

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "disputes/logic/DisputeRecord.h"
 
 #include <array>
 #include <optional>
 #include <string>
+
+namespace tallivant::disputes {
 
 // The texts the tracker shows for the choices of a dispute, and the orders
 // its drop-down lists offer them in.
@@ -34,3 +37,5 @@ std::u16string ItemText(const DisputeRecord& dispute);
 // A date as the tracker shows and prints it: "2026-03-05" (year, month, day,
 // so that the text sorts as the date does); empty for none.
 std::u16string DateText(const std::optional<CalendarDate>& date);
+
+} // namespace tallivant::disputes

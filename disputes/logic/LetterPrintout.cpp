@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tallivant::disputes {
+
 namespace {
 
 constexpr int kLeft = 200;
@@ -111,3 +113,5 @@ PrintLayout LetterPrintout(const LetterInput& letter) {
     }
     return layout;
 }
+
+} // namespace tallivant::disputes

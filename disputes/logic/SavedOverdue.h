@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/FileSystem.h"
+#include "core/Namespaces.h"
 #include "core/PosixFileSystem.h"
 #include "core/TypedDate.h"
 
 #include <string>
+
+namespace tallivant::disputes {
 
 // The overdue sentence of the dispute log saved in `directory` (empty: the
 // working folder), counted at today: "2 disputes have had no answer for more
@@ -13,3 +16,5 @@
 // tracker tells about it when it is opened.
 std::u16string SavedOverdueSentence(const std::string& directory, const CalendarDate& today,
                                     FileSystem& fs = PosixFileSystem::Instance());
+
+} // namespace tallivant::disputes

@@ -1,5 +1,7 @@
 #include "info/logic/Addresses.h"
 
+namespace tallivant::info {
+
 namespace Addresses {
 
 std::u16string HttpAddressOf(std::u16string_view host) {
@@ -9,3 +11,5 @@ std::u16string HttpAddressOf(std::u16string_view host) {
 }
 
 } // namespace Addresses
+
+} // namespace tallivant::info

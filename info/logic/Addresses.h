@@ -1,9 +1,12 @@
 #pragma once
 
 #include "common/logic/CreditBureaus.h"
+#include "core/Namespaces.h"
 
 #include <string>
 #include <string_view>
+
+namespace tallivant::info {
 
 // The web and e-mail addresses of the information pages. Each is held here once;
 // the templates show them, the print-outs print them and the links open them.
@@ -28,3 +31,5 @@ inline constexpr char16_t kSupportEmail[] = u"support@tallivant.example";
 std::u16string HttpAddressOf(std::u16string_view host);
 
 } // namespace Addresses
+
+} // namespace tallivant::info

@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 
+namespace tallivant::info {
+
 namespace {
 struct Line {
     int x;
@@ -131,3 +133,5 @@ PrintLayout HelpPrintout() {
                        {150, -340, Addresses::kProductSite},
                    });
 }
+
+} // namespace tallivant::info

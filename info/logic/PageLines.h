@@ -1,6 +1,9 @@
 #pragma once
 
 #include "common/logic/CreditBureaus.h"
+#include "core/Namespaces.h"
+
+namespace tallivant::info {
 
 // Lines that an information page shows and its print-out prints alike. Each is
 // held here once so that the two cannot drift apart; the templates take them as
@@ -58,3 +61,5 @@ inline constexpr char16_t kDetailedInformation[] =
     u"Detailed information on disputing credit report information is available at ";
 
 } // namespace PageLines
+
+} // namespace tallivant::info

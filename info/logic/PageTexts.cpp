@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace tallivant::info {
+
 namespace PageTexts {
 
 const std::u16string& BureausIntroduction() {
@@ -51,3 +53,5 @@ const std::u16string& CreditInformation() {
 }
 
 } // namespace PageTexts
+
+} // namespace tallivant::info

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <string>
+
+namespace tallivant::info {
 
 // Texts that the information pages set on their controls when they start.
 namespace PageTexts {
@@ -13,3 +17,5 @@ const std::u16string& BureausIntroduction();
 const std::u16string& CreditInformation();
 
 } // namespace PageTexts
+
+} // namespace tallivant::info

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace tallivant::monitor {
+
 namespace {
 
 const std::array<std::u16string, kBureauCount> kBureauNames = {u"Equifax", u"Experian",
@@ -60,3 +62,5 @@ std::optional<std::int32_t> BureauFromText(std::u16string_view text) {
     }
     return std::nullopt;
 }
+
+} // namespace tallivant::monitor

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace tallivant::monitor {
 
 // The bureaus a score can come from, numbered as the score file stores them.
 inline constexpr std::int32_t kBureauCount = 4;
@@ -19,3 +23,5 @@ std::u16string BureauText(std::int32_t bureau);
 // ("Trans Union", "TransUnion", "trans-union", "TU"; "EFX", "EXP"), in any case,
 // with or without spaces, hyphens and full stops. Nothing for any other text.
 std::optional<std::int32_t> BureauFromText(std::u16string_view text);
+
+} // namespace tallivant::monitor

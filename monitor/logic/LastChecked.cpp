@@ -6,6 +6,8 @@
 #include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreList.h"
 
+namespace tallivant::monitor {
+
 namespace {
 std::u16string DaysText(std::int64_t days) {
     return FormatUnsigned64(static_cast<std::uint64_t>(days)) + (days == 1 ? u" day" : u" days");
@@ -98,3 +100,5 @@ std::u16string LastCheckedLine(const std::vector<BureauCheck>& checks, const Sys
     }
     return text;
 }
+
+} // namespace tallivant::monitor

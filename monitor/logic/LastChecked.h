@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "monitor/logic/ScoreRecord.h"
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 
 // When each bureau was last looked at: a bureau not checked for a long time is
 // where surprises hide, and free reports can be pulled often.
+
+namespace tallivant::monitor {
 
 struct BureauCheck {
     std::int32_t bureau = 0;
@@ -41,3 +44,5 @@ std::u16string LastCheckedText(const std::vector<BureauCheck>& checks, const Sys
 // The page's one-line form, bureaus side by side: "Equifax 41 days ago",
 // "Experian today", "FICO not yet", "Trans Union dated ahead".
 std::u16string LastCheckedLine(const std::vector<BureauCheck>& checks, const SystemTime& today);
+
+} // namespace tallivant::monitor

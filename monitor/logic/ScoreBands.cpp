@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace tallivant::monitor {
+
 namespace {
 constexpr std::int32_t kStep = 50;
 // Room above and below the outermost reading, so its mark is drawn whole.
@@ -76,3 +78,5 @@ std::u16string ScoreBandsText(const std::vector<BureauSeries>& history,
     }
     return text;
 }
+
+} // namespace tallivant::monitor

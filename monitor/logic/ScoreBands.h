@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "monitor/logic/ScoreHistory.h"
 
 #include <array>
@@ -8,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tallivant::monitor {
 
 // The common score bands, lowest first; each takes in both its ends.
 struct ScoreBand {
@@ -50,3 +53,5 @@ ScoreAxisRange FittedScoreRange(const std::vector<BureauSeries>& history,
 // still to go ("Experian: latest 700, good; 20 points to the goal.").
 std::u16string ScoreBandsText(const std::vector<BureauSeries>& history,
                               std::optional<std::int32_t> goal);
+
+} // namespace tallivant::monitor

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <tuple>
 
+namespace tallivant::monitor {
+
 namespace {
 constexpr std::size_t kDate = kScoreDateColumn, kName = kScoreNameColumn,
                       kBureau = kScoreBureauColumn, kScore = kScoreScoreColumn,
@@ -81,3 +83,5 @@ const LogDescription<ScoreRecord>& ScoreLogDescription() {
                                                           &SetAsideScoreDuplicates};
     return kDescription;
 }
+
+} // namespace tallivant::monitor

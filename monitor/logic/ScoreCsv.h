@@ -4,6 +4,7 @@
 #include "common/logic/CsvDate.h"
 #include "common/logic/CsvImport.h"
 #include "common/logic/LogDescription.h"
+#include "core/Namespaces.h"
 #include "monitor/logic/ScoreRecord.h"
 #include "monitor/logic/ScoreTable.h"
 
@@ -11,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tallivant::monitor {
 
 // The rows the score list shows under a bureau filter, in collection order, as
 // a spreadsheet table: dates as yyyy-mm-dd hh:mm:ss, bureaus by name, scores
@@ -33,3 +36,5 @@ void SetAsideScoreDuplicates(ScoreImport& imported, const ScoreCollection& log);
 
 // The Credit Monitor's log for the code every log shares: its table and import.
 const LogDescription<ScoreRecord>& ScoreLogDescription();
+
+} // namespace tallivant::monitor

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "common/logic/RecordFile.h"
+#include "core/Namespaces.h"
 #include "monitor/logic/ScoreRecord.h"
 
 #include <tuple>
+
+namespace tallivant::monitor {
 
 // monitor.sav, the Credit Monitor's log on disk: a 32-bit count, then each
 // entry's date (in the file's field order), name, bureau, score, progress and
@@ -17,3 +20,5 @@ struct ScoreFileFormat {
 };
 
 using ScoreFile = RecordFile<ScoreFileFormat>;
+
+} // namespace tallivant::monitor

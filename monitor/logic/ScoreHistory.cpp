@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace tallivant::monitor {
+
 std::vector<BureauSeries> ScoreHistory(const ScoreCollection& scores, int filterSelection) {
     std::vector<BureauSeries> history;
     for (std::int32_t bureau = 0; bureau < kBureauCount; ++bureau) {
@@ -73,3 +75,5 @@ std::u16string ScorePointText(std::int32_t bureau, const ScorePoint& point) {
     }
     return text;
 }
+
+} // namespace tallivant::monitor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "monitor/logic/ScoreRecord.h"
 
 #include <cstdint>
@@ -7,6 +8,8 @@
 #include <vector>
 
 // The course of the scores over time, one line per bureau, for the chart.
+
+namespace tallivant::monitor {
 
 struct ScorePoint {
     std::int64_t time = 0; // the date's time value
@@ -43,3 +46,5 @@ inline constexpr std::u16string_view kNoScoreHistory =
 // What pointing at a reading on the chart tells: its date, bureau, score,
 // change and name, a line each.
 std::u16string ScorePointText(std::int32_t bureau, const ScorePoint& point);
+
+} // namespace tallivant::monitor

@@ -13,6 +13,8 @@
 #include <ctime>
 #include <utility>
 
+namespace tallivant::monitor {
+
 namespace {
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 // Tenths of a millimetre.
@@ -196,3 +198,5 @@ PrintLayout ScoreHistoryPrintout(const std::vector<BureauSeries>& history,
     chart.words(summary, std::nullopt);
     return layout;
 }
+
+} // namespace tallivant::monitor

@@ -2,12 +2,15 @@
 
 #include "common/logic/FlowPrintout.h"
 #include "common/logic/PrintLayout.h"
+#include "core/Namespaces.h"
 #include "monitor/logic/ScoreBands.h"
 #include "monitor/logic/ScoreHistory.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+namespace tallivant::monitor {
 
 // The lowest and highest score a chart of the history shows.
 inline constexpr std::int32_t kChartLowestScore = 300;
@@ -48,3 +51,5 @@ PrintLayout ScoreHistoryPrintout(const std::vector<BureauSeries>& history,
                                  std::optional<int> printableDepth,
                                  std::optional<std::int32_t> goal = std::nullopt,
                                  const PrintMeasure& measure = {});
+
+} // namespace tallivant::monitor

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+namespace tallivant::monitor {
+
 std::vector<std::u16string> BureauFilterTexts() {
     std::vector<std::u16string> texts{u"All"};
     for (std::int32_t bureau = 0; bureau < kBureauCount; ++bureau) {
@@ -74,3 +76,5 @@ int RecordIndexFromRow(const ScoreCollection& scores, int filterSelection, int r
     }
     return -1;
 }
+
+} // namespace tallivant::monitor

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "monitor/logic/ScoreRecord.h"
 #include "monitor/logic/ScoreTable.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
+
+namespace tallivant::monitor {
 
 // The texts of one list row, one per column.
 using ScoreRowTexts = std::vector<std::u16string>;
@@ -35,3 +38,5 @@ std::vector<ScoreRowTexts> FillScoreList(const ScoreCollection& scores, int filt
 // The index in `scores` of the record shown in list row `row` under the
 // filter, or -1 when no row `row` exists.
 int RecordIndexFromRow(const ScoreCollection& scores, int filterSelection, int row);
+
+} // namespace tallivant::monitor

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace tallivant::monitor {
+
 namespace {
 
 std::int32_t WrappingDifference(std::int32_t a, std::int32_t b) {
@@ -190,3 +192,5 @@ bool ScoresInOrder(const ScoreCollection& scores, const std::vector<std::int64_t
     }
     return true;
 }
+
+} // namespace tallivant::monitor

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "monitor/logic/ScoreRecord.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace tallivant::monitor {
 
 // The columns of the score list, which are also the sort columns.
 inline constexpr int kScoreDateColumn = 0;
@@ -46,3 +49,5 @@ int CompareScoreKeys(const ScoreRecord& a, std::int64_t aTime, const ScoreRecord
 // time values.
 bool ScoresInOrder(const ScoreCollection& scores, const std::vector<std::int64_t>& timeValues,
                    int sortColumn, bool sortDescending);
+
+} // namespace tallivant::monitor

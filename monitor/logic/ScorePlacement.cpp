@@ -13,6 +13,8 @@
 // need placing: among the equal keys of the records that stay, a moved record
 // goes after those that stood before it.
 
+namespace tallivant::monitor {
+
 namespace {
 
 struct Moving {
@@ -164,3 +166,5 @@ void RemoveScore(PlacedScores log, std::size_t position, const ScoreStepSink& si
     TakeOut(log, position, sink);
     Settle(log, false, sink);
 }
+
+} // namespace tallivant::monitor

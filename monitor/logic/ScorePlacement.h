@@ -1,12 +1,15 @@
 #pragma once
 
 #include "common/logic/LogStep.h"
+#include "core/Namespaces.h"
 #include "monitor/logic/ScoreRecord.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+namespace tallivant::monitor {
 
 // The log as the page keeps it between changes: in the order of one sort
 // column (ScoreOrder's SortScores), every progress worked out, and each
@@ -34,3 +37,5 @@ void AddScore(PlacedScores log, ScoreRecord record, const ScoreStepSink& sink);
 void ReplaceScore(PlacedScores log, std::size_t position, ScoreRecord record,
                   const ScoreStepSink& sink);
 void RemoveScore(PlacedScores log, std::size_t position, const ScoreStepSink& sink);
+
+} // namespace tallivant::monitor

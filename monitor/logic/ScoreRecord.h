@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "core/SystemTime.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace tallivant::monitor {
 
 // One reading of a credit score from one bureau.
 struct ScoreRecord {
@@ -19,3 +22,5 @@ struct ScoreRecord {
 };
 
 using ScoreCollection = std::vector<ScoreRecord>;
+
+} // namespace tallivant::monitor

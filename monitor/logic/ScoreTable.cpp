@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 
+namespace tallivant::monitor {
+
 namespace {
 
 // "0%d/" below 10, "%d/" otherwise.
@@ -85,3 +87,5 @@ const LogTable<ScoreRecord>& ScoreTable() {
                                               u"CredMon", kColumns};
     return kTable;
 }
+
+} // namespace tallivant::monitor

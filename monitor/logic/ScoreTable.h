@@ -1,9 +1,12 @@
 #pragma once
 
 #include "common/logic/LogTable.h"
+#include "core/Namespaces.h"
 #include "monitor/logic/ScoreRecord.h"
 
 #include <string>
+
+namespace tallivant::monitor {
 
 // The Credit Monitor's columns, for its list, print-out, CSV export and
 // import, import preview and entry dialog, in the list's order (ScoreOrder.h
@@ -19,3 +22,5 @@ std::u16string ScoreNotesText(const std::u16string& notes);
 
 // A date as the export writes it: "2008-03-05 14:30:15".
 std::u16string ScoreCsvDateText(const SystemTime& date);
+
+} // namespace tallivant::monitor

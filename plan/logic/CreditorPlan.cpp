@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace tallivant::plan {
+
 CreditorPlan::CreditorPlan(std::string directory, FileSystem& fs)
     : file_(std::move(directory), fs) {}
 
@@ -38,3 +40,5 @@ std::optional<FileSaveResult> CreditorPlan::CreditorDeleted(const CreditorCollec
     }
     return file_.Save(settings_);
 }
+
+} // namespace tallivant::plan

@@ -2,12 +2,15 @@
 
 #include "common/logic/CreditorRecord.h"
 #include "core/FileSaveResult.h"
+#include "core/Namespaces.h"
 #include "plan/logic/CreditorPlanFile.h"
 #include "plan/logic/PlanSettings.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
+
+namespace tallivant::plan {
 
 // The plan's terms as the running program keeps them: the one reader and
 // writer of creditor-plan.json, owned by the Creditor Log page. The plan
@@ -46,3 +49,5 @@ private:
     PlanSettings settings_;
     bool read_ = false;
 };
+
+} // namespace tallivant::plan

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace tallivant::plan {
+
 CreditorPlanFile::CreditorPlanFile(std::string directory, FileSystem& fs)
     : file_(kPlanFileName, kPlanFileBounds, std::move(directory), fs) {}
 
@@ -35,3 +37,5 @@ FileSaveResult CreditorPlanFile::Save(const PlanSettings& settings) {
                           u"read again. The creditors' names and account numbers take most of "
                           u"it; shorten the longest on the Creditor Log.");
 }
+
+} // namespace tallivant::plan

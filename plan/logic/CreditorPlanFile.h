@@ -4,9 +4,12 @@
 #include "core/FileLoadResult.h"
 #include "core/FileSaveResult.h"
 #include "core/LogFile.h"
+#include "core/Namespaces.h"
 #include "plan/logic/PlanSettings.h"
 
 #include <string>
+
+namespace tallivant::plan {
 
 // creditor-plan.json beside creditor.sav: the terms of the debt plan. It is
 // kept as safely as the logs (common/logic/JsonFile): saved atomically, a file
@@ -30,3 +33,5 @@ public:
 private:
     JsonFile file_;
 };
+
+} // namespace tallivant::plan

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+namespace tallivant::plan {
+
 std::int64_t MonthlyInterestCents(std::int64_t balanceCents, std::int64_t rateHundredths) {
     // balance x (rate / 100 %) / 1200, with the rate in hundredths of a percent.
     constexpr std::int64_t kDivisor = 120000;
@@ -217,3 +219,5 @@ std::u16string PlainCentsText(std::int64_t cents) {
     text += static_cast<char16_t>(u'0' + fraction % 10);
     return text;
 }
+
+} // namespace tallivant::plan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,6 +17,8 @@
 // first unpaid debt in the strategy's order (never more than it owes), and any
 // rest to the next, in the same month. A debt that is paid off thus hands its
 // minimum on to the others at once.
+
+namespace tallivant::plan {
 
 // One debt as the plan sees it.
 struct PlanDebt {
@@ -134,3 +138,5 @@ std::u16string CentsText(std::int64_t cents);
 // The same amount as a table cell a spreadsheet reads as a number: "1234.05",
 // "-0.50" (no sign of currency, no separators).
 std::u16string PlainCentsText(std::int64_t cents);
+
+} // namespace tallivant::plan

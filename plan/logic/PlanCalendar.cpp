@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace tallivant::plan {
+
 namespace {
 constexpr std::array<std::u16string_view, 12> kMonthNames = {
     u"January", u"February", u"March",     u"April",   u"May",      u"June",
@@ -121,3 +123,5 @@ std::optional<int> ParseTypedMonth(std::u16string_view text) {
     const auto year = rest.size() == 4 ? Digits(rest, 4) : std::nullopt;
     return year && month ? Month(*year, *month) : std::nullopt;
 }
+
+} // namespace tallivant::plan

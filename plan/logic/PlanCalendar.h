@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 // Calendar months as the plan counts them: one number a month, year x 12 +
 // (month - 1), so that month arithmetic is plain addition.
+
+namespace tallivant::plan {
 
 // The years a plan's months may fall in.
 inline constexpr int kPlanFirstYear = 1900;
@@ -29,3 +33,5 @@ std::optional<int> ParseMonthKey(std::string_view text);
 // A month as typed: "Jul 2029", "July 2029", "7/2029", "07/2029", "2029-07";
 // nothing for anything else or a month that does not exist.
 std::optional<int> ParseTypedMonth(std::u16string_view text);
+
+} // namespace tallivant::plan

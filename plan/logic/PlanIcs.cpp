@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+namespace tallivant::plan {
+
 namespace {
 std::string DateWord(int calendarMonth) {
     char text[16];
@@ -58,3 +60,5 @@ std::string PlanCalendarIcs(const std::vector<PlanDebt>& debts, const PlanOutcom
     }
     return calendar.text(stampUtc);
 }
+
+} // namespace tallivant::plan

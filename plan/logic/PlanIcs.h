@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "plan/logic/DebtPlan.h"
 
 #include <cstdint>
@@ -13,6 +14,10 @@
 // the events' UIDs stay the same when the file is made again, so a calendar
 // updates what it imported before.
 
+namespace tallivant::plan {
+
 // stampUtc: the time the file is made, seconds since 1970 (UTC), for DTSTAMP.
 std::string PlanCalendarIcs(const std::vector<PlanDebt>& debts, const PlanOutcome& outcome,
                             std::u16string_view strategyName, std::int64_t stampUtc);
+
+} // namespace tallivant::plan

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+namespace tallivant::plan {
+
 namespace {
 using PlanKey = std::pair<std::u16string_view, std::u16string_view>;
 
@@ -155,3 +157,5 @@ bool RemovePlanTerms(PlanSettings& settings, const CreditorCollection& log, std:
     settings.creditors.erase(settings.creditors.begin() + static_cast<std::ptrdiff_t>(*at));
     return true;
 }
+
+} // namespace tallivant::plan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/logic/CreditorRecord.h"
+#include "core/Namespaces.h"
 #include "plan/logic/DebtPlan.h"
 #include "plan/logic/PlanSettings.h"
 
@@ -18,6 +19,8 @@
 // order. Terms beyond the creditors of their name and account number belong to
 // none for now: they are kept, and a creditor that comes into the log with that
 // name and account number (by Add, Edit or Import) takes them up.
+
+namespace tallivant::plan {
 
 // The log's records in the order the plan shows them: by name, then account
 // number (UTF-16 code units as numbers, as the log sorts names), records alike
@@ -49,3 +52,5 @@ bool MovePlanTerms(PlanSettings& settings, const CreditorCollection& log, std::s
 // before it as they are: its terms leave the plan. True when it had terms.
 bool RemovePlanTerms(PlanSettings& settings, const CreditorCollection& log, std::size_t row,
                      const CreditorRecord& removed);
+
+} // namespace tallivant::plan

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace tallivant::plan {
+
 namespace {
 using Money = std::function<std::u16string(std::int64_t cents)>;
 
@@ -462,3 +464,5 @@ PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& 
     }
     return FlowPrintout(document, width, depth, measure);
 }
+
+} // namespace tallivant::plan

@@ -2,6 +2,7 @@
 
 #include "common/logic/FlowPrintout.h"
 #include "common/logic/PrintLayout.h"
+#include "core/Namespaces.h"
 #include "core/TypedDate.h"
 #include "plan/logic/DebtPlan.h"
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 // The debt plan as the window shows it, prints it and exports it.
+
+namespace tallivant::plan {
 
 inline constexpr std::u16string_view kPlanCaption = u"Debt Plan";
 
@@ -176,3 +179,5 @@ FlowPart PlanPrintHeading(std::u16string_view title, const PlanResults& results,
 PrintLayout PlanPrintout(const std::vector<PlanDebt>& debts, const PlanResults& results,
                          const CalendarDate& today, int width, int depth,
                          const PrintMeasure& measure);
+
+} // namespace tallivant::plan

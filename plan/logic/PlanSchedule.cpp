@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace tallivant::plan {
+
 namespace {
 // Tenths of a millimetre: the month's column (room for "Month 123 (Sep
 // 2037)") and each amount's (for "$1,234,567.89").
@@ -104,3 +106,5 @@ PrintLayout PlanSchedulePrintout(const std::vector<PlanDebt>& debts, const PlanR
     document.parts.push_back(std::move(schedule));
     return FlowPrintout(document, width, depth, measure);
 }
+
+} // namespace tallivant::plan

@@ -2,6 +2,7 @@
 
 #include "common/logic/FlowPrintout.h"
 #include "common/logic/PrintLayout.h"
+#include "core/Namespaces.h"
 #include "core/TypedDate.h"
 #include "plan/logic/DebtPlan.h"
 #include "plan/logic/PlanReport.h"
@@ -13,6 +14,8 @@
 // payment to and the balance of each debt, and the totals. Every row adds up
 // to the cent: the total paid is the sum of the payments, the total owed the
 // sum of the balances.
+
+namespace tallivant::plan {
 
 // "Month", then "<name> paid" and "<name> owed" for each debt, then "Total
 // paid" and "Total owed".
@@ -33,3 +36,5 @@ bool PlanScheduleIsWide(const std::vector<PlanDebt>& debts);
 PrintLayout PlanSchedulePrintout(const std::vector<PlanDebt>& debts, const PlanResults& results,
                                  std::u16string_view title, const CalendarDate& today, int width,
                                  int depth, const PrintMeasure& measure);
+
+} // namespace tallivant::plan

@@ -13,6 +13,8 @@
 #include <span>
 #include <utility>
 
+namespace tallivant::plan {
+
 namespace {
 constexpr int kFormatVersion = 2;
 
@@ -464,3 +466,5 @@ std::u16string RateText(std::int64_t rateHundredths) {
     }
     return text;
 }
+
+} // namespace tallivant::plan

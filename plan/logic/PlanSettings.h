@@ -2,6 +2,7 @@
 
 #include "common/logic/CreditorRecord.h"
 #include "common/logic/JsonBounds.h"
+#include "core/Namespaces.h"
 #include "plan/logic/DebtPlan.h"
 #include "plan/logic/PlanCalendar.h"
 
@@ -12,6 +13,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace tallivant::plan {
 
 // Keys of an object that this program does not know, each with its value as
 // JSON text, kept so that a save writes them back.
@@ -130,3 +133,5 @@ std::optional<std::int64_t> ParseCents(std::u16string_view text);
 std::optional<std::int64_t> ParseRateHundredths(std::u16string_view text);
 // A rate in hundredths of a percent as typed: "19.99", "7", "7.5".
 std::u16string RateText(std::int64_t rateHundredths);
+
+} // namespace tallivant::plan

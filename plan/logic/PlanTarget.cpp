@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tallivant::plan {
+
 namespace {
 std::u16string StrategyWords(PlanStrategy strategy) {
     switch (strategy) {
@@ -74,3 +76,5 @@ PlanTarget FindPlanBudget(const std::vector<PlanDebt>& debts, const PlanBudget& 
     return {low * 100, u"The smallest monthly budget that pays every debt by the end of " + by +
                            u" with " + StrategyWords(strategy) + u" is " + DollarsText(low) + u"."};
 }
+
+} // namespace tallivant::plan

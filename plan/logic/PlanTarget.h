@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "plan/logic/DebtPlan.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace tallivant::plan {
 
 // The smallest monthly budget, in whole dollars, with which a strategy pays
 // every debt by the end of a chosen calendar month, the extra payments
@@ -21,3 +24,5 @@ struct PlanTarget {
 // budget: the first month and the extra payments (its own budget is not used).
 PlanTarget FindPlanBudget(const std::vector<PlanDebt>& debts, const PlanBudget& budget,
                           PlanStrategy strategy, int debtFreeBy);
+
+} // namespace tallivant::plan

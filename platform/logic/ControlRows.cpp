@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace tallivant::platform {
+
 namespace Rows {
 namespace {
 ControlTemplate Make(ControlKind kind, int id, std::u16string text, Box box, std::uint32_t flags,
@@ -57,3 +59,5 @@ ControlTemplate DatePicker(int id, Box box, std::uint32_t flags) {
 }
 
 } // namespace Rows
+
+} // namespace tallivant::platform

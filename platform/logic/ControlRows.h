@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
 
 #include <cstdint>
 #include <string>
+
+namespace tallivant::platform {
 
 // Named builders for the rows of a dialog template, so that a template reads as
 // a table: what the control is, its id, its text, then its place and flags.
@@ -41,3 +44,5 @@ ControlTemplate Report(int id, Box box, std::uint32_t flags);
 ControlTemplate DatePicker(int id, Box box, std::uint32_t flags);
 
 } // namespace Rows
+
+} // namespace tallivant::platform

@@ -1,5 +1,7 @@
 #include "platform/logic/DialogTemplate.h"
 
+namespace tallivant::platform {
+
 const ControlTemplate* DialogTemplate::find(int controlId) const {
     for (const ControlTemplate& control : controls) {
         if (control.id == controlId) {
@@ -8,3 +10,5 @@ const ControlTemplate* DialogTemplate::find(int controlId) const {
     }
     return nullptr;
 }
+
+} // namespace tallivant::platform

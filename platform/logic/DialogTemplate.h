@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/FontDescription.h"
+#include "core/Namespaces.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace tallivant::platform {
 
 enum class ControlKind {
     PushButton,
@@ -91,3 +94,5 @@ struct DialogTemplate {
 
     const ControlTemplate* find(int controlId) const;
 };
+
+} // namespace tallivant::platform

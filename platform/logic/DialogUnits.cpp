@@ -2,6 +2,8 @@
 
 #include "core/MulDiv.h"
 
+namespace tallivant::platform {
+
 int DialogUnits::toPixelsX(int units) {
     return MulDiv(units, kBaseX, 4);
 }
@@ -9,3 +11,5 @@ int DialogUnits::toPixelsX(int units) {
 int DialogUnits::toPixelsY(int units) {
     return MulDiv(units, kBaseY, 8);
 }
+
+} // namespace tallivant::platform

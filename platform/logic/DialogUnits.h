@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
+namespace tallivant::platform {
+
 // Dialog units to pixels at the reference resolution (96 pixels per inch): the
 // 8-point dialog font's base units are 6 x 13 pixels, so four horizontal units
 // are 6 pixels and eight vertical units are 13 pixels. Higher resolutions are
@@ -11,3 +15,5 @@ struct DialogUnits {
     static int toPixelsX(int units);
     static int toPixelsY(int units);
 };
+
+} // namespace tallivant::platform

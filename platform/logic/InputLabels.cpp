@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace tallivant::platform {
+
 namespace {
 // Dialog units. A label sits at most this far left of its input...
 constexpr int kMaxGapLeft = 24;
@@ -138,3 +140,5 @@ std::vector<InputLabel> FindInputLabels(const std::vector<ControlTemplate>& cont
     }
     return labels;
 }
+
+} // namespace tallivant::platform

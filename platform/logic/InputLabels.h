@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
 
 #include <vector>
+
+namespace tallivant::platform {
 
 // How a reader of a dialog tells what an input is for.
 struct InputLabel {
@@ -19,3 +22,5 @@ bool TakesInput(const ControlTemplate& control);
 // most one input. Controls that take no input (buttons, texts, pictures, group
 // boxes) get no label.
 std::vector<InputLabel> FindInputLabels(const std::vector<ControlTemplate>& controls);
+
+} // namespace tallivant::platform

@@ -11,6 +11,8 @@
 #include <array>
 #include <set>
 
+namespace tallivant::privacy {
+
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kBackupMagic = {0x89, 'T', 'V', 'B', 'A', 'C', 'K', 0x01};
@@ -163,3 +165,5 @@ std::optional<BackupArchive> BackupArchive::Parse(const std::vector<std::uint8_t
     }
     return archive;
 }
+
+} // namespace tallivant::privacy

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace tallivant::privacy {
 
 // Why a backup was made.
 enum class BackupReason : std::uint8_t {
@@ -60,3 +64,5 @@ struct BackupArchive {
     // Whether name may be a file's name in an archive.
     static bool ValidName(const std::string& name);
 };
+
+} // namespace tallivant::privacy

@@ -5,6 +5,8 @@
 #include <map>
 #include <numeric>
 
+namespace tallivant::privacy {
+
 std::vector<bool> BackupsToKeep(const std::vector<BackupStamp>& stamps, int currentMonth) {
     std::vector<std::size_t> order(stamps.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -49,3 +51,5 @@ bool SameLocalDay(std::int64_t a, std::int64_t b) {
     const std::tm second = BackupLocalTime(b);
     return first.tm_year == second.tm_year && first.tm_yday == second.tm_yday;
 }
+
+} // namespace tallivant::privacy

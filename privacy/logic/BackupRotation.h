@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+namespace tallivant::privacy {
 
 // When a backup was made: its instant, and the calendar month it fell in on
 // the user's clock (year * 12 + month - 1).
@@ -27,3 +31,5 @@ std::vector<bool> BackupsToKeep(const std::vector<BackupStamp>& stamps, int curr
 int LocalMonthOf(std::int64_t seconds);
 // Whether a and b fall on one day on the user's clock.
 bool SameLocalDay(std::int64_t a, std::int64_t b);
+
+} // namespace tallivant::privacy

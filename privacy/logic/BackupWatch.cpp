@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+namespace tallivant::privacy {
+
 namespace {
 
 struct WatchedFolder {
@@ -58,3 +60,5 @@ FolderProtection::BeforeChange BackupBeforeProtectionChange(const std::string& f
         return backups.Make(BackupReason::ProtectionChange);
     };
 }
+
+} // namespace tallivant::privacy

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "privacy/logic/FolderBackups.h"
 #include "privacy/logic/FolderProtection.h"
 
 #include <string>
 #include <vector>
+
+namespace tallivant::privacy {
 
 // The backups that changes of a folder call for, made through
 // core/FolderChanges: one before each import, and one at the first change of
@@ -24,3 +27,5 @@ public:
 // What a change of folder's protection runs first: a backup of its files.
 FolderProtection::BeforeChange BackupBeforeProtectionChange(const std::string& folder,
                                                             std::vector<std::string> fileNames);
+
+} // namespace tallivant::privacy

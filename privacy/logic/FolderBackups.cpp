@@ -23,6 +23,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace tallivant::privacy {
+
 namespace {
 
 constexpr const char* kBackupReasonWords[] = {"copy", "import", "protection", "day", "restore"};
@@ -424,3 +426,5 @@ RestoreOutcome FolderBackups::Restore(const BackupArchive& archive, const Secret
     outcome.filesChanged = true;
     return outcome;
 }
+
+} // namespace tallivant::privacy

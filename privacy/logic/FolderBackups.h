@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileSystem.h"
+#include "core/Namespaces.h"
 #include "core/PosixFileSystem.h"
 #include "privacy/logic/BackupArchive.h"
 #include "privacy/logic/SecretBytes.h"
@@ -12,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace tallivant::privacy {
 
 class FolderKey;
 
@@ -131,3 +134,5 @@ private:
     FileSystem& fs_;
     Clock clock_;
 };
+
+} // namespace tallivant::privacy

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace tallivant::privacy {
+
 namespace {
 constexpr char kBindingLabel[] = "tallivant sealed file 1";
 } // namespace
@@ -56,3 +58,5 @@ bool FolderKey::Opens(const std::string& fileName, const std::vector<std::uint8_
         return false;
     }
 }
+
+} // namespace tallivant::privacy

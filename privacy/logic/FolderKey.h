@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileSeal.h"
+#include "core/Namespaces.h"
 #include "privacy/logic/SecretBytes.h"
 
 #include <array>
@@ -9,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace tallivant::privacy {
 
 // A protected folder's key: 32 random bytes in locked memory, with the folder's
 // identity (16 random bytes kept in the key file), which every sealed file is
@@ -41,3 +44,5 @@ private:
     SecretBytes key_;
     FolderId folderId_;
 };
+
+} // namespace tallivant::privacy

@@ -17,6 +17,8 @@
 #include <optional>
 #include <utility>
 
+namespace tallivant::privacy {
+
 namespace {
 
 constexpr char kJournalHeading[] = "tallivant protection journal 1";
@@ -425,3 +427,5 @@ ProtectionOutcome FolderProtection::ChangePassphrase(const SecretBytes& passphra
     }
     return {};
 }
+
+} // namespace tallivant::privacy

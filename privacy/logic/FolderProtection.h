@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileSystem.h"
+#include "core/Namespaces.h"
 #include "core/PosixFileSystem.h"
 #include "privacy/logic/FolderKey.h"
 #include "privacy/logic/KeyFile.h"
@@ -12,6 +13,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace tallivant::privacy {
 
 // What a change of a folder's protection gave.
 struct ProtectionOutcome {
@@ -120,3 +123,5 @@ private:
     KeyDerivationLimits limits_;
     BeforeChange beforeChange_;
 };
+
+} // namespace tallivant::privacy

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <new>
 
+namespace tallivant::privacy {
+
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kKeyFileMagic = {0x89, 'T', 'V', 'K', 'E', 'Y', 0, 0x01};
@@ -119,3 +121,5 @@ std::shared_ptr<FolderKey> KeyFile::Unwrap(const SecretBytes& passphrase) const 
     }
     return std::make_shared<FolderKey>(std::move(key), folderId_);
 }
+
+} // namespace tallivant::privacy

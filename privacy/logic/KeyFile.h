@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "privacy/logic/FolderKey.h"
 #include "privacy/logic/SecretBytes.h"
 
@@ -9,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace tallivant::privacy {
 
 // How hard a passphrase is worked to make the key that wraps the folder's key
 // (Argon2id): kept in the key file, so a later program may ask for more.
@@ -67,3 +70,5 @@ private:
     std::array<std::uint8_t, 24> nonce_{};
     std::array<std::uint8_t, 48> wrapped_{};
 };
+
+} // namespace tallivant::privacy

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace tallivant::privacy {
+
 namespace {
 
 using Stream = crypto_secretstream_xchacha20poly1305_state;
@@ -114,3 +116,5 @@ std::vector<std::uint8_t> OpenSealedBytes(std::span<const std::uint8_t> key,
     sodium_memzero(&state, sizeof state);
     return bytes;
 }
+
+} // namespace tallivant::privacy

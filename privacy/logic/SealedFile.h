@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+namespace tallivant::privacy {
 
 // The sealed file format: the 8 bytes of kSealedFileMagic (core/FileSeal.h),
 // the 24-byte header of an XChaCha20-Poly1305 secret stream, then the file's
@@ -31,3 +35,5 @@ std::vector<std::uint8_t> SealBytes(std::span<const std::uint8_t> key,
 std::vector<std::uint8_t> OpenSealedBytes(std::span<const std::uint8_t> key,
                                           std::span<const std::uint8_t> boundTo,
                                           std::span<const std::uint8_t> sealed);
+
+} // namespace tallivant::privacy

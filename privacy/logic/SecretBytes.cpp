@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace tallivant::privacy {
+
 void RequireSodium() {
     static const bool started = sodium_init() >= 0;
     if (!started) {
@@ -53,3 +55,5 @@ void SecretBytes::resize(std::size_t size) {
 bool SecretBytes::sameAs(const SecretBytes& other) const {
     return size_ == other.size_ && (size_ == 0 || sodium_memcmp(data_, other.data_, size_) == 0);
 }
+
+} // namespace tallivant::privacy

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <cstddef>
 #include <cstdint>
+
+namespace tallivant::privacy {
 
 // Bytes that must not outlive their use nor reach the disk: keys and
 // passphrases. They live in locked memory between guard pages, are wiped when
@@ -35,3 +39,5 @@ private:
 // Starts the cryptography library once; throws std::runtime_error when it
 // cannot start (no source of randomness).
 void RequireSodium();
+
+} // namespace tallivant::privacy

@@ -15,6 +15,8 @@
 #include <tuple>
 #include <utility>
 
+namespace tallivant::progress {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -352,3 +354,5 @@ std::u16string PaidOffText(const std::vector<BalancePoint>& totals) {
     }
     return u"Paid off since " + date + u": " + CentsText(amount) + percent + u".";
 }
+
+} // namespace tallivant::progress

@@ -2,6 +2,7 @@
 
 #include "common/logic/CreditorRecord.h"
 #include "common/logic/JsonBounds.h"
+#include "core/Namespaces.h"
 #include "core/TypedDate.h"
 
 #include <cstddef>
@@ -15,6 +16,8 @@
 // What each creditor was owed, day by day, as creditor-history.json beside the
 // creditor log keeps it; the log itself keeps only the amounts of today.
 // Creditors are told apart by name and account number, as the plan does.
+
+namespace tallivant::progress {
 
 struct BalanceEntry {
     CalendarDate date;
@@ -143,3 +146,5 @@ std::u16string PaidOffText(const std::vector<BalancePoint>& totals);
 // Said in place of the chart before anything is recorded.
 inline constexpr std::u16string_view kNoBalanceHistory =
     u"The history starts with the next change you make to an amount owed on the Creditor Log.";
+
+} // namespace tallivant::progress

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace tallivant::progress {
+
 BalanceHistoryFile::BalanceHistoryFile(std::string directory, FileSystem& fs)
     : file_(kBalanceHistoryFileName, kBalanceHistoryBounds, std::move(directory), fs) {}
 
@@ -142,3 +144,5 @@ FileSaveResult BalanceHistoryFile::Save() {
                                 u" was not saved: it would be larger than the history can be "
                                 u"(8 MB) and could not be read again.");
 }
+
+} // namespace tallivant::progress

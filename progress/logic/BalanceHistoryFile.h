@@ -4,9 +4,12 @@
 #include "core/FileLoadResult.h"
 #include "core/FileSaveResult.h"
 #include "core/LogFile.h"
+#include "core/Namespaces.h"
 #include "progress/logic/BalanceHistory.h"
 
 #include <string>
+
+namespace tallivant::progress {
 
 // creditor-history.json beside creditor.sav, kept as the logs are (through
 // common/logic/JsonFile): whole saves, none beyond the file's bounds; a file that is no history, or
@@ -55,3 +58,5 @@ private:
     bool toldFull_ = false;
     bool recorded_ = false;
 };
+
+} // namespace tallivant::progress

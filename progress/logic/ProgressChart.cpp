@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace tallivant::progress {
+
 namespace {
 // Tenths of a millimetre.
 constexpr int kAmountLabelRoom = 260;
@@ -170,3 +172,5 @@ PrintLayout ProgressPrintout(const ProgressSeries& series, std::optional<int> pr
     chart.words(words, textWidth);
     return layout;
 }
+
+} // namespace tallivant::progress

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/logic/PrintLayout.h"
+#include "core/Namespaces.h"
 #include "plan/logic/PlanSettings.h"
 #include "progress/logic/BalanceHistory.h"
 
@@ -13,6 +14,8 @@
 // What the Progress window shows: the total owed over time, each creditor's
 // amounts on request, what was paid off since the first record and, when a
 // plan with a budget is kept, the plan's course of the total from today.
+
+namespace tallivant::progress {
 
 inline constexpr std::u16string_view kProgressCaption = u"Progress";
 
@@ -53,3 +56,5 @@ std::u16string ProgressPointText(std::u16string_view line, const BalancePoint& p
 // as keeps its shape; an empty history prints the sentence alone.
 PrintLayout ProgressPrintout(const ProgressSeries& series, std::optional<int> printableWidth,
                              std::optional<int> printableDepth);
+
+} // namespace tallivant::progress

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::app {
+
+using namespace test_support;
+
 namespace {
 CommandLine parse(std::vector<std::string_view> arguments) {
     return ParseCommandLine(arguments);
@@ -76,3 +80,5 @@ TEST(CommandLineTest, UsageNamesEveryOptionAndVersionTheProgram) {
     }
     EXPECT_TRUE(VersionText().starts_with("Tallivant 1."));
 }
+
+} // namespace tallivant::app

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::app {
+
+using namespace test_support;
+
 namespace {
 
 struct CommandRun {
@@ -109,3 +113,5 @@ TEST(ProtectionCommandTest, EachChangeReadsItsPassphrasesAndAWrongOneChangesNoth
 }
 
 } // namespace
+
+} // namespace tallivant::app

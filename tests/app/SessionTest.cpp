@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::app {
+
+using namespace test_support;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -163,3 +167,5 @@ TEST_F(SessionTest, AProtectedFolderAsksForItsPassphraseUntilItOpensOrTheUserQui
 }
 
 } // namespace
+
+} // namespace tallivant::app

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::calculators {
+
+using namespace test_support;
+
 namespace {
 struct Row {
     PrintFont font;
@@ -193,3 +197,5 @@ TEST(CalculatorPrintoutsTest, LoanLinesTakeTheirOwnBoxesText) {
                            u"Loan Term (Yrs): x7", u"Interest rate (%): x8", u"Result",
                            u"Max. Payment: x9", u"Max. Loan Amount: x0"}));
 }
+
+} // namespace tallivant::calculators

@@ -9,6 +9,10 @@
 #include <string>
 #include <utility>
 
+namespace tallivant::calculators {
+
+using namespace test_support;
+
 namespace {
 
 using Selections = std::array<int, kCreditGradeListCount>;
@@ -129,3 +133,5 @@ TEST(ComputeScore, SelectionOutsideTheItemsWeighsAsNone) {
 }
 
 } // namespace
+
+} // namespace tallivant::calculators

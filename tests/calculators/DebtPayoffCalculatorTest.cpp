@@ -8,6 +8,10 @@
 #include <optional>
 #include <string>
 
+namespace tallivant::calculators {
+
+using namespace test_support;
+
 namespace {
 
 constexpr int kFixed = 0;
@@ -267,3 +271,5 @@ INSTANTIATE_TEST_SUITE_P(Long, ScheduleColumns,
                                          LongSchedule{300, 0.2499f, 7333.33f, kDeclining},
                                          LongSchedule{55.55f, 4.125f, 2999.99f, kFixed}));
 } // namespace
+
+} // namespace tallivant::calculators

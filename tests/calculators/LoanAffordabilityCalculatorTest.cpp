@@ -8,6 +8,10 @@
 #include <optional>
 #include <string>
 
+namespace tallivant::calculators {
+
+using namespace test_support;
+
 namespace {
 
 using Inputs = std::array<float, kLoanInputCount>;
@@ -162,3 +166,5 @@ TEST(PowerToFloat, ExactPowersAndSpecialValues) {
 }
 
 } // namespace
+
+} // namespace tallivant::calculators

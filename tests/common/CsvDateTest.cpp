@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::common {
+
+using namespace test_support;
+
 namespace {
 
 constexpr SlashOrder kDM = SlashOrder::DayMonth;
@@ -99,3 +103,5 @@ TEST(CsvDateTest, TheFileSettlesTheOrderOfSlashDatesWhenItCan) {
 }
 
 } // namespace
+
+} // namespace tallivant::common

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace tallivant::common {
+
+using namespace test_support;
+
 namespace {
 // Narrow "i", wide "W", everything else 10 units: widths that differ per
 // character show that the cut keeps the longest start that fits.
@@ -91,3 +95,5 @@ TEST(FitTextToWidthTest, AVeryLongTextIsCutWithFewMeasurements) {
     EXPECT_EQ(text, std::u16string(48, u'a'));
     EXPECT_LE(device.callsOf(PrintCallKind::TextWidth).size(), 25u);
 }
+
+} // namespace tallivant::common

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::common {
+
+using namespace test_support;
+
 namespace {
 std::u16string Digits(std::size_t value) {
     const std::string text = std::to_string(value);
@@ -75,3 +79,5 @@ TEST(FlowPrintoutTest, AWideLongTableKeepsInsideTheMarginsInGroupsThatRepeatTheL
         EXPECT_GT(groups, 1u);
     }
 }
+
+} // namespace tallivant::common

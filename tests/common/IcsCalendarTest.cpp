@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::common {
+
+using namespace test_support;
+
 namespace {
 
 // A content line read back: its name, its parameters and its value unescaped.
@@ -178,3 +182,5 @@ TEST(IcsCalendarTest, TextsAreEscapedAndFoldedWithoutSplittingACharacter) {
 }
 
 } // namespace
+
+} // namespace tallivant::common

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+namespace tallivant::common {
+
+using namespace test_support;
+
 namespace {
 
 TEST(ImportSummaryTest, SaysHowManyRowsAreAddedAndRefused) {
@@ -73,3 +77,5 @@ TEST(ImportSummaryTest, RefusedRowsPastTheFirstThousandAreOnlyCounted) {
     EXPECT_EQ(ImportSummaryText(0, refused.size()), u"No row can be added; 1002 rows are refused.");
 }
 } // namespace
+
+} // namespace tallivant::common

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::common {
+
+using namespace test_support;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -320,3 +324,5 @@ TEST(SideJsonFilesTest, NothingIsSavedThatItsReaderWouldRefuse) {
 }
 
 } // namespace
+
+} // namespace tallivant::common

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::common {
+
 namespace {
 using Log = std::vector<std::string>;
 using Splices = std::vector<LogSplice<std::string>>;
@@ -112,3 +114,5 @@ TEST(LogHistoryTest, UndoAndRedoMoveChangesAndANewChangeDropsTheRedo) {
     EXPECT_FALSE(history.canRedo());
 }
 } // namespace
+
+} // namespace tallivant::common

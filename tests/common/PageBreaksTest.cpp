@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+namespace tallivant::common {
+
+using namespace test_support;
+
 TEST(PageBreaksTest, FullPagesThenTheRestWithoutAnEmptyPage) {
     const struct {
         std::size_t rows;
@@ -20,3 +24,5 @@ TEST(PageBreaksTest, FullPagesThenTheRestWithoutAnEmptyPage) {
     }
     EXPECT_TRUE(PageBreaks(5, 0).empty());
 }
+
+} // namespace tallivant::common

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::common {
+
+using namespace test_support;
+
 namespace {
 using K = PrintCallKind;
 
@@ -239,3 +243,5 @@ TEST(PrintFontsTest, FontsAreTheDesignedCellHeightsWeightsAndFaces) {
         EXPECT_EQ(c.font.pitchAndFamily, 0);
     }
 }
+
+} // namespace tallivant::common

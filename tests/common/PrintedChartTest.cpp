@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace tallivant::common {
+
+using namespace test_support;
+
 namespace {
 PrintRule ChartTestRule(int x1, int y1, int x2, int y2) {
     return {x1, y1, x2, y2};
@@ -108,3 +112,5 @@ TEST(PrintedChartTest, DashesFollowTheirPatternAndTheChartsRounding) {
         EXPECT_EQ(page.rules, c.rules) << c.what;
     }
 }
+
+} // namespace tallivant::common

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::common {
+
+using namespace test_support;
+
 namespace {
 const RuledTable kTable{u"Doc", {100, 300, 800}, {{u"Left", 110, 180}, {u"Right", 310, 480}}};
 
@@ -53,3 +57,5 @@ TEST(RuledTablePrintoutTest, PagesOfTwentySixRowsEachWithRulesAndHeadings) {
     // Just below a full page: where a line after the last row goes.
     EXPECT_EQ(RuledRowTextY(26), -2700);
 }
+
+} // namespace tallivant::common

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::common {
+
+using namespace test_support;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -125,3 +129,5 @@ TEST(SettingsFileTest, DamagedLargeUnreadableFilesAndFailedSaves) {
 }
 
 } // namespace
+
+} // namespace tallivant::common

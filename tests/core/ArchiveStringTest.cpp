@@ -1,6 +1,7 @@
 #include "core/ArchiveReader.h"
 #include "core/ArchiveWriter.h"
 #include "core/FileError.h"
+#include "core/Namespaces.h"
 #include "core/Windows1252.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,10 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+namespace tallivant::core {
+
+using namespace test_support;
 
 namespace {
 
@@ -249,3 +254,5 @@ TEST(Windows1252Test, DecodesTheHighHalfAndKeepsUndefinedBytesAsControls) {
 }
 
 } // namespace
+
+} // namespace tallivant::core

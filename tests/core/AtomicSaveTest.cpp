@@ -21,6 +21,10 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tallivant::core {
+
+using namespace test_support;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -572,3 +576,5 @@ TEST(AtomicSaveTest, AnUnnamedTemporaryThatCannotBeNamedFallsBackToANamedOne) {
     EXPECT_EQ(ModeOf(dir.File("monitor.sav")), 0640u);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
 }
+
+} // namespace tallivant::core

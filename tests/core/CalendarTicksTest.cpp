@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace tallivant::core {
+
+using namespace test_support;
+
 namespace {
 
 class CalendarTicksTest : public testing::Test {
@@ -81,3 +85,5 @@ TEST_F(CalendarTicksTest, MonthStartsOrYearStartsWithinTheSpanAndTheBound) {
 }
 
 } // namespace
+
+} // namespace tallivant::core

@@ -1,10 +1,15 @@
 #include "core/ContentHash.h"
+#include "core/Namespaces.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+
+namespace tallivant::core {
+
+using namespace test_support;
 
 namespace {
 
@@ -52,3 +57,5 @@ TEST(ContentHashTest, OneByteChangedOrZerosAddedChangeTheValue) {
     const std::uint8_t zero = 0;
     EXPECT_NE(ContentHash::Of(&zero, 1), ContentHash::Of(&zero, 0));
 }
+
+} // namespace tallivant::core

@@ -1,6 +1,11 @@
 #include "core/ContrastRatio.h"
+#include "core/Namespaces.h"
 
 #include <gtest/gtest.h>
+
+namespace tallivant::core {
+
+using namespace test_support;
 
 // Worked from the guidelines' formula: the ends of the scale, either order,
 // and grey #777777 on white just below readable while #767676 reaches it.
@@ -20,3 +25,5 @@ TEST(ContrastRatioTest, MeasuresAsTheGuidelinesDo) {
     EXPECT_LT(ContrastRatio(0x777777, 0xFFFFFF), kReadableContrast);
     EXPECT_GE(ContrastRatio(0x767676, 0xFFFFFF), kReadableContrast);
 }
+
+} // namespace tallivant::core

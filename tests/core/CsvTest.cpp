@@ -1,9 +1,14 @@
 #include "core/Csv.h"
+#include "core/Namespaces.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+namespace tallivant::core {
+
+using namespace test_support;
 
 namespace {
 
@@ -140,3 +145,5 @@ TEST(CsvTest, AFieldOrRecordBeyondItsBoundStopsTheReading) {
 }
 
 } // namespace
+
+} // namespace tallivant::core

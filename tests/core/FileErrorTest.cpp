@@ -1,10 +1,15 @@
 #include "core/FileError.h"
+#include "core/Namespaces.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <string>
 #include <vector>
+
+namespace tallivant::core {
+
+using namespace test_support;
 
 namespace {
 
@@ -48,3 +53,5 @@ TEST(FileErrorTest, NonAsciiFileNamesAppearAsUtf16) {
 }
 
 } // namespace
+
+} // namespace tallivant::core

@@ -24,6 +24,10 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tallivant::core {
+
+using namespace test_support;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -276,3 +280,5 @@ TEST(FolderLockTest, SavesKilledAtRandomLeaveTheOldOrTheNewLogAndTheNextStartCle
 }
 
 } // namespace
+
+} // namespace tallivant::core

@@ -24,6 +24,10 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tallivant::core {
+
+using namespace test_support;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -220,3 +224,5 @@ TEST(HostileFileTest, AFileLockedByAnotherProcessLoadsWhole) {
 }
 
 } // namespace
+
+} // namespace tallivant::core

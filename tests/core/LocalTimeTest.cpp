@@ -9,6 +9,10 @@
 #include <random>
 #include <string>
 
+namespace tallivant::core {
+
+using namespace test_support;
+
 namespace {
 
 // Every test names its zone; the machine's own never shows.
@@ -181,3 +185,5 @@ TEST_F(LocalTimeTest, ValueShowsTheSameLocalReading) {
 }
 
 } // namespace
+
+} // namespace tallivant::core

@@ -19,6 +19,10 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tallivant::core {
+
+using namespace test_support;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -39,7 +43,7 @@ struct NumberLog {
 };
 
 const Bytes kTwoOfThree = {3, 0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 9};
-const Bytes kEmptyLog = {0, 0, 0, 0};
+const Bytes kNoRecordsLog = {0, 0, 0, 0};
 
 TEST(LogFileTest, AMissingFileLoadsNothingSilentlyAndIsCreatedByTheFirstSave) {
     TempDirectory dir;
@@ -50,7 +54,7 @@ TEST(LogFileTest, AMissingFileLoadsNothingSilentlyAndIsCreatedByTheFirstSave) {
     EXPECT_EQ(loaded.error, u"");
     EXPECT_FALSE(file.KeepsFileBeforeNextSave());
 
-    const FileSaveResult saved = file.Save(kEmptyLog);
+    const FileSaveResult saved = file.Save(kNoRecordsLog);
     EXPECT_TRUE(saved.saved);
     EXPECT_EQ(saved.error, u"");
     EXPECT_EQ(saved.note, u"");
@@ -83,15 +87,15 @@ TEST(LogFileTest, ALogReadInPartKeepsTheRecordsReadAndIsKeptBeforeTheNextSave) {
         EXPECT_EQ(log.numbers, (std::vector<std::uint32_t>{7, 8}));
         EXPECT_TRUE(file.KeepsFileBeforeNextSave());
 
-        const FileSaveResult saved = file.Save(kEmptyLog);
+        const FileSaveResult saved = file.Save(kNoRecordsLog);
         EXPECT_TRUE(saved.saved);
         EXPECT_EQ(saved.note, u"monitor.sav could not be read in full; the old file was kept as "
                               u"monitor.sav.damaged-1.");
         EXPECT_EQ(dir.Read("monitor.sav.damaged-1"), c.bytes);
-        EXPECT_EQ(dir.Read("monitor.sav"), kEmptyLog);
+        EXPECT_EQ(dir.Read("monitor.sav"), kNoRecordsLog);
 
         // Kept once: later saves simply replace the file.
-        const FileSaveResult again = file.Save(kEmptyLog);
+        const FileSaveResult again = file.Save(kNoRecordsLog);
         EXPECT_TRUE(again.saved);
         EXPECT_EQ(again.note, u"");
         EXPECT_EQ(dir.Names(), (std::vector<std::string>{"monitor.sav", "monitor.sav.damaged-1"}));
@@ -107,7 +111,7 @@ TEST(LogFileTest, LaterDamagedFilesNeverReplaceAnEarlierKeptCopy) {
         LogFile file("monitor.sav", dir.Path());
         NumberLog log;
         log.Load(file);
-        EXPECT_TRUE(file.Save(kEmptyLog).saved);
+        EXPECT_TRUE(file.Save(kNoRecordsLog).saved);
     }
     dir.Write("monitor.sav", secondDamage);
     dir.Write("monitor.sav.damaged-2", {'x'}); // left by hand: must not be touched either
@@ -115,14 +119,14 @@ TEST(LogFileTest, LaterDamagedFilesNeverReplaceAnEarlierKeptCopy) {
         LogFile file("monitor.sav", dir.Path());
         NumberLog log;
         log.Load(file);
-        const FileSaveResult saved = file.Save(kEmptyLog);
+        const FileSaveResult saved = file.Save(kNoRecordsLog);
         EXPECT_TRUE(saved.saved);
         EXPECT_NE(saved.note.find(u"monitor.sav.damaged-3."), std::u16string::npos);
     }
     EXPECT_EQ(dir.Read("monitor.sav.damaged-1"), firstDamage);
     EXPECT_EQ(dir.Read("monitor.sav.damaged-2"), Bytes{'x'});
     EXPECT_EQ(dir.Read("monitor.sav.damaged-3"), secondDamage);
-    EXPECT_EQ(dir.Read("monitor.sav"), kEmptyLog);
+    EXPECT_EQ(dir.Read("monitor.sav"), kNoRecordsLog);
 }
 
 // A file that exists but cannot be read now is neither called damaged nor
@@ -156,7 +160,7 @@ TEST(LogFileTest, AFileThatCannotBeReadForAPassingReasonIsNeitherDamagedNorRepla
         EXPECT_FALSE(file.KeepsFileBeforeNextSave());
         EXPECT_TRUE(file.LeavesFileAlone());
 
-        const FileSaveResult saved = file.Save(kEmptyLog);
+        const FileSaveResult saved = file.Save(kNoRecordsLog);
         EXPECT_FALSE(saved.saved);
         EXPECT_EQ(saved.error, u"monitor.sav could not be read when Tallivant started, so it is "
                                u"left as it is and the changes to this log are not saved.");
@@ -165,11 +169,11 @@ TEST(LogFileTest, AFileThatCannotBeReadForAPassingReasonIsNeitherDamagedNorRepla
         EXPECT_EQ(dir.Names(), std::vector<std::string>{"monitor.sav"});
 
         // Read whole once the reason has passed, the log is saved again.
-        dir.Write("monitor.sav", kEmptyLog);
+        dir.Write("monitor.sav", kNoRecordsLog);
         NumberLog again;
         EXPECT_TRUE(again.Load(file).loaded);
         EXPECT_FALSE(file.LeavesFileAlone());
-        EXPECT_TRUE(file.Save(kEmptyLog).saved);
+        EXPECT_TRUE(file.Save(kNoRecordsLog).saved);
     }
 }
 
@@ -215,7 +219,7 @@ TEST(LogFileTest, WhenKeepingFailsNothingIsReplaced) {
     LogFile file("monitor.sav", dir.Path(), fs);
     NumberLog log;
     log.Load(file);
-    const FileSaveResult saved = file.Save(kEmptyLog);
+    const FileSaveResult saved = file.Save(kNoRecordsLog);
     EXPECT_FALSE(saved.saved);
     // The kept name was never made: the message names the log.
     EXPECT_EQ(saved.error, u"A hardware I/O error was reported while accessing monitor.sav.");
@@ -231,11 +235,11 @@ TEST(LogFileTest, WithoutHardLinksTheDamagedFileIsCopied) {
     LogFile file("creditor.sav", dir.Path(), fs);
     NumberLog log;
     log.Load(file);
-    const FileSaveResult saved = file.Save(kEmptyLog);
+    const FileSaveResult saved = file.Save(kNoRecordsLog);
     EXPECT_TRUE(saved.saved);
     EXPECT_NE(saved.note.find(u"creditor.sav.damaged-1"), std::u16string::npos);
     EXPECT_EQ(dir.Read("creditor.sav.damaged-1"), kTwoOfThree);
-    EXPECT_EQ(dir.Read("creditor.sav"), kEmptyLog);
+    EXPECT_EQ(dir.Read("creditor.sav"), kNoRecordsLog);
 }
 
 // Where no second name can be made the damaged file is copied; a copy that
@@ -287,7 +291,7 @@ TEST(LogFileTest, ACopyOfAKeptFileThatFailsPartWayLeavesNothingAndFailsTheSave) 
         NumberLog log;
         log.Load(file);
         ASSERT_TRUE(file.KeepsFileBeforeNextSave());
-        const FileSaveResult saved = file.Save(kEmptyLog);
+        const FileSaveResult saved = file.Save(kNoRecordsLog);
         EXPECT_FALSE(saved.saved);
         EXPECT_EQ(saved.error, inSync ? u"A hardware I/O error was reported while accessing "
                                         u"monitor.sav."
@@ -306,7 +310,7 @@ TEST(LogFileTest, ASaveThatFailsAfterKeepingStillSaysWhereTheCopyIs) {
     LogFile file("monitor.sav", dir.Path(), fs);
     NumberLog log;
     log.Load(file);
-    const FileSaveResult saved = file.Save(kEmptyLog);
+    const FileSaveResult saved = file.Save(kNoRecordsLog);
     EXPECT_FALSE(saved.saved);
     EXPECT_EQ(saved.error, u"Disk full while accessing monitor.sav.");
     EXPECT_NE(saved.note.find(u"monitor.sav.damaged-1"), std::u16string::npos);
@@ -334,12 +338,12 @@ TEST(LogFileTest, ADamagedFileBehindASymbolicLinkIsKeptWithItsOwnBytes) {
     LogFile file("monitor.sav", dir.Path());
     NumberLog log;
     log.Load(file);
-    const FileSaveResult saved = file.Save(kEmptyLog);
+    const FileSaveResult saved = file.Save(kNoRecordsLog);
     EXPECT_TRUE(saved.saved);
     EXPECT_EQ(dir.Read("monitor.sav.damaged-1"), kTwoOfThree);
     EXPECT_FALSE(std::filesystem::is_symlink(dir.File("monitor.sav.damaged-1")));
     EXPECT_TRUE(std::filesystem::is_symlink(dir.File("monitor.sav")));
-    EXPECT_EQ(dir.Read("data/monitor.sav"), kEmptyLog);
+    EXPECT_EQ(dir.Read("data/monitor.sav"), kNoRecordsLog);
 }
 
 // In a folder others may write, a link in a log's place made by another user
@@ -367,12 +371,12 @@ TEST(LogFileTest, ALinkMadeByAnotherUserIsNeitherReadNorWrittenThrough) {
         EXPECT_EQ(loaded.error, refused);
         EXPECT_TRUE(log.numbers.empty());
 
-        const FileSaveResult saved = file.Save(kEmptyLog);
+        const FileSaveResult saved = file.Save(kNoRecordsLog);
         EXPECT_FALSE(saved.saved);
         EXPECT_EQ(saved.error, refused);
         // Even a save that never loaded does not go through it.
         LogFile fresh("monitor.sav", dir.Path());
-        EXPECT_EQ(fresh.Save(kEmptyLog).error, refused);
+        EXPECT_EQ(fresh.Save(kNoRecordsLog).error, refused);
 
         EXPECT_TRUE(std::filesystem::is_symlink(dir.File("monitor.sav")));
         if (targetExists) {
@@ -419,7 +423,7 @@ TEST(LogFileTest, AVersionPutInPlaceByAnotherProcessIsKeptAsAConflict) {
         SCOPED_TRACE(c.what);
         TempDirectory dir;
         if (c.existsAtLoad) {
-            dir.Write("monitor.sav", kEmptyLog);
+            dir.Write("monitor.sav", kNoRecordsLog);
         }
         dir.Write("monitor.sav.conflict-1", {'x'}); // an earlier kept copy stays as it is
         LogFile file("monitor.sav", dir.Path());
@@ -441,7 +445,7 @@ TEST(LogFileTest, AVersionPutInPlaceByAnotherProcessIsKeptAsAConflict) {
         EXPECT_EQ(dir.Read("monitor.sav"), ours);
 
         // The program's own saves are no conflict.
-        const FileSaveResult again = file.Save(kEmptyLog);
+        const FileSaveResult again = file.Save(kNoRecordsLog);
         EXPECT_TRUE(again.saved);
         EXPECT_EQ(again.note, u"");
         EXPECT_EQ(dir.Names(), (std::vector<std::string>{"monitor.sav", "monitor.sav.conflict-1",
@@ -529,7 +533,7 @@ TEST(LogFileTest, AConflictReplacesTheKeepingOfADamagedFile) {
     SaveFileAtomically(PosixFileSystem::Instance(), dir.File("monitor.sav"), "monitor.sav",
                        theirs.data(), theirs.size());
 
-    const FileSaveResult saved = file.Save(kEmptyLog);
+    const FileSaveResult saved = file.Save(kNoRecordsLog);
     EXPECT_TRUE(saved.saved);
     EXPECT_NE(saved.note.find(u"kept as monitor.sav.conflict-1."), std::u16string::npos);
     EXPECT_EQ(dir.Read("monitor.sav.conflict-1"), theirs);
@@ -545,14 +549,16 @@ TEST(LogFileTest, AFailedSyncOfTheFolderSaysTheContentIsInPlaceButMayNotSurviveA
     LogFile file("monitor.sav", dir.Path(), fs);
     NumberLog log;
     log.Load(file);
-    const FileSaveResult saved = file.Save(kEmptyLog);
+    const FileSaveResult saved = file.Save(kNoRecordsLog);
     EXPECT_TRUE(saved.saved);
     EXPECT_EQ(saved.error, u"");
     EXPECT_EQ(saved.note,
               u"monitor.sav could not be read in full; the old file was kept as "
               u"monitor.sav.damaged-1.\n\nThe new content of monitor.sav is in place, but the "
               u"system could not confirm that it is on disk, so it may not survive a power cut.");
-    EXPECT_EQ(dir.Read("monitor.sav"), kEmptyLog);
+    EXPECT_EQ(dir.Read("monitor.sav"), kNoRecordsLog);
 }
 
 } // namespace
+
+} // namespace tallivant::core

@@ -1,4 +1,5 @@
 #include "core/NumberFormat.h"
+#include "core/Namespaces.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,10 @@
 #include <limits>
 #include <random>
 #include <string>
+
+namespace tallivant::core {
+
+using namespace test_support;
 
 namespace {
 
@@ -84,3 +89,5 @@ TEST(FormatFixed, MatchesTheCLibraryForRandomFloats) {
 }
 
 } // namespace
+
+} // namespace tallivant::core

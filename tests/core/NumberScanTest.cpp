@@ -1,4 +1,5 @@
 #include "core/NumberScan.h"
+#include "core/Namespaces.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,10 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+
+namespace tallivant::core {
+
+using namespace test_support;
 
 namespace {
 
@@ -156,3 +161,5 @@ TEST(ScanInteger, ReadsOnlyTheBoxLimit) {
 }
 
 } // namespace
+
+} // namespace tallivant::core

@@ -12,6 +12,8 @@
 #include <new>
 #include <vector>
 
+using namespace tallivant::ui;
+
 namespace {
 
 bool counting = false;

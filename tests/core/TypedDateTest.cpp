@@ -1,9 +1,14 @@
 #include "core/TypedDate.h"
+#include "core/Namespaces.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+namespace tallivant::core {
+
+using namespace test_support;
 
 namespace {
 constexpr auto kDmy = DateOrder::DayMonthYear;
@@ -77,3 +82,5 @@ TEST(TypedDateTest, RefusesWhileTypingOnlyWhatCanNeverBecomeADate) {
         EXPECT_EQ(CouldBeTypedDate(c.text, c.order), c.could) << Narrow(c.text);
     }
 }
+
+} // namespace tallivant::core

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::creditors {
+
+using namespace test_support;
+
 namespace {
 
 const CreditorCollection kCreditors = {
@@ -146,3 +150,5 @@ TEST(CreditorCsvTest, ATableBeyondTheBoundsOfAnImportAddsNothingAndSaysWhy) {
 }
 
 } // namespace
+
+} // namespace tallivant::creditors

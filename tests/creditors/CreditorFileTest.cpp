@@ -14,6 +14,10 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tallivant::creditors {
+
+using namespace test_support;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -333,3 +337,5 @@ TEST_F(CreditorFileTest, ALogOfExactlyTheBoundOnEntriesIsSavedAndOneMoreIsNot) {
 }
 
 } // namespace
+
+} // namespace tallivant::creditors

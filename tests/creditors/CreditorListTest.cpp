@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::creditors {
+
+using namespace test_support;
+
 namespace {
 
 CreditorRecord Creditor(std::u16string name, std::uint32_t amount) {
@@ -90,3 +94,5 @@ TEST(CreditorListTest, TotalIsShownInFull) {
     EXPECT_EQ(CreditorTotal({Creditor(u"a", 4294967295u), Creditor(u"b", 4294967295u)}),
               8589934590u);
 }
+
+} // namespace tallivant::creditors

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::creditors {
+
+using namespace test_support;
+
 namespace {
 
 CreditorRecord Creditor(std::u16string name, std::uint32_t amount = 0,
@@ -98,3 +102,5 @@ TEST(CreditorOrderTest, SameOrderAsPassWiseSwaps) {
 }
 
 } // namespace
+
+} // namespace tallivant::creditors

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::creditors {
+
+using namespace test_support;
+
 namespace {
 // Each cell says where it comes from: "row,column".
 std::u16string cellName(std::size_t row, std::size_t column) {
@@ -120,3 +124,5 @@ TEST(CreditorPrintoutTest, TwentySixRowsAPageAndTheTotalOnTheLastPageOnly) {
         }
     }
 }
+
+} // namespace tallivant::creditors

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::disputes {
+
+using namespace test_support;
+
 namespace {
 
 DisputeRecord Waiting(std::u16string recipient, DisputeStatus status, CalendarDate sent) {
@@ -53,3 +57,5 @@ TEST(DisputeCalendarTest, DueDatesOfTheDisputesWaitingForAnAnswer) {
 }
 
 } // namespace
+
+} // namespace tallivant::disputes

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::disputes {
+
+using namespace test_support;
+
 namespace {
 
 const CalendarDate kToday = {2026, 6, 15};
@@ -178,3 +182,5 @@ TEST(DisputeCsvTest, SetsAsideRowsTheLogHoldsAndKeepsTheFilesBounds) {
 }
 
 } // namespace
+
+} // namespace tallivant::disputes

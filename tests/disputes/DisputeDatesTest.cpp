@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::disputes {
+
+using namespace test_support;
+
 namespace {
 
 DisputeRecord Sent(DisputeStatus status, std::optional<CalendarDate> sent,
@@ -519,3 +523,5 @@ TEST(DisputeTextsTest, ChoicesAsTheTrackerShowsThem) {
 }
 
 } // namespace
+
+} // namespace tallivant::disputes

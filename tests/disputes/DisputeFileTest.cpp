@@ -11,16 +11,20 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::disputes {
+
+using namespace test_support;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes BytesOf(const std::string& text) {
+Bytes DisputeBytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
 // Every field set, texts beyond ASCII and a line break, every date.
-DisputeRecord FullDispute() {
+DisputeRecord FullDisputeKept() {
     DisputeRecord d;
     d.recipient = u"Trans Union";
     d.creditor = u"Caf\u00e9 Card Services";
@@ -53,7 +57,7 @@ TEST(DisputeFileFormatTest, RoundTripsEveryFieldAndKeepsUnknownKeys) {
     judgment.kind = DisputeKind::Judgment;
     DisputeRecord taxLien;
     taxLien.kind = DisputeKind::PaidTaxLien;
-    const DisputeLog log = {{FullDispute(), DisputeRecord{}, judgment, taxLien}, {}};
+    const DisputeLog log = {{FullDisputeKept(), DisputeRecord{}, judgment, taxLien}, {}};
     DisputeLogProblem problem;
     EXPECT_EQ(ParseDisputeLog(DisputeLogJson(log), problem), log);
     EXPECT_EQ(problem, DisputeLogProblem::None);
@@ -86,7 +90,7 @@ TEST(DisputeFileTest, MissingDamagedBeyondBoundsAndUnreadableFilesEachTheirWay) 
     const std::u16string notALog =
         u"disputes.json could not be read, so the dispute log starts empty. The old file will be "
         u"kept beside it when the log is next saved.";
-    const DisputeLog kLog = {{FullDispute()}, {}};
+    const DisputeLog kLog = {{FullDisputeKept()}, {}};
     const std::string good = DisputeLogJson(kLog);
     const std::string empty = R"({"version": 1, "disputes": [)";
     std::string tooMany = empty;
@@ -105,8 +109,8 @@ TEST(DisputeFileTest, MissingDamagedBeyondBoundsAndUnreadableFilesEachTheirWay) 
     padded.resize(kMaxDisputeFileBytes + 1, ' ');
     const std::vector<std::string> keptAside = {"disputes.json", "disputes.json.damaged-1"};
     const auto damaged = [&](const char* what, const std::string& text) {
-        return DamagedFileCase{what,    BytesOf(text), FaultyFileSystem::Step::None,
-                               notALog, true,          keptAside};
+        return DamagedFileCase{
+            what, DisputeBytesOf(text), FaultyFileSystem::Step::None, notALog, true, keptAside};
     };
     const std::vector<DamagedFileCase> cases = {
         {"missing", std::nullopt, FaultyFileSystem::Step::None, u"", true, {"disputes.json"}},
@@ -121,17 +125,17 @@ TEST(DisputeFileTest, MissingDamagedBeyondBoundsAndUnreadableFilesEachTheirWay) 
                                              std::string(kMaxDisputeFileDepth, '[') +
                                              std::string(kMaxDisputeFileDepth, ']') + "}]}"),
         damaged("one value more than the bound", manyValues),
-        {"one dispute more than the bound", BytesOf(tooMany), FaultyFileSystem::Step::None,
+        {"one dispute more than the bound", DisputeBytesOf(tooMany), FaultyFileSystem::Step::None,
          u"disputes.json holds more than 10,000 disputes and was not read, so the dispute log "
          u"starts empty. The old file will be kept beside it when the log is next saved.",
          true, keptAside},
-        {"one byte more than the bound", BytesOf(padded), FaultyFileSystem::Step::None,
+        {"one byte more than the bound", DisputeBytesOf(padded), FaultyFileSystem::Step::None,
          u"disputes.json is larger than a dispute log can be (over 4 MB) and was not read, so "
          u"the dispute log starts empty. The old file will be kept beside it when the log is "
          u"next saved.",
          true, keptAside},
         {"unreadable",
-         BytesOf(good),
+         DisputeBytesOf(good),
          FaultyFileSystem::Step::Read,
          u"A hardware I/O error was reported while accessing disputes.json.",
          false,
@@ -148,7 +152,7 @@ TEST(DisputeFileTest, MissingDamagedBeyondBoundsAndUnreadableFilesEachTheirWay) 
         };
         return DamagedFileSteps{load, [file, &kLog] { return file->Save(kLog).saved; }};
     };
-    RunDamagedFileCases(kDisputeFileName, cases, BytesOf(good), open);
+    RunDamagedFileCases(kDisputeFileName, cases, DisputeBytesOf(good), open);
 
     DisputeLogProblem problem;
     EXPECT_TRUE(ParseDisputeLog(mostValues, problem));
@@ -199,10 +203,10 @@ TEST(DisputeFileTest, ALogBeyondItsBoundsIsNotSavedAndOneAtThemIs) {
 TEST(DisputeFileTest, AFileChangedByAnotherProgramIsKeptAsAConflict) {
     TempDirectory dir;
     DisputeFile file(dir.Path());
-    const DisputeLog first = {{FullDispute()}, {}};
+    const DisputeLog first = {{FullDisputeKept()}, {}};
     ASSERT_TRUE(file.Save(first).saved);
-    const Bytes theirs = BytesOf(R"({"version": 1, "disputes": []})"
-                                 "\n");
+    const Bytes theirs = DisputeBytesOf(R"({"version": 1, "disputes": []})"
+                                        "\n");
     dir.Write(kDisputeFileName, theirs);
     const FileSaveResult saved = file.Save(first);
     EXPECT_TRUE(saved.saved);
@@ -242,10 +246,12 @@ TEST(SavedOverdueTest, CountsTheSavedLogsOverdueDisputes) {
         EXPECT_EQ(SavedOverdueSentence(dir.Path(), today), c.sentence);
     }
     TempDirectory dir;
-    const Bytes damaged = BytesOf(R"({"version": 1, "disputes": [{"status": "sent", )");
+    const Bytes damaged = DisputeBytesOf(R"({"version": 1, "disputes": [{"status": "sent", )");
     dir.Write(kDisputeFileName, damaged);
     EXPECT_EQ(SavedOverdueSentence(dir.Path(), today), u"");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{kDisputeFileName});
     EXPECT_EQ(dir.Read(kDisputeFileName), damaged);
 }
 } // namespace
+
+} // namespace tallivant::disputes

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::disputes {
+
+using namespace test_support;
+
 namespace {
 
 DisputeRecord Item(std::u16string account, DisputeKind kind, std::u16string reason) {
@@ -508,3 +512,5 @@ TEST(DisputeLetterTest, EachBureauOfTheBureausPageIsAddressedWhereItTakesDispute
     }
 }
 } // namespace
+
+} // namespace tallivant::disputes

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::disputes {
+
+using namespace test_support;
+
 namespace {
 
-const CalendarDate kToday = {2026, 3, 10};
+const CalendarDate kListToday = {2026, 3, 10};
 
 DisputeRecord Dispute(std::u16string recipient, DisputeStatus status,
                       std::optional<CalendarDate> sent, DisputeKind kind = DisputeKind::Other,
@@ -31,7 +35,7 @@ TEST(DisputeListTest, CellTextsWithTheNoticesOfTheDay) {
                                        DisputeKind::Inquiry, {{2024, 1, 2}});
     std::vector<std::u16string> cells;
     for (std::size_t column = 0; column < kDisputeColumnCount; ++column) {
-        cells.push_back(DisputeCellText(both, column, kToday));
+        cells.push_back(DisputeCellText(both, column, kListToday));
     }
     EXPECT_EQ(cells,
               (std::vector<std::u16string>{u"Equifax", u"Card Equifax", u"A-Equifax", u"Inquiry",
@@ -39,11 +43,11 @@ TEST(DisputeListTest, CellTextsWithTheNoticesOfTheDay) {
                                            u"2026-01-02", u"overdue; past its reporting period"}));
     EXPECT_EQ(DisputeHeadings().size(), std::size_t{kDisputeColumnCount});
     EXPECT_EQ(DisputeCellText(Dispute(u"x", DisputeStatus::Sent, {{2026, 3, 1}}),
-                              DisputeColumn::Notice, kToday),
+                              DisputeColumn::Notice, kListToday),
               u"");
     EXPECT_EQ(DisputeCellText(Dispute(u"x", DisputeStatus::Deleted, {{2026, 1, 1}},
                                       DisputeKind::Inquiry, {{2020, 1, 1}}),
-                              DisputeColumn::Notice, kToday),
+                              DisputeColumn::Notice, kListToday),
               u"");
 }
 
@@ -74,7 +78,7 @@ TEST(DisputeListTest, FilterAndOrderByAnyColumn) {
         {DisputeStatus::Frivolous, DisputeColumn::Recipient, true, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ShownDisputes(disputes, c.status, c.column, c.ascending, kToday), c.rows)
+        EXPECT_EQ(ShownDisputes(disputes, c.status, c.column, c.ascending, kListToday), c.rows)
             << c.column << " " << c.ascending;
     }
 }
@@ -100,7 +104,7 @@ TEST(DisputeListTest, ThePrintoutHoldsTheListWholeOnEveryPaper) {
     }
     for (const PrintedPaper& paper : kPrintedPapers) {
         SCOPED_TRACE(paper.name);
-        const PrintLayout layout = DisputePrintout(disputes, rows, std::nullopt, kToday,
+        const PrintLayout layout = DisputePrintout(disputes, rows, std::nullopt, kListToday,
                                                    paper.width, paper.depth, HalfCellWidth);
         EXPECT_GE(layout.pages.size(), 2u);
         EXPECT_EQ(PrintedBoxProblems(layout, paper.width, paper.depth, kFlowMargin, HalfCellWidth),
@@ -108,11 +112,11 @@ TEST(DisputeListTest, ThePrintoutHoldsTheListWholeOnEveryPaper) {
         const std::u16string words = LayoutWords(layout);
         std::vector<std::u16string> wanted = {u"Disputes", u"Printed 2026-03-10",
                                               u"Showing: All statuses",
-                                              OverdueSentence(disputes, kToday)};
+                                              OverdueSentence(disputes, kListToday)};
         wanted.insert(wanted.end(), DisputeHeadings().begin(), DisputeHeadings().end());
         for (std::size_t row : {std::size_t{0}, std::size_t{1}, rows.size() - 1}) {
             for (std::size_t column = 0; column < kDisputeColumnCount; ++column) {
-                wanted.push_back(DisputeCellText(disputes[row], column, kToday));
+                wanted.push_back(DisputeCellText(disputes[row], column, kListToday));
             }
         }
         for (const std::u16string& whole : wanted) {
@@ -121,8 +125,10 @@ TEST(DisputeListTest, ThePrintoutHoldsTheListWholeOnEveryPaper) {
         }
     }
     const PrintLayout sentOnly =
-        DisputePrintout(disputes, {1}, DisputeStatus::Sent, kToday, 1900, 2770, HalfCellWidth);
+        DisputePrintout(disputes, {1}, DisputeStatus::Sent, kListToday, 1900, 2770, HalfCellWidth);
     EXPECT_NE(LayoutWords(sentOnly).find(u"Showing: Sent"), std::u16string::npos);
 }
 
 } // namespace
+
+} // namespace tallivant::disputes

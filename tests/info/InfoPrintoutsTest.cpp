@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::info {
+
+using namespace test_support;
+
 namespace {
 struct Row {
     int x;
@@ -163,3 +167,5 @@ TEST(InfoPrintouts, EachPrintsItsFixedLinesOnOnePageInTheBodyFont) {
         EXPECT_EQ(device.currentFont(), PrintRecorder::initialFont());
     }
 }
+
+} // namespace tallivant::info

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::info {
+
+using namespace test_support;
+
 namespace {
 std::vector<std::u16string> splitLines(const std::u16string& text) {
     std::vector<std::u16string> lines(1);
@@ -57,3 +61,5 @@ TEST(Addresses, HostNamesOpenWithTheHttpSchemeInFront) {
     EXPECT_EQ(Addresses::HttpAddressOf(Addresses::kEquifaxSite), u"http://www.equifax.com");
     EXPECT_EQ(Addresses::HttpAddressOf(Addresses::kTransUnionSite), u"http://www.transunion.com");
 }
+
+} // namespace tallivant::info

@@ -8,6 +8,10 @@
 
 #include <string_view>
 
+namespace tallivant::inquiries {
+
+using namespace test_support;
+
 CInquiryEntryDialog::CInquiryEntryDialog(InquiryRecord* record, QWidget* parent)
     : Dialog(InquiryEntryTemplate(), parent), record_(record) {}
 
@@ -38,3 +42,5 @@ void CInquiryEntryDialog::OnOK() {
                 listSelection(InquiryId::Kind), itemText(InquiryId::Note)};
     EndDialog(IDOK);
 }
+
+} // namespace tallivant::inquiries

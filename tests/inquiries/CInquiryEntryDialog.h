@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/Dialog.h"
 #include "tests/inquiries/InquiryLog.h"
+
+namespace tallivant::inquiries {
+
+using namespace test_support;
 
 // One inquiry typed or changed: shows the record and fills it on OK.
 class CInquiryEntryDialog : public Dialog {
@@ -16,3 +21,5 @@ protected:
 private:
     InquiryRecord* record_;
 };
+
+} // namespace tallivant::inquiries

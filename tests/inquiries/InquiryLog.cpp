@@ -7,6 +7,10 @@
 
 #include <cstdio>
 
+namespace tallivant::inquiries {
+
+using namespace test_support;
+
 namespace {
 enum InquiryColumn : std::size_t {
     kInquiryDate,
@@ -95,3 +99,5 @@ const LogDescription<InquiryRecord>& InquiryLogDescription() {
                                                             &SetAsideInquiries};
     return kDescription;
 }
+
+} // namespace tallivant::inquiries

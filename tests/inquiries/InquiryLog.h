@@ -2,10 +2,15 @@
 
 #include "common/logic/LogDescription.h"
 #include "common/logic/RecordFile.h"
+#include "core/Namespaces.h"
 
 #include <cstdint>
 #include <string>
 #include <tuple>
+
+namespace tallivant::inquiries {
+
+using namespace test_support;
 
 // One lender's look at the user's credit report.
 struct InquiryRecord {
@@ -30,3 +35,5 @@ using InquiryFile = RecordFile<InquiryFileFormat>;
 // The columns (Date, Lender, Bureau, Kind, Note), and the table with its import.
 const LogTable<InquiryRecord>& InquiryTable();
 const LogDescription<InquiryRecord>& InquiryLogDescription();
+
+} // namespace tallivant::inquiries

@@ -13,6 +13,10 @@
 #include <fstream>
 #include <iterator>
 
+namespace tallivant::inquiries {
+
+using namespace test_support;
+
 namespace {
 
 // The newest first at start: the one hook this log needs.
@@ -89,3 +93,5 @@ TEST_F(InquiryPageTest, ShowsAddsSavesExportsAndImportsThroughTheSharedPage) {
 }
 
 } // namespace
+
+} // namespace tallivant::inquiries

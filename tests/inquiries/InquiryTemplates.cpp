@@ -3,6 +3,10 @@
 #include "common/ChildPageTemplate.h"
 #include "platform/logic/ControlRows.h"
 
+namespace tallivant::inquiries {
+
+using namespace test_support;
+
 using namespace ControlFlag;
 using namespace Rows;
 
@@ -39,3 +43,5 @@ const DialogTemplate& InquiryEntryTemplate() {
          Edit(InquiryId::Note, {60, 70, 180, 12}, Border | TabStop | AutoHScroll)}};
     return entry;
 }
+
+} // namespace tallivant::inquiries

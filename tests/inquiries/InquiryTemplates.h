@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
+
+namespace tallivant::inquiries {
+
+using namespace test_support;
 
 namespace InquiryId {
 enum : int { OK = 1, Cancel, Back = 1000, Add, Edit, Delete, Print, Export, Import, List };
@@ -11,3 +16,5 @@ enum : int { Date = 1100, Lender, Bureau, Kind, Note };
 const DialogTemplate& InquiryPageTemplate();
 // The entry dialog: date, lender, bureau, hard or soft, note.
 const DialogTemplate& InquiryEntryTemplate();
+
+} // namespace tallivant::inquiries

@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace tallivant::monitor {
+
+using namespace test_support;
+
 namespace {
 
 class LastCheckedTest : public testing::Test {
@@ -81,3 +85,5 @@ TEST_F(LastCheckedTest, ThePageLineAndTheTextNameEveryBureau) {
 }
 
 } // namespace
+
+} // namespace tallivant::monitor

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+namespace tallivant::monitor {
+
+using namespace test_support;
+
 namespace {
 
 BureauSeries Series(std::int32_t bureau, std::vector<std::int32_t> scores) {
@@ -65,3 +69,5 @@ TEST(ScoreBandsTest, TheWordsNameTheBandsTheGoalAndEachBureausWayToIt) {
 }
 
 } // namespace
+
+} // namespace tallivant::monitor

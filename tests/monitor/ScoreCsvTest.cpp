@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::monitor {
+
+using namespace test_support;
+
 namespace {
 
 SystemTime Date(int year, int month, int weekday, int day, int hour, int minute, int second) {
@@ -185,3 +189,5 @@ TEST(ScoreCsvTest, TextThatLooksLikeAFormulaIsExportedAsTextAndImportedBack) {
 }
 
 } // namespace
+
+} // namespace tallivant::monitor

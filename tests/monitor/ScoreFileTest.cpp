@@ -10,6 +10,10 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace tallivant::monitor {
+
+using namespace test_support;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -228,3 +232,5 @@ TEST_F(ScoreFileTest, AReadOnlyFileIsNotReplaced) {
 }
 
 } // namespace
+
+} // namespace tallivant::monitor

@@ -9,6 +9,10 @@
 #include <map>
 #include <optional>
 
+namespace tallivant::monitor {
+
+using namespace test_support;
+
 namespace {
 constexpr std::int64_t kDay = 24 * 60 * 60;
 
@@ -153,3 +157,5 @@ TEST_F(ScoreHistoryPrintoutTest, AnEmptyHistoryPrintsItsSentenceAlone) {
     EXPECT_EQ(layout.pages[0].texts[1].text, kNoScoreHistory);
 }
 } // namespace
+
+} // namespace tallivant::monitor

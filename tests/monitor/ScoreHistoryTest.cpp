@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace tallivant::monitor {
+
+using namespace test_support;
+
 namespace {
 
 class ScoreHistoryTest : public testing::Test {
@@ -68,3 +72,5 @@ TEST_F(ScoreHistoryTest, TheTextSaysWhatTheChartShows) {
 }
 
 } // namespace
+
+} // namespace tallivant::monitor

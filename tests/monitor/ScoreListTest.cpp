@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::monitor {
+
+using namespace test_support;
+
 namespace {
 
 SystemTime Date(int year, int month, int day, int hour = 0) {
@@ -140,3 +144,5 @@ TEST_F(ScoreFilterTest, RowMapsBackToTheRecordItShows) {
 }
 
 } // namespace
+
+} // namespace tallivant::monitor

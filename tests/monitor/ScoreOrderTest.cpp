@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::monitor {
+
+using namespace test_support;
+
 namespace {
 
 constexpr std::int32_t kEquifax = 0;
@@ -20,8 +24,8 @@ constexpr std::int32_t kExperian = 1;
 constexpr std::int32_t kTransUnion = 2;
 constexpr std::int32_t kFico = 3;
 
-ScoreRecord Reading(std::int32_t bureau, SystemTime date, std::int32_t score,
-                    std::u16string name = u"", std::int32_t progress = 0) {
+ScoreRecord OrderedReading(std::int32_t bureau, SystemTime date, std::int32_t score,
+                           std::u16string name = u"", std::int32_t progress = 0) {
     ScoreRecord record;
     record.bureau = bureau;
     record.date = date;
@@ -83,35 +87,44 @@ TEST_F(ScoreOrderTest, ProgressAgainstTheLatestEarlierReadingOfTheSameBureau) {
     };
     const Case cases[] = {
         {"rise and fall, wherever the records stand; another bureau starts at 0",
-         {Reading(kEquifax, Day(2008, 9, 1), 620), Reading(kFico, Day(2008, 7, 1), 700),
-          Reading(kEquifax, Day(2008, 3, 1), 600), Reading(kEquifax, Day(2008, 6, 1), 640)},
+         {OrderedReading(kEquifax, Day(2008, 9, 1), 620),
+          OrderedReading(kFico, Day(2008, 7, 1), 700),
+          OrderedReading(kEquifax, Day(2008, 3, 1), 600),
+          OrderedReading(kEquifax, Day(2008, 6, 1), 640)},
          {-20, 0, 0, 40}},
         {"two readings of one day are ordered by the time of day",
-         {Reading(kEquifax, Day(2008, 5, 3, 17), 660), Reading(kEquifax, Day(2008, 5, 3, 9), 650)},
+         {OrderedReading(kEquifax, Day(2008, 5, 3, 17), 660),
+          OrderedReading(kEquifax, Day(2008, 5, 3, 9), 650)},
          {10, 0}},
         {"equal dates: the first in collection order is the previous reading, and they do not "
          "count against each other",
-         {Reading(kExperian, Day(2008, 1, 1), 500), Reading(kExperian, Day(2008, 1, 1), 550),
-          Reading(kExperian, Day(2008, 2, 1), 600), Reading(kExperian, Day(2007, 1, 1), 450)},
+         {OrderedReading(kExperian, Day(2008, 1, 1), 500),
+          OrderedReading(kExperian, Day(2008, 1, 1), 550),
+          OrderedReading(kExperian, Day(2008, 2, 1), 600),
+          OrderedReading(kExperian, Day(2007, 1, 1), 450)},
          {50, 100, 100, 0}},
         {"no date or a year before 1900 is never a previous reading, and has no progress",
-         {Reading(kFico, Day(0, 0, 0), 800), Reading(kFico, Day(1899, 12, 31), 850),
-          Reading(kFico, Day(2008, 4, 1), 700), Reading(kFico, Day(2008, 5, 1), 720)},
+         {OrderedReading(kFico, Day(0, 0, 0), 800), OrderedReading(kFico, Day(1899, 12, 31), 850),
+          OrderedReading(kFico, Day(2008, 4, 1), 700), OrderedReading(kFico, Day(2008, 5, 1), 720)},
          {0, 0, 0, 20}},
         {"a date before 1970 has a value below 0, so it counts as no date either",
-         {Reading(kTransUnion, Day(1965, 1, 1), 500), Reading(kTransUnion, Day(2008, 1, 1), 600),
-          Reading(kTransUnion, Day(1969, 6, 1), 550)},
+         {OrderedReading(kTransUnion, Day(1965, 1, 1), 500),
+          OrderedReading(kTransUnion, Day(2008, 1, 1), 600),
+          OrderedReading(kTransUnion, Day(1969, 6, 1), 550)},
          {0, 0, 0}},
         {"a date after 3000 is simply the latest",
-         {Reading(kTransUnion, Day(3500, 1, 1), 900), Reading(kTransUnion, Day(2008, 1, 1), 600)},
+         {OrderedReading(kTransUnion, Day(3500, 1, 1), 900),
+          OrderedReading(kTransUnion, Day(2008, 1, 1), 600)},
          {300, 0}},
         {"an unknown bureau keeps its progress and is nobody's previous reading",
-         {Reading(7, Day(2008, 1, 1), 300, u"", 123), Reading(-1, Day(2008, 2, 1), 400, u"", -5),
-          Reading(kEquifax, Day(2008, 3, 1), 700)},
+         {OrderedReading(7, Day(2008, 1, 1), 300, u"", 123),
+          OrderedReading(-1, Day(2008, 2, 1), 400, u"", -5),
+          OrderedReading(kEquifax, Day(2008, 3, 1), 700)},
          {123, -5, 0}},
         {"differences wrap in 32 bits as the stored numbers do",
-         {Reading(kEquifax, Day(2008, 1, 1), INT_MIN), Reading(kEquifax, Day(2008, 2, 1), INT_MAX),
-          Reading(kEquifax, Day(2008, 3, 1), INT_MIN)},
+         {OrderedReading(kEquifax, Day(2008, 1, 1), INT_MIN),
+          OrderedReading(kEquifax, Day(2008, 2, 1), INT_MAX),
+          OrderedReading(kEquifax, Day(2008, 3, 1), INT_MIN)},
          {0, -1, 1}},
     };
     for (const Case& c : cases) {
@@ -122,11 +135,11 @@ TEST_F(ScoreOrderTest, ProgressAgainstTheLatestEarlierReadingOfTheSameBureau) {
 }
 
 TEST_F(ScoreOrderTest, AnEarlierEntryBecomesTheFirstReading) {
-    ScoreCollection scores = {Reading(kEquifax, Day(2008, 3, 1), 600),
-                              Reading(kEquifax, Day(2008, 6, 1), 640)};
+    ScoreCollection scores = {OrderedReading(kEquifax, Day(2008, 3, 1), 600),
+                              OrderedReading(kEquifax, Day(2008, 6, 1), 640)};
     UpdateProgress(scores);
     ASSERT_EQ(Progresses(scores), (std::vector<std::int32_t>{0, 40}));
-    scores.push_back(Reading(kEquifax, Day(2008, 1, 1), 580));
+    scores.push_back(OrderedReading(kEquifax, Day(2008, 1, 1), 580));
     UpdateProgress(scores);
     EXPECT_EQ(Progresses(scores), (std::vector<std::int32_t>{20, 40, 0}));
 }
@@ -135,9 +148,9 @@ TEST_F(ScoreOrderTest, AnEarlierEntryBecomesTheFirstReading) {
 // instant, so it comes before 01:45 standard time although 01:30 would be
 // later had the clock meant the second pass.
 TEST_F(ScoreOrderTest, RepeatedHourIsReadAsItsFirstPass) {
-    ScoreCollection scores = {Reading(kEquifax, Day(2008, 11, 2, 1, 30), 650),
-                              Reading(kEquifax, Day(2008, 11, 2, 0, 59), 600),
-                              Reading(kEquifax, Day(2008, 11, 2, 1, 45), 700)};
+    ScoreCollection scores = {OrderedReading(kEquifax, Day(2008, 11, 2, 1, 30), 650),
+                              OrderedReading(kEquifax, Day(2008, 11, 2, 0, 59), 600),
+                              OrderedReading(kEquifax, Day(2008, 11, 2, 1, 45), 700)};
     UpdateProgress(scores);
     EXPECT_EQ(Progresses(scores), (std::vector<std::int32_t>{50, 0, 50}));
 }
@@ -154,55 +167,58 @@ TEST_F(ScoreOrderTest, SortByEachColumn) {
     };
     const Case cases[] = {
         {"date ascending, to the second; no date first",
-         {Reading(0, Day(2008, 5, 3, 17), 0, u"evening"),
-          Reading(0, Day(2008, 5, 3, 9), 0, u"morning"), Reading(0, Day(0, 0, 0), 0, u"none"),
-          Reading(0, Day(2007, 12, 31), 0, u"old")},
+         {OrderedReading(0, Day(2008, 5, 3, 17), 0, u"evening"),
+          OrderedReading(0, Day(2008, 5, 3, 9), 0, u"morning"),
+          OrderedReading(0, Day(0, 0, 0), 0, u"none"),
+          OrderedReading(0, Day(2007, 12, 31), 0, u"old")},
          kScoreDateColumn,
          false,
          {u"none", u"old", u"morning", u"evening"}},
         {"date descending; equal dates keep their order",
-         {Reading(0, Day(2008, 1, 1), 0, u"a"), Reading(1, Day(2009, 1, 1), 0, u"b"),
-          Reading(2, Day(2008, 1, 1), 0, u"c")},
+         {OrderedReading(0, Day(2008, 1, 1), 0, u"a"), OrderedReading(1, Day(2009, 1, 1), 0, u"b"),
+          OrderedReading(2, Day(2008, 1, 1), 0, u"c")},
          kScoreDateColumn,
          true,
          {u"b", u"a", u"c"}},
         {"name by code unit: capitals before small letters, a prefix first",
-         {Reading(0, {}, 0, u"b"), Reading(0, {}, 0, u"ab"), Reading(0, {}, 0, u"a"),
-          Reading(0, {}, 0, u"Z"), Reading(0, {}, 0, u"")},
+         {OrderedReading(0, {}, 0, u"b"), OrderedReading(0, {}, 0, u"ab"),
+          OrderedReading(0, {}, 0, u"a"), OrderedReading(0, {}, 0, u"Z"),
+          OrderedReading(0, {}, 0, u"")},
          kScoreNameColumn,
          false,
          {u"", u"Z", u"a", u"ab", u"b"}},
         {"name by unsigned code unit: a surrogate pair below U+FF21, both above ASCII",
-         {Reading(0, {}, 0, u"\xFF21"), Reading(0, {}, 0, u"\xD83D\xDE00"),
-          Reading(0, {}, 0, u"z")},
+         {OrderedReading(0, {}, 0, u"\xFF21"), OrderedReading(0, {}, 0, u"\xD83D\xDE00"),
+          OrderedReading(0, {}, 0, u"z")},
          kScoreNameColumn,
          false,
          {u"z", u"\xD83D\xDE00", u"\xFF21"}},
         {"bureau in the filter's order, unknown numbers after FICO",
-         {Reading(7, {}, 0, u"7"), Reading(kFico, {}, 0, u"FICO"), Reading(-1, {}, 0, u"-1"),
-          Reading(kTransUnion, {}, 0, u"TU"), Reading(kEquifax, {}, 0, u"EQ"),
-          Reading(kExperian, {}, 0, u"EX")},
+         {OrderedReading(7, {}, 0, u"7"), OrderedReading(kFico, {}, 0, u"FICO"),
+          OrderedReading(-1, {}, 0, u"-1"), OrderedReading(kTransUnion, {}, 0, u"TU"),
+          OrderedReading(kEquifax, {}, 0, u"EQ"), OrderedReading(kExperian, {}, 0, u"EX")},
          kScoreBureauColumn,
          false,
          {u"EQ", u"EX", u"TU", u"FICO", u"-1", u"7"}},
         {"bureau descending puts unknown numbers first",
-         {Reading(kEquifax, {}, 0, u"EQ"), Reading(9, {}, 0, u"9"), Reading(kFico, {}, 0, u"FICO")},
+         {OrderedReading(kEquifax, {}, 0, u"EQ"), OrderedReading(9, {}, 0, u"9"),
+          OrderedReading(kFico, {}, 0, u"FICO")},
          kScoreBureauColumn,
          true,
          {u"9", u"FICO", u"EQ"}},
         {"score as signed numbers",
-         {Reading(0, {}, 700, u"700"), Reading(0, {}, INT_MIN, u"min"),
-          Reading(0, {}, 300, u"300")},
+         {OrderedReading(0, {}, 700, u"700"), OrderedReading(0, {}, INT_MIN, u"min"),
+          OrderedReading(0, {}, 300, u"300")},
          kScoreScoreColumn,
          false,
          {u"min", u"300", u"700"}},
         {"unknown columns move nothing",
-         {Reading(0, {}, 2, u"b"), Reading(0, {}, 1, u"a")},
+         {OrderedReading(0, {}, 2, u"b"), OrderedReading(0, {}, 1, u"a")},
          6,
          false,
          {u"b", u"a"}},
         {"a negative column moves nothing",
-         {Reading(0, {}, 2, u"b"), Reading(0, {}, 1, u"a")},
+         {OrderedReading(0, {}, 2, u"b"), OrderedReading(0, {}, 1, u"a")},
          -1,
          true,
          {u"b", u"a"}},
@@ -215,8 +231,8 @@ TEST_F(ScoreOrderTest, SortByEachColumn) {
 }
 
 TEST_F(ScoreOrderTest, NotesSortLikeNames) {
-    ScoreCollection scores = {Reading(0, {}, 0, u"1"), Reading(0, {}, 0, u"2"),
-                              Reading(0, {}, 0, u"3")};
+    ScoreCollection scores = {OrderedReading(0, {}, 0, u"1"), OrderedReading(0, {}, 0, u"2"),
+                              OrderedReading(0, {}, 0, u"3")};
     scores[0].notes = u"b";
     scores[1].notes = u"B";
     scores[2].notes = u"b";
@@ -225,16 +241,18 @@ TEST_F(ScoreOrderTest, NotesSortLikeNames) {
 }
 
 TEST_F(ScoreOrderTest, ProgressSortKeepsTheScoreOrderAmongEqualProgress) {
-    ScoreCollection scores = {Reading(0, {}, 640, u"a", 10), Reading(1, {}, 600, u"b", 0),
-                              Reading(2, {}, 720, u"c", 10), Reading(3, {}, 500, u"d", 0)};
+    ScoreCollection scores = {
+        OrderedReading(0, {}, 640, u"a", 10), OrderedReading(1, {}, 600, u"b", 0),
+        OrderedReading(2, {}, 720, u"c", 10), OrderedReading(3, {}, 500, u"d", 0)};
     SortScores(scores, kScoreScoreColumn, false);
     SortScores(scores, kScoreProgressColumn, false);
     EXPECT_EQ(Names(scores), (std::vector<std::u16string>{u"d", u"b", u"a", u"c"}));
 }
 
 TEST_F(ScoreOrderTest, AnEditedEntryMovesToTheEndOfItsBureauGroup) {
-    ScoreCollection scores = {Reading(kEquifax, {}, 0, u"eq"), Reading(kTransUnion, {}, 0, u"tu1"),
-                              Reading(kTransUnion, {}, 0, u"tu2"), Reading(kFico, {}, 0, u"fico")};
+    ScoreCollection scores = {
+        OrderedReading(kEquifax, {}, 0, u"eq"), OrderedReading(kTransUnion, {}, 0, u"tu1"),
+        OrderedReading(kTransUnion, {}, 0, u"tu2"), OrderedReading(kFico, {}, 0, u"fico")};
     ScoreRecord edited = scores[1];
     scores.erase(scores.begin() + 1);
     scores.push_back(edited);
@@ -395,3 +413,5 @@ TEST_F(ScoreOrderTest, SameResultsAsThePlainAlgorithms) {
 }
 
 } // namespace
+
+} // namespace tallivant::monitor

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::monitor {
+
+using namespace test_support;
+
 namespace {
 
 // Small logs full of equal keys: few dates (one of them no date at all), few
@@ -125,3 +129,5 @@ TEST_F(ScorePlacementTest, AChangeLeavesWhatAWholeSortLeavesAndItsStepsLeadThere
         }
     }
 }
+
+} // namespace tallivant::monitor

@@ -9,13 +9,17 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::plan {
+
+using namespace test_support;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
 const PlanSettings kPlan = {12500, {{u"Visa", u"4111", 1999, 2500}}};
 
-Bytes BytesOf(const std::string& text) {
+Bytes PlanBytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
@@ -35,31 +39,31 @@ TEST(CreditorPlanFileTest, MissingNotAPlanAndUnreadableFilesLoadAndSaveEachTheir
     const std::vector<DamagedFileCase> cases = {
         {"missing", std::nullopt, FaultyFileSystem::Step::None, u"", true, {"creditor-plan.json"}},
         {"not a plan",
-         BytesOf("[1, 2, 3]"),
+         PlanBytesOf("[1, 2, 3]"),
          FaultyFileSystem::Step::None,
          notAPlan(u"the file holds no object of settings"),
          true,
          {"creditor-plan.json", "creditor-plan.json.damaged-1"}},
         {"a later version",
-         BytesOf(R"({"version":3,"budgetCents":0,"creditors":[]})"),
+         PlanBytesOf(R"({"version":3,"budgetCents":0,"creditors":[]})"),
          FaultyFileSystem::Step::None,
          notAPlan(u"\"version\" is 3, a later version than this program reads"),
          true,
          {"creditor-plan.json", "creditor-plan.json.damaged-1"}},
         {"text after the plan",
-         BytesOf(good + " {}"),
+         PlanBytesOf(good + " {}"),
          FaultyFileSystem::Step::None,
          notAPlan(u"no JSON text at line " + line + u", column 2"),
          true,
          {"creditor-plan.json", "creditor-plan.json.damaged-1"}},
         {"a zero byte and more after the plan",
-         BytesOf(good + std::string(1, '\0') + "lost"),
+         PlanBytesOf(good + std::string(1, '\0') + "lost"),
          FaultyFileSystem::Step::None,
          notAPlan(u"a zero byte at line " + line + u", column 1"),
          true,
          {"creditor-plan.json", "creditor-plan.json.damaged-1"}},
         {"unreadable",
-         BytesOf(good),
+         PlanBytesOf(good),
          FaultyFileSystem::Step::Read,
          u"A hardware I/O error was reported while accessing creditor-plan.json.",
          false,
@@ -76,10 +80,10 @@ TEST(CreditorPlanFileTest, MissingNotAPlanAndUnreadableFilesLoadAndSaveEachTheir
         };
         return DamagedFileSteps{load, [file] { return file->Save(kPlan).saved; }};
     };
-    RunDamagedFileCases(kPlanFileName, cases, BytesOf(good), open);
+    RunDamagedFileCases(kPlanFileName, cases, PlanBytesOf(good), open);
 
     TempDirectory dir;
-    dir.Write(kPlanFileName, BytesOf(good + "\n"));
+    dir.Write(kPlanFileName, PlanBytesOf(good + "\n"));
     CreditorPlanFile file(dir.Path());
     PlanSettings settings;
     EXPECT_EQ(file.Load(settings).error, u"");
@@ -87,3 +91,5 @@ TEST(CreditorPlanFileTest, MissingNotAPlanAndUnreadableFilesLoadAndSaveEachTheir
 }
 
 } // namespace
+
+} // namespace tallivant::plan

@@ -7,6 +7,10 @@
 #include <limits>
 #include <vector>
 
+namespace tallivant::plan {
+
+using namespace test_support;
+
 namespace {
 
 PlanDebt Debt(std::u16string name, std::int64_t cents, std::int64_t rate, std::int64_t minimum) {
@@ -199,3 +203,5 @@ TEST(DebtPlanTest, CentsAreShownAsDollars) {
 }
 
 } // namespace
+
+} // namespace tallivant::plan

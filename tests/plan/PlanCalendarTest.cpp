@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+namespace tallivant::plan {
+
+using namespace test_support;
+
 namespace {
 
 TEST(PlanCalendarTest, MonthsAreCountedNamedAndKept) {
@@ -48,3 +52,5 @@ TEST(PlanCalendarTest, TypedMonthsInTheirUsualForms) {
 }
 
 } // namespace
+
+} // namespace tallivant::plan

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::plan {
+
+using namespace test_support;
+
 namespace {
 
 // Terms told apart by their rate alone.
@@ -194,3 +198,5 @@ TEST(PlanMatchingTest, TermsTypedAreKeptInPlaceWithEveryOtherKeyAndNoneIsLost) {
 }
 
 } // namespace
+
+} // namespace tallivant::plan

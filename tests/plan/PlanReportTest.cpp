@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::plan {
+
+using namespace test_support;
+
 namespace {
 
 std::u16string Number(int value) {
@@ -255,3 +259,5 @@ TEST(PlanReportTest, ARefusedCellIsNamedByItsBoxAndRow) {
 }
 
 } // namespace
+
+} // namespace tallivant::plan

@@ -14,20 +14,28 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::plan {
+
+using namespace test_support;
+
 namespace {
 
 // No interest. A: $100, B: $300, $10 minimums, a $50 budget from March 2027;
 // $150 once in April and $5 every month from May.
-const std::vector<PlanDebt> kDebts = {{u"A", u"", 10000, 0, 1000}, {u"B", u"", 30000, 0, 1000}};
-const int kMarch = CalendarMonth(2027, 3);
-const PlanBudget kBudget(5000, kMarch, {{kMarch + 1, 15000, false}, {kMarch + 2, 500, true}});
+const std::vector<PlanDebt> kScheduleDebts = {{u"A", u"", 10000, 0, 1000},
+                                              {u"B", u"", 30000, 0, 1000}};
+const int kScheduleMarch = CalendarMonth(2027, 3);
+const PlanBudget kScheduleBudget(5000, kScheduleMarch,
+                                 {{kScheduleMarch + 1, 15000, false},
+                                  {kScheduleMarch + 2, 500, true}});
 
 TEST(PlanScheduleTest, EachMonthShowsEveryPaymentAndBalanceAndTheirTotals) {
-    const PlanOutcome outcome = RunPlan(kDebts, kBudget, PlanStrategy::Avalanche, true);
-    EXPECT_EQ(PlanScheduleHeadings(kDebts),
+    const PlanOutcome outcome =
+        RunPlan(kScheduleDebts, kScheduleBudget, PlanStrategy::Avalanche, true);
+    EXPECT_EQ(PlanScheduleHeadings(kScheduleDebts),
               (std::vector<std::u16string>{u"Month", u"A paid", u"A owed", u"B paid", u"B owed",
                                            u"Total paid", u"Total owed"}));
-    const auto rows = PlanScheduleRows(kDebts, outcome);
+    const auto rows = PlanScheduleRows(kScheduleDebts, outcome);
     ASSERT_EQ(rows.size(), 5u);
     // April: A's last $50, then $130 of the lump sum and the budget to B.
     EXPECT_EQ(rows[1],
@@ -37,19 +45,20 @@ TEST(PlanScheduleTest, EachMonthShowsEveryPaymentAndBalanceAndTheirTotals) {
                                                     u"$40.00", u"$0.00", u"$40.00", u"$0.00"}));
     // Every month's payments add up to the budget and the extras, or to what was left.
     std::int64_t paid = 0;
-    const std::size_t count = kDebts.size();
+    const std::size_t count = kScheduleDebts.size();
     for (std::size_t m = 0; m < rows.size(); ++m) {
         std::int64_t month = 0;
         for (std::size_t i = 0; i < count; ++i) {
             month += outcome.paidByMonth[m * count + i];
         }
-        EXPECT_EQ(month, std::min<std::int64_t>(5000 + kBudget.extraIn(static_cast<int>(m + 1)),
-                                                outcome.totalOwed[m]));
+        EXPECT_EQ(month,
+                  std::min<std::int64_t>(5000 + kScheduleBudget.extraIn(static_cast<int>(m + 1)),
+                                         outcome.totalOwed[m]));
         paid += month;
     }
     EXPECT_EQ(paid, 40000 + outcome.interestCents);
 
-    const std::string csv = PlanScheduleCsv(kDebts, outcome);
+    const std::string csv = PlanScheduleCsv(kScheduleDebts, outcome);
     EXPECT_NE(csv.find("Month,A paid,A owed,B paid,B owed,Total paid,Total owed\r\n"
                        "Month 1 (Mar 2027),40.00,60.00,10.00,290.00,50.00,350.00\r\n"
                        "Month 2 (Apr 2027),60.00,0.00,140.00,150.00,200.00,150.00\r\n"),
@@ -60,15 +69,16 @@ TEST(PlanScheduleTest, EachMonthShowsEveryPaymentAndBalanceAndTheirTotals) {
 // margins with no two texts over each other, and continues its columns in
 // groups that each repeat the month.
 TEST(PlanScheduleTest, APrintedScheduleSaysWhatItIsOfAndFitsEveryPaper) {
-    const std::vector<PlanDebt> one = {kDebts[1]};
+    const std::vector<PlanDebt> one = {kScheduleDebts[1]};
     EXPECT_FALSE(PlanScheduleIsWide(one));
-    EXPECT_TRUE(PlanScheduleIsWide(kDebts));
+    EXPECT_TRUE(PlanScheduleIsWide(kScheduleDebts));
     // Five debts with long names over 40 months: 12 amount columns.
     std::vector<PlanDebt> five;
     for (char16_t c = u'A'; c <= u'E'; ++c) {
         five.push_back({u"Department store card " + std::u16string(1, c), u"", 20000, 0, 500});
     }
-    const PlanResults results = ComputePlan(five, PlanBudget(2500, kMarch), PlanStrategy::Snowball);
+    const PlanResults results =
+        ComputePlan(five, PlanBudget(2500, kScheduleMarch), PlanStrategy::Snowball);
     ASSERT_EQ(results.snowball.months, 40);
     const std::vector<std::u16string> rows = PlanScheduleRows(five, results.snowball).back();
     for (const PrintedPaper& paper : kPrintedPapers) {
@@ -191,7 +201,7 @@ TEST(PlanScheduleTest, TheCalendarFileIsValidICalendarWithAnEventForEachDebtAndT
         u"\u00e9t\u00e9 \u00e9t\u00e9 \u00e9t\u00e9 \u00e9t\u00e9 \u00e9t\u00e9";
     const std::vector<PlanDebt> debts = {
         {longName, u"", 10000, 0, 1000}, {u"B", u"", 30000, 0, 1000}, {u"Nothing", u"", 0, 0, 0}};
-    const PlanOutcome outcome = RunPlan(debts, kBudget, PlanStrategy::Avalanche);
+    const PlanOutcome outcome = RunPlan(debts, kScheduleBudget, PlanStrategy::Avalanche);
     // 2027-01-02 03:04:05 UTC.
     const std::string ics = PlanCalendarIcs(debts, outcome, u"Avalanche", 1798859045);
     std::string problem;
@@ -234,3 +244,5 @@ TEST(PlanScheduleTest, TheCalendarFileIsValidICalendarWithAnEventForEachDebtAndT
 }
 
 } // namespace
+
+} // namespace tallivant::plan

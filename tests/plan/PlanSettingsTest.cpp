@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+namespace tallivant::plan {
+
+using namespace test_support;
+
 namespace {
 
 TEST(PlanSettingsTest, JsonRoundTripKeepsEveryCharacterAndCent) {
@@ -345,3 +349,5 @@ TEST(PlanSettingsTest, APlanFileLargerThanAPlanCanBeIsNotReadAndSaysSo) {
 }
 
 } // namespace
+
+} // namespace tallivant::plan

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+namespace tallivant::platform {
+
+using namespace test_support;
+
 TEST(DialogUnits, ConvertWithTheDialogFontBaseUnits) {
     const struct {
         int units;
@@ -40,3 +44,5 @@ TEST(MulDiv, RoundsHalvesAwayFromZeroAndRejectsZeroDivisor) {
     EXPECT_EQ(MulDiv(1, 1, 0), -1);
     EXPECT_EQ(MulDiv(0x7FFFFFFF, 2, 2), 0x7FFFFFFF);
 }
+
+} // namespace tallivant::platform

@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace tallivant::platform {
+
+using namespace test_support;
+
 using namespace Rows;
 using ControlFlag::AlignRight;
 using ControlFlag::CenterVertically;
@@ -107,3 +111,5 @@ TEST(InputLabelsTest, PlacesAndFallbacks) {
         EXPECT_EQ(found.label, c.label) << c.what;
     }
 }
+
+} // namespace tallivant::platform

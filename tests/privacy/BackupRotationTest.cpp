@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::privacy {
+
+using namespace test_support;
+
 namespace {
 
 struct KeptBackup {
@@ -120,3 +124,5 @@ TEST(BackupRotationTest, KeepsTheNewestTenAndTheFirstOfEachMonthForAYear) {
 }
 
 } // namespace
+
+} // namespace tallivant::privacy

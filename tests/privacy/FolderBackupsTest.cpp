@@ -23,6 +23,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::privacy {
+
+using namespace test_support;
+
 namespace {
 
 const std::vector<std::string> kBackedUpNames = {"monitor.sav",        "creditor.sav",
@@ -283,7 +287,8 @@ TEST_F(FolderBackupsTest, EachTriggerMakesExactlyOneBackup) {
     const std::vector<std::pair<std::string, std::function<void()>>> steps = {
         {"the day's first change", change},
         {"another change that day", change},
-        {"an import in another folder", [] { FolderChanges::Before(std::string(), FolderChanges::Change::Import); }},
+        {"an import in another folder",
+         [] { FolderChanges::Before(std::string(), FolderChanges::Change::Import); }},
         {"the first change the next day",
          [&] {
              clock_.now += kOneDay;
@@ -380,3 +385,5 @@ TEST_F(FolderBackupsTest, ABackupKilledAtAnyStepLeavesNoHalfEntryAndLosesNothing
 }
 
 } // namespace
+
+} // namespace tallivant::privacy

@@ -19,6 +19,10 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace tallivant::privacy {
+
+using namespace test_support;
+
 namespace {
 
 const std::vector<std::string> kProtectedNames = {"monitor.sav",        "creditor.sav",
@@ -361,3 +365,5 @@ TEST(FolderProtectionKillTest, KilledAtAnyStepAFolderOpensWithTheOldOrTheNewPass
 }
 
 } // namespace
+
+} // namespace tallivant::privacy

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::privacy {
+
+using namespace test_support;
+
 namespace {
 
 std::vector<std::uint8_t> CountingBytes(std::size_t size) {
@@ -107,3 +111,5 @@ TEST(SealedFileTest, SealingTheSameBytesTwiceGivesDifferentFiles) {
 }
 
 } // namespace
+
+} // namespace tallivant::privacy

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::progress {
+
+using namespace test_support;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -128,3 +132,5 @@ TEST(BalanceHistoryFileTest, AFullHistoryStopsGrowingAndSaysSoOnce) {
 }
 
 } // namespace
+
+} // namespace tallivant::progress

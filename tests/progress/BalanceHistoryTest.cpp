@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::progress {
+
+using namespace test_support;
+
 namespace {
 
 constexpr CalendarDate kMarch15 = {2026, 3, 15};
@@ -205,3 +209,5 @@ TEST(BalanceHistoryTest, JsonRoundTripKeepsUnknownKeysAndRefusesOtherText) {
 }
 
 } // namespace
+
+} // namespace tallivant::progress

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace tallivant::test_support {
+
 ChildProcess::ChildProcess(const std::function<void(int reportFd)>& body) {
     int fds[2];
     if (::pipe(fds) != 0) {
@@ -123,3 +125,5 @@ bool AddressSanitizerActive() {
     return false;
 #endif
 }
+
+} // namespace tallivant::test_support

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <chrono>
 #include <functional>
 #include <string>
+
+namespace tallivant::test_support {
 
 // What a forked child reported.
 struct ChildOutcome {
@@ -48,3 +52,5 @@ ChildOutcome RunInChild(const std::function<std::string()>& body,
 // Whether the tests run with the address sanitizer, under which limits on the
 // address space cannot be set.
 bool AddressSanitizerActive();
+
+} // namespace tallivant::test_support

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+namespace tallivant::test_support {
+
 void RunDamagedFileCases(std::string_view fileName, const std::vector<DamagedFileCase>& cases,
                          const std::vector<std::uint8_t>& savedBytes,
                          const DamagedFileOpener& open) {
@@ -33,3 +35,5 @@ void RunDamagedFileCases(std::string_view fileName, const std::vector<DamagedFil
         }
     }
 }
+
+} // namespace tallivant::test_support

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "tests/support/FaultyFileSystem.h"
 
 #include <cstdint>
@@ -9,7 +10,11 @@
 #include <string_view>
 #include <vector>
 
+namespace tallivant::core {
 class FileSystem;
+} // namespace tallivant::core
+
+namespace tallivant::test_support {
 
 // A file the program keeps as the logs are (damaged or later-version files
 // kept aside, unreadable ones left alone), put to one case: the bytes in place
@@ -40,3 +45,5 @@ using DamagedFileOpener = std::function<DamagedFileSteps(
 void RunDamagedFileCases(std::string_view fileName, const std::vector<DamagedFileCase>& cases,
                          const std::vector<std::uint8_t>& savedBytes,
                          const DamagedFileOpener& open);
+
+} // namespace tallivant::test_support

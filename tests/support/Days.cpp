@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tallivant::test_support {
+
 SystemTime Day(int year, int month, int day, int hour, int minute, int second) {
     SystemTime date;
     date.wYear = static_cast<std::uint16_t>(year);
@@ -12,3 +14,5 @@ SystemTime Day(int year, int month, int day, int hour, int minute, int second) {
     date.wSecond = static_cast<std::uint16_t>(second);
     return date;
 }
+
+} // namespace tallivant::test_support

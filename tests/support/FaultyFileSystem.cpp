@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fcntl.h>
 
+namespace tallivant::test_support {
+
 bool FaultyFileSystem::Fails(Step step) {
     if (step != failing || (once && failures > 0)) {
         return false;
@@ -111,3 +113,5 @@ int FaultyFileSystem::ReadLink(const std::string& path, std::string& target) {
     }
     return PosixFileSystem::ReadLink(path, target);
 }
+
+} // namespace tallivant::test_support

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "core/PosixFileSystem.h"
 
 #include <cstddef>
 #include <string>
+
+namespace tallivant::test_support {
 
 // The real file system with one chosen step made to fail, to walk a save through
 // every failure path without needing a full disk or a non-root user.
@@ -61,3 +64,5 @@ private:
     int writtenFd = -1;
     std::size_t writeBudget = 0;
 };
+
+} // namespace tallivant::test_support

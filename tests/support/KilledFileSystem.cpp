@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+namespace tallivant::test_support {
+
 ssize_t KilledFileSystem::Write(int fd, const void* buffer, std::size_t count) {
     if (Step()) {
         PosixFileSystem::Write(fd, buffer, count / 2);
@@ -35,3 +37,5 @@ void KilledFileSystem::KillAtStep() {
         std::raise(SIGKILL);
     }
 }
+
+} // namespace tallivant::test_support

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "core/PosixFileSystem.h"
 
 #include <string>
+
+namespace tallivant::test_support {
 
 // Ends the process as kill -9 would once a given number of the steps that
 // change the folder have been taken, the last write half done; with killAt
@@ -25,3 +28,5 @@ private:
     long killAt_;
     long steps_ = 0;
 };
+
+} // namespace tallivant::test_support

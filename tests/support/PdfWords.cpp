@@ -7,9 +7,9 @@
 
 #include <map>
 
-namespace {
-constexpr double kMillimetresPerPoint = 25.4 / 72.0;
-} // namespace
+namespace tallivant::test_support {
+
+namespace {} // namespace
 
 PdfWords::PdfWords(const QString& pdf) {
     QProcess pdftotext;
@@ -93,3 +93,5 @@ std::vector<std::string> PdfWords::boxProblems(const QRectF& printablePoints) co
     }
     return problems;
 }
+
+} // namespace tallivant::test_support

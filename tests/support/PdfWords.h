@@ -1,10 +1,17 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QRectF>
 #include <QString>
 
 #include <string>
 #include <vector>
+
+namespace tallivant::test_support {
+
+// A PDF measures in points, 72 to the inch.
+inline constexpr double kMillimetresPerPoint = 25.4 / 72.0;
 
 // One printed word as pdftotext places it. Pages count from 1.
 struct PdfWord {
@@ -39,3 +46,5 @@ public:
 private:
     std::vector<PdfWord> words_;
 };
+
+} // namespace tallivant::test_support

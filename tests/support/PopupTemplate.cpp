@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace tallivant::test_support {
+
 DialogTemplate PopupTemplate(int id, int cx, int cy, std::vector<ControlTemplate> controls) {
     DialogTemplate dialog;
     dialog.id = id;
@@ -11,3 +13,5 @@ DialogTemplate PopupTemplate(int id, int cx, int cy, std::vector<ControlTemplate
     dialog.controls = std::move(controls);
     return dialog;
 }
+
+} // namespace tallivant::test_support

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tallivant::test_support {
+
 namespace {
 int halfCellPerCharacter(std::u16string_view text, const FontDescription& font) {
     const int height = font.height > 0 ? font.height : 35;
@@ -95,3 +97,5 @@ std::vector<PrintCall> PrintRecorder::callsOf(PrintCallKind kind) const {
                  [kind](const PrintCall& call) { return call.kind == kind; });
     return matching;
 }
+
+} // namespace tallivant::test_support

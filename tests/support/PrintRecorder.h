@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "core/PrintDevice.h"
 
 #include <cstddef>
@@ -8,6 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace tallivant::test_support {
 
 enum class PrintCallKind {
     StartDoc,
@@ -81,3 +84,5 @@ private:
     std::set<PrintCallKind> failAlways_;
     std::set<std::pair<PrintCallKind, int>> failOnce_;
 };
+
+} // namespace tallivant::test_support

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+namespace tallivant::test_support {
+
 namespace {
 int CellOf(PrintFont font) {
     return font == PrintFont::Title ? 45 : 35;
@@ -68,3 +70,5 @@ std::u16string LayoutWords(const PrintLayout& layout) {
     }
     return words;
 }
+
+} // namespace tallivant::test_support

@@ -2,9 +2,12 @@
 
 #include "common/logic/FlowPrintout.h"
 #include "common/logic/PrintLayout.h"
+#include "core/Namespaces.h"
 
 #include <string>
 #include <vector>
+
+namespace tallivant::test_support {
 
 // Papers' printable areas in tenths of a millimetre, as a PDF printer gives
 // them inside its margins: A4 and Letter, upright and turned across.
@@ -32,3 +35,5 @@ std::vector<std::string> PrintedBoxProblems(const PrintLayout& layout, int width
 std::vector<std::u16string> LayoutTexts(const PrintLayout& layout);
 // The texts joined by spaces: a text wrapped onto several lines reads whole.
 std::u16string LayoutWords(const PrintLayout& layout);
+
+} // namespace tallivant::test_support

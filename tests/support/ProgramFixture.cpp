@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 
+namespace tallivant::test_support {
+
 void ProgramFixture::SetUp() {
     previousFolder_ = QDir::currentPath();
     ASSERT_TRUE(folder.isValid());
@@ -42,3 +44,5 @@ void ProgramFixture::startProgram(std::optional<Page> page) {
 int ProgramFixture::answerMessage(const MessageRequest&) {
     return IDOK;
 }
+
+} // namespace tallivant::test_support

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CTallivantDlg.h"
+#include "core/Namespaces.h"
 #include "platform/MessageBoxes.h"
 
 #include <QString>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace tallivant::test_support {
 
 // The whole program, its host window with every page, run in a temporary
 // working folder so that the logs read and write files of their own. Every
@@ -35,3 +38,5 @@ private:
     QString previousFolder_;
     std::unique_ptr<CTallivantDlg> host_;
 };
+
+} // namespace tallivant::test_support

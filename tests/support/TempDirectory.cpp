@@ -7,6 +7,8 @@
 #include <iterator>
 #include <stdexcept>
 
+namespace tallivant::test_support {
+
 TempDirectory::TempDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tallivant-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -39,3 +41,5 @@ std::vector<std::string> TempDirectory::Names() const {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+} // namespace tallivant::test_support

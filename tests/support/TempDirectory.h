@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace tallivant::test_support {
 
 // A fresh directory for one test, removed with everything in it afterwards.
 class TempDirectory {
@@ -23,3 +27,5 @@ public:
 private:
     std::string path;
 };
+
+} // namespace tallivant::test_support

@@ -4,6 +4,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace tallivant::test_support {
+
 namespace {
 const std::string kReady = "ready";
 } // namespace
@@ -21,3 +23,5 @@ WaitingChild::WaitingChild(const std::function<void()>& body)
         throw std::runtime_error("the child did not get ready");
     }
 }
+
+} // namespace tallivant::test_support

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "tests/support/ChildProcess.h"
 
 #include <functional>
+
+namespace tallivant::test_support {
 
 // A child that runs body, reports that it is ready and then waits until it is
 // ended: to hold a lock or a file while the test goes on.
@@ -17,3 +20,5 @@ public:
 private:
     ChildProcess child_;
 };
+
+} // namespace tallivant::test_support

@@ -13,6 +13,8 @@
 #include <set>
 #include <utility>
 
+namespace tallivant::ui {
+
 namespace {
 bool isInput(QWidget* widget) {
     return qobject_cast<QComboBox*>(widget) != nullptr ||
@@ -117,3 +119,5 @@ TEST(DialogAccessibilityTest, LabelsFollowTheirTextAndAnExplicitNameFindsItsLabe
     dialog.setItemAccessibleName(21, u"Type of Payment");
     EXPECT_EQ(announcedLabel(type), QStringLiteral("Type of Payment"));
 }
+
+} // namespace tallivant::ui

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QWidget>
 
+namespace tallivant::ui {
+
 namespace {
 QAccessibleInterface* FindAccessibleBelow(QAccessibleInterface* node, const QString& objectName,
                                           int depth) {
@@ -25,3 +27,5 @@ QAccessibleInterface* FindAccessibleBelow(QAccessibleInterface* node, const QStr
 QAccessibleInterface* FindAccessible(QWidget& window, const QString& objectName) {
     return FindAccessibleBelow(QAccessible::queryAccessibleInterface(&window), objectName, 0);
 }
+
+} // namespace tallivant::ui

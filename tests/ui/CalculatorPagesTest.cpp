@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 constexpr Page kCreditPage = Page::CreditGrade;
 constexpr Page kDebtPage = Page::DebtPayoff;
@@ -441,3 +443,5 @@ TEST_F(CalculatorPagesTest, ListsAreOfOneHeightAndDropDownWithEveryItem) {
         EXPECT_GE(list->maxVisibleItems(), list->count());
     }
 }
+
+} // namespace tallivant::ui

@@ -11,6 +11,8 @@
 
 #include <set>
 
+namespace tallivant::ui {
+
 namespace {
 
 // A chart as a window that gives its lines no looks of their own makes it.
@@ -82,3 +84,5 @@ TEST(ChartViewTest, SavedDrawingsCarryTheTitleAndAxisTitles) {
 }
 
 } // namespace
+
+} // namespace tallivant::ui

@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+namespace tallivant::ui {
+
 namespace {
 namespace EveryKindId {
 enum : int { Button = 10, Group, Label, Picture, Line, Lines, DropDown, Report, Date };
@@ -100,3 +102,5 @@ TEST(ControlsTest, EachKindReadsBackTheTextItWasGivenOrHasNone) {
         EXPECT_EQ(dialog.itemText(c.id), c.read) << "control " << c.id;
     }
 }
+
+} // namespace tallivant::ui

@@ -18,6 +18,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace tallivant::ui {
+
 int CreditMonitorFixture::answerMessage(const MessageRequest& request) {
     return answer ? answer(request) : IDOK;
 }
@@ -148,3 +150,5 @@ ScoreRecord Score(int bureau, SystemTime date, std::u16string name, int score, i
     record.notes = std::move(notes);
     return record;
 }
+
+} // namespace tallivant::ui

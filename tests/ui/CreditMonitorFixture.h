@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Namespaces.h"
 #include "monitor/CCredMonDialog.h"
 #include "tests/support/ProgramFixture.h"
 
@@ -11,8 +12,14 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::platform {
 class Dialog;
+} // namespace tallivant::platform
+namespace tallivant::platform {
 class ReportList;
+} // namespace tallivant::platform
+
+namespace tallivant::ui {
 
 // The fields of the score entry dialog: what it shows, or what a user types
 // into it (bureau -1 and a date without a year leave those two as they are).
@@ -66,3 +73,5 @@ protected:
 SystemTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 ScoreRecord Score(int bureau, SystemTime date, std::u16string name, int score, int progress = 0,
                   std::u16string notes = {});
+
+} // namespace tallivant::ui

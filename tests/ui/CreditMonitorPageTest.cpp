@@ -1,5 +1,6 @@
 #include "CreditMonitorFixture.h"
 #include "ModelMirror.h"
+#include "tests/ui/ScoreBureaus.h"
 
 #include "common/ImportPreviewTemplate.h"
 #include "platform/FileChooser.h"
@@ -30,10 +31,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 using Rows = std::vector<std::vector<std::u16string>>;
-
-constexpr int kEquifax = 0, kExperian = 1, kTransUnion = 2, kFico = 3;
 
 // The example log of four readings, stored out of order and with stale progress.
 const ScoreCollection kExampleFile = {
@@ -677,7 +678,7 @@ TEST_F(CreditMonitorPageTest, ADamagedFileIsReportedShowsNothingAndIsKeptBeforeT
 namespace {
 // What a screen reader says for an input: its labelled-by relation where it
 // has one (a drop-down list is named by its value), else its name.
-QString announcedLabel(QWidget* widget) {
+QString spokenLabel(QWidget* widget) {
     QAccessibleInterface* input = QAccessible::queryAccessibleInterface(widget);
     const auto labels = input->relations(QAccessible::Label);
     if (!labels.isEmpty()) {
@@ -689,7 +690,7 @@ QString announcedLabel(QWidget* widget) {
 
 TEST_F(CreditMonitorPageTest, ScreenReadersHearTheLabelsAndReadTheTable) {
     start(kExampleFile);
-    EXPECT_EQ(announcedLabel(page().item(CredMonId::BureauFilter)), QStringLiteral("Bureau"));
+    EXPECT_EQ(spokenLabel(page().item(CredMonId::BureauFilter)), QStringLiteral("Bureau"));
 
     // The table: its cells, its column headings and which rows are selected.
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&list());
@@ -714,7 +715,7 @@ TEST_F(CreditMonitorPageTest, ScreenReadersHearTheLabelsAndReadTheTable) {
     Dialog::setModalScript([&](Dialog& dialog) {
         for (int id : {AddItemId::Bureau, AddItemId::Date, AddItemId::Name, AddItemId::Score,
                        AddItemId::Notes}) {
-            heard.push_back(announcedLabel(dialog.item(id)));
+            heard.push_back(spokenLabel(dialog.item(id)));
         }
     });
     click(CredMonId::Add);
@@ -1027,3 +1028,5 @@ TEST_F(CreditMonitorPageTest, UndoAndRedoTakeEachChangeBackToTheByteAndMakeItAga
     EXPECT_EQ(page().scores().back().name, u"New");
     EXPECT_TRUE(messages.empty());
 }
+
+} // namespace tallivant::ui

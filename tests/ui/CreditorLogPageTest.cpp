@@ -50,6 +50,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Rows = std::vector<std::vector<std::u16string>>;
@@ -927,9 +929,7 @@ TEST_F(CreditorLogPageTest, AnEmptyListIsNotPrinted) {
     }
 }
 
-namespace {
-constexpr double kMillimetresPerPoint = 25.4 / 72.0;
-} // namespace
+namespace {} // namespace
 
 // A full page printed through the toolkit's PDF printer and read back: on A4
 // the total fits under the 26th row; Letter is too short for it there, so it
@@ -1040,3 +1040,5 @@ TEST_F(CreditorLogPageTest, RowsToldOfAChangeEqualTheRowsOfARefill) {
         EXPECT_EQ(list().selectionMark(), -1) << c.what;
     }
 }
+
+} // namespace tallivant::ui

@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 using Texts = std::vector<std::u16string>;
 
@@ -313,3 +315,5 @@ TEST_F(CreditorPlanTermsTest, OnePlanServesEveryWindowAndADamagedFileIsToldOfOnc
 }
 
 } // namespace
+
+} // namespace tallivant::ui

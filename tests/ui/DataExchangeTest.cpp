@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace tallivant::ui {
+
 namespace {
 namespace BoxesId {
 enum : int { AmountLabel = 10, Amount = 11, CountLabel = 20, Count = 21, Total = 31 };
@@ -112,3 +114,5 @@ TEST_F(DataExchangeTest, InputsAreNamedByTheirLabels) {
     EXPECT_EQ(dialog.item(BoxesId::Amount)->accessibleName(), QStringLiteral("Amount"));
     EXPECT_EQ(dialog.item(BoxesId::Count)->accessibleName(), QStringLiteral("Count"));
 }
+
+} // namespace tallivant::ui

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tallivant::ui {
+
 TEST(DataFolderTest, EntersTheChosenFolderOrSaysWhyNot) {
     using Folder = CommandLine::Folder;
     const struct {
@@ -43,3 +45,5 @@ TEST(DataFolderTest, EntersTheChosenFolderOrSaysWhyNot) {
         QDir::setCurrent(start);
     }
 }
+
+} // namespace tallivant::ui

@@ -41,12 +41,14 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 using Cells = std::vector<std::vector<std::u16string>>;
 
 // Two creditors whose orders differ: the avalanche pays the card first (the
 // higher rate), the snowball the store (the smaller amount).
-const CreditorCollection kLog = {{u"Card", u"4000-1", u"", 1000}, {u"Store", u"77", u"", 500}};
+const CreditorCollection kPlanLog = {{u"Card", u"4000-1", u"", 1000}, {u"Store", u"77", u"", 500}};
 
 std::vector<PlanDebt> debtsWith(std::int64_t cardMinimum = 5000) {
     return {{u"Card", u"4000-1", 100000, 2400, cardMinimum}, {u"Store", u"77", 50000, 1200, 2500}};
@@ -68,12 +70,12 @@ PlanSettings keptAs(PlanSettings settings, int firstMonth = nextMonth()) {
     return settings;
 }
 
-// The program started in a folder of its own holding kLog; each Plan... click
+// The program started in a folder of its own holding kPlanLog; each Plan... click
 // runs the window through the script the test gives. Message boxes are recorded
 // and answered with OK.
 class DebtPlanTest : public ProgramFixture {
 protected:
-    void start(const CreditorCollection& log = kLog) {
+    void start(const CreditorCollection& log = kPlanLog) {
         write("creditor.sav", CreditorFile::Bytes(log));
         startProgram(Page::CreditorLog);
     }
@@ -767,3 +769,5 @@ TEST_F(DebtPlanTest, PrintsAndExportsThePlan) {
 }
 
 } // namespace
+
+} // namespace tallivant::ui

@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 namespace NotesAndDateId {
 enum : int { Notes = 11, Day = 12 };
@@ -232,3 +234,5 @@ TEST(DialogTest, AModalWindowEndsByItsButtonsAndByClosing) {
     QTimer::singleShot(0, [&] { closed.window()->close(); });
     EXPECT_EQ(closed.DoModal(nullptr), IDCANCEL);
 }
+
+} // namespace tallivant::ui

@@ -50,6 +50,8 @@
 #include <string>
 #include <utility>
 
+namespace tallivant::ui {
+
 namespace {
 DisputeRecord Dispute(std::u16string recipient, std::u16string account, DisputeStatus status,
                       std::optional<CalendarDate> sent) {
@@ -1215,3 +1217,5 @@ TEST_F(DisputeTracker, EveryKindOfLetterPrintsWholeAndRefusesWhatItCannotWrite) 
     EXPECT_EQ(recipients, (std::vector<std::u16string>{u"Equifax", u"Experian", u"Trans Union"}));
 }
 } // namespace
+
+} // namespace tallivant::ui

@@ -1,11 +1,18 @@
 #include "HostFixture.h"
+#include "core/Namespaces.h"
 
 #include <QApplication>
 #include <QTest>
 
+namespace tallivant::common {
+
 std::ostream& operator<<(std::ostream& out, Page page) {
     return out << static_cast<int>(page);
 }
+
+} // namespace tallivant::common
+
+namespace tallivant::ui {
 
 void HostFixture::SetUp() {
     ProgramFixture::SetUp();
@@ -20,3 +27,5 @@ void HostFixture::pressKey(Qt::Key key) {
     QTest::keyClick(target, key);
     QApplication::processEvents();
 }
+
+} // namespace tallivant::ui

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace tallivant::ui {
+
 namespace {
 struct MenuButton {
     int id;
@@ -161,3 +163,5 @@ TEST_F(HostFixture, ClosingTheWindowEndsTheLoop) {
     EXPECT_FALSE(host().isVisible());
     EXPECT_EQ(host().result(), QDialog::Rejected);
 }
+
+} // namespace tallivant::ui

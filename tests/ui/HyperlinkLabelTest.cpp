@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 namespace TwoLabelsId {
 enum : int { One = 10, Two = 11 };
@@ -137,3 +139,5 @@ TEST(HyperlinkLabel, TheLinkColourFollowsThePaletteAndReadsOnItsWindow) {
     // The other link was not clicked.
     EXPECT_EQ(dialog.item(TwoLabelsId::One)->palette().color(QPalette::WindowText), cases[0].link);
 }
+
+} // namespace tallivant::ui

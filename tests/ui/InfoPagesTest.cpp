@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 // Stands in for the browser: records what the pages ask to open.
 class UrlRecorder : public QObject {
@@ -307,5 +309,7 @@ TEST_F(InfoPages, CancellingThePrintDialogPrintsNothing) {
     EXPECT_EQ(asked, 4);
     EXPECT_TRUE(messages.empty());
 }
+
+} // namespace tallivant::ui
 
 #include "InfoPagesTest.moc"

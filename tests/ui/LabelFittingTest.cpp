@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tallivant::ui {
+
 TEST(LabelFittingTest, ATextSlightlyTooWideIsTightenedAndOneFarTooWideKeepsItsFont) {
     QWidget page;
     page.setFont(FontMapper::dialogFont());
@@ -27,3 +29,5 @@ TEST(LabelFittingTest, ATextSlightlyTooWideIsTightenedAndOneFarTooWideKeepsItsFo
     KeepTextInsideItsBox(far);
     EXPECT_EQ(far->font(), own);
 }
+
+} // namespace tallivant::ui

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QLabel>
 
+namespace tallivant::ui {
+
 namespace {
 
 class LastCheckedLineTest : public CreditMonitorFixture {};
@@ -52,3 +54,5 @@ TEST_F(LastCheckedLineTest, FollowsTheLogAndIsToldWholeToAScreenReader) {
 }
 
 } // namespace
+
+} // namespace tallivant::ui

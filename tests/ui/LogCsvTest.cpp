@@ -1,5 +1,6 @@
 #include "CreditMonitorFixture.h"
 #include "HostFixture.h"
+#include "tests/ui/ScoreBureaus.h"
 
 #include "common/ImportPreviewTemplate.h"
 #include "common/logic/CsvColumns.h"
@@ -25,9 +26,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 using Rows = std::vector<std::vector<std::u16string>>;
-constexpr int kEquifax = 0, kExperian = 1;
 const std::string kBom = "\xEF\xBB\xBF";
 
 Rows rowsOf(const ReportList& list) {
@@ -390,3 +392,5 @@ TEST_F(CreditorCsvPageTest, AnImportTheLogCouldNotBeOpenedWithAgainAddsNothing) 
 }
 
 } // namespace
+
+} // namespace tallivant::ui

@@ -1,6 +1,9 @@
 #include "ModelMirror.h"
+#include "core/Namespaces.h"
 
 #include <QAbstractItemModel>
+
+namespace tallivant::ui {
 
 ModelMirror::ModelMirror(const QAbstractItemModel& model) : model_(model), rows_(Read(model)) {
     connect(&model, &QAbstractItemModel::rowsInserted, this,
@@ -44,3 +47,5 @@ ModelMirror::Rows ModelMirror::Read(const QAbstractItemModel& model) {
     }
     return rows;
 }
+
+} // namespace tallivant::ui

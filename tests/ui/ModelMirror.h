@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QObject>
 
 #include <string>
 #include <vector>
 
 class QAbstractItemModel;
+
+namespace tallivant::ui {
 
 // The texts of a table model as a view that keeps them would hold them: read
 // when the model announces rows, and read again only when it says they
@@ -30,3 +34,5 @@ private:
     Rows rows_;
     int rebuilds_ = 0;
 };
+
+} // namespace tallivant::ui

@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace tallivant::ui {
+
 namespace {
 
 class PayoffScheduleTest : public HostFixture {
@@ -97,3 +99,5 @@ TEST_F(PayoffScheduleTest, SaysWhyInsteadOfOpeningAnEmptyWindow) {
 }
 
 } // namespace
+
+} // namespace tallivant::ui

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 constexpr Page kCreditPage = Page::CreditGrade, kDebtPage = Page::DebtPayoff,
                kLoanPage = Page::LoanAffordability;
@@ -261,3 +263,5 @@ TEST_F(PrintCalculatorsTest, PrintStepFailuresShowTheStandardBoxAndTheJobGoesOn)
     EXPECT_EQ(printed().size(), 18u);
     EXPECT_EQ(printer->currentFont(), PrintRecorder::initialFont());
 }
+
+} // namespace tallivant::ui

@@ -6,6 +6,7 @@
 #include "platform/ReportList.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/PrintRecorder.h"
+#include "tests/ui/ScoreBureaus.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -21,8 +22,9 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
-constexpr int kEquifax = 0, kFico = 3;
 
 // A log of n readings a day apart, every fifth from FICO; each name says
 // which reading it is.
@@ -194,9 +196,7 @@ TEST_F(PrintCreditMonitorTest, AnEmptyListPrintsNothing) {
     EXPECT_EQ(printDialogs, 0);
 }
 
-namespace {
-constexpr double kMillimetresPerPoint = 25.4 / 72.0;
-} // namespace
+namespace {} // namespace
 
 // Once through the real printing backend: the PDF printer, read back.
 TEST_F(PrintCreditMonitorTest, ThePdfHoldsTheTableAtItsMillimetrePositions) {
@@ -250,3 +250,5 @@ TEST_F(PrintCreditMonitorTest, ThePdfHoldsTheTableAtItsMillimetrePositions) {
         }
     }
 }
+
+} // namespace tallivant::ui

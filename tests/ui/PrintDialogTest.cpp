@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tallivant::ui {
+
 namespace {
 // What the real dialog offered, seen from inside while it is open.
 struct Offered {
@@ -152,3 +154,5 @@ TEST(PrintDialogTest, TheDocumentsFolderIsMadeOrElseTheHomeFolderIsUsed) {
         EXPECT_TRUE(QFileInfo(expected).isDir()) << c.userFolders;
     }
 }
+
+} // namespace tallivant::ui

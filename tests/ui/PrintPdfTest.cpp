@@ -19,9 +19,9 @@
 #include <map>
 #include <vector>
 
-namespace {
-constexpr double kMillimetresPerPoint = 25.4 / 72.0;
-} // namespace
+namespace tallivant::ui {
+
+namespace {} // namespace
 
 class PrintPdfTest : public HostFixture {};
 
@@ -129,3 +129,5 @@ TEST_F(PrintPdfTest, AFileThatCannotBeWrittenShowsEachPrintStepMessage) {
     EXPECT_EQ(texts, (std::vector<std::u16string>{u"Error StartDoc", u"Error EndPage",
                                                   u"Error EndPage", u"Error EndDoc"}));
 }
+
+} // namespace tallivant::ui

@@ -36,6 +36,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 const struct Paper {
     const char* name;
@@ -215,3 +217,5 @@ TEST(PrintoutsOnPaperTest, ThePlanScheduleAndScoreChartFitEveryPaperWhole) {
     MessageBoxes::clearScript();
     EXPECT_TRUE(messages.empty());
 }
+
+} // namespace tallivant::ui

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 
 class ProgressWindowTest : public ProgramFixture {
@@ -171,3 +173,5 @@ TEST_F(ProgressWindowTest, BeforeAnyChangeItSaysHowTheHistoryStarts) {
 }
 
 } // namespace
+
+} // namespace tallivant::ui

@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 constexpr QSize kGrowth(300, 180);
 
@@ -184,3 +186,5 @@ TEST(ResizableWindowsTest, TheImportPreviewGrowsWithItsThreeLists) {
 }
 
 } // namespace
+
+} // namespace tallivant::ui

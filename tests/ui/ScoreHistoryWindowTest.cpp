@@ -9,6 +9,7 @@
 #include "platform/FileChooser.h"
 #include "platform/PrintDialog.h"
 #include "tests/support/PrintRecorder.h"
+#include "tests/ui/ScoreBureaus.h"
 
 #include <QAbstractAxis>
 #include <QAccessible>
@@ -33,8 +34,9 @@
 #include <memory>
 #include <string>
 
+namespace tallivant::ui {
+
 namespace {
-constexpr int kEquifax = 0, kExperian = 1, kFico = 3;
 
 ScoreCollection sampleLog() {
     return {
@@ -387,3 +389,5 @@ TEST_F(ScoreHistoryWindowTest, TheKeysWalkTheMarksAndTheWindowGrowsWithItsChart)
 }
 
 } // namespace
+
+} // namespace tallivant::ui

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+namespace tallivant::ui {
+
 StubHost::StubHost(const std::string& folder) : before_(QDir::currentPath()), settings_(folder) {
     QDir::setCurrent(QString::fromStdString(folder));
 }
@@ -9,3 +11,5 @@ StubHost::StubHost(const std::string& folder) : before_(QDir::currentPath()), se
 StubHost::~StubHost() {
     QDir::setCurrent(before_);
 }
+
+} // namespace tallivant::ui

@@ -2,10 +2,13 @@
 
 #include "common/CDialogObserver.h"
 #include "common/logic/SettingsFile.h"
+#include "core/Namespaces.h"
 
 #include <QString>
 
 #include <string>
+
+namespace tallivant::ui {
 
 // The host of a window opened without the program: no creditors, no other
 // windows, and the folder given as the working folder (where the logs are)
@@ -28,3 +31,5 @@ private:
     QString before_;
     SettingsFile settings_;
 };
+
+} // namespace tallivant::ui

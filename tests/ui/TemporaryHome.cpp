@@ -1,7 +1,10 @@
 #include "TemporaryHome.h"
+#include "core/Namespaces.h"
 
 #include <QDir>
 #include <QFile>
+
+namespace tallivant::ui {
 
 TemporaryHome::TemporaryHome()
     : previousHome_(qgetenv("HOME")), previousConfig_(qgetenv("XDG_CONFIG_HOME")) {
@@ -25,3 +28,5 @@ void TemporaryHome::setUserFolders(const QString& line) const {
         settings.write(line.toUtf8() + '\n');
     }
 }
+
+} // namespace tallivant::ui

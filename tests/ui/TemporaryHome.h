@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Namespaces.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+
+namespace tallivant::ui {
 
 // An empty home folder for the length of a test, as a new account has: no
 // documents folder and no user-folder settings until a test writes them.
@@ -24,3 +28,5 @@ private:
     QByteArray previousHome_;
     QByteArray previousConfig_;
 };
+
+} // namespace tallivant::ui

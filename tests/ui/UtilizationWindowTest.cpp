@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 using Cells = std::vector<std::vector<std::u16string>>;
 
@@ -171,3 +173,5 @@ TEST_F(UtilizationWindowTest, WithNoLimitsItSaysHowToEnterThem) {
 }
 
 } // namespace
+
+} // namespace tallivant::ui

@@ -35,6 +35,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace tallivant::ui {
+
 namespace {
 // A small laptop's screen, or a dense one at twice the scale, less a taskbar;
 // a title bar and borders come on top of the window.
@@ -192,9 +194,9 @@ std::vector<BureauSeries> ChartHistory() {
     return history;
 }
 
-const CreditorCollection kLog = {{u"Visa", u"4000-1", u"", 2400},
-                                 {u"Store card", u"77", u"", 650},
-                                 {u"Car loan", u"C-12", u"", 9000}};
+const CreditorCollection kFitLog = {{u"Visa", u"4000-1", u"", 2400},
+                                    {u"Store card", u"77", u"", 650},
+                                    {u"Car loan", u"C-12", u"", 9000}};
 } // namespace
 
 // Every window the tools open, and the entry dialogs, fits a small screen at
@@ -205,11 +207,11 @@ TEST(WindowsFitTheScreenTest, EveryWindowFitsAndReachesEveryControl) {
     CreditorPlan plan(folder.Path());
     const QSize given(700, 480);
     {
-        CDebtPlanDialog window(kLog, plan);
+        CDebtPlanDialog window(kFitLog, plan);
         ExpectFits(window, "plan", given);
     }
     {
-        CDebtPlanDialog again(kLog, plan);
+        CDebtPlanDialog again(kFitLog, plan);
         const QSize opened = OpenedAgain(again, given);
         EXPECT_TRUE(opened.isEmpty() || opened == given);
     }
@@ -221,12 +223,12 @@ TEST(WindowsFitTheScreenTest, EveryWindowFitsAndReachesEveryControl) {
 
     PlanSettings settings;
     settings.creditors.emplace_back(u"Visa", u"4000-1", 0, 0).limitCents = 100000;
-    CUtilizationDialog utilization(UtilizationOf(kLog, settings));
+    CUtilizationDialog utilization(UtilizationOf(kFitLog, settings));
     ExpectFits(utilization, "utilization");
 
     BalanceHistory history;
     for (int month = 1; month <= 6; ++month) {
-        for (const CreditorRecord& record : kLog) {
+        for (const CreditorRecord& record : kFitLog) {
             history.entries.push_back({{2025, month, 1},
                                        record.creditorName,
                                        record.accountNumber,
@@ -235,7 +237,7 @@ TEST(WindowsFitTheScreenTest, EveryWindowFitsAndReachesEveryControl) {
                                        {}});
         }
     }
-    CProgressDialog progress(history, ProjectPlan(kLog, settings, CalendarDate{2025, 7, 1}));
+    CProgressDialog progress(history, ProjectPlan(kFitLog, settings, CalendarDate{2025, 7, 1}));
     ExpectFits(progress, "progress");
 
     SettingsFile chartSettings(folder.Path());
@@ -287,3 +289,5 @@ TEST(WindowsFitTheScreenTest, EveryWindowFitsAndReachesEveryControl) {
     CYourDetailsDialog details({u"Ann Example", u"1 Long Road\nSpringfield", u"555-0100"});
     ExpectFits(details, "your details");
 }
+
+} // namespace tallivant::ui

@@ -9,6 +9,9 @@
 // The toolkit keeps caches (accessibility interfaces, fonts) until exit; leak
 // reports from them say nothing about the program, so the sanitizer build of
 // these tests looks for leaks nowhere, however the tests are started.
+
+using namespace tallivant::ui;
+
 extern "C" const char* __asan_default_options() {
     return "detect_leaks=0";
 }

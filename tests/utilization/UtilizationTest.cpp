@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace tallivant::utilization {
+
+using namespace test_support;
+
 namespace {
 
 PlanSettings LimitsOf(const std::vector<std::pair<std::u16string, std::int64_t>>& limits) {
@@ -142,3 +146,5 @@ TEST(UtilizationTest, SentencesPastThePrintableDepthGoOnANewPage) {
 }
 
 } // namespace
+
+} // namespace tallivant::utilization

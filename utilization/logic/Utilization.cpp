@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tallivant::utilization {
+
 namespace {
 // Sums over thousands of cards of the largest limits pass 64 bits once
 // multiplied by a percent; 128 bits keep every figure exact.
@@ -198,3 +200,5 @@ PrintLayout UtilizationPrintout(const Utilization& utilization, std::optional<in
     }
     return layout;
 }
+
+} // namespace tallivant::utilization

@@ -2,6 +2,7 @@
 
 #include "common/logic/CreditorRecord.h"
 #include "common/logic/PrintLayout.h"
+#include "core/Namespaces.h"
 #include "plan/logic/PlanSettings.h"
 
 #include <array>
@@ -14,6 +15,8 @@
 // How much of their credit limits a person uses, card by card and over all
 // cards with a limit, and what paying down would bring each figure to the
 // levels lenders look at: 30 % and 10 %.
+
+namespace tallivant::utilization {
 
 enum class UtilizationBand { Excellent, Good, Fair, High };
 
@@ -74,3 +77,5 @@ std::string UtilizationCsv(const Utilization& utilization);
 // they go on to a new page when the printable depth is passed.
 PrintLayout UtilizationPrintout(const Utilization& utilization,
                                 std::optional<int> printableDepth = std::nullopt);
+
+} // namespace tallivant::utilization
