@@ -2,50 +2,32 @@
 
 #include "app/MainTemplate.h"
 #include "common/CDialogObserver.h"
-#include "common/Page.h"
 
 namespace tallivant::app {
 
-namespace {
-struct Tool {
-    int button;
-    int caption;
-    const char16_t* text;
-    Page page;
-};
-
-// The menu's cells in the order their captions are set.
-constexpr Tool kTools[] = {
-    {MainId::CreditCalculator, MainId::CreditCalculatorCaption, u"Credit Calculator",
-     Page::CreditGrade},
-    {MainId::DebtCalculator, MainId::DebtCalculatorCaption, u"Debt Calculator", Page::DebtPayoff},
-    {MainId::LoanCalculator, MainId::LoanCalculatorCaption, u"Loan Calculator",
-     Page::LoanAffordability},
-    {MainId::CreditMonitor, MainId::CreditMonitorCaption, u"Credit Monitor", Page::CreditMonitor},
-    {MainId::CreditBureaus, MainId::CreditBureausCaption, u"Credit Bureaus", Page::Bureaus},
-    {MainId::CreditInfo, MainId::CreditInfoCaption, u"Credit Info", Page::CreditInfo},
-    {MainId::CreditorLog, MainId::CreditorLogCaption, u"Creditor Log", Page::CreditorLog},
-    {MainId::CreditDisputes, MainId::CreditDisputesCaption, u"Credit Disputes", Page::Disputes},
-    {MainId::Help, MainId::HelpCaption, u"Tallivant Help", Page::Help},
-};
-} // namespace
-
-CMainDialog::CMainDialog(QWidget* parent) : ChildPage(MainTemplate(), parent) {}
+CMainDialog::CMainDialog(std::span<const PageDescriptor> pages, QWidget* parent)
+    : ChildPage(MainTemplate(pages), parent), pages_(pages) {}
 
 void CMainDialog::OnInitDialog() {
     bindStandardCommands();
-    for (const Tool& tool : kTools) {
-        on(tool.button, Notification::Clicked,
-           [this, page = tool.page](int) { observer->SwitchPage(page); });
+    for (const PageDescriptor& tool : pages_) {
+        if (tool.menu.onMenu()) {
+            on(tool.menu.button, Notification::Clicked,
+               [this, page = tool.id](int) { observer->SwitchPage(page); });
+        }
     }
 
+    // The captions are set in page order.
     const QFont& heading = MakeHeadingFont();
-    for (const Tool& tool : kTools) {
-        setItemFont(tool.caption, heading);
-        setItemText(tool.caption, tool.text);
+    for (const PageDescriptor& tool : pages_) {
+        if (!tool.menu.onMenu()) {
+            continue;
+        }
+        setItemFont(tool.menu.caption, heading);
+        setItemText(tool.menu.caption, tool.name);
         // The picture carries its words only as an image: the button is named
         // by its caption.
-        setItemAccessibleName(tool.button, tool.text);
+        setItemAccessibleName(tool.menu.button, tool.name);
     }
 }
 

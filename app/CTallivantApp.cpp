@@ -14,6 +14,7 @@
 #include "platform/MessageBoxes.h"
 #include "privacy/CPassphraseDialog.h"
 #include "privacy/logic/BackupWatch.h"
+#include "privacy/logic/FolderBackups.h"
 #include "privacy/logic/FolderProtection.h"
 
 #include <QApplication>
@@ -36,7 +37,8 @@ bool CTallivantApp::InitInstance() {
     for (;;) {
         CTallivantDlg host;
         host.DoModal();
-        if (!host.restartsPages()) {
+        // A restore that stopped part-way is finished before the pages open anew.
+        if (!host.restartsPages() || !FinishedRestore({})) {
             return false;
         }
     }
@@ -63,6 +65,17 @@ bool CTallivantApp::BeginSession(const std::string& folder) {
     files.push_back(FolderProtection::kJournalFileName);
     for (const std::string& file : files) {
         RemoveLeftoverTemporaries(PosixFileSystem::Instance(), JoinPath(folder, file));
+    }
+    return FinishedRestore(folder);
+}
+
+bool CTallivantApp::FinishedRestore(const std::string& folder) {
+    // Pages that read half of a restore would save the mix.
+    if (const auto problem = FolderBackups(folder, FolderFileNames()).FinishRestore()) {
+        std::fprintf(stderr, "%s\n", Utf16ToUtf8(*problem).c_str());
+        MessageBoxes::framework(nullptr, *problem);
+        exitCode_ = 1;
+        return false;
     }
     return true;
 }

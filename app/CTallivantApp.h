@@ -14,10 +14,10 @@ public:
     // window closes.
     bool InitInstance();
 
-    // Takes the data folder (empty: the current directory) for this session and
-    // clears what killed saves left there. False, after telling the user, when
-    // another session already has the folder or its lock cannot be taken;
-    // nothing is changed then.
+    // Takes the data folder (empty: the current directory) for this session,
+    // clears what killed saves left there and finishes a killed restore. False, after telling the
+    // user, when another session already has the folder or its lock cannot be taken; nothing is
+    // changed then.
     bool BeginSession(const std::string& folder);
 
     // Asks for the passphrase of a protected folder until it opens, before
@@ -30,6 +30,10 @@ public:
     int ExitCode() const { return exitCode_; }
 
 private:
+    // Finishes a restore left part-way, before any page reads the folder;
+    // false when it cannot be (told, and the exit code 1).
+    bool FinishedRestore(const std::string& folder);
+
     // Held for the program's life.
     FolderLock folderLock_;
     int exitCode_ = 0;

@@ -1,11 +1,14 @@
 #include "app/CTallivantDlg.h"
+
+#include "app/PageRegistry.h"
 #include "app/logic/FolderFiles.h"
 #include "app/logic/FolderRecordCounts.h"
-
 #include "common/ShowSaveResult.h"
+#include "creditors/CCreditorLogDialog.h"
 #include "disputes/DisputeDateText.h"
 #include "disputes/logic/DisputeDates.h"
 #include "disputes/logic/SavedOverdue.h"
+#include "info/CCreditDisputesDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/logic/DialogUnits.h"
 #include "privacy/CPrivacyDialog.h"
@@ -23,39 +26,15 @@ QIcon applicationIcon() {
     }
     return icon;
 }
-
-// What a screen reader calls each page, in page order: the menu's captions.
-constexpr const char16_t* kPageNames[kPageCount] = {u"Menu",
-                                                    u"Credit Calculator",
-                                                    u"Debt Calculator",
-                                                    u"Loan Calculator",
-                                                    u"Credit Monitor",
-                                                    u"Credit Bureaus",
-                                                    u"Credit Info",
-                                                    u"Creditor Log",
-                                                    u"Credit Disputes",
-                                                    u"Tallivant Help"};
 } // namespace
 
 CTallivantDlg::CTallivantDlg()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       icon_(applicationIcon()) {
-    pages_ = {{
-        {&mainPage_, true, {}},
-        // The calculators start afresh each time they are shown.
-        {&credCalcPage_, false, [this] { credCalcPage_.ResetInputs(); }},
-        {&debtCalcPage_, false, [this] { debtCalcPage_.ResetInputs(); }},
-        {&loanCalcPage_, false, [this] { loanCalcPage_.ResetInputs(); }},
-        // The logs read their files at start, before anything is shown.
-        {&credMonPage_, true, {}},
-        {&bureausPage_, false, {}},
-        {&infoPage_, false, {}},
-        {&creditorLogPage_, true, {}},
-        // Counts the overdue disputes itself each time it is shown.
-        {&disputesPage_, false, {}},
-        {&helpPage_, false, {}},
-    }};
+    for (const PageDescriptor& described : Pages()) {
+        pages_.at(static_cast<std::size_t>(described.id)) = described.make();
+    }
     setWindowTitle(QString::fromStdU16String(MessageBoxes::applicationName()));
     setFixedSize(DialogUnits::toPixelsX(330), DialogUnits::toPixelsY(250));
 }
@@ -74,37 +53,35 @@ void CTallivantDlg::OnInitDialog() {
     // creditor log, and both before anything is shown. The calculators and
     // the information pages hold nothing from outside and show nothing until
     // asked for, so they are made when first needed: the menu appears sooner.
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        const HostedPage& hosted = pages_[i];
-        ChildPage* page = hosted.page;
-        page->setAccessibleName(QString::fromUtf16(kPageNames[i]));
-        page->observer = this;
-        page->setParent(this);
-        page->move(0, 0);
-        page->hide();
-        if (hosted.madeAtStart) {
-            page->Create();
+    for (const PageDescriptor& described : Pages()) {
+        ChildPage& page = hosted(described.id);
+        page.setAccessibleName(QString::fromUtf16(described.name));
+        page.observer = this;
+        page.setParent(this);
+        page.move(0, 0);
+        page.hide();
+        if (described.madeAtStart) {
+            page.Create();
         }
     }
-    mainPage_.show();
+    hosted(Page::Menu).show();
     setWindowIcon(icon_);
 }
 
 void CTallivantDlg::SwitchPage(Page page) {
-    for (const HostedPage& each : pages_) {
-        each.page->hide();
+    for (const std::unique_ptr<ChildPage>& each : pages_) {
+        each->hide();
     }
     const int number = static_cast<int>(page);
     if (number < 0 || number >= kPageCount) {
         return;
     }
-    const HostedPage& shown = pages_[static_cast<std::size_t>(number)];
-    this->page(page);
-    if (shown.beforeShown) {
-        shown.beforeShown();
+    ChildPage& shown = this->page(page);
+    if (const auto beforeShown = DescriptorOf(page).beforeShown) {
+        beforeShown(shown);
     }
-    shown.page->show();
-    shown.page->focusFirstOrLast();
+    shown.show();
+    shown.focusFirstOrLast();
 }
 
 void CTallivantDlg::OpenPrivacy() {
@@ -124,8 +101,9 @@ void CTallivantDlg::OpenDisputeTracker() {
         disputeTracker_ = new CDisputeTrackerWindow(*this, this);
         disputeTracker_->setAttribute(Qt::WA_DeleteOnClose);
         disputeTracker_->setWindowIcon(icon_);
-        connect(disputeTracker_, &CDisputeTrackerWindow::changed, this,
-                [this] { disputesPage_.ShowOverdue(); });
+        connect(disputeTracker_, &CDisputeTrackerWindow::changed, this, [this] {
+            static_cast<CCreditDisputesDialog&>(hosted(Page::Disputes)).ShowOverdue();
+        });
     }
     disputeTracker_->show();
     disputeTracker_->raise();
@@ -142,7 +120,9 @@ std::u16string CTallivantDlg::OverdueDisputes() {
 
 std::vector<CreditorContact> CTallivantDlg::Creditors() {
     std::vector<CreditorContact> contacts;
-    for (const CreditorRecord& creditor : creditorLogPage_.creditors()) {
+    // The registry makes each page of its own class: this one is the creditor log.
+    for (const CreditorRecord& creditor :
+         static_cast<CCreditorLogDialog&>(hosted(Page::CreditorLog)).creditors()) {
         contacts.push_back(
             {creditor.creditorName, creditor.accountNumber, creditor.mailingAddresses});
     }
@@ -165,16 +145,20 @@ SettingsFile& CTallivantDlg::Settings() {
 }
 
 ChildPage& CTallivantDlg::page(Page page) const {
-    ChildPage* made = pages_.at(static_cast<std::size_t>(page)).page;
+    ChildPage& made = hosted(page);
     if (initialised_) {
-        made->Create();
+        made.Create();
     }
-    return *made;
+    return made;
+}
+
+ChildPage& CTallivantDlg::hosted(Page page) const {
+    return *pages_.at(static_cast<std::size_t>(page));
 }
 
 std::optional<Page> CTallivantDlg::visiblePage() const {
     for (int number = 0; number < kPageCount; ++number) {
-        if (pages_[static_cast<std::size_t>(number)].page->isVisibleTo(this)) {
+        if (pages_[static_cast<std::size_t>(number)]->isVisibleTo(this)) {
             return static_cast<Page>(number);
         }
     }
@@ -188,8 +172,8 @@ void CTallivantDlg::done(int result) {
 }
 
 bool CTallivantDlg::mayClose() {
-    for (const HostedPage& hosted : pages_) {
-        ChildPage* each = hosted.page;
+    for (const std::unique_ptr<ChildPage>& page : pages_) {
+        ChildPage* each = page.get();
         if (!MayCloseUnsaved(
                 this, [each] { return each->unsavedFile(); },
                 [each] { return each->SaveAgain(); })) {

@@ -1,32 +1,24 @@
 #pragma once
 
-#include "app/CMainDialog.h"
-#include "calculators/CCredCalcDialog.h"
-#include "calculators/CDebtCalcDialog.h"
-#include "calculators/CLoanCalcDialog.h"
 #include "common/CDialogObserver.h"
+#include "common/ChildPage.h"
 #include "common/Page.h"
 #include "common/logic/SettingsFile.h"
 #include "core/Namespaces.h"
-#include "creditors/CCreditorLogDialog.h"
 #include "disputes/CDisputeTrackerWindow.h"
-#include "info/CBureausDialog.h"
-#include "info/CCreditDisputesDialog.h"
-#include "info/CHelpDialog.h"
-#include "info/CInfoDialog.h"
-#include "monitor/CCredMonDialog.h"
 
 #include <QDialog>
 #include <QIcon>
 #include <QPointer>
 
 #include <array>
-#include <functional>
+#include <memory>
 #include <optional>
 
 namespace tallivant::app {
 
-// The program's one window: it owns the ten pages and shows one at a time.
+// The program's one window: it owns the pages of the page registry
+// (app/PageRegistry) and shows one at a time.
 class CTallivantDlg : public QDialog, public CDialogObserver {
     Q_OBJECT
 public:
@@ -68,25 +60,13 @@ private:
     // Asks about every page whose last save failed; false when the user stays.
     bool mayClose();
 
+    // The page, whether made or not.
+    ChildPage& hosted(Page page) const;
+
     QIcon icon_;
     bool restartsPages_ = false;
-    CMainDialog mainPage_;
-    CCredCalcDialog credCalcPage_;
-    CDebtCalcDialog debtCalcPage_;
-    CLoanCalcDialog loanCalcPage_;
-    CCredMonDialog credMonPage_;
-    CBureausDialog bureausPage_;
-    CInfoDialog infoPage_;
-    CCreditorLogDialog creditorLogPage_;
-    CCreditDisputesDialog disputesPage_;
-    CHelpDialog helpPage_;
-    // The pages in page order, each with what the host does before showing it.
-    struct HostedPage {
-        ChildPage* page;
-        bool madeAtStart;
-        std::function<void()> beforeShown;
-    };
-    std::array<HostedPage, kPageCount> pages_;
+    // In page order.
+    std::array<std::unique_ptr<ChildPage>, kPageCount> pages_;
     bool initialised_ = false;
     QPointer<CDisputeTrackerWindow> disputeTracker_;
     // settings.json's one copy in the program, read when first asked for.

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "app/PageDescriptor.h"
 #include "core/Namespaces.h"
 #include "platform/logic/DialogTemplate.h"
 
+#include <span>
+
 namespace tallivant::app {
 
-// The menu's controls. The buttons' ids do not follow the grid: the middle of
-// the second row is the Creditor Log, its right the Credit Bureaus.
+// The menu's controls, each named by a page's menu cell. The buttons' ids do
+// not follow the grid: the middle of the second row is the Creditor Log, its
+// right the Credit Bureaus.
 namespace MainId {
 enum : int {
     CreditCalculator = 1000,
@@ -31,6 +35,8 @@ enum : int {
 };
 } // namespace MainId
 
-const DialogTemplate& MainTemplate();
+// The menu over the pages given: each cell's button in grid order, row by row
+// (the order of Tab), then the captions in page order.
+DialogTemplate MainTemplate(std::span<const PageDescriptor> pages);
 
 } // namespace tallivant::app

@@ -1,6 +1,7 @@
 // Renders every page of the program to PNG files, for review and for the
 // README. Usage: tallivant_screenshots <output folder> [scale] [dark]
 #include "app/CTallivantDlg.h"
+#include "app/PageRegistry.h"
 #include "app/logic/FolderFiles.h"
 #include "app/logic/FolderRecordCounts.h"
 #include "calculators/CPayoffScheduleDialog.h"
@@ -33,17 +34,6 @@
 using namespace tallivant::app;
 
 namespace {
-const char* const kNames[kPageCount] = {"0-menu",
-                                        "1-credit-grade",
-                                        "2-debt-payoff",
-                                        "3-loan-affordability",
-                                        "4-credit-monitor",
-                                        "5-credit-bureaus",
-                                        "6-credit-info",
-                                        "7-creditor-log",
-                                        "8-credit-disputes",
-                                        "9-help"};
-
 // The utilization window over a small log: one card over its limit, one
 // between 30 % and 50 %, one under 10 %, a loan with no limit.
 Utilization SampleUtilization() {
@@ -149,10 +139,10 @@ std::vector<BureauSeries> SampleHistory() {
         if (history.empty() || history.back().bureau != reading.bureau) {
             history.push_back({reading.bureau, {}});
         }
-        SystemTime date;
-        date.wYear = static_cast<std::uint16_t>(2025 + (reading.month - 1) / 12);
-        date.wMonth = static_cast<std::uint16_t>((reading.month - 1) % 12 + 1);
-        date.wDay = 15;
+        DateTime date;
+        date.year = static_cast<std::uint16_t>(2025 + (reading.month - 1) / 12);
+        date.month = static_cast<std::uint16_t>((reading.month - 1) % 12 + 1);
+        date.day = 15;
         const std::int32_t before =
             history.back().points.empty() ? reading.score : history.back().points.back().score;
         history.back().points.push_back(
@@ -273,11 +263,12 @@ int main(int argc, char** argv) {
     CTallivantDlg host;
     host.OnInitDialog();
     host.show();
-    for (int page = 0; page < kPageCount; ++page) {
-        host.SwitchPage(static_cast<Page>(page));
+    for (const PageDescriptor& page : Pages()) {
+        host.SwitchPage(page.id);
         QApplication::processEvents();
-        const QString file =
-            out.filePath(QString::fromLatin1(kNames[page]) + QStringLiteral(".png"));
+        const QString file = out.filePath(QStringLiteral("%1-%2.png")
+                                              .arg(static_cast<int>(page.id))
+                                              .arg(QString::fromLatin1(page.screenshot)));
         if (!host.grab().save(file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;

@@ -64,11 +64,11 @@ void UseZone() {
 // Every entry dialog gets a reading typed in and OK pressed.
 void AnswerEntryDialogs() {
     Dialog::setModalScript([](Dialog& dialog) {
-        SystemTime date;
-        date.wYear = 2004;
-        date.wMonth = 6;
-        date.wDay = 15;
-        date.wHour = 12;
+        DateTime date;
+        date.year = 2004;
+        date.month = 6;
+        date.day = 15;
+        date.hour = 12;
         dialog.itemAs<DatePicker>(AddItemId::Date)->setTime(date);
         dialog.setItemText(AddItemId::Name, u"Typed");
         dialog.setItemText(AddItemId::Score, u"640");

@@ -52,12 +52,12 @@ ScoreCollection RandomScores(std::size_t count) {
     ScoreCollection scores(count);
     for (ScoreRecord& record : scores) {
         record.bureau = Between(random, 0, 3);
-        record.date.wYear = Between(random, 1990, 2030);
-        record.date.wMonth = Between(random, 1, 12);
-        record.date.wDay = Between(random, 1, 28);
-        record.date.wHour = Between(random, 0, 23);
-        record.date.wMinute = Between(random, 0, 59);
-        record.date.wSecond = Between(random, 0, 59);
+        record.date.year = Between(random, 1990, 2030);
+        record.date.month = Between(random, 1, 12);
+        record.date.day = Between(random, 1, 28);
+        record.date.hour = Between(random, 0, 23);
+        record.date.minute = Between(random, 0, 59);
+        record.date.second = Between(random, 0, 59);
         record.name = RandomName(random);
         record.score = Between(random, 300, 900);
         record.notes = u"note";

@@ -41,14 +41,11 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < scoreCount; ++i) {
         ScoreRecord& r = scores[i];
         r.bureau = static_cast<std::int32_t>(i % 4);
-        r.date = {static_cast<std::uint16_t>(1995 + i % 30),
-                  static_cast<std::uint16_t>(1 + i % 12),
-                  static_cast<std::uint16_t>(i % 7),
-                  static_cast<std::uint16_t>(1 + i % 28),
-                  static_cast<std::uint16_t>(i % 24),
-                  static_cast<std::uint16_t>(i % 60),
-                  0,
-                  0};
+        r.date = DateTime{{static_cast<int>(1995 + i % 30), static_cast<int>(1 + i % 12),
+                           static_cast<int>(1 + i % 28)}};
+        r.date.hour = static_cast<int>(i % 24);
+        r.date.minute = static_cast<int>(i % 60);
+        r.date.weekday = static_cast<int>(i % 7);
         r.name = numbered(u"Reading ", i);
         r.score = static_cast<std::int32_t>(300 + i % 601);
         r.notes = u"Paid the card down";

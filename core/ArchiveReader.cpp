@@ -41,17 +41,17 @@ std::uint64_t ArchiveReader::ReadU64() {
     return low | (high << 32);
 }
 
-SystemTime ArchiveReader::ReadSystemTime() {
+DateTime ArchiveReader::ReadDateTime() {
     Require(16);
-    SystemTime t;
-    t.wDay = ReadU16();
-    t.wDayOfWeek = ReadU16();
-    t.wHour = ReadU16();
-    t.wMilliseconds = ReadU16();
-    t.wMinute = ReadU16();
-    t.wMonth = ReadU16();
-    t.wSecond = ReadU16();
-    t.wYear = ReadU16();
+    DateTime t;
+    t.day = ReadU16();
+    t.weekday = ReadU16();
+    t.hour = ReadU16();
+    t.millisecond = ReadU16();
+    t.minute = ReadU16();
+    t.month = ReadU16();
+    t.second = ReadU16();
+    t.year = ReadU16();
     return t;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SystemTime.h"
+#include "core/DateTime.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,9 +22,9 @@ public:
     std::int32_t ReadI32();
     std::uint64_t ReadU64();
 
-    // The eight fields in the order the score file keeps them: wDay, wDayOfWeek,
-    // wHour, wMilliseconds, wMinute, wMonth, wSecond, wYear.
-    SystemTime ReadSystemTime();
+    // The eight fields in the order the score file keeps them: day, weekday,
+    // hour, millisecond, minute, month, second, year.
+    DateTime ReadDateTime();
 
     // An archived string in either form: UTF-16 (after the FF FE FF marker) or
     // one byte a character, decoded as Windows-1252.

@@ -73,15 +73,16 @@ void ArchiveWriter::WriteU64(std::uint64_t value) {
     WriteU32(static_cast<std::uint32_t>(value >> 32));
 }
 
-void ArchiveWriter::WriteSystemTime(const SystemTime& time) {
+void ArchiveWriter::WriteDateTime(const DateTime& time) {
     // Gathered first and added at once: a log writes one of these per record.
-    const std::uint16_t fields[8] = {time.wDay,          time.wDayOfWeek, time.wHour,
-                                     time.wMilliseconds, time.wMinute,    time.wMonth,
-                                     time.wSecond,       time.wYear};
+    // Each field is written as the 16 bits a file read gave it.
+    const int fields[8] = {time.day,    time.weekday, time.hour,   time.millisecond,
+                           time.minute, time.month,   time.second, time.year};
     std::uint8_t bytes[16];
     for (int i = 0; i < 8; ++i) {
-        bytes[2 * i] = static_cast<std::uint8_t>(fields[i]);
-        bytes[2 * i + 1] = static_cast<std::uint8_t>(fields[i] >> 8);
+        const auto field = static_cast<std::uint16_t>(fields[i]);
+        bytes[2 * i] = static_cast<std::uint8_t>(field);
+        bytes[2 * i + 1] = static_cast<std::uint8_t>(field >> 8);
     }
     Append(bytes, 16);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SystemTime.h"
+#include "core/DateTime.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,8 +25,8 @@ public:
     void WriteU32(std::uint32_t value);
     void WriteI32(std::int32_t value);
     void WriteU64(std::uint64_t value);
-    // The field order of ArchiveReader::ReadSystemTime.
-    void WriteSystemTime(const SystemTime& time);
+    // The field order of ArchiveReader::ReadDateTime.
+    void WriteDateTime(const DateTime& time);
     // FF FE FF, the length in code units with its escapes, then the code units.
     void WriteString(std::u16string_view text);
     // What has been written.

@@ -1,8 +1,8 @@
 #include "core/CalendarTicks.h"
 
+#include "core/CalendarDate.h"
 #include "core/LocalTime.h"
 #include "core/NumberFormat.h"
-#include "core/SystemTime.h"
 
 #include <array>
 #include <ctime>
@@ -26,11 +26,8 @@ std::int64_t MonthIndexOf(std::int64_t time) {
 }
 
 std::int64_t StartOfMonth(std::int64_t monthIndex) {
-    SystemTime date;
-    date.wYear = static_cast<std::uint16_t>(monthIndex / 12);
-    date.wMonth = static_cast<std::uint16_t>(monthIndex % 12 + 1);
-    date.wDay = 1;
-    return TimeValueOfDate(date);
+    return TimeValueOfDate(CalendarDate{static_cast<std::uint16_t>(monthIndex / 12),
+                                        static_cast<std::uint16_t>(monthIndex % 12 + 1), 1});
 }
 } // namespace
 

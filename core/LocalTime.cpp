@@ -28,13 +28,13 @@ std::int64_t DaysFromCivil(std::int64_t year, std::int64_t month, std::int64_t d
 
 // The civil fields read as if they were UTC, with out-of-range fields carried
 // over the way mktime normalises them.
-std::int64_t CivilSeconds(const SystemTime& date) {
-    const std::int64_t monthIndex = std::int64_t{date.wMonth} - 1;
-    const std::int64_t year = std::int64_t{date.wYear} + FloorDiv(monthIndex, 12);
+std::int64_t CivilSeconds(const DateTime& date) {
+    const std::int64_t monthIndex = std::int64_t{date.month} - 1;
+    const std::int64_t year = std::int64_t{date.year} + FloorDiv(monthIndex, 12);
     const std::int64_t month = monthIndex - FloorDiv(monthIndex, 12) * 12 + 1;
-    const std::int64_t days = DaysFromCivil(year, month, 1) + std::int64_t{date.wDay} - 1;
-    return days * kSecondsPerDay + std::int64_t{date.wHour} * 3600 +
-           std::int64_t{date.wMinute} * 60 + std::int64_t{date.wSecond};
+    const std::int64_t days = DaysFromCivil(year, month, 1) + std::int64_t{date.day} - 1;
+    return days * kSecondsPerDay + std::int64_t{date.hour} * 3600 + std::int64_t{date.minute} * 60 +
+           std::int64_t{date.second};
 }
 
 // The UTC offset in force at an instant, from the C library's time-zone rules.
@@ -53,8 +53,12 @@ std::int64_t OffsetAt(std::int64_t instant) {
 // skipped reading from a guess left behind by its previous call, so the same
 // date could get two values within one sort. Solving against the offsets in
 // force a day either side gives the same answer every time.
-std::int64_t TimeValueOfDate(const SystemTime& date) {
-    if (date.wYear < kFirstYearWithTimeValue) {
+std::int64_t TimeValueOfDate(const CalendarDate& date) {
+    return TimeValueOfDate(DateTime{date});
+}
+
+std::int64_t TimeValueOfDate(const DateTime& date) {
+    if (date.year < kFirstYearWithTimeValue) {
         return 0;
     }
     const std::int64_t civil = CivilSeconds(date);

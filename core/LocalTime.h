@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SystemTime.h"
+#include "core/DateTime.h"
 
 #include <cstdint>
 #include <string>
@@ -11,8 +11,8 @@ namespace tallivant::core {
 // the local civil time in `date`, with the process's time-zone rules deciding
 // which UTC offset (daylight saving or not) applies. Dates compare through it.
 //
-// - wYear below 1900 gives 0 ("no date").
-// - wDayOfWeek and wMilliseconds play no part.
+// - year below 1900 gives 0 ("no date").
+// - weekday and millisecond play no part.
 // - Every other input has a value: years 1900 to 1969 give negative values,
 //   years after 3000 their plain 64-bit value, and fields out of range (from a
 //   damaged file) carry over as in the C library (month 13 is January of the
@@ -26,7 +26,9 @@ namespace tallivant::core {
 // earlier conversions. The rules are the ones the C library holds: it reads
 // them on first use; after changing TZ, call tzset() before converting (the
 // log operations do so themselves).
-std::int64_t TimeValueOfDate(const SystemTime& date);
+std::int64_t TimeValueOfDate(const DateTime& date);
+// The same for the start of a calendar day.
+std::int64_t TimeValueOfDate(const CalendarDate& date);
 
 // The first year a logged date has a time value in, so that it can be
 // compared and placed on a time axis.

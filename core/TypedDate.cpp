@@ -143,7 +143,8 @@ std::optional<CalendarDate> ReadTypedDate(std::u16string_view text, DateOrder or
 }
 
 std::string IsoDateText(const CalendarDate& date) {
-    char buffer[16];
+    // Room for fields a damaged file gave, so that they are written whole.
+    char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
     return buffer;
 }

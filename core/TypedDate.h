@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CalendarDate.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,14 +11,6 @@ namespace tallivant::core {
 
 // The order in which a date box takes day, month and year.
 enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
-
-struct CalendarDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-
-    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
-};
 
 // Whether a comes before b on the calendar.
 bool Before(const CalendarDate& a, const CalendarDate& b);
@@ -41,7 +35,7 @@ std::optional<CalendarDate> ReadTypedDate(std::u16string_view text, DateOrder or
 // Whether the date exists in the Gregorian calendar (years 1 to 9999).
 bool IsCalendarDate(const CalendarDate& date);
 
-// The date as files keep it: "2026-03-07".
+// The date as files and exported tables keep it: "2026-03-07".
 std::string IsoDateText(const CalendarDate& date);
 // A date in exactly that form (ten characters) that exists, else nothing.
 std::optional<CalendarDate> ReadIsoDate(std::string_view text);

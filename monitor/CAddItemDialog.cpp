@@ -1,11 +1,11 @@
 #include "monitor/CAddItemDialog.h"
 
 #include "common/LogColumnsView.h"
+#include "common/logic/CreditBureaus.h"
 #include "core/LocalTime.h"
 #include "core/NumberFormat.h"
 #include "core/NumberScan.h"
 #include "monitor/AddItemTemplate.h"
-#include "monitor/logic/Bureau.h"
 #include "platform/DataExchange.h"
 #include "platform/DatePicker.h"
 #include "platform/MessageBoxes.h"
@@ -46,11 +46,11 @@ void CAddItemDialog::OnInitDialog() {
     // A bureau number from a damaged file selects nothing.
     setListSelection(AddItemId::Bureau, IsKnownBureau(record_->bureau) ? record_->bureau : -1);
 
-    if (record_->date.wYear != 0) {
+    if (record_->date.year != 0) {
         // The picker holds the stored date and time to the second; a new entry
         // keeps the time at which the dialog opened.
-        SystemTime shown = record_->date;
-        shown.wMilliseconds = 0;
+        DateTime shown = record_->date;
+        shown.millisecond = 0;
         itemAs<DatePicker>(AddItemId::Date)->setTime(shown);
     }
     setItemText(AddItemId::Name, record_->name);
@@ -79,7 +79,7 @@ void CAddItemDialog::OnOK() {
     // Refused as typed: the record keeps its date until the user gives one.
     // A date the chart and Progress could not place is refused as well,
     // before anything is written.
-    const std::optional<SystemTime> date =
+    const std::optional<DateTime> date =
         itemAs<DatePicker>(AddItemId::Date)->acceptedTime(QDate(kFirstYearWithTimeValue, 1, 1));
     if (!date) {
         return;

@@ -102,10 +102,7 @@ bool CCredMonDialog::placeChange(std::optional<std::size_t> at, std::optional<Sc
 void CCredMonDialog::showBesideList() {
     const ScoreCollection& scores = log().records();
     const QDate date = QDate::currentDate();
-    SystemTime today;
-    today.wYear = static_cast<std::uint16_t>(date.year());
-    today.wMonth = static_cast<std::uint16_t>(date.month());
-    today.wDay = static_cast<std::uint16_t>(date.day());
+    const CalendarDate today{date.year(), date.month(), date.day()};
     // The dates converted for the order serve while the zone rules hold.
     const std::vector<BureauCheck> checks =
         placed_ && timeValues_.size() == scores.size() && zoneStamp_ == TimeZoneStamp()

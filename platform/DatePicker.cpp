@@ -173,22 +173,22 @@ QDateTime DatePicker::dateTimeFromText(const QString& text) const {
     return date ? QDateTime(*date, dateTime().time()) : dateTime();
 }
 
-std::optional<SystemTime> DatePicker::typedTime() const {
+std::optional<DateTime> DatePicker::typedTime() const {
     if (!holdsDate()) {
         return std::nullopt;
     }
-    SystemTime typed = time();
+    DateTime typed = time();
     const QDate date = *typedDate(lineEdit()->text());
-    typed.wYear = static_cast<std::uint16_t>(date.year());
-    typed.wMonth = static_cast<std::uint16_t>(date.month());
-    typed.wDay = static_cast<std::uint16_t>(date.day());
-    typed.wDayOfWeek = static_cast<std::uint16_t>(date.dayOfWeek() % 7);
+    typed.year = static_cast<std::uint16_t>(date.year());
+    typed.month = static_cast<std::uint16_t>(date.month());
+    typed.day = static_cast<std::uint16_t>(date.day());
+    typed.weekday = static_cast<std::uint16_t>(date.dayOfWeek() % 7);
     return typed;
 }
 
-std::optional<SystemTime> DatePicker::acceptedTime(const QDate& first) {
-    const std::optional<SystemTime> typed = typedTime();
-    const bool early = typed && QDate(typed->wYear, typed->wMonth, typed->wDay) < first;
+std::optional<DateTime> DatePicker::acceptedTime(const QDate& first) {
+    const std::optional<DateTime> typed = typedTime();
+    const bool early = typed && QDate(typed->year, typed->month, typed->day) < first;
     if (typed && !early) {
         return typed;
     }
@@ -198,26 +198,26 @@ std::optional<SystemTime> DatePicker::acceptedTime(const QDate& first) {
     return std::nullopt;
 }
 
-SystemTime DatePicker::time() const {
+DateTime DatePicker::time() const {
     const QDateTime value = dateTime();
     const QDate date = value.date();
     const QTime clock = value.time();
-    SystemTime result;
-    result.wYear = static_cast<std::uint16_t>(date.year());
-    result.wMonth = static_cast<std::uint16_t>(date.month());
-    result.wDay = static_cast<std::uint16_t>(date.day());
+    DateTime result;
+    result.year = static_cast<std::uint16_t>(date.year());
+    result.month = static_cast<std::uint16_t>(date.month());
+    result.day = static_cast<std::uint16_t>(date.day());
     // Sunday is 0, as the stored dates count the days of the week.
-    result.wDayOfWeek = static_cast<std::uint16_t>(date.dayOfWeek() % 7);
-    result.wHour = static_cast<std::uint16_t>(clock.hour());
-    result.wMinute = static_cast<std::uint16_t>(clock.minute());
-    result.wSecond = static_cast<std::uint16_t>(clock.second());
-    result.wMilliseconds = static_cast<std::uint16_t>(clock.msec());
+    result.weekday = static_cast<std::uint16_t>(date.dayOfWeek() % 7);
+    result.hour = static_cast<std::uint16_t>(clock.hour());
+    result.minute = static_cast<std::uint16_t>(clock.minute());
+    result.second = static_cast<std::uint16_t>(clock.second());
+    result.millisecond = static_cast<std::uint16_t>(clock.msec());
     return result;
 }
 
-void DatePicker::setTime(const SystemTime& value) {
-    const QDate date(value.wYear, value.wMonth, value.wDay);
-    const QTime clock(value.wHour, value.wMinute, value.wSecond, value.wMilliseconds);
+void DatePicker::setTime(const DateTime& value) {
+    const QDate date(value.year, value.month, value.day);
+    const QTime clock(value.hour, value.minute, value.second, value.millisecond);
     if (date.isValid() && clock.isValid()) {
         // Only the user's changes are reported; the program knows what it set.
         const QSignalBlocker quiet(this);

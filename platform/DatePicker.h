@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "core/Namespaces.h"
-#include "core/SystemTime.h"
 #include "core/TypedDate.h"
 
 #include <QDateTimeEdit>
@@ -21,18 +21,18 @@ class DatePicker : public QDateTimeEdit {
 public:
     explicit DatePicker(QWidget* parent = nullptr);
 
-    SystemTime time() const;
+    DateTime time() const;
     // A value the picker cannot show (an impossible date or time of day) leaves
     // it as it was.
-    void setTime(const SystemTime& value);
+    void setTime(const DateTime& value);
     // The date the box's text names, with the time of day the picker holds;
     // nothing when the text is no date.
-    std::optional<SystemTime> typedTime() const;
+    std::optional<DateTime> typedTime() const;
     // The typed date and time when the text names a date from first on;
     // otherwise the text is refused where it is typed (the box takes the
     // focus with its text selected, and says why at itself) and nothing is
     // given.
-    std::optional<SystemTime> acceptedTime(const QDate& first);
+    std::optional<DateTime> acceptedTime(const QDate& first);
 
     // The order of the parts in words, as "day/month/year".
     QString orderHint() const;

@@ -25,14 +25,6 @@ namespace {
 constexpr qreal kMillisecondsPerSecond = 1000.0;
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
-std::int64_t TimeOf(const CalendarDate& date) {
-    SystemTime time;
-    time.wYear = static_cast<std::uint16_t>(date.year);
-    time.wMonth = static_cast<std::uint16_t>(date.month);
-    time.wDay = static_cast<std::uint16_t>(date.day);
-    return TimeValueOfDate(time);
-}
-
 // A line of the chart: its name and points, in the order the keys walk them.
 struct ChartLine {
     std::u16string name;
@@ -138,13 +130,13 @@ void CProgressDialog::buildChart() {
     chart->legend()->setFont(font());
 
     const std::vector<ChartLine> lines = LinesOf(series_);
-    std::int64_t first = TimeOf(series_.total.front().date);
+    std::int64_t first = TimeValueOfDate(series_.total.front().date);
     std::int64_t last = first;
     std::int64_t highest = 0;
     for (const ChartLine& line : lines) {
         for (const BalancePoint& point : *line.points) {
-            first = std::min(first, TimeOf(point.date));
-            last = std::max(last, TimeOf(point.date));
+            first = std::min(first, TimeValueOfDate(point.date));
+            last = std::max(last, TimeValueOfDate(point.date));
             highest = std::max(highest, point.cents);
         }
     }
@@ -162,7 +154,7 @@ void CProgressDialog::buildChart() {
         auto* series = new QLineSeries();
         series->setName(QString::fromStdU16String(line.name));
         for (const BalancePoint& point : *line.points) {
-            series->append(static_cast<qreal>(TimeOf(point.date)) * kMillisecondsPerSecond,
+            series->append(static_cast<qreal>(TimeValueOfDate(point.date)) * kMillisecondsPerSecond,
                            static_cast<qreal>(point.cents) / 100.0);
         }
         ChartView::styleSeries(*series, line.key, line.projected);

@@ -4,6 +4,7 @@
 #include "core/FolderLock.h"
 #include "core/TextConversion.h"
 #include "privacy/logic/BackupWatch.h"
+#include "privacy/logic/FolderBackups.h"
 #include "privacy/logic/FolderProtection.h"
 
 #include <optional>
@@ -123,6 +124,10 @@ int RunProtectionCommand(const CommandLine& line, std::FILE* in, std::FILE* out,
         return ProtectionRefused(err, "Tallivant is running with the logs in " + folder);
     case FolderLock::Outcome::Refused:
         std::fprintf(err, "tallivant: %s\n", Utf16ToUtf8(lock.Problem()).c_str());
+        return 1;
+    }
+    if (const auto problem = FolderBackups(folder, FolderFileNames()).FinishRestore()) {
+        std::fprintf(err, "tallivant: %s\n", Utf16ToUtf8(*problem).c_str());
         return 1;
     }
     FolderProtection protection(folder, FolderFileNames());

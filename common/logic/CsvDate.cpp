@@ -93,7 +93,7 @@ bool SlashNumbers(std::string_view text, int& first, int& second) {
 
 } // namespace
 
-std::optional<SystemTime> ParseCsvDate(std::string_view text, SlashOrder order) {
+std::optional<DateTime> ParseCsvDate(std::string_view text, SlashOrder order) {
     text = TrimmedOfSpaces(text);
     Fields fields;
     std::size_t at = 0;
@@ -119,14 +119,11 @@ std::optional<SystemTime> ParseCsvDate(std::string_view text, SlashOrder order) 
         fields.hour > 23 || fields.minute > 59 || fields.second > 59) {
         return std::nullopt;
     }
-    SystemTime date;
-    date.wYear = static_cast<std::uint16_t>(fields.year);
-    date.wMonth = static_cast<std::uint16_t>(fields.month);
-    date.wDayOfWeek = static_cast<std::uint16_t>(DayOfWeek(fields.year, fields.month, fields.day));
-    date.wDay = static_cast<std::uint16_t>(fields.day);
-    date.wHour = static_cast<std::uint16_t>(fields.hour);
-    date.wMinute = static_cast<std::uint16_t>(fields.minute);
-    date.wSecond = static_cast<std::uint16_t>(fields.second);
+    DateTime date{{fields.year, fields.month, fields.day}};
+    date.hour = fields.hour;
+    date.minute = fields.minute;
+    date.second = fields.second;
+    date.weekday = DayOfWeek(fields.year, fields.month, fields.day);
     return date;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "core/Namespaces.h"
-#include "core/SystemTime.h"
 
 #include <cstddef>
 #include <optional>
@@ -35,7 +35,7 @@ struct SlashDates {
 
 // The date a field names when it is a possible moment of the years 1900 to
 // 9999, with the weekday worked out; outer spaces are allowed.
-std::optional<SystemTime> ParseCsvDate(std::string_view text, SlashOrder order);
+std::optional<DateTime> ParseCsvDate(std::string_view text, SlashOrder order);
 
 // Looks at the fields of a date column, the first of them in spreadsheet row
 // firstRow.

@@ -15,8 +15,8 @@ void Read(ArchiveReader& reader, std::int32_t& number) {
 void Read(ArchiveReader& reader, std::uint32_t& number) {
     number = reader.ReadU32();
 }
-void Read(ArchiveReader& reader, SystemTime& time) {
-    time = reader.ReadSystemTime();
+void Read(ArchiveReader& reader, DateTime& time) {
+    time = reader.ReadDateTime();
 }
 
 void Write(ArchiveWriter& writer, const std::u16string& text) {
@@ -28,8 +28,8 @@ void Write(ArchiveWriter& writer, std::int32_t number) {
 void Write(ArchiveWriter& writer, std::uint32_t number) {
     writer.WriteU32(number);
 }
-void Write(ArchiveWriter& writer, const SystemTime& time) {
-    writer.WriteSystemTime(time);
+void Write(ArchiveWriter& writer, const DateTime& time) {
+    writer.WriteDateTime(time);
 }
 
 std::size_t Skip(ArchiveReader& reader, std::type_identity<std::u16string>) {
@@ -43,7 +43,7 @@ std::size_t Skip(ArchiveReader& reader, std::type_identity<std::uint32_t>) {
     reader.Skip(4);
     return 0;
 }
-std::size_t Skip(ArchiveReader& reader, std::type_identity<SystemTime>) {
+std::size_t Skip(ArchiveReader& reader, std::type_identity<DateTime>) {
     reader.Skip(16);
     return 0;
 }
@@ -57,7 +57,7 @@ std::size_t Memory(std::int32_t) {
 std::size_t Memory(std::uint32_t) {
     return 0;
 }
-std::size_t Memory(const SystemTime&) {
+std::size_t Memory(const DateTime&) {
     return 0;
 }
 
@@ -70,7 +70,7 @@ std::size_t SizeOnDisk(std::int32_t) {
 std::size_t SizeOnDisk(std::uint32_t) {
     return 4;
 }
-std::size_t SizeOnDisk(const SystemTime&) {
+std::size_t SizeOnDisk(const DateTime&) {
     return 16;
 }
 

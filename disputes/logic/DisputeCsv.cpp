@@ -168,13 +168,13 @@ std::optional<std::u16string> ReadRow(const CsvRow& row,
         if (Folded(text).empty()) {
             continue;
         }
-        const std::optional<SystemTime> date = ParseCsvDate(text, order);
+        const std::optional<DateTime> date = ParseCsvDate(text, order);
         if (!date) {
             return Quoted(kDateColumns[i], text) +
                    u" is not a possible date written as yyyy-mm-dd or " + SlashOrderName(order) +
                    u".";
         }
-        dates[i] = CalendarDate{date->wYear, date->wMonth, date->wDay};
+        dates[i] = *date; // the time of day a table gave plays no part
     }
     record.dateSent = dates[0];
     record.dateReceived = dates[1];

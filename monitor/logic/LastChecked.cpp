@@ -1,9 +1,9 @@
 #include "monitor/logic/LastChecked.h"
 
+#include "common/logic/CreditBureaus.h"
 #include "core/LocalTime.h"
 #include "core/NumberFormat.h"
 #include "core/TypedDate.h"
-#include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreList.h"
 
 namespace tallivant::monitor {
@@ -48,14 +48,11 @@ std::vector<BureauCheck> LatestReadings(const ScoreCollection& scores,
     return checks;
 }
 
-std::int64_t CalendarDaysBetween(const SystemTime& from, const SystemTime& to) {
-    const auto day = [](const SystemTime& time) {
-        return DayNumber(CalendarDate{time.wYear, time.wMonth, time.wDay});
-    };
-    return day(to) - day(from);
+std::int64_t CalendarDaysBetween(const CalendarDate& from, const CalendarDate& to) {
+    return DayNumber(to) - DayNumber(from);
 }
 
-std::u16string LastCheckedSentence(const BureauCheck& check, const SystemTime& today) {
+std::u16string LastCheckedSentence(const BureauCheck& check, const CalendarDate& today) {
     std::u16string text = BureauText(check.bureau) + u": ";
     if (!check.latest) {
         return text + u"not checked yet.";
@@ -71,7 +68,7 @@ std::u16string LastCheckedSentence(const BureauCheck& check, const SystemTime& t
     return text + u", on " + ScoreDateText(*check.latest) + u".";
 }
 
-std::u16string LastCheckedText(const std::vector<BureauCheck>& checks, const SystemTime& today) {
+std::u16string LastCheckedText(const std::vector<BureauCheck>& checks, const CalendarDate& today) {
     std::u16string text;
     for (const BureauCheck& check : checks) {
         if (!text.empty()) {
@@ -82,7 +79,7 @@ std::u16string LastCheckedText(const std::vector<BureauCheck>& checks, const Sys
     return text;
 }
 
-std::u16string LastCheckedLine(const std::vector<BureauCheck>& checks, const SystemTime& today) {
+std::u16string LastCheckedLine(const std::vector<BureauCheck>& checks, const CalendarDate& today) {
     std::u16string text = u"Last checked:";
     bool first = true;
     for (const BureauCheck& check : checks) {

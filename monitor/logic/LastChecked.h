@@ -16,7 +16,7 @@ namespace tallivant::monitor {
 struct BureauCheck {
     std::int32_t bureau = 0;
     // The date of the bureau's latest dated reading; nothing when it has none.
-    std::optional<SystemTime> latest;
+    std::optional<DateTime> latest;
 
     friend bool operator==(const BureauCheck&, const BureauCheck&) = default;
 };
@@ -31,18 +31,18 @@ std::vector<BureauCheck> LatestReadings(const ScoreCollection& scores,
 
 // Whole calendar days from `from` to `to` (negative when `from` is later);
 // the time of day plays no part.
-std::int64_t CalendarDaysBetween(const SystemTime& from, const SystemTime& to);
+std::int64_t CalendarDaysBetween(const CalendarDate& from, const CalendarDate& to);
 
 // The bureau in a sentence: "Experian: checked 41 days ago, on 06/11/2026.",
 // "checked today", "checked 1 day ago", "not checked yet." without a reading,
 // and for a reading dated after today "latest reading dated 3 days ahead, on ...".
-std::u16string LastCheckedSentence(const BureauCheck& check, const SystemTime& today);
+std::u16string LastCheckedSentence(const BureauCheck& check, const CalendarDate& today);
 
 // The same for every bureau, a line each.
-std::u16string LastCheckedText(const std::vector<BureauCheck>& checks, const SystemTime& today);
+std::u16string LastCheckedText(const std::vector<BureauCheck>& checks, const CalendarDate& today);
 
 // The page's one-line form, bureaus side by side: "Equifax 41 days ago",
 // "Experian today", "FICO not yet", "Trans Union dated ahead".
-std::u16string LastCheckedLine(const std::vector<BureauCheck>& checks, const SystemTime& today);
+std::u16string LastCheckedLine(const std::vector<BureauCheck>& checks, const CalendarDate& today);
 
 } // namespace tallivant::monitor

@@ -1,7 +1,7 @@
 #include "monitor/logic/ScoreBands.h"
 
+#include "common/logic/CreditBureaus.h"
 #include "core/NumberFormat.h"
-#include "monitor/logic/Bureau.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "monitor/logic/ScoreCsv.h"
 
+#include "common/logic/CreditBureaus.h"
 #include "common/logic/ImportDuplicates.h"
 #include "core/TextConversion.h"
-#include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreList.h"
 #include "monitor/logic/ScoreOrder.h"
 #include "monitor/logic/ScoreTable.h"
@@ -27,7 +27,7 @@ std::optional<std::int32_t> BureauOf(const std::string& field) {
 // What makes two readings the same: the day (not the time, which a table
 // typed by hand leaves out), bureau, score and name.
 auto ReadingKey(const ScoreRecord& record) {
-    return std::tie(record.date.wYear, record.date.wMonth, record.date.wDay, record.bureau,
+    return std::tie(record.date.year, record.date.month, record.date.day, record.bureau,
                     record.score, record.name);
 }
 } // namespace
@@ -44,7 +44,7 @@ ScoreImport ImportScoreCsv(std::string_view text, SlashOrder unsettled) {
            SlashOrder order, ScoreRecord& record) -> std::optional<std::u16string> {
         const auto field = [&](std::size_t column) { return CsvField(row, columns[column]); };
         const std::string dateField = field(kDate);
-        const std::optional<SystemTime> date = ParseCsvDate(dateField, order);
+        const std::optional<DateTime> date = ParseCsvDate(dateField, order);
         if (!date) {
             return u"Date \"" + CsvText(dateField) +
                    u"\" is not a possible date written as yyyy-mm-dd or " + SlashOrderName(order) +

@@ -1,8 +1,8 @@
 #include "monitor/logic/ScoreHistory.h"
 
+#include "common/logic/CreditBureaus.h"
 #include "core/LocalTime.h"
 #include "core/NumberFormat.h"
-#include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreList.h"
 
 #include <algorithm>

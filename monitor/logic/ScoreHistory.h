@@ -13,7 +13,7 @@ namespace tallivant::monitor {
 
 struct ScorePoint {
     std::int64_t time = 0; // the date's time value
-    SystemTime date;
+    DateTime date;
     std::int32_t score = 0;
     std::int32_t change = 0; // the reading's progress
     std::u16string name;

@@ -1,11 +1,11 @@
 #include "monitor/logic/ScoreHistoryPrintout.h"
 
+#include "common/logic/CreditBureaus.h"
 #include "common/logic/FlowPrintout.h"
 #include "common/logic/PrintFonts.h"
 #include "common/logic/PrintedChart.h"
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
-#include "monitor/logic/Bureau.h"
 #include "monitor/logic/ScoreBands.h"
 #include "monitor/logic/ScoreList.h"
 
@@ -52,11 +52,7 @@ std::u16string DateOfTime(std::int64_t time) {
     if (localtime_r(&seconds, &local) == nullptr) {
         return {};
     }
-    SystemTime date;
-    date.wYear = static_cast<std::uint16_t>(local.tm_year + 1900);
-    date.wMonth = static_cast<std::uint16_t>(local.tm_mon + 1);
-    date.wDay = static_cast<std::uint16_t>(local.tm_mday);
-    return ScoreDateText(date);
+    return ScoreDateText(CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
 }
 } // namespace
 

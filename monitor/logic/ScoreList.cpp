@@ -1,6 +1,6 @@
 #include "monitor/logic/ScoreList.h"
 
-#include "monitor/logic/Bureau.h"
+#include "common/logic/CreditBureaus.h"
 #include "monitor/logic/ScoreOrder.h"
 #include "monitor/logic/ScoreTable.h"
 

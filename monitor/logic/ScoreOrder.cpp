@@ -1,8 +1,8 @@
 #include "monitor/logic/ScoreOrder.h"
 
+#include "common/logic/CreditBureaus.h"
 #include "core/LocalTime.h"
 #include "core/StableOrder.h"
-#include "monitor/logic/Bureau.h"
 
 #include <array>
 #include <cstddef>

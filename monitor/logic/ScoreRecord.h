@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "core/Namespaces.h"
-#include "core/SystemTime.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@ namespace tallivant::monitor {
 // One reading of a credit score from one bureau.
 struct ScoreRecord {
     std::int32_t bureau = 0;
-    SystemTime date; // wYear == 0: a new entry whose date was not chosen yet
+    DateTime date; // year == 0: a new entry whose date was not chosen yet
     std::u16string name;
     std::int32_t score = 0;
     std::int32_t progress = 0; // derived, but stored in the file all the same

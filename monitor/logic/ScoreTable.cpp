@@ -1,10 +1,11 @@
 #include "monitor/logic/ScoreTable.h"
 
+#include "common/logic/CreditBureaus.h"
 #include "common/logic/CsvColumns.h"
 #include "core/NumberFormat.h"
 #include "core/TextConversion.h"
+#include "core/TypedDate.h"
 #include "monitor/AddItemTemplate.h"
-#include "monitor/logic/Bureau.h"
 
 #include <cstddef>
 #include <string>
@@ -29,9 +30,8 @@ void AppendNumber(std::u16string& text, unsigned value, int digits) {
 
 } // namespace
 
-std::u16string ScoreDateText(const SystemTime& date) {
-    return TwoDigitsAndSlash(date.wDay) + TwoDigitsAndSlash(date.wMonth) +
-           FormatUnsigned(date.wYear);
+std::u16string ScoreDateText(const CalendarDate& date) {
+    return TwoDigitsAndSlash(date.day) + TwoDigitsAndSlash(date.month) + FormatUnsigned(date.year);
 }
 
 // Replacements never bring in a CR, so one pass from the start finds the same
@@ -50,19 +50,13 @@ std::u16string ScoreNotesText(const std::u16string& notes) {
     return text;
 }
 
-std::u16string ScoreCsvDateText(const SystemTime& date) {
-    std::u16string text;
-    AppendNumber(text, date.wYear, 4);
-    text += u'-';
-    AppendNumber(text, date.wMonth, 2);
-    text += u'-';
-    AppendNumber(text, date.wDay, 2);
-    text += u' ';
-    AppendNumber(text, date.wHour, 2);
+std::u16string ScoreCsvDateText(const DateTime& date) {
+    std::u16string text = Utf8ToUtf16(IsoDateText(date)) + u' ';
+    AppendNumber(text, date.hour, 2);
     text += u':';
-    AppendNumber(text, date.wMinute, 2);
+    AppendNumber(text, date.minute, 2);
     text += u':';
-    AppendNumber(text, date.wSecond, 2);
+    AppendNumber(text, date.second, 2);
     return text;
 }
 

@@ -100,6 +100,8 @@ std::u16string BackupFailed(const std::u16string& why) {
     return u"No backup could be made: " + why;
 }
 
+const std::u16string kRestoreNotDone = u" The backup was not restored: nothing was changed.";
+
 } // namespace
 
 FolderBackups::FolderBackups(std::string folder, std::vector<std::string> fileNames, FileSystem& fs,
@@ -172,21 +174,24 @@ void FolderBackups::Rotate() {
     }
 }
 
+void FolderBackups::Keep(const BackupArchive& archive) {
+    MakeFolder();
+    const std::vector<std::uint8_t> bytes = archive.Bytes();
+    std::string name;
+    for (int attempt = 1;; ++attempt) {
+        name = BackupName(archive.created, archive.reason, attempt);
+        struct stat info {};
+        if (fs_.Lstat(JoinPath(FolderPath(), name), info) == -ENOENT) {
+            break;
+        }
+    }
+    SaveFileAtomically(fs_, JoinPath(FolderPath(), name), name, bytes.data(), bytes.size());
+    Rotate();
+}
+
 std::optional<std::u16string> FolderBackups::Make(BackupReason reason) {
     try {
-        MakeFolder();
-        const BackupArchive archive = Snapshot(reason);
-        const std::vector<std::uint8_t> bytes = archive.Bytes();
-        std::string name;
-        for (int attempt = 1;; ++attempt) {
-            name = BackupName(archive.created, reason, attempt);
-            struct stat info {};
-            if (fs_.Lstat(JoinPath(FolderPath(), name), info) == -ENOENT) {
-                break;
-            }
-        }
-        SaveFileAtomically(fs_, JoinPath(FolderPath(), name), name, bytes.data(), bytes.size());
-        Rotate();
+        Keep(Snapshot(reason));
     } catch (const FileError& error) {
         return BackupFailed(error.Message());
     } catch (const std::bad_alloc&) {
@@ -218,6 +223,10 @@ std::optional<std::u16string> FolderBackups::WriteCopy(const std::string& path) 
         return BackupFailed(u"there is not enough memory.");
     }
     return std::nullopt;
+}
+
+bool FolderBackups::IsBackupName(const std::string& name) {
+    return BackupNameSeconds(name).has_value();
 }
 
 std::vector<std::string> FolderBackups::Backups() const {
@@ -402,29 +411,97 @@ RestoreOutcome FolderBackups::Restore(const BackupArchive& archive, const Secret
         return {RestoreOutcome::Kind::Failed,
                 u"There is not enough memory to restore the backup. Nothing was changed."};
     }
-    if (const auto problem = Make(BackupReason::BeforeRestore)) {
+    BackupArchive before;
+    std::vector<std::uint8_t> journal;
+    try {
+        before = Snapshot(BackupReason::BeforeRestore);
+        BackupArchive restored{archive.created, archive.reason, files};
+        journal = restored.Bytes();
+    } catch (const FileError& error) {
+        return {RestoreOutcome::Kind::Failed, BackupFailed(error.Message()) + kRestoreNotDone};
+    } catch (const std::bad_alloc&) {
         return {RestoreOutcome::Kind::Failed,
-                *problem + u" The backup was not restored: nothing was changed."};
+                u"There is not enough memory to restore the backup. Nothing was changed."};
     }
-    const std::u16string stopped =
-        u" The files as they were before are in the backup made just before this restore.";
+    const std::string journalPath = JoinPath(folder_, kRestoreJournalName);
+    try {
+        Keep(before);
+        SaveFileAtomically(fs_, journalPath, kRestoreJournalName, journal.data(), journal.size());
+    } catch (const FileError& error) {
+        fs_.Unlink(journalPath);
+        return {RestoreOutcome::Kind::Failed, BackupFailed(error.Message()) + kRestoreNotDone};
+    }
+    try {
+        PutInPlace(files);
+    } catch (const FileError& error) {
+        // Never a mix of the two: the files as they were go back.
+        try {
+            PutInPlace(before.files);
+            fs_.Unlink(journalPath);
+        } catch (const FileError&) {
+            return {RestoreOutcome::Kind::Failed,
+                    u"The restore stopped part-way: " + error.Message() +
+                        u" Tallivant finishes it before its pages open again. The files as they "
+                        u"were before are in the backup made just before this restore.",
+                    true};
+        }
+        return {RestoreOutcome::Kind::Failed,
+                u"The backup could not be restored: " + error.Message() +
+                    u" The files were put back as they were.",
+                true};
+    }
+    // Should the journal stay, the next start only writes the same files again.
+    fs_.Unlink(journalPath);
+    outcome.filesChanged = true;
+    return outcome;
+}
+
+void FolderBackups::PutInPlace(const std::vector<BackupArchive::File>& files) {
     for (const std::string& name : fileNames_) {
         const std::string path = JoinPath(folder_, name);
         const auto file = std::find_if(files.begin(), files.end(),
                                        [&](const auto& each) { return each.name == name; });
-        try {
-            if (file != files.end()) {
-                SaveFileAtomically(fs_, path, name, file->bytes.data(), file->bytes.size());
-            } else if (const int removed = fs_.Unlink(path); removed < 0 && removed != -ENOENT) {
-                throw FileError::FromErrno(-removed, name);
-            }
-        } catch (const FileError& error) {
-            return {RestoreOutcome::Kind::Failed,
-                    u"The restore stopped part-way: " + error.Message() + stopped, true};
+        if (file != files.end()) {
+            SaveFileAtomically(fs_, path, name, file->bytes.data(), file->bytes.size());
+        } else if (const int removed = fs_.Unlink(path); removed < 0 && removed != -ENOENT) {
+            throw FileError::FromErrno(-removed, name);
         }
     }
-    outcome.filesChanged = true;
-    return outcome;
+}
+
+std::optional<std::u16string> FolderBackups::FinishRestore() {
+    const std::string path = JoinPath(folder_, kRestoreJournalName);
+    RemoveLeftoverTemporaries(fs_, path);
+    std::u16string problem;
+    std::optional<BackupArchive> journal;
+    try {
+        const auto bytes = ReadBackupPart(fs_, path, kRestoreJournalName, BackupArchive::kMaxBytes);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        journal = BackupArchive::Parse(*bytes, problem);
+    } catch (const FileError& error) {
+        problem = error.Message();
+    }
+    const std::u16string unfinished =
+        u"A restore of a backup was interrupted, and it could not be finished: ";
+    if (!journal) {
+        return unfinished + problem +
+               u" The files as they were before are in the backup made just before it.";
+    }
+    try {
+        std::vector<BackupArchive::File> files;
+        for (BackupArchive::File& file : journal->files) {
+            if (std::find(fileNames_.begin(), fileNames_.end(), file.name) != fileNames_.end()) {
+                files.push_back(std::move(file));
+            }
+        }
+        PutInPlace(files);
+    } catch (const FileError& error) {
+        return unfinished + error.Message() + u" It is tried again next time.";
+    }
+    fs_.Unlink(path);
+    return std::nullopt;
 }
 
 } // namespace tallivant::privacy

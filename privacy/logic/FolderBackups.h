@@ -78,6 +78,8 @@ class FolderBackups {
 public:
     static constexpr const char* kFolderName = "backups";
     static constexpr const char* kExtension = ".tvbackup";
+    // A restore under way: the files it puts in place, as a backup of them.
+    static constexpr const char* kRestoreJournalName = "tallivant.restore-journal";
     using Clock = std::function<std::int64_t()>;
 
     // folder empty: the current working directory; fileNames: the files the
@@ -92,6 +94,9 @@ public:
     std::optional<std::u16string> MakeFirstOfDay();
     // Writes a backup to path, anywhere (Back up now...).
     std::optional<std::u16string> WriteCopy(const std::string& path);
+
+    // Whether name (in backups/) is one this class made and may remove.
+    static bool IsBackupName(const std::string& name);
 
     // The backups in backups/, newest first, as paths.
     std::vector<std::string> Backups() const;
@@ -108,7 +113,14 @@ public:
     // when the backup's own sealing is the folder's are the bytes copied as
     // they are). passphrase: the backup's, when it is sealed under a key this
     // folder does not have. The folder's key file is never replaced.
+    //
+    // The files it puts in place are written whole to kRestoreJournalName
+    // first, so a restore killed part-way is finished by FinishRestore; one
+    // that fails part-way puts the files back as they were.
     RestoreOutcome Restore(const BackupArchive& archive, const SecretBytes* passphrase);
+    // Finishes a restore that was killed part-way, if any (before anything
+    // reads the folder's files); what went wrong, or none.
+    std::optional<std::u16string> FinishRestore();
 
 private:
     // The archive of the folder's files as they are now.
@@ -122,6 +134,11 @@ private:
     std::shared_ptr<const FolderKey> KeyOf(const BackupArchive& archive,
                                            const SecretBytes* passphrase,
                                            RestoreOutcome& outcome) const;
+    // Puts files in place of the folder's own; a file of the folder they do
+    // not hold is removed. Throws FileError at the first it cannot.
+    void PutInPlace(const std::vector<BackupArchive::File>& files);
+    // Writes archive to backups/ and rotates them; throws FileError.
+    void Keep(const BackupArchive& archive);
     // Makes backups/ when it is not there; throws FileError when it is no
     // folder of this user.
     void MakeFolder();

@@ -8,6 +8,8 @@
 #include "core/LogLimits.h"
 #include "core/ReadDescriptor.h"
 #include "core/TextConversion.h"
+#include "privacy/logic/BackupArchive.h"
+#include "privacy/logic/FolderBackups.h"
 #include "privacy/logic/SealedFile.h"
 
 #include <algorithm>
@@ -37,12 +39,23 @@ std::int64_t ProtectionNow() {
         .count();
 }
 
+// Why a backup cannot be sealed or opened as a whole.
+struct UnfitBackupError {
+    std::u16string why;
+};
+
+bool IsBackupPath(const std::string& name) {
+    return name.starts_with(std::string(FolderBackups::kFolderName) + "/");
+}
+
 // The file at path whole, or none when there is none.
 std::optional<RegularFileContent> ReadCoveredFile(FileSystem& fs, const std::string& path,
                                                   const std::string& name) {
     try {
-        RegularFileContent content = ReadRegularFile(fs, path, SealedSize(kMaxLogFileBytes), name,
-                                                     FileError::Cause::AccessDenied);
+        const std::uint64_t bound =
+            IsBackupPath(name) ? BackupArchive::kMaxBytes : SealedSize(kMaxLogFileBytes);
+        RegularFileContent content =
+            ReadRegularFile(fs, path, bound, name, FileError::Cause::AccessDenied);
         if (content.tooLarge) {
             throw FileError(FileError::Cause::TooLarge, name);
         }
@@ -91,8 +104,105 @@ std::vector<std::string> FolderProtection::CoveredFiles() const {
             covered.push_back(name);
         }
     }
+    names.clear();
+    const std::string backups = FolderBackups::kFolderName;
+    fs_.ListDirectory(PathOf(backups), names);
+    for (const std::string& name : names) {
+        if (FolderBackups::IsBackupName(name)) {
+            covered.push_back(backups + "/" + name);
+        }
+    }
     std::sort(covered.begin(), covered.end());
     return covered;
+}
+
+std::optional<std::vector<std::uint8_t>>
+FolderProtection::ConvertedBackup(const std::vector<std::uint8_t>& bytes, Change change,
+                                  const FolderKey* key, bool checkOnly) {
+    std::u16string problem;
+    std::optional<BackupArchive> archive = BackupArchive::Parse(bytes, problem);
+    if (!archive) {
+        throw UnfitBackupError{problem};
+    }
+    const BackupArchive::File* keyEntry = archive->find(kFolderKeyFileName);
+    const std::optional<KeyFile> wrapped =
+        keyEntry ? KeyFile::Parse(keyEntry->bytes) : std::optional<KeyFile>();
+    std::size_t sealed = 0;
+    for (const BackupArchive::File& file : archive->files) {
+        if (file.name != kFolderKeyFileName &&
+            FileSeals::LooksSealed(file.bytes.data(), file.bytes.size())) {
+            ++sealed;
+        }
+    }
+    const std::size_t held = archive->files.size() - (keyEntry ? 1 : 0);
+    if (keyEntry ? sealed != held : sealed != 0) {
+        // Plain files beside a key, or sealed ones without one: no backup is
+        // made so, and neither way of converting it would keep it whole.
+        throw UnfitBackupError{u"It holds files both encrypted and not."};
+    }
+    const bool ours = wrapped && key != nullptr && wrapped->folderId() == key->folderId();
+    if (change == Change::Protect) {
+        if (keyEntry || checkOnly) {
+            // Sealed already (under this key or another one), or only checked.
+            return std::nullopt;
+        }
+        for (BackupArchive::File& file : archive->files) {
+            file.bytes = key->Seal(file.name, file.bytes.data(), file.bytes.size());
+        }
+        const std::optional<RegularFileContent> keyFile =
+            ReadCoveredFile(fs_, PathOf(kFolderKeyFileName), kFolderKeyFileName);
+        if (!keyFile) {
+            throw FileError(FileError::Cause::NotFound, kFolderKeyFileName);
+        }
+        // Last, where a backup made while the folder is protected holds it.
+        archive->files.push_back({kFolderKeyFileName, keyFile->bytes});
+        return archive->Bytes();
+    }
+    if (!ours) {
+        // Plain already, or another key's: its own passphrase restores it.
+        return std::nullopt;
+    }
+    std::vector<BackupArchive::File> opened;
+    for (const BackupArchive::File& file : archive->files) {
+        if (file.name == kFolderKeyFileName) {
+            continue;
+        }
+        if (!key->Opens(file.name, file.bytes)) {
+            throw UnfitBackupError{Utf8ToUtf16(file.name) +
+                                   u" in it does not open with this folder's passphrase."};
+        }
+        opened.push_back(file);
+    }
+    if (checkOnly) {
+        return std::nullopt;
+    }
+    for (BackupArchive::File& file : opened) {
+        file.bytes = key->Open(file.name, file.bytes);
+    }
+    archive->files = std::move(opened);
+    return archive->Bytes();
+}
+
+std::optional<std::u16string> FolderProtection::UnfitBackups(Change change, const FolderKey* key) {
+    for (const std::string& name : CoveredFiles()) {
+        if (!IsBackupPath(name)) {
+            continue;
+        }
+        try {
+            if (const auto content = ReadCoveredFile(fs_, PathOf(name), name)) {
+                ConvertedBackup(content->bytes, change, key, true);
+            }
+        } catch (const UnfitBackupError& unfit) {
+            return u"The backup " + Utf8ToUtf16(name) + u" cannot be " +
+                   (change == Change::Protect ? u"encrypted" : u"opened") + u": " + unfit.why +
+                   u" Move that backup out of the folder to " +
+                   (change == Change::Protect ? u"protect" : u"remove the protection from") +
+                   u" the rest.";
+        } catch (const FileError& error) {
+            return error.Message();
+        }
+    }
+    return std::nullopt;
 }
 
 std::string FolderProtection::BoundName(const std::string& name) const {
@@ -174,6 +284,19 @@ bool FolderProtection::ConvertFile(const std::string& name, Change change, const
         return false;
     }
     const std::vector<std::uint8_t>& bytes = content->bytes;
+    if (IsBackupPath(name)) {
+        std::optional<std::vector<std::uint8_t>> converted;
+        try {
+            converted = ConvertedBackup(bytes, change, &key, false);
+        } catch (const UnfitBackupError&) {
+            throw FileError(FileError::Cause::SealBroken, name);
+        }
+        if (converted) {
+            // No page holds a backup, so none is told of the rewrite.
+            SaveFileAtomically(fs_, path, name, converted->data(), converted->size());
+        }
+        return true;
+    }
     const std::string bound = BoundName(name);
     std::vector<std::uint8_t> converted;
     if (change == Change::Protect) {
@@ -224,6 +347,9 @@ bool FolderProtection::UndoConversion(Change change, const FolderKey& key) {
 
 void FolderProtection::CheckAllOpen(const FolderKey& key) {
     for (const std::string& name : CoveredFiles()) {
+        if (IsBackupPath(name)) {
+            continue;
+        }
         const std::optional<RegularFileContent> content = ReadCoveredFile(fs_, PathOf(name), name);
         if (!content) {
             continue;
@@ -316,6 +442,9 @@ ProtectionOutcome FolderProtection::Protect(const SecretBytes& passphrase) {
         return ProtectionFailure(u"This folder is protected with a passphrase already." +
                                  kNothingChanged);
     }
+    if (const auto unfit = UnfitBackups(Change::Protect, nullptr)) {
+        return ProtectionFailure(u"The folder was not protected: " + *unfit + kNothingChanged);
+    }
     if (auto stopped = StoppedBeforeChange()) {
         return *stopped;
     }
@@ -324,6 +453,15 @@ ProtectionOutcome FolderProtection::Protect(const SecretBytes& passphrase) {
     }
     RemoveLeftoverTemporaries(fs_, PathOf(kFolderKeyFileName));
     RemoveLeftoverTemporaries(fs_, PathOf(kJournalFileName));
+    // A killed backup's leftover would hold the folder in the clear.
+    std::vector<std::string> backups;
+    fs_.ListDirectory(PathOf(FolderBackups::kFolderName), backups);
+    for (const std::string& name : backups) {
+        if (const std::size_t temporary = name.find(".tmp-"); temporary != std::string::npos) {
+            RemoveLeftoverTemporaries(fs_, PathOf(std::string(FolderBackups::kFolderName) + "/" +
+                                                  name.substr(0, temporary)));
+        }
+    }
     std::shared_ptr<FolderKey> key;
     std::vector<std::uint8_t> keyFile;
     try {
@@ -372,6 +510,9 @@ ProtectionOutcome FolderProtection::Unprotect(const SecretBytes& passphrase) {
             u"The protection was not removed: " + error.Message() +
             u" Move that file out of the folder to remove the protection from the rest." +
             kNothingChanged);
+    }
+    if (const auto unfit = UnfitBackups(Change::Unprotect, &key)) {
+        return ProtectionFailure(u"The protection was not removed: " + *unfit + kNothingChanged);
     }
     if (auto stopped = StoppedBeforeChange()) {
         return *stopped;

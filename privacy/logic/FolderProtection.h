@@ -32,9 +32,17 @@ struct ProtectionOutcome {
 };
 
 // A data folder's passphrase: protecting the folder seals every file the
-// program keeps there (and the copies it kept aside of them), removing the
-// protection opens them again, and a new passphrase wraps the same key anew.
-// The caller holds the folder (core/FolderLock).
+// program keeps there (and the copies it kept aside of them, and the files
+// inside its backups), removing the protection opens them again, and a new
+// passphrase wraps the same key anew. The caller holds the folder
+// (core/FolderLock).
+//
+// A backup (privacy/logic/FolderBackups) stays one whole file: protecting
+// seals the files it holds and puts the folder's key file in it, as a backup
+// made while the folder is protected has them; removing the protection opens
+// them and takes the key file out again. A backup sealed under another key
+// (another folder's, or one this folder had before) is left as it is: that
+// key's passphrase restores it.
 //
 // Protecting and removing the protection survive being killed at any point:
 // a journal (kJournalFileName) names the change and each file done, every
@@ -78,7 +86,8 @@ public:
                                        const SecretBytes& newPassphrase);
 
     // The files of the folder that protection covers now: the given files
-    // and their copies kept aside (NAME.damaged-N, NAME.conflict-N), sorted.
+    // and their copies kept aside (NAME.damaged-N, NAME.conflict-N), and the
+    // backups (backups/NAME), sorted.
     std::vector<std::string> CoveredFiles() const;
 
 private:
@@ -107,6 +116,14 @@ private:
     std::string BoundName(const std::string& name) const;
     // Throws FileError naming the first file the key does not open.
     void CheckAllOpen(const FolderKey& key);
+    // The bytes of a backup (whose bytes are bytes) after change, or
+    // none when it needs none or checkOnly (key may then be null when
+    // protecting). Throws when the backup cannot be changed so.
+    std::optional<std::vector<std::uint8_t>> ConvertedBackup(const std::vector<std::uint8_t>& bytes,
+                                                             Change change, const FolderKey* key,
+                                                             bool checkOnly);
+    // Why a backup stops change before anything is changed, or none.
+    std::optional<std::u16string> UnfitBackups(Change change, const FolderKey* key);
 
     void SaveWhole(const std::string& name, const std::vector<std::uint8_t>& bytes);
     void SaveJournal(const Journal& journal);

@@ -4,6 +4,8 @@
 #include "core/FolderLock.h"
 #include "platform/MessageBoxes.h"
 #include "privacy/CPassphraseDialog.h"
+#include "privacy/logic/BackupArchive.h"
+#include "privacy/logic/FolderBackups.h"
 #include "privacy/logic/FolderProtection.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDirectory.h"
@@ -82,12 +84,17 @@ TEST_F(SessionTest, ALockFileThatCannotBeTakenStopsTheStartAndChangesNothing) {
     EXPECT_EQ(dir.Names(), before);
 }
 
+// A restore that was killed part-way is finished too, before any page reads.
 TEST_F(SessionTest, AStartHoldsTheFolderAndClearsWhatKilledSavesLeft) {
+    const Bytes restored = {1, 2, 3, 4};
+    dir.Write(FolderBackups::kRestoreJournalName,
+              BackupArchive{0, BackupReason::Import, {{"monitor.sav", restored}}}.Bytes());
     CTallivantApp app;
     EXPECT_TRUE(app.BeginSession(dir.Path()));
     EXPECT_EQ(app.ExitCode(), 0);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{FolderLock::kFileName, "monitor.sav"}));
+    EXPECT_EQ(dir.Read("monitor.sav"), restored);
     const ChildOutcome other = RunInChild([&] {
         FolderLock lock;
         return std::string(lock.Acquire(dir.Path()) == FolderLock::Outcome::HeldElsewhere

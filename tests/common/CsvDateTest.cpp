@@ -19,11 +19,11 @@ struct Moment {
     int year, month, day, hour, minute, second;
 };
 
-std::optional<Moment> MomentOf(const std::optional<SystemTime>& date) {
+std::optional<Moment> MomentOf(const std::optional<DateTime>& date) {
     if (!date) {
         return std::nullopt;
     }
-    return Moment{date->wYear, date->wMonth, date->wDay, date->wHour, date->wMinute, date->wSecond};
+    return Moment{date->year, date->month, date->day, date->hour, date->minute, date->second};
 }
 
 bool operator==(const Moment& a, const Moment& b) {
@@ -74,7 +74,7 @@ TEST(CsvDateTest, ReadsTheDatesSpreadsheetsWriteAndNoImpossibleOne) {
             << c.text << (c.order == kDM ? " day first" : " month first");
     }
     // The weekday is worked out, as the date picker would give it.
-    EXPECT_EQ(ParseCsvDate("16/12/2026", kDM)->wDayOfWeek, 3);
+    EXPECT_EQ(ParseCsvDate("16/12/2026", kDM)->weekday, 3);
 }
 
 TEST(CsvDateTest, TheFileSettlesTheOrderOfSlashDatesWhenItCan) {

@@ -186,15 +186,14 @@ TEST(ArchiveReaderTest, ReadsLittleEndianNumbersAndTheFileOrderOfADate) {
     ArchiveReader reader(bytes.data(), bytes.size());
     EXPECT_EQ(reader.ReadU32(), 0x04030201u);
     EXPECT_EQ(reader.ReadI32(), -2);
-    const SystemTime t = reader.ReadSystemTime();
-    EXPECT_EQ(t, (SystemTime{.wYear = 2008,
-                             .wMonth = 3,
-                             .wDayOfWeek = 3,
-                             .wDay = 5,
-                             .wHour = 14,
-                             .wMinute = 30,
-                             .wSecond = 15,
-                             .wMilliseconds = 7}));
+    const DateTime t = reader.ReadDateTime();
+    DateTime expected{{2008, 3, 5}};
+    expected.hour = 14;
+    expected.minute = 30;
+    expected.second = 15;
+    expected.millisecond = 7;
+    expected.weekday = 3;
+    EXPECT_EQ(t, expected);
     EXPECT_EQ(reader.ReadU64(), 0x0807060504030201u);
     EXPECT_EQ(reader.Remaining(), 0u);
 }
@@ -202,7 +201,7 @@ TEST(ArchiveReaderTest, ReadsLittleEndianNumbersAndTheFileOrderOfADate) {
 TEST(ArchiveReaderTest, AShortDateReadsNothing) {
     const Bytes bytes(15, 0x01);
     ArchiveReader reader(bytes.data(), bytes.size());
-    EXPECT_THROW(reader.ReadSystemTime(), FileError);
+    EXPECT_THROW(reader.ReadDateTime(), FileError);
     EXPECT_EQ(reader.Position(), 0u);
 }
 

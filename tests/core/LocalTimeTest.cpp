@@ -42,7 +42,7 @@ private:
 
 struct Case {
     const char* zone;
-    SystemTime date;
+    DateTime date;
     std::int64_t expected;
     const char* what;
 };
@@ -83,10 +83,10 @@ TEST_F(LocalTimeTest, KnownValues) {
 
 TEST_F(LocalTimeTest, DayOfWeekAndMillisecondsPlayNoPart) {
     UseZone("America/New_York");
-    SystemTime date = Day(2008, 3, 5, 9, 15, 30);
+    DateTime date = Day(2008, 3, 5, 9, 15, 30);
     const std::int64_t plain = TimeValueOfDate(date);
-    date.wDayOfWeek = 6;
-    date.wMilliseconds = 999;
+    date.weekday = 6;
+    date.millisecond = 999;
     EXPECT_EQ(TimeValueOfDate(date), plain);
 }
 
@@ -95,7 +95,7 @@ TEST_F(LocalTimeTest, DayOfWeekAndMillisecondsPlayNoPart) {
 TEST_F(LocalTimeTest, SameValueWhateverWasConvertedBefore) {
     struct Tricky {
         const char* zone;
-        SystemTime date;
+        DateTime date;
     };
     const Tricky tricky[] = {
         {"America/New_York", Day(2008, 11, 2, 1, 30)},
@@ -105,18 +105,18 @@ TEST_F(LocalTimeTest, SameValueWhateverWasConvertedBefore) {
         {"Pacific/Apia", Day(2011, 12, 30, 12)},
         {"Antarctica/Troll", Day(2008, 10, 26, 1, 30)},
     };
-    const SystemTime primers[] = {Day(2008, 7, 1, 12), Day(2008, 1, 1, 12), Day(1950, 1, 1),
-                                  Day(3500, 7, 1), Day(2014, 10, 26, 0, 30)};
+    const DateTime primers[] = {Day(2008, 7, 1, 12), Day(2008, 1, 1, 12), Day(1950, 1, 1),
+                                Day(3500, 7, 1), Day(2014, 10, 26, 0, 30)};
     for (const Tricky& t : tricky) {
         UseZone(t.zone);
         const std::int64_t first = TimeValueOfDate(t.date);
-        for (const SystemTime& primer : primers) {
+        for (const DateTime& primer : primers) {
             TimeValueOfDate(primer);
             std::tm fields{};
-            fields.tm_year = primer.wYear - 1900;
-            fields.tm_mon = primer.wMonth - 1;
-            fields.tm_mday = primer.wDay;
-            fields.tm_hour = primer.wHour;
+            fields.tm_year = primer.year - 1900;
+            fields.tm_mon = primer.month - 1;
+            fields.tm_mday = primer.day;
+            fields.tm_hour = primer.hour;
             fields.tm_isdst = -1;
             std::mktime(&fields);
             EXPECT_EQ(TimeValueOfDate(t.date), first) << t.zone;
@@ -128,19 +128,19 @@ TEST_F(LocalTimeTest, SameValueWhateverWasConvertedBefore) {
 // library's own normalisation does; in UTC timegm is that normalisation.
 TEST_F(LocalTimeTest, FieldsOutOfRangeCarryOverLikeTheCLibrary) {
     UseZone("UTC");
-    const SystemTime dates[] = {Day(2008, 0, 15), Day(2008, 14, 40, 25, 61, 61),
-                                Day(1900, 0, 0),  Day(65535, 65535, 65535, 65535, 65535, 65535),
-                                Day(1999, 2, 29), Day(3000, 12, 31, 23, 59, 60)};
-    for (const SystemTime& date : dates) {
+    const DateTime dates[] = {Day(2008, 0, 15), Day(2008, 14, 40, 25, 61, 61),
+                              Day(1900, 0, 0),  Day(65535, 65535, 65535, 65535, 65535, 65535),
+                              Day(1999, 2, 29), Day(3000, 12, 31, 23, 59, 60)};
+    for (const DateTime& date : dates) {
         std::tm fields{};
-        fields.tm_year = date.wYear - 1900;
-        fields.tm_mon = date.wMonth - 1;
-        fields.tm_mday = date.wDay;
-        fields.tm_hour = date.wHour;
-        fields.tm_min = date.wMinute;
-        fields.tm_sec = date.wSecond;
+        fields.tm_year = date.year - 1900;
+        fields.tm_mon = date.month - 1;
+        fields.tm_mday = date.day;
+        fields.tm_hour = date.hour;
+        fields.tm_min = date.minute;
+        fields.tm_sec = date.second;
         EXPECT_EQ(TimeValueOfDate(date), static_cast<std::int64_t>(timegm(&fields)))
-            << date.wYear << "-" << date.wMonth << "-" << date.wDay;
+            << date.year << "-" << date.month << "-" << date.day;
     }
 }
 
@@ -152,33 +152,32 @@ TEST_F(LocalTimeTest, ValueShowsTheSameLocalReading) {
         UseZone(zone);
         for (int i = 0; i < 3000; ++i) {
             const int year = std::uniform_int_distribution<int>(1900, 4000)(random);
-            const SystemTime date = Day(year, std::uniform_int_distribution<int>(1, 12)(random),
-                                        std::uniform_int_distribution<int>(1, 28)(random),
-                                        std::uniform_int_distribution<int>(0, 23)(random),
-                                        std::uniform_int_distribution<int>(0, 59)(random),
-                                        std::uniform_int_distribution<int>(0, 59)(random));
+            const DateTime date = Day(year, std::uniform_int_distribution<int>(1, 12)(random),
+                                      std::uniform_int_distribution<int>(1, 28)(random),
+                                      std::uniform_int_distribution<int>(0, 23)(random),
+                                      std::uniform_int_distribution<int>(0, 59)(random),
+                                      std::uniform_int_distribution<int>(0, 59)(random));
             const std::time_t value = static_cast<std::time_t>(TimeValueOfDate(date));
             std::tm shown{};
             ASSERT_NE(localtime_r(&value, &shown), nullptr);
-            const bool same = shown.tm_year + 1900 == date.wYear &&
-                              shown.tm_mon + 1 == date.wMonth && shown.tm_mday == date.wDay &&
-                              shown.tm_hour == date.wHour && shown.tm_min == date.wMinute &&
-                              shown.tm_sec == date.wSecond;
+            const bool same = shown.tm_year + 1900 == date.year && shown.tm_mon + 1 == date.month &&
+                              shown.tm_mday == date.day && shown.tm_hour == date.hour &&
+                              shown.tm_min == date.minute && shown.tm_sec == date.second;
             if (!same) {
                 // Only a skipped reading may show differently: then no
                 // instant shows it, so mktime also lands elsewhere.
                 std::tm fields{};
-                fields.tm_year = date.wYear - 1900;
-                fields.tm_mon = date.wMonth - 1;
-                fields.tm_mday = date.wDay;
-                fields.tm_hour = date.wHour;
-                fields.tm_min = date.wMinute;
-                fields.tm_sec = date.wSecond;
+                fields.tm_year = date.year - 1900;
+                fields.tm_mon = date.month - 1;
+                fields.tm_mday = date.day;
+                fields.tm_hour = date.hour;
+                fields.tm_min = date.minute;
+                fields.tm_sec = date.second;
                 fields.tm_isdst = -1;
                 std::mktime(&fields);
-                EXPECT_NE(fields.tm_hour * 60 + fields.tm_min, date.wHour * 60 + date.wMinute)
-                    << zone << " " << date.wYear << "-" << date.wMonth << "-" << date.wDay << " "
-                    << date.wHour << ":" << date.wMinute;
+                EXPECT_NE(fields.tm_hour * 60 + fields.tm_min, date.hour * 60 + date.minute)
+                    << zone << " " << date.year << "-" << date.month << "-" << date.day << " "
+                    << date.hour << ":" << date.minute;
             }
         }
     }

@@ -24,7 +24,7 @@ void CInquiryEntryDialog::OnInitDialog() {
     addListItems(InquiryId::Kind, std::vector<std::u16string_view>{u"Soft", u"Hard"});
     setListSelection(InquiryId::Bureau, record_->bureau);
     setListSelection(InquiryId::Kind, record_->hard);
-    if (record_->date.wYear != 0) {
+    if (record_->date.year != 0) {
         itemAs<DatePicker>(InquiryId::Date)->setTime(record_->date);
     }
     setItemText(InquiryId::Lender, record_->lender);
@@ -33,7 +33,7 @@ void CInquiryEntryDialog::OnInitDialog() {
 }
 
 void CInquiryEntryDialog::OnOK() {
-    const std::optional<SystemTime> date =
+    const std::optional<DateTime> date =
         itemAs<DatePicker>(InquiryId::Date)->acceptedTime(QDate(1900, 1, 1));
     if (!date) {
         return;

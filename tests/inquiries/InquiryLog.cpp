@@ -3,9 +3,8 @@
 #include "common/logic/CreditBureaus.h"
 #include "common/logic/ImportDuplicates.h"
 #include "core/TextConversion.h"
+#include "core/TypedDate.h"
 #include "tests/inquiries/InquiryTemplates.h"
-
-#include <cstdio>
 
 namespace tallivant::inquiries {
 
@@ -21,10 +20,8 @@ enum InquiryColumn : std::size_t {
 };
 constexpr std::array<const char16_t*, 2> kInquiryKinds = {u"Soft", u"Hard"};
 
-std::u16string InquiryDateText(const SystemTime& date) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u", date.wYear, date.wMonth, date.wDay);
-    return Utf8ToUtf16(text);
+std::u16string InquiryDateText(const DateTime& date) {
+    return Utf8ToUtf16(IsoDateText(date));
 }
 
 std::u16string InquiryBureauName(std::int32_t bureau) {
@@ -51,7 +48,7 @@ CsvImport<InquiryRecord> ImportInquiries(std::string_view text, SlashOrder unset
         [](const CsvRow& row, const auto& at, SlashOrder order,
            InquiryRecord& record) -> std::optional<std::u16string> {
             const auto field = [&](std::size_t column) { return CsvField(row, at[column]); };
-            const std::optional<SystemTime> date = ParseCsvDate(field(kInquiryDate), order);
+            const std::optional<DateTime> date = ParseCsvDate(field(kInquiryDate), order);
             const int bureau = InquiryChoice(
                 CreditBureaus::kAll, [](const CreditBureau& b) { return b.name; },
                 field(kInquiryBureau));
@@ -68,7 +65,7 @@ CsvImport<InquiryRecord> ImportInquiries(std::string_view text, SlashOrder unset
 
 void SetAsideInquiries(CsvImport<InquiryRecord>& imported, const std::vector<InquiryRecord>& log) {
     SetAsideDuplicates(imported.accepted, imported.duplicates, log, [](const InquiryRecord& r) {
-        return std::tie(r.date.wYear, r.date.wMonth, r.date.wDay, r.lender, r.bureau);
+        return std::tie(r.date.year, r.date.month, r.date.day, r.lender, r.bureau);
     });
 }
 } // namespace

@@ -14,7 +14,7 @@ using namespace test_support;
 
 // One lender's look at the user's credit report.
 struct InquiryRecord {
-    SystemTime date;
+    DateTime date;
     std::u16string lender;
     std::int32_t bureau = 0; // in CreditBureaus::kAll
     std::int32_t hard = 1;   // 1: a hard inquiry, 0: a soft one

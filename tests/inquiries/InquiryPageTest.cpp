@@ -35,7 +35,7 @@ protected:
         SortStablyByNumber(
             log().records(),
             [](const InquiryRecord& r) {
-                return (r.date.wYear * 13 + r.date.wMonth) * 32 + r.date.wDay;
+                return (r.date.year * 13 + r.date.month) * 32 + r.date.day;
             },
             true);
     }
@@ -56,7 +56,7 @@ TEST_F(InquiryPageTest, ShowsAddsSavesExportsAndImportsThroughTheSharedPage) {
         told.insert(told.end(), change.after.begin(), change.after.end());
     });
     Dialog::setModalScript([](Dialog& entry) {
-        entry.itemAs<DatePicker>(InquiryId::Date)->setTime(SystemTime{2025, 3, 0, 14});
+        entry.itemAs<DatePicker>(InquiryId::Date)->setTime(DateTime{{2025, 3, 14}});
         entry.setItemText(InquiryId::Lender, u"Acme Auto");
         entry.sendCommand(IDOK, Notification::Clicked);
     });

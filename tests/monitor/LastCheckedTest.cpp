@@ -22,7 +22,7 @@ protected:
     }
 };
 
-ScoreRecord Reading(int bureau, SystemTime date) {
+ScoreRecord Reading(int bureau, DateTime date) {
     return ScoreRecord{bureau, date, u"", 700, 0, u""};
 }
 
@@ -30,7 +30,7 @@ TEST_F(LastCheckedTest, TheLatestDatedReadingOfEachBureauWhateverTheOrder) {
     const ScoreCollection scores = {
         Reading(1, Day(2026, 11, 6)),    Reading(1, Day(2026, 3, 1)),
         Reading(1, Day(2026, 11, 6, 9)), // same day, later hour: the latest
-        Reading(0, SystemTime{}),        // no date: cannot be placed
+        Reading(0, DateTime{}),          // no date: cannot be placed
         Reading(9, Day(2026, 12, 1)),    // an unknown bureau from a damaged file
         Reading(3, Day(2025, 1, 31)),
     };
@@ -47,9 +47,9 @@ TEST_F(LastCheckedTest, TheLatestDatedReadingOfEachBureauWhateverTheOrder) {
 }
 
 TEST_F(LastCheckedTest, SentencesCountCalendarDays) {
-    const SystemTime today = Day(2026, 12, 17, 0, 5);
+    const DateTime today = Day(2026, 12, 17, 0, 5);
     const struct {
-        std::optional<SystemTime> latest;
+        std::optional<DateTime> latest;
         std::u16string_view sentence;
     } cases[] = {
         {Day(2026, 12, 17, 23, 59), u"Experian: checked today, on 17/12/2026."},
@@ -67,7 +67,7 @@ TEST_F(LastCheckedTest, SentencesCountCalendarDays) {
 }
 
 TEST_F(LastCheckedTest, ThePageLineAndTheTextNameEveryBureau) {
-    const SystemTime today = Day(2026, 12, 17);
+    const DateTime today = Day(2026, 12, 17);
     const std::vector<BureauCheck> checks = {
         {0, Day(2026, 11, 6)},
         {1, Day(2026, 12, 17)},

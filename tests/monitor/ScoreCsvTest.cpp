@@ -1,5 +1,5 @@
 #include "monitor/logic/ScoreCsv.h"
-#include "monitor/logic/Bureau.h"
+#include "common/logic/CreditBureaus.h"
 #include "monitor/logic/ScoreList.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +14,19 @@ using namespace test_support;
 
 namespace {
 
-SystemTime Date(int year, int month, int weekday, int day, int hour, int minute, int second) {
-    SystemTime date;
-    date.wYear = static_cast<std::uint16_t>(year);
-    date.wMonth = static_cast<std::uint16_t>(month);
-    date.wDayOfWeek = static_cast<std::uint16_t>(weekday);
-    date.wDay = static_cast<std::uint16_t>(day);
-    date.wHour = static_cast<std::uint16_t>(hour);
-    date.wMinute = static_cast<std::uint16_t>(minute);
-    date.wSecond = static_cast<std::uint16_t>(second);
+DateTime Date(int year, int month, int weekday, int day, int hour, int minute, int second) {
+    DateTime date;
+    date.year = static_cast<std::uint16_t>(year);
+    date.month = static_cast<std::uint16_t>(month);
+    date.weekday = static_cast<std::uint16_t>(weekday);
+    date.day = static_cast<std::uint16_t>(day);
+    date.hour = static_cast<std::uint16_t>(hour);
+    date.minute = static_cast<std::uint16_t>(minute);
+    date.second = static_cast<std::uint16_t>(second);
     return date;
 }
 
-ScoreRecord Reading(int bureau, SystemTime date, std::u16string name, int score, int progress,
+ScoreRecord Reading(int bureau, DateTime date, std::u16string name, int score, int progress,
                     std::u16string notes) {
     return ScoreRecord{bureau, date, std::move(name), score, progress, std::move(notes)};
 }
@@ -48,6 +48,22 @@ TEST(ScoreCsvTest, ExportWritesTheFilteredRowsInListOrder) {
     EXPECT_EQ(ScoreCsv(kScores, 4), "\xEF\xBB\xBF"
                                     "Date,Name,Bureau,Score,Progress,Notes/Goals\r\n"
                                     "2024-02-29 00:00:00,Jos\xC3\xA9,FICO,900,0,\r\n");
+}
+
+TEST(ScoreCsvTest, ADateIsWrittenWithItsTimeAndEveryFieldWhole) {
+    const struct {
+        DateTime date;
+        const char16_t* text;
+    } cases[] = {
+        {Date(2008, 3, 3, 5, 14, 30, 15), u"2008-03-05 14:30:15"},
+        {Date(5, 1, 0, 2, 3, 4, 5), u"0005-01-02 03:04:05"},
+        // Fields only a damaged file holds.
+        {Date(65535, 65535, 65535, 65535, 65535, 65535, 65535),
+         u"65535-65535-65535 65535:65535:65535"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScoreCsvDateText(c.date), c.text);
+    }
 }
 
 TEST(ScoreCsvTest, ExportThenImportGivesTheSameReadings) {
@@ -106,13 +122,13 @@ TEST(ScoreCsvTest, SlashDatesAreReadInTheOrderTheFileSettlesOrTheOneChosen) {
     EXPECT_EQ(read.slashDates,
               (SlashDates{SlashDates::Kind::Settled, SlashOrder::MonthDay, "4/25/2024 14:30", 3}));
     ASSERT_EQ(read.accepted.size(), 2u);
-    EXPECT_EQ(read.accepted[0].date.wMonth, 3);
-    EXPECT_EQ(read.accepted[1].date.wHour, 14);
+    EXPECT_EQ(read.accepted[0].date.month, 3);
+    EXPECT_EQ(read.accepted[1].date.hour, 14);
 
     const std::string open = "Date,Bureau,Score\n3/4/2024,FICO,700\n2024-05-06T08:00,FICO,710\n";
-    EXPECT_EQ(ImportScoreCsv(open).accepted.at(0).date.wMonth, 4); // day first unless told
-    EXPECT_EQ(ImportScoreCsv(open, SlashOrder::MonthDay).accepted.at(0).date.wMonth, 3);
-    EXPECT_EQ(ImportScoreCsv(open).accepted.at(1).date.wDay, 6);
+    EXPECT_EQ(ImportScoreCsv(open).accepted.at(0).date.month, 4); // day first unless told
+    EXPECT_EQ(ImportScoreCsv(open, SlashOrder::MonthDay).accepted.at(0).date.month, 3);
+    EXPECT_EQ(ImportScoreCsv(open).accepted.at(1).date.day, 6);
 }
 
 TEST(ScoreCsvTest, BureausAreReadInTheirCommonSpellings) {
@@ -161,7 +177,7 @@ TEST(ScoreCsvTest, RowsTheLogHoldsAlreadyAreSetAside) {
     EXPECT_EQ(imported.duplicates[0].name, u"Bank");
     EXPECT_EQ(imported.duplicates[1].score, 900);
     ASSERT_EQ(imported.accepted.size(), 4u);
-    EXPECT_EQ(imported.accepted[0].date.wDay, 6);
+    EXPECT_EQ(imported.accepted[0].date.day, 6);
 }
 
 TEST(ScoreCsvTest, TextThatLooksLikeAFormulaIsExportedAsTextAndImportedBack) {

@@ -27,14 +27,11 @@ const Bytes kExample = {0x01, 0x00, 0x00, 0x00, 0x05, 0x00, 0x03, 0x00, 0x0E, 0x
 ScoreRecord ExampleRecord() {
     ScoreRecord record;
     record.bureau = 0;
-    record.date = {.wYear = 2008,
-                   .wMonth = 3,
-                   .wDayOfWeek = 3,
-                   .wDay = 5,
-                   .wHour = 14,
-                   .wMinute = 30,
-                   .wSecond = 15,
-                   .wMilliseconds = 0};
+    record.date = DateTime{{2008, 3, 5}};
+    record.date.hour = 14;
+    record.date.minute = 30;
+    record.date.second = 15;
+    record.date.weekday = 3;
     record.name = u"Bank";
     record.score = 650;
     return record;
@@ -92,10 +89,12 @@ TEST(ScoreFileFormatTest, EveryFieldOfEveryEntryRoundTripsInOrder) {
     for (int i = 0; i < 5; ++i) {
         ScoreRecord record;
         record.bureau = i - 1; // -1 and 4 only come from damaged files, but are kept as read
-        record.date = {static_cast<std::uint16_t>(1999 + i), static_cast<std::uint16_t>(i + 1),
-                       static_cast<std::uint16_t>(6 - i),    static_cast<std::uint16_t>(28 - i),
-                       static_cast<std::uint16_t>(23 - i),   static_cast<std::uint16_t>(59 - i),
-                       static_cast<std::uint16_t>(58 - i),   static_cast<std::uint16_t>(999 - i)};
+        record.date = DateTime{{1999 + i, i + 1, 28 - i}};
+        record.date.weekday = 6 - i;
+        record.date.hour = 23 - i;
+        record.date.minute = 59 - i;
+        record.date.second = 58 - i;
+        record.date.millisecond = 999 - i;
         record.name = std::u16string(u"name\0", 5) + static_cast<char16_t>(u'0' + i);
         record.score = 300 + 150 * i;
         record.progress = -40 * i;
@@ -103,6 +102,12 @@ TEST(ScoreFileFormatTest, EveryFieldOfEveryEntryRoundTripsInOrder) {
         scores.push_back(record);
     }
     scores.push_back(scores.front()); // identical entries both survive
+    // Every 16-bit value a damaged file can hold in a date is written back as read.
+    ScoreRecord highest;
+    highest.date = DateTime{{65535, 65535, 65535}, 65535, 65535, 65535, 65535, 65535};
+    const Bytes alone = ScoreFile::Bytes({highest});
+    EXPECT_EQ(Bytes(alone.begin() + 4, alone.begin() + 20), Bytes(16, 0xFF)); // after the count
+    scores.push_back(highest);
     EXPECT_EQ(Parse(ScoreFile::Bytes(scores)).scores, scores);
 }
 

@@ -21,7 +21,7 @@ protected:
     }
 };
 
-ScoreRecord Reading(int bureau, SystemTime date, int score, std::u16string name = u"") {
+ScoreRecord Reading(int bureau, DateTime date, int score, std::u16string name = u"") {
     return ScoreRecord{bureau, date, std::move(name), score, 0, u""};
 }
 
@@ -31,7 +31,7 @@ TEST_F(ScoreHistoryTest, OneLinePerBureauInTimeOrderTiesInLogOrder) {
         Reading(1, Day(2020, 1, 1), 650, u"first"),
         Reading(7, Day(2020, 1, 1), 500),
         Reading(1, Day(2020, 3, 1), 710, u"tie"),
-        Reading(3, SystemTime{}, 800),
+        Reading(3, DateTime{}, 800),
         Reading(3, Day(2021, 6, 1), 820),
     };
     const std::vector<BureauSeries> history = ScoreHistory(scores, kAllBureausFilter);

@@ -1,5 +1,5 @@
 #include "monitor/logic/ScoreList.h"
-#include "monitor/logic/Bureau.h"
+#include "common/logic/CreditBureaus.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@ using namespace test_support;
 
 namespace {
 
-SystemTime Date(int year, int month, int day, int hour = 0) {
-    SystemTime date;
-    date.wYear = static_cast<std::uint16_t>(year);
-    date.wMonth = static_cast<std::uint16_t>(month);
-    date.wDay = static_cast<std::uint16_t>(day);
-    date.wHour = static_cast<std::uint16_t>(hour);
+DateTime Date(int year, int month, int day, int hour = 0) {
+    DateTime date;
+    date.year = static_cast<std::uint16_t>(year);
+    date.month = static_cast<std::uint16_t>(month);
+    date.day = static_cast<std::uint16_t>(day);
+    date.hour = static_cast<std::uint16_t>(hour);
     return date;
 }
 
@@ -31,7 +31,7 @@ ScoreRecord Record(std::int32_t bureau, std::u16string name) {
 
 TEST(ScoreListTest, DateTexts) {
     struct Case {
-        SystemTime date;
+        DateTime date;
         std::u16string expected;
     };
     const Case cases[] = {

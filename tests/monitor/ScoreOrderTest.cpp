@@ -24,7 +24,7 @@ constexpr std::int32_t kExperian = 1;
 constexpr std::int32_t kTransUnion = 2;
 constexpr std::int32_t kFico = 3;
 
-ScoreRecord OrderedReading(std::int32_t bureau, SystemTime date, std::int32_t score,
+ScoreRecord OrderedReading(std::int32_t bureau, DateTime date, std::int32_t score,
                            std::u16string name = u"", std::int32_t progress = 0) {
     ScoreRecord record;
     record.bureau = bureau;
@@ -368,7 +368,7 @@ ScoreCollection RandomLog(std::mt19937& random, std::size_t maxSize) {
     for (ScoreRecord& record : scores) {
         record.bureau = pick(bureaus);
         record.date = Day(pick(years), pick(months), pick(days), pick(hours), pick(minutes));
-        record.date.wSecond = static_cast<std::uint16_t>(pick(minutes) == 0 ? 0 : 59);
+        record.date.second = static_cast<std::uint16_t>(pick(minutes) == 0 ? 0 : 59);
         record.name = pick(texts);
         record.notes = pick(texts);
         record.score = pick(numbers);

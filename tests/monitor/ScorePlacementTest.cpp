@@ -24,8 +24,8 @@ ScoreRecord RandomReading(std::mt19937& random) {
     const auto pick = [&random](int count) {
         return std::uniform_int_distribution<int>(0, count - 1)(random);
     };
-    static const SystemTime kDates[] = {Day(0, 0, 0), Day(2008, 3, 1), Day(2008, 3, 1, 12),
-                                        Day(2008, 6, 1), Day(2009, 1, 1)};
+    static const DateTime kDates[] = {Day(0, 0, 0), Day(2008, 3, 1), Day(2008, 3, 1, 12),
+                                      Day(2008, 6, 1), Day(2009, 1, 1)};
     static const char16_t* const kTexts[] = {u"a", u"B", u"b"};
     ScoreRecord record;
     record.bureau = pick(9) == 0 ? 7 : pick(4);

@@ -6,6 +6,7 @@
 #include "creditors/logic/CreditorFileFormat.h"
 #include "disputes/logic/DisputeFileFormat.h"
 #include "monitor/logic/ScoreFileFormat.h"
+#include "privacy/logic/BackupArchive.h"
 #include "privacy/logic/BackupWatch.h"
 #include "privacy/logic/FolderProtection.h"
 #include "tests/support/ChildProcess.h"
@@ -50,7 +51,7 @@ std::vector<std::uint8_t> BackupText(const std::string& text) {
 ScoreRecord BackupScore(int i) {
     ScoreRecord record;
     record.bureau = i % 3;
-    record.date = SystemTime{2026, 1, 0, static_cast<std::uint16_t>(1 + i % 28), 0, 0, 0, 0};
+    record.date = DateTime{{2026, 1, static_cast<int>(1 + i % 28)}};
     record.name = u"Reading";
     record.score = 600 + i;
     return record;
@@ -328,6 +329,83 @@ TEST_F(FolderBackupsTest, EachTriggerMakesExactlyOneBackup) {
         steps[i].second();
         EXPECT_EQ(BackupNamesIn(first_).size() - count, made[i]);
     }
+}
+
+// Refuses once to put a file named so in place, as a full disk would.
+class RefusedPlaceFileSystem : public PosixFileSystem {
+public:
+    explicit RefusedPlaceFileSystem(std::string name) : name_(std::move(name)) {}
+    int Rename(const std::string& from, const std::string& to) override {
+        if (!refused_ && to.ends_with("/" + name_)) {
+            refused_ = true;
+            return -ENOSPC;
+        }
+        return PosixFileSystem::Rename(from, to);
+    }
+
+private:
+    std::string name_;
+    bool refused_ = false;
+};
+
+// A restore is the backup's files or the folder's as they were, never a mix:
+// killed at any step, the next start finishes it; failing part-way, it puts
+// the files back.
+TEST_F(FolderBackupsTest, ARestoreKilledOrFailingPartWayLeavesTheOldFilesOrTheRestoredOnes) {
+    WriteBackedUpFolder(first_);
+    ASSERT_EQ(BackupsOf(first_, clock_).Make(BackupReason::Import), std::nullopt);
+    const BackedUpBytes restored = ProgramFiles(first_);
+    std::u16string problem;
+    const std::optional<BackupArchive> archive =
+        BackupsOf(first_, clock_).Read(BackupsOf(first_, clock_).Backups().front(), problem);
+    ASSERT_TRUE(archive) << Utf16ToUtf8(problem);
+    // The state restored over: files changed, one gone, one new.
+    first_.Write("monitor.sav", ScoreFile::Bytes({BackupScore(9)}));
+    first_.Write("creditor.sav", CreditorFile::Bytes({}));
+    std::filesystem::remove(first_.File("disputes.json"));
+    first_.Write("creditor-history.json", BackupText("{}"));
+    const BackedUpBytes current = ProgramFiles(first_);
+    auto putBack = [&] {
+        for (const std::string& name : kBackedUpNames) {
+            std::filesystem::remove(first_.File(name));
+        }
+        for (const auto& [name, bytes] : current) {
+            first_.Write(name, bytes);
+        }
+    };
+    const std::string journal = first_.File(FolderBackups::kRestoreJournalName);
+
+    RefusedPlaceFileSystem full("creditor.sav");
+    const RestoreOutcome failed = BackupsOf(first_, clock_, full).Restore(*archive, nullptr);
+    EXPECT_EQ(failed.kind, RestoreOutcome::Kind::Failed);
+    EXPECT_NE(failed.message.find(u"put back"), std::u16string::npos);
+    EXPECT_EQ(ProgramFiles(first_), current);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+
+    long steps = 0;
+    {
+        KilledFileSystem counting(-1);
+        ASSERT_TRUE(BackupsOf(first_, clock_, counting).Restore(*archive, nullptr).done());
+        steps = counting.Steps();
+        putBack();
+    }
+    bool sawHalf = false;
+    for (long killAt = 1; killAt <= steps; ++killAt) {
+        SCOPED_TRACE("killed at step " + std::to_string(killAt));
+        ChildProcess child([&](int) {
+            KilledFileSystem killed(killAt);
+            BackupsOf(first_, clock_, killed).Restore(*archive, nullptr);
+        });
+        child.Finish(std::chrono::seconds(60));
+        const BackedUpBytes killedAt = ProgramFiles(first_);
+        sawHalf = sawHalf || (killedAt != current && killedAt != restored);
+        EXPECT_EQ(BackupsOf(first_, clock_).FinishRestore(), std::nullopt);
+        const BackedUpBytes now = ProgramFiles(first_);
+        EXPECT_TRUE(now == current || now == restored);
+        EXPECT_FALSE(std::filesystem::exists(journal));
+        putBack();
+    }
+    EXPECT_TRUE(sawHalf) << "some step is inside the files' replacement";
 }
 
 TEST_F(FolderBackupsTest, ABackupKilledAtAnyStepLeavesNoHalfEntryAndLosesNothing) {

@@ -3,6 +3,8 @@
 #include "core/TextConversion.h"
 #include "creditors/logic/CreditorFileFormat.h"
 #include "monitor/logic/ScoreFileFormat.h"
+#include "privacy/logic/BackupArchive.h"
+#include "privacy/logic/FolderBackups.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/KilledFileSystem.h"
 #include "tests/support/TempDirectory.h"
@@ -48,12 +50,24 @@ bool Holds(const std::vector<std::uint8_t>& bytes, const std::string& text) {
 
 using FolderBytes = std::map<std::string, std::vector<std::uint8_t>>;
 
+// Every file of the folder, those in backups/ too.
 FolderBytes ReadFolder(const TempDirectory& folder) {
     FolderBytes all;
-    for (const std::string& name : folder.Names()) {
-        all[name] = folder.Read(name);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        if (entry.is_regular_file()) {
+            const std::string name =
+                std::filesystem::relative(entry.path(), folder.Path()).string();
+            all[name] = folder.Read(name);
+        }
     }
     return all;
+}
+
+void WriteFolder(const TempDirectory& folder, const FolderBytes& files) {
+    std::filesystem::create_directories(folder.File(FolderBackups::kFolderName));
+    for (const auto& [name, bytes] : files) {
+        folder.Write(name, bytes);
+    }
 }
 
 FolderProtection ProtectionOf(const TempDirectory& folder,
@@ -64,10 +78,7 @@ FolderProtection ProtectionOf(const TempDirectory& folder,
 ScoreRecord TypedScore(int i) {
     ScoreRecord record;
     record.bureau = i % 3;
-    record.date = SystemTime{2025, static_cast<std::uint16_t>(1 + i % 12),
-                             0,    static_cast<std::uint16_t>(1 + i % 28),
-                             0,    0,
-                             0,    0};
+    record.date = DateTime{{2025, static_cast<int>(1 + i % 12), static_cast<int>(1 + i % 28)}};
     record.name = u"Quarrier Reading " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26));
     record.score = 500 + i % 300;
     record.notes = u"Asked about the late mark";
@@ -96,6 +107,11 @@ void WriteTypedFolder(const TempDirectory& folder, int records) {
     folder.Write("settings.json", TextBytes(R"({"name":"Quarrier"})"));
     folder.Write("monitor.sav.damaged-1", TextBytes("Quarrier half a log"));
     folder.Write("notes.txt", TextBytes("not the program's own"));
+    // The backup made before protecting: the files in the clear.
+    ASSERT_EQ(FolderBackups(folder.Path(), kProtectedNames, PosixFileSystem::Instance(),
+                            [] { return std::int64_t{1797508800}; })
+                  .Make(BackupReason::ProtectionChange),
+              std::nullopt);
 }
 
 const std::vector<std::string> kTypedWords = {"Quarrier", "Harrowgate", "Lintfield", "4400"};
@@ -128,16 +144,20 @@ TEST(FolderProtectionTest, ProtectChangeAndRemoveGiveBackEveryByteAndKeepNoTyped
         if (name != "notes.txt") {
             EXPECT_FALSE(HoldsTypedWord(bytes));
         }
-        if (name != kFolderKeyFileName && name != "notes.txt") {
+        if (name != kFolderKeyFileName && name != "notes.txt" &&
+            !name.starts_with(FolderBackups::kFolderName)) {
             EXPECT_TRUE(FileSeals::LooksSealed(bytes.data(), bytes.size()));
         }
     }
     EXPECT_EQ(folder.Read("notes.txt"), before.at("notes.txt"));
 
-    const std::vector<std::uint8_t> sealedLog = folder.Read("monitor.sav");
+    const FolderBytes sealed = ReadFolder(folder);
     ASSERT_TRUE(
         protection.ChangePassphrase(Passphrase("first words"), Passphrase("second words")).done());
-    EXPECT_EQ(folder.Read("monitor.sav"), sealedLog) << "a new passphrase wraps the key only";
+    FolderBytes rewrapped = ReadFolder(folder);
+    EXPECT_NE(rewrapped[kFolderKeyFileName], sealed.at(kFolderKeyFileName));
+    rewrapped[kFolderKeyFileName] = sealed.at(kFolderKeyFileName);
+    EXPECT_EQ(rewrapped, sealed) << "a new passphrase wraps the key only";
     std::shared_ptr<const FolderKey> key;
     EXPECT_EQ(protection.Open(Passphrase("first words"), key).kind,
               ProtectionOutcome::Kind::WrongPassphrase);
@@ -157,11 +177,10 @@ TEST(FolderProtectionTest, AWrongPassphraseOrARefusedChangeLeavesEveryFileUntouc
     ASSERT_TRUE(protection.Protect(Passphrase("right")).done());
     auto snapshot = [&] {
         std::map<std::string, std::pair<std::vector<std::uint8_t>, std::int64_t>> all;
-        for (const std::string& name : folder.Names()) {
+        for (const auto& [name, bytes] : ReadFolder(folder)) {
             struct stat info {};
             ::stat(folder.File(name).c_str(), &info);
-            all[name] = {folder.Read(name),
-                         info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec};
+            all[name] = {bytes, info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec};
         }
         return all;
     };
@@ -187,6 +206,39 @@ TEST(FolderProtectionTest, AWrongPassphraseOrARefusedChangeLeavesEveryFileUntouc
     EXPECT_EQ(refused.kind, ProtectionOutcome::Kind::Failed);
     EXPECT_NE(refused.message.find(u"settings.json"), std::u16string::npos);
     EXPECT_EQ(snapshot(), damaged);
+}
+
+// A backup that cannot be converted whole stops the change before anything is
+// changed; one sealed under another folder's key is left as it is both ways.
+TEST(FolderProtectionTest, ABackupIsConvertedWholeOrTheChangeStopsFirst) {
+    TempDirectory other;
+    WriteTypedFolder(other, 2);
+    ASSERT_TRUE(ProtectionOf(other).Protect(Passphrase("other")).done());
+    TempDirectory folder;
+    WriteTypedFolder(folder, 3);
+    const std::string made = ProtectionOf(folder).CoveredFiles().front();
+    ASSERT_TRUE(made.starts_with(FolderBackups::kFolderName));
+    const std::string foreign = "backups/2026-12-16T120000Z-day.tvbackup";
+    folder.Write(foreign, other.Read(made));
+    const std::string damaged = "backups/2026-12-15T120000Z-day.tvbackup";
+    std::vector<std::uint8_t> changed = folder.Read(made);
+    changed[changed.size() / 2] ^= 1;
+    folder.Write(damaged, changed);
+    FolderBytes before = ReadFolder(folder);
+    FolderProtection protection = ProtectionOf(folder);
+
+    const ProtectionOutcome refused = protection.Protect(Passphrase("ours"));
+    EXPECT_EQ(refused.kind, ProtectionOutcome::Kind::Failed);
+    EXPECT_NE(refused.message.find(Utf8ToUtf16(damaged)), std::u16string::npos);
+    EXPECT_EQ(ReadFolder(folder), before);
+
+    std::filesystem::remove(folder.File(damaged));
+    before.erase(damaged);
+    ASSERT_TRUE(protection.Protect(Passphrase("ours")).done());
+    EXPECT_EQ(folder.Read(foreign), before.at(foreign));
+    EXPECT_NE(folder.Read(made), before.at(made));
+    ASSERT_TRUE(protection.Unprotect(Passphrase("ours")).done());
+    EXPECT_EQ(ReadFolder(folder), before);
 }
 
 // A log of a protected folder that does not open is refused whole, told, and
@@ -281,11 +333,25 @@ TEST(FolderProtectionTest, ALogReadBeforeAChangeOfProtectionSavesOnWithoutAConfl
     EXPECT_NE(save.note.find(u"conflict-1"), std::u16string::npos);
 }
 
-// Every file of the folder as it would be read: opened with key where sealed.
+// Every file of the folder as it would be read: opened with key where sealed;
+// a backup as the files it holds, opened so too.
 FolderBytes OpenedFolder(const TempDirectory& folder, const FolderKey* key) {
     FolderBytes all;
     for (const std::string& name : ProtectionOf(folder).CoveredFiles()) {
         std::vector<std::uint8_t> bytes = folder.Read(name);
+        if (name.starts_with(FolderBackups::kFolderName)) {
+            std::u16string problem;
+            const std::optional<BackupArchive> archive = BackupArchive::Parse(bytes, problem);
+            EXPECT_TRUE(archive) << Utf16ToUtf8(problem);
+            for (const BackupArchive::File& file :
+                 archive ? archive->files : std::vector<BackupArchive::File>{}) {
+                if (file.name != kFolderKeyFileName) {
+                    all[name + ":" + file.name] =
+                        key ? key->Open(file.name, file.bytes) : file.bytes;
+                }
+            }
+            continue;
+        }
         if (key != nullptr) {
             const std::string bound = name.substr(0, name.find(".damaged"));
             bytes = key->Open(bound, bytes);
@@ -300,11 +366,11 @@ TEST(FolderProtectionKillTest, KilledAtAnyStepAFolderOpensWithTheOldOrTheNewPass
     TempDirectory original;
     WriteTypedFolder(original, kRecords);
     const FolderBytes plain = OpenedFolder(original, nullptr);
-    auto fresh = [&](const TempDirectory& folder) {
-        for (const auto& [name, bytes] : ReadFolder(original)) {
-            folder.Write(name, bytes);
-        }
-    };
+    ASSERT_TRUE(std::any_of(plain.begin(), plain.end(), [](const auto& file) {
+        return file.first.starts_with(FolderBackups::kFolderName);
+    }));
+    const FolderBytes originalFiles = ReadFolder(original);
+    auto fresh = [&](const TempDirectory& folder) { WriteFolder(folder, originalFiles); };
     // How many steps each change takes, counted on a run of its own.
     long protectSteps = 0;
     long unprotectSteps = 0;

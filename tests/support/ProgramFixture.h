@@ -2,6 +2,16 @@
 
 #include "app/CTallivantDlg.h"
 #include "core/Namespaces.h"
+// The pages the tests reach through the host by their class.
+#include "calculators/CCredCalcDialog.h"
+#include "calculators/CDebtCalcDialog.h"
+#include "calculators/CLoanCalcDialog.h"
+#include "creditors/CCreditorLogDialog.h"
+#include "info/CBureausDialog.h"
+#include "info/CCreditDisputesDialog.h"
+#include "info/CHelpDialog.h"
+#include "info/CInfoDialog.h"
+#include "monitor/CCredMonDialog.h"
 #include "platform/MessageBoxes.h"
 
 #include <QString>

@@ -104,7 +104,7 @@ void CreditMonitorFixture::type(Dialog& dialog, const EntryFields& typed) {
     if (typed.bureau >= 0) {
         dialog.setListSelection(AddItemId::Bureau, typed.bureau);
     }
-    if (typed.date.wYear != 0) {
+    if (typed.date.year != 0) {
         dialog.itemAs<DatePicker>(AddItemId::Date)->setTime(typed.date);
     }
     dialog.setItemText(AddItemId::Name, typed.name);
@@ -132,14 +132,14 @@ std::string CreditMonitorFixture::path(const std::string& name) const {
     return folder.filePath(QString::fromStdString(name)).toStdString();
 }
 
-SystemTime At(int year, int month, int day, int hour, int minute, int second) {
-    SystemTime date = Day(year, month, day, hour, minute, second);
+DateTime At(int year, int month, int day, int hour, int minute, int second) {
+    DateTime date = Day(year, month, day, hour, minute, second);
     // The day of the week as the date picker gives it: Sunday is 0.
-    date.wDayOfWeek = static_cast<std::uint16_t>(QDate(year, month, day).dayOfWeek() % 7);
+    date.weekday = static_cast<std::uint16_t>(QDate(year, month, day).dayOfWeek() % 7);
     return date;
 }
 
-ScoreRecord Score(int bureau, SystemTime date, std::u16string name, int score, int progress,
+ScoreRecord Score(int bureau, DateTime date, std::u16string name, int score, int progress,
                   std::u16string notes) {
     ScoreRecord record;
     record.bureau = bureau;

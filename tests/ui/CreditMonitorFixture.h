@@ -25,7 +25,7 @@ namespace tallivant::ui {
 // into it (bureau -1 and a date without a year leave those two as they are).
 struct EntryFields {
     int bureau = -1;
-    SystemTime date{};
+    DateTime date{};
     std::u16string name;
     std::u16string score;
     std::u16string notes;
@@ -70,8 +70,8 @@ protected:
     int dialogsOpened = 0;
 };
 
-SystemTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-ScoreRecord Score(int bureau, SystemTime date, std::u16string name, int score, int progress = 0,
+DateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+ScoreRecord Score(int bureau, DateTime date, std::u16string name, int score, int progress = 0,
                   std::u16string notes = {});
 
 } // namespace tallivant::ui

@@ -73,8 +73,8 @@ protected:
              at = notes.find(u"\r\n")) {
             notes.replace(at, 2, u" ");
         }
-        return {twoDigits(r.date.wDay) + u"/" + twoDigits(r.date.wMonth) + u"/" +
-                    QString::number(r.date.wYear).toStdU16String(),
+        return {twoDigits(r.date.day) + u"/" + twoDigits(r.date.month) + u"/" +
+                    QString::number(r.date.year).toStdU16String(),
                 r.name,
                 r.bureau >= 0 && r.bureau < 4 ? std::u16string(bureaus[r.bureau])
                                               : QString::number(r.bureau).toStdU16String(),
@@ -82,7 +82,7 @@ protected:
                 QString::number(r.progress).toStdU16String(),
                 notes};
     }
-    EntryFields entry(int bureau, SystemTime date, std::u16string name, int score) {
+    EntryFields entry(int bureau, DateTime date, std::u16string name, int score) {
         return {bureau, date, std::move(name), QString::number(score).toStdU16String(), u""};
     }
 };
@@ -141,8 +141,8 @@ TEST_F(CreditMonitorPageTest, AddWritesTheOneEntryFileByteForByte) {
 
     // A new entry opens on Equifax, the time of opening, an empty name, 0 and no notes.
     EXPECT_EQ(opened.bureau, kEquifax);
-    const QDateTime openedAt(QDate(opened.date.wYear, opened.date.wMonth, opened.date.wDay),
-                             QTime(opened.date.wHour, opened.date.wMinute, opened.date.wSecond));
+    const QDateTime openedAt(QDate(opened.date.year, opened.date.month, opened.date.day),
+                             QTime(opened.date.hour, opened.date.minute, opened.date.second));
     EXPECT_GE(openedAt.secsTo(before), -1);
     EXPECT_LE(openedAt.secsTo(after), 1);
     EXPECT_EQ(opened.name, u"");
@@ -423,8 +423,8 @@ TEST_F(CreditMonitorPageTest, TheEntryDialogTakesOnlyAScoreFrom300To900) {
 }
 
 TEST_F(CreditMonitorPageTest, EditKeepsTheStoredTimeOfDayToTheSecond) {
-    SystemTime stored = At(2008, 3, 5, 9, 15, 42);
-    stored.wMilliseconds = 250;
+    DateTime stored = At(2008, 3, 5, 9, 15, 42);
+    stored.millisecond = 250;
     const DefaultLocale locale("en_US");
     start(ScoreCollection{Score(kTransUnion, stored, u"Card", 700, 0, u"a\r\nb")});
     clickRow(0);
@@ -727,8 +727,8 @@ TEST_F(CreditMonitorPageTest, ScreenReadersHearTheLabelsAndReadTheTable) {
 TEST_F(CreditMonitorPageTest, EntriesNoDialogCouldMakeAreShownKeptAndNeverStopAChange) {
     // From a damaged or foreign file: a bureau number beyond FICO, a date
     // before 1970 and a thirteenth month.
-    SystemTime thirteenth = At(2008, 12, 1);
-    thirteenth.wMonth = 13;
+    DateTime thirteenth = At(2008, 12, 1);
+    thirteenth.month = 13;
     const ScoreRecord unknownBureau = Score(7, At(2008, 5, 1), u"Seven", 650, 33);
     start(ScoreCollection{Score(kEquifax, thirteenth, u"Thirteenth", 700),
                           Score(kEquifax, At(2008, 6, 1), u"June", 600), unknownBureau,

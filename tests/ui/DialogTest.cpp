@@ -51,15 +51,15 @@ protected:
 TEST(DialogTest, OnlyTheUsersChangesAreReported) {
     RecordingDialog dialog;
     dialog.Create();
-    SystemTime day{};
-    day.wYear = 2024;
-    day.wMonth = 2;
-    day.wDay = 29;
+    DateTime day{};
+    day.year = 2024;
+    day.month = 2;
+    day.day = 29;
     dialog.setItemText(NotesAndDateId::Notes, u"first\r\nsecond");
     dialog.itemAs<DatePicker>(NotesAndDateId::Day)->setTime(day);
     EXPECT_TRUE(dialog.reported.empty());
     EXPECT_EQ(dialog.itemText(NotesAndDateId::Notes), u"first\r\nsecond");
-    EXPECT_EQ(dialog.itemAs<DatePicker>(NotesAndDateId::Day)->time().wDay, 29);
+    EXPECT_EQ(dialog.itemAs<DatePicker>(NotesAndDateId::Day)->time().day, 29);
 
     // What the user does still arrives.
     dialog.itemAs<QPlainTextEdit>(NotesAndDateId::Notes)->insertPlainText(QStringLiteral("!"));

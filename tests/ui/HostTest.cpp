@@ -1,6 +1,7 @@
 #include "HostFixture.h"
 
 #include "app/MainTemplate.h"
+#include "app/PageRegistry.h"
 #include "platform/StaticText.h"
 
 #include <QApplication>
@@ -49,6 +50,15 @@ TEST_F(HostFixture, StartsOnTheMenuWithTheCaption) {
     EXPECT_EQ(host().windowTitle(), QStringLiteral("Tallivant"));
     EXPECT_EQ(host().size(), QSize(495, 406));
     EXPECT_TRUE(host().page(Page::Menu).isVisible());
+}
+
+TEST_F(HostFixture, EveryPageIsHeardByTheNameItsDescriptionGives) {
+    for (const PageDescriptor& described : Pages()) {
+        const QString name = host().page(described.id).accessibleName();
+        EXPECT_FALSE(name.isEmpty()) << described.id;
+        EXPECT_EQ(name, QString::fromUtf16(described.name)) << described.id;
+    }
+    EXPECT_EQ(host().page(Page::Menu).accessibleName(), QStringLiteral("Menu"));
 }
 
 TEST_F(HostFixture, SwitchPageShowsExactlyOnePageOrNone) {

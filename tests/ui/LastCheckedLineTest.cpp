@@ -12,13 +12,13 @@ namespace {
 
 class LastCheckedLineTest : public CreditMonitorFixture {};
 
-SystemTime DaysBeforeToday(int days) {
+DateTime DaysBeforeToday(int days) {
     const QDate date = QDate::currentDate().addDays(-days);
-    SystemTime time;
-    time.wYear = static_cast<std::uint16_t>(date.year());
-    time.wMonth = static_cast<std::uint16_t>(date.month());
-    time.wDay = static_cast<std::uint16_t>(date.day());
-    time.wHour = 12;
+    DateTime time;
+    time.year = static_cast<std::uint16_t>(date.year());
+    time.month = static_cast<std::uint16_t>(date.month());
+    time.day = static_cast<std::uint16_t>(date.day());
+    time.hour = 12;
     return time;
 }
 

@@ -78,10 +78,10 @@ std::vector<BureauSeries> ThreeBureaus() {
         BureauSeries& series = history.emplace_back();
         series.bureau = bureau;
         for (int month = 1; month <= 12; month += 3) {
-            SystemTime date;
-            date.wYear = 2025;
-            date.wMonth = static_cast<std::uint16_t>(month);
-            date.wDay = static_cast<std::uint16_t>(10 + bureau);
+            DateTime date;
+            date.year = 2025;
+            date.month = static_cast<std::uint16_t>(month);
+            date.day = static_cast<std::uint16_t>(10 + bureau);
             const std::int32_t score = 610 + 20 * bureau + 8 * month;
             series.points.push_back({TimeValueOfDate(date), date, score, 8, u""});
         }

@@ -185,10 +185,10 @@ std::vector<BureauSeries> ChartHistory() {
     std::vector<BureauSeries> history(1);
     history[0].bureau = 0;
     for (int month = 1; month <= 6; ++month) {
-        SystemTime date;
-        date.wYear = 2025;
-        date.wMonth = static_cast<std::uint16_t>(month);
-        date.wDay = 15;
+        DateTime date;
+        date.year = 2025;
+        date.month = static_cast<std::uint16_t>(month);
+        date.day = 15;
         history[0].points.push_back({TimeValueOfDate(date), date, 600 + 10 * month, 10, u""});
     }
     return history;

@@ -1,23 +1,20 @@
-#include "monitor/logic/Bureau.h"
+#include "common/logic/CreditBureaus.h"
 
 #include "core/NumberFormat.h"
 
 #include <array>
 #include <string>
 
-namespace tallivant::monitor {
+namespace tallivant::common {
 
 namespace {
 
-const std::array<std::u16string, kBureauCount> kBureauNames = {u"Equifax", u"Experian",
-                                                               u"Trans Union", u"FICO"};
-
 // Each bureau's spellings as letters only, lower case, after its number.
-struct Spelling {
+struct BureauSpelling {
     std::u16string_view letters;
     std::int32_t bureau;
 };
-constexpr Spelling kSpellings[] = {
+constexpr BureauSpelling kBureauSpellings[] = {
     {u"equifax", 0}, {u"efx", 0}, {u"eq", 0},   {u"eqf", 0},        {u"experian", 1},
     {u"exp", 1},     {u"ex", 1},  {u"xpn", 1},  {u"transunion", 2}, {u"tu", 2},
     {u"tru", 2},     {u"tuc", 2}, {u"fico", 3}, {u"ficoscore", 3},  {u"fairisaac", 3},
@@ -25,7 +22,7 @@ constexpr Spelling kSpellings[] = {
 
 // The letters and digits of a name in lower case; spaces, hyphens, full
 // stops and other marks are left out.
-std::u16string Letters(std::u16string_view text) {
+std::u16string BureauLetters(std::u16string_view text) {
     std::u16string letters;
     for (char16_t c : text) {
         if (c >= u'A' && c <= u'Z') {
@@ -48,14 +45,14 @@ bool IsKnownBureau(std::int32_t bureau) {
 
 std::u16string BureauText(std::int32_t bureau) {
     if (IsKnownBureau(bureau)) {
-        return kBureauNames[static_cast<std::size_t>(bureau)];
+        return kScoreSources[static_cast<std::size_t>(bureau)];
     }
     return FormatInt(bureau);
 }
 
 std::optional<std::int32_t> BureauFromText(std::u16string_view text) {
-    const std::u16string letters = Letters(text);
-    for (const Spelling& spelling : kSpellings) {
+    const std::u16string letters = BureauLetters(text);
+    for (const BureauSpelling& spelling : kBureauSpellings) {
         if (letters == spelling.letters) {
             return spelling.bureau;
         }
@@ -63,4 +60,4 @@ std::optional<std::int32_t> BureauFromText(std::u16string_view text) {
     return std::nullopt;
 }
 
-} // namespace tallivant::monitor
+} // namespace tallivant::common
