@@ -36,7 +36,7 @@ const DialogTemplate& InquiryEntryTemplate() {
         u"MS Shell Dlg",
         {Button(InquiryId::OK, u"OK", {50, 95, 60, 18}, TabStop | DefaultButton),
          Button(InquiryId::Cancel, u"Cancel", {140, 95, 60, 18}),
-         DatePicker(InquiryId::Date, {60, 10, 70, 13}, TabStop),
+         Rows::DatePicker(InquiryId::Date, {60, 10, 70, 13}, TabStop),
          Edit(InquiryId::Lender, {60, 30, 120, 12}, Border | TabStop | AutoHScroll),
          DropDown(InquiryId::Bureau, {60, 50, 70, 14}, TabStop | VScroll),
          DropDown(InquiryId::Kind, {140, 50, 50, 14}, TabStop | VScroll),
