@@ -1,5 +1,6 @@
 #include "common/LogPage.h"
 
+#include "common/UndoKeys.h"
 #include "platform/MessageBoxes.h"
 
 namespace tallivant::common {
@@ -27,6 +28,14 @@ void LogPage::bindLogCommands(const LogControls& controls) {
     on(controls.importButton, Notification::Clicked, &LogPage::OnImport);
     on(controls.list, Notification::DoubleClick, &LogPage::OnEdit);
     bindDeleteKey(controls.list, controls.remove);
+    if (controls.undo >= 0) {
+        on(controls.undo, Notification::Clicked, &LogPage::OnUndo);
+    }
+    if (controls.redo >= 0) {
+        on(controls.redo, Notification::Clicked, &LogPage::OnRedo);
+    }
+    BindUndoKeys(
+        *this, [this] { OnUndo(); }, [this] { OnRedo(); });
 }
 
 void LogPage::ReportLoad(const FileLoadResult& result) {

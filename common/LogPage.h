@@ -43,10 +43,14 @@ protected:
         int exportButton = -1;
         int importButton = -1;
         int list = -1;
+        // Where the page has room for them; the keys work without.
+        int undo = -1;
+        int redo = -1;
     };
     // Binds Back (as bindStandardCommands does), the buttons to their
-    // handlers below, a double click on the list to Edit and the Delete key
-    // on the list to Delete.
+    // handlers below, a double click on the list to Edit, the Delete key
+    // on the list to Delete, and Ctrl+Z to Undo and Ctrl+Shift+Z and Ctrl+Y
+    // to Redo anywhere on the page.
     void bindLogCommands(const LogControls& controls);
     virtual void OnAdd() = 0;
     virtual void OnEdit() = 0;
@@ -54,6 +58,8 @@ protected:
     virtual void OnPrint() = 0;
     virtual void OnExport() = 0;
     virtual void OnImport() = 0;
+    virtual void OnUndo() = 0;
+    virtual void OnRedo() = 0;
 
     // A list print-out's check: "No items to print" for an empty list.
     bool HasItemsToPrint(int rowCount);

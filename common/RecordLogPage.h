@@ -30,7 +30,8 @@ namespace tallivant::common {
 //
 // The list shows the records that pass the filter, in log order; a change
 // tells the list only the rows it moved. Every change is saved at once and
-// handed whole to the change hook (setChangeHook), where an undo can hear it.
+// handed whole to the change hook (setChangeHook); Undo and Redo replay a
+// change whole, saved, followed and told as any change.
 template <class Format, class Entry> class RecordLogPage : public LogPage {
 public:
     using File = RecordFile<Format>;
@@ -69,9 +70,12 @@ protected:
                              const LogStepSink<Record>& sink);
     // Shows what stands beside the list, after each fill and change.
     virtual void showBesideList() {}
-    // Before and after a change, its save included.
+    // Before and after a change, its save included; an undo or redo too.
     virtual void beforeChange(const Change&) {}
     virtual void afterChange(const Change&) {}
+    // After an undo or redo made the log what it was at another time, at its
+    // places, before the list shows it.
+    virtual void replayed() {}
     // The print-out of the rows shown, with their texts as the list shows them.
     virtual PrintLayout printLayout(std::size_t rows, const RuledCellText& cell,
                                     PrintDevice& device);
@@ -92,6 +96,8 @@ protected:
     void OnPrint() override;
     void OnExport() override;
     void OnImport() override;
+    void OnUndo() override;
+    void OnRedo() override;
 
 private:
     // The record at the list's selection mark, or nothing.
@@ -99,6 +105,14 @@ private:
     // Runs the entry dialog over record; true on OK.
     bool enter(Record& record);
     void change(std::optional<std::size_t> at, std::optional<Record> record);
+    // Shows, saves and tells a change made on the whole log: orders it,
+    // lists it again, and keeps how it went from before.
+    void changedWhole(Change& described, const Collection& before);
+    // Shows, saves and tells what a change has made; the list follows it.
+    void finishChange(Change described);
+    void replay(std::optional<typename KeptLog<File>::Replayed> made);
+    // Undo and Redo can be pressed while there is something to replay.
+    void showUndoState();
     // Makes one step of a change and moves the list's rows with it.
     void followStep(const LogStep<Record>& step, const std::function<void()>& apply);
 
@@ -111,6 +125,7 @@ private:
 
 template <class Format, class Entry> void RecordLogPage<Format, Entry>::OnInitDialog() {
     bindLogCommands(controls_);
+    showUndoState();
     OnInitLog();
     ShowLogColumns(*this, controls_.list, log_.table());
     const FileLoadResult loaded = log_.Load();
@@ -200,27 +215,83 @@ void RecordLogPage<Format, Entry>::change(std::optional<std::size_t> at,
         described.after.push_back(*record);
     }
     beforeChange(described);
-    const auto sink = [this](const LogStep<Record>& step, const std::function<void()>& apply) {
+    // Each step is kept as it is made, for an undo to take back.
+    const auto sink = [this, &described](const LogStep<Record>& step,
+                                         const std::function<void()>& apply) {
+        using Kind = typename LogStep<Record>::Kind;
+        LogSplice<Record> splice{step.position, {}, {}};
+        if (step.kind != Kind::Insert) {
+            splice.taken.push_back(*step.record);
+        }
         followStep(step, apply);
+        if (step.kind != Kind::Remove) {
+            splice.put.push_back(log_.records()[step.position]);
+        }
+        described.splices.push_back(std::move(splice));
     };
     if (listed_ && placeChange(at, record, sink)) {
         // As after a fill: no row stays selected for the next Edit or Delete.
         list().clearSelectionMark();
         showBesideList();
-    } else {
-        if (at) {
-            all.erase(all.begin() + static_cast<std::ptrdiff_t>(*at));
-        }
-        if (record) {
-            // The changed entry goes to the end, so among equal keys it sorts last.
-            all.push_back(std::move(*record));
-        }
-        arrange();
-        fill();
+        finishChange(std::move(described));
+        return;
     }
+    const Collection before = all;
+    if (at) {
+        all.erase(all.begin() + static_cast<std::ptrdiff_t>(*at));
+    }
+    if (record) {
+        // The changed entry goes to the end, so among equal keys it sorts last.
+        all.push_back(std::move(*record));
+    }
+    changedWhole(described, before);
+}
+
+template <class Format, class Entry>
+void RecordLogPage<Format, Entry>::changedWhole(Change& described, const Collection& before) {
+    arrange();
+    fill();
+    described.splices = {SpliceBetween(before, log_.records())};
+    finishChange(std::move(described));
+}
+
+template <class Format, class Entry>
+void RecordLogPage<Format, Entry>::finishChange(Change described) {
     SaveLog();
     afterChange(described);
-    log_.tell(described);
+    log_.tell(std::move(described));
+    showUndoState();
+}
+
+template <class Format, class Entry> void RecordLogPage<Format, Entry>::OnUndo() {
+    replay(log_.undo([this](const Change& described) { beforeChange(described); }));
+}
+
+template <class Format, class Entry> void RecordLogPage<Format, Entry>::OnRedo() {
+    replay(log_.redo([this](const Change& described) { beforeChange(described); }));
+}
+
+template <class Format, class Entry>
+void RecordLogPage<Format, Entry>::replay(std::optional<typename KeptLog<File>::Replayed> made) {
+    if (!made) {
+        return;
+    }
+    if (made->inPlace) {
+        replayed();
+    } else {
+        arrange();
+    }
+    fill();
+    finishChange(std::move(made->change));
+}
+
+template <class Format, class Entry> void RecordLogPage<Format, Entry>::showUndoState() {
+    for (const auto& [id, can] :
+         {std::pair(controls_.undo, log_.canUndo()), std::pair(controls_.redo, log_.canRedo())}) {
+        if (QWidget* button = id >= 0 ? item(id) : nullptr) {
+            button->setEnabled(can);
+        }
+    }
 }
 
 template <class Format, class Entry>
@@ -329,11 +400,9 @@ template <class Format, class Entry> void RecordLogPage<Format, Entry>::OnImport
         described.position = before;
         described.after.assign(log_.records().begin() + static_cast<std::ptrdiff_t>(before),
                                log_.records().end());
-        arrange();
-        fill();
-        SaveLog();
-        afterChange(described);
-        log_.tell(described);
+        const Collection old(log_.records().begin(),
+                             log_.records().begin() + static_cast<std::ptrdiff_t>(before));
+        changedWhole(described, old);
     });
 }
 

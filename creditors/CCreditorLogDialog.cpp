@@ -34,7 +34,8 @@ CCreditorLogDialog::CCreditorLogDialog(CreditorFile file, QWidget* parent)
     : RecordLogPage(CreditorLogTemplate(),
                     {CreditorLogId::Back, CreditorLogId::Add, CreditorLogId::Edit,
                      CreditorLogId::Delete, CreditorLogId::Print, CreditorLogId::Export,
-                     CreditorLogId::Import, CreditorLogId::List},
+                     CreditorLogId::Import, CreditorLogId::List, CreditorLogId::Undo,
+                     CreditorLogId::Redo},
                     CreditorLogDescription(), std::move(file), parent),
       history_(DirectoryOf(log().file().file().Path()), log().file().file().fileSystem()),
       plan_(DirectoryOf(log().file().file().Path()), log().file().file().fileSystem()) {}
@@ -93,7 +94,11 @@ void CCreditorLogDialog::afterChange(const Change& change) {
         return;
     case Change::Kind::Delete:
         recordHistory(touched);
-        showPlanSave(plan_.CreditorDeleted(records(), change.position, change.before.front()));
+        // What an undo or redo takes out keeps its terms, as terms of a
+        // creditor not in the log are kept, for it to take up on its return.
+        if (change.replay == Change::Replay::None) {
+            showPlanSave(plan_.CreditorDeleted(records(), change.position, change.before.front()));
+        }
         return;
     }
 }

@@ -37,7 +37,8 @@ protected:
     void showBesideList() override;
     // The plan's terms are read before a change that may carry them along.
     void beforeChange(const Change& change) override;
-    // The history of amounts owed and the plan's terms follow the change.
+    // The history of amounts owed and the plan's terms follow the change, an
+    // undo or redo too; only a Delete made by the user takes terms away.
     void afterChange(const Change& change) override;
     PrintLayout printLayout(std::size_t rows, const RuledCellText& cell,
                             PrintDevice& device) override;

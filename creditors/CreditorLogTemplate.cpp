@@ -31,6 +31,9 @@ const DialogTemplate& CreditorLogTemplate() {
             Rows::Button(CreditorLogId::Utilization, u"Utilization...", {15, 177, 70, 15}),
             // Beside it in the same gap, after it in tab order.
             Rows::Button(CreditorLogId::Progress, u"Progress...", {90, 177, 60, 15}),
+            // On in the same gap, short of the total's label, last in tab order.
+            Rows::Button(CreditorLogId::Undo, u"Undo", {155, 177, 32, 15}),
+            Rows::Button(CreditorLogId::Redo, u"Redo", {190, 177, 32, 15}),
         },
         u"MS Shell Dlg");
     return dialog;

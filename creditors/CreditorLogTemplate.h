@@ -20,6 +20,8 @@ enum : int {
     Plan = 1052,
     Utilization = 1053,
     Progress = 1054,
+    Undo = 1055,
+    Redo = 1056,
 };
 } // namespace CreditorLogId
 

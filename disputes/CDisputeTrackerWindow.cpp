@@ -5,6 +5,7 @@
 #include "common/LogCsvFlow.h"
 #include "common/PrintJob.h"
 #include "common/ShowSaveResult.h"
+#include "common/UndoKeys.h"
 #include "common/logic/FlowPrintout.h"
 #include "common/logic/PrintLayout.h"
 #include "common/logic/SettingsFile.h"
@@ -36,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace tallivant::disputes {
@@ -56,9 +58,9 @@ const QSize kPaperAcross(kUsualPrintableDepth, kUsualPrintableWidth);
 } // namespace
 
 CDisputeTrackerWindow::CDisputeTrackerWindow(CDialogObserver& host, QWidget* parent, FileSystem& fs)
-    : QDialog(parent, Qt::Window), host_(host), file_({}, fs), today_(Today()),
-      filter_(new QComboBox(this)), table_(new QTableWidget(this)), overdue_(new QLabel(this)),
-      rule_(new QLabel(this)) {
+    : QDialog(parent, Qt::Window), host_(host), log_(DisputeLogDescription(), DisputeFile({}, fs)),
+      today_(Today()), filter_(new QComboBox(this)), table_(new QTableWidget(this)),
+      overdue_(new QLabel(this)), rule_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Dispute Tracker"));
     setSizeGripEnabled(true);
 
@@ -108,13 +110,22 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(CDialogObserver& host, QWidget* par
     top->addStretch(1);
 
     auto* row = new QHBoxLayout;
-    const auto addButton = [&](const QString& text, const QString& name, auto handler) {
+    const auto addButtonTo = [&](QHBoxLayout* line, const QString& text, const QString& name,
+                                 auto handler) {
         auto* button = new QPushButton(text, this);
         button->setAccessibleName(name);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, handler);
-        row->addWidget(button);
+        line->addWidget(button);
         buttons_.push_back(button);
+    };
+    // Right of the filter, where the row has room; after the filter in tab order.
+    addButtonTo(top, QStringLiteral("&Undo"), QStringLiteral("Undo"),
+                &CDisputeTrackerWindow::OnUndo);
+    addButtonTo(top, QStringLiteral("&Redo"), QStringLiteral("Redo"),
+                &CDisputeTrackerWindow::OnRedo);
+    const auto addButton = [&](const QString& text, const QString& name, auto handler) {
+        addButtonTo(row, text, name, handler);
     };
     addButton(QStringLiteral("&Add..."), QStringLiteral("Add..."), &CDisputeTrackerWindow::OnAdd);
     addButton(QStringLiteral("&Edit..."), QStringLiteral("Edit..."),
@@ -133,6 +144,8 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(CDialogObserver& host, QWidget* par
               &CDisputeTrackerWindow::OnLetter);
     addButton(QStringLiteral("&Your details..."), QStringLiteral("Your details"),
               &CDisputeTrackerWindow::OnYourDetails);
+    BindUndoKeys(
+        *this, [this] { OnUndo(); }, [this] { OnRedo(); });
     row->addStretch(1);
     addButton(QStringLiteral("Close"), QStringLiteral("Close"), &QDialog::close);
 
@@ -146,11 +159,12 @@ CDisputeTrackerWindow::CDisputeTrackerWindow(CDialogObserver& host, QWidget* par
     layout->addWidget(advice);
     layout->addLayout(row);
 
-    if (const FileLoadResult loaded = file_.Load(log_); !loaded.error.empty()) {
+    if (const FileLoadResult loaded = log_.Load(); !loaded.error.empty()) {
         MessageBoxes::show(this, MessageRequest{loaded.error, MessageBoxes::applicationName(),
                                                 MessageIcon::Error, MessageButtons::Ok});
     }
     Fill();
+    showUndoState();
     // Made smaller than its controls need, the whole window scrolls.
     FitLaidOutWindow(
         *this, layout, nullptr,
@@ -173,12 +187,12 @@ QPushButton* CDisputeTrackerWindow::button(const QString& accessibleName) const 
 
 void CDisputeTrackerWindow::Fill() {
     const std::optional<DisputeStatus> status = shownStatus();
-    rows_ = ShownDisputes(log_.disputes, status, sortColumn_, ascending_, today_);
+    const DisputeCollection& disputes = log_.records();
+    rows_ = ShownDisputes(disputes, status, sortColumn_, ascending_, today_);
     table_->setRowCount(static_cast<int>(rows_.size()));
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         for (std::size_t c = 0; c < kDisputeColumnCount; ++c) {
-            auto* cell =
-                new QTableWidgetItem(Q(DisputeCellText(log_.disputes[rows_[r]], c, today_)));
+            auto* cell = new QTableWidgetItem(Q(DisputeCellText(disputes[rows_[r]], c, today_)));
             table_->setItem(static_cast<int>(r), static_cast<int>(c), cell);
         }
     }
@@ -187,7 +201,7 @@ void CDisputeTrackerWindow::Fill() {
     table_->resizeColumnsToContents();
     lastColumnWidth_ = table_->horizontalHeader()->sectionSize(table_->columnCount() - 1);
     fitLastColumn();
-    const std::u16string sentence = OverdueSentence(log_.disputes, today_);
+    const std::u16string sentence = OverdueSentence(disputes, today_);
     overdue_->setText(Q(sentence));
     overdue_->setVisible(!sentence.empty());
     ShowRule();
@@ -211,11 +225,11 @@ void CDisputeTrackerWindow::fitLastColumn() {
 
 void CDisputeTrackerWindow::ShowRule() {
     const std::vector<std::size_t> selected = selectedDisputes();
+    const DisputeCollection& disputes = log_.records();
     std::u16string rule =
-        selected.size() == 1 ? LeaveReportRule(log_.disputes[selected.front()]) : std::u16string();
+        selected.size() == 1 ? LeaveReportRule(disputes[selected.front()]) : std::u16string();
     if (selected.size() == 1) {
-        const std::u16string window =
-            ValidationWindowSentence(log_.disputes[selected.front()], today_);
+        const std::u16string window = ValidationWindowSentence(disputes[selected.front()], today_);
         rule += (rule.empty() || window.empty() ? u"" : u" ") + window;
     }
     rule_->setText(Q(rule));
@@ -226,7 +240,7 @@ void CDisputeTrackerWindow::ShowRule() {
 void CDisputeTrackerWindow::ShowWhyNoLetter() {
     std::vector<const DisputeRecord*> chosen;
     for (std::size_t index : selectedDisputes()) {
-        chosen.push_back(&log_.disputes[index]);
+        chosen.push_back(&log_.records()[index]);
     }
     const QString why = Q(WhyNoLetter(chosen));
     QPushButton* letter = button(QStringLiteral("Letter..."));
@@ -240,8 +254,8 @@ void CDisputeTrackerWindow::OnLetter() {
     std::vector<const DisputeRecord*> chosen;
     LetterInput letter;
     for (std::size_t index : selectedDisputes()) {
-        chosen.push_back(&log_.disputes[index]);
-        letter.items.push_back(log_.disputes[index]);
+        chosen.push_back(&log_.records()[index]);
+        letter.items.push_back(log_.records()[index]);
     }
     const std::u16string why = WhyNoLetter(chosen);
     if (!why.empty()) {
@@ -254,13 +268,7 @@ void CDisputeTrackerWindow::OnLetter() {
     letter.date = today_;
     CDisputeLetterDialog dialog(std::move(letter), host_.Creditors(), today_, this);
     dialog.exec();
-    std::vector<DisputeRecord> requests = dialog.requestsToTrack();
-    if (!requests.empty()) {
-        for (DisputeRecord& request : requests) {
-            log_.disputes.push_back(std::move(request));
-        }
-        Save();
-    }
+    append(dialog.requestsToTrack(), Change::Kind::Add);
 }
 
 void CDisputeTrackerWindow::OnYourDetails() {
@@ -321,14 +329,24 @@ void CDisputeTrackerWindow::OnAdd() {
     if (entry.exec() != QDialog::Accepted) {
         return;
     }
-    if (entry.allBureaus()) {
-        for (DisputeRecord& each : DisputesWithEveryBureau(record)) {
-            log_.disputes.push_back(std::move(each));
-        }
-    } else {
-        log_.disputes.push_back(std::move(record));
+    append(entry.allBureaus() ? DisputesWithEveryBureau(record)
+                              : std::vector<DisputeRecord>{std::move(record)},
+           Change::Kind::Add);
+}
+
+void CDisputeTrackerWindow::append(std::vector<DisputeRecord> added, Change::Kind kind) {
+    if (added.empty()) {
+        return;
     }
-    Save();
+    DisputeCollection& disputes = log_.records();
+    Change described;
+    described.kind = kind;
+    described.position = disputes.size();
+    described.after = added;
+    described.splices.push_back({disputes.size(), {}, added});
+    disputes.insert(disputes.end(), std::make_move_iterator(added.begin()),
+                    std::make_move_iterator(added.end()));
+    madeChange(std::move(described));
 }
 
 void CDisputeTrackerWindow::OnEdit() {
@@ -336,14 +354,21 @@ void CDisputeTrackerWindow::OnEdit() {
     if (selected.empty()) {
         return;
     }
-    DisputeRecord copy = log_.disputes[selected.front()];
+    const std::size_t at = selected.front();
+    DisputeRecord copy = log_.records()[at];
     CDisputeEntryDialog entry(&copy, creditorNames(), today_, this);
     entry.setWindowTitle(QStringLiteral("Edit Dispute"));
     if (entry.exec() != QDialog::Accepted) {
         return;
     }
-    log_.disputes[selected.front()] = std::move(copy);
-    Save();
+    Change described;
+    described.kind = Change::Kind::Edit;
+    described.position = at;
+    described.before.push_back(log_.records()[at]);
+    described.after.push_back(copy);
+    described.splices.push_back({at, described.before, described.after});
+    log_.records()[at] = std::move(copy);
+    madeChange(std::move(described));
 }
 
 void CDisputeTrackerWindow::OnDelete() {
@@ -351,26 +376,60 @@ void CDisputeTrackerWindow::OnDelete() {
     if (selected.empty()) {
         return;
     }
-    std::sort(selected.rbegin(), selected.rend());
-    for (std::size_t index : selected) {
-        log_.disputes.erase(log_.disputes.begin() + static_cast<std::ptrdiff_t>(index));
+    DisputeCollection& disputes = log_.records();
+    Change described;
+    described.kind = Change::Kind::Delete;
+    described.position = selected.front();
+    // From the last, so each place counts the log as it stands then.
+    for (auto index = selected.rbegin(); index != selected.rend(); ++index) {
+        const auto at = disputes.begin() + static_cast<std::ptrdiff_t>(*index);
+        described.before.insert(described.before.begin(), *at);
+        described.splices.push_back({*index, {*at}, {}});
+        disputes.erase(at);
     }
+    madeChange(std::move(described));
+}
+
+void CDisputeTrackerWindow::madeChange(Change described) {
     Save();
+    log_.tell(std::move(described));
+    showUndoState();
+}
+
+void CDisputeTrackerWindow::OnUndo() {
+    replay(log_.undo());
+}
+
+void CDisputeTrackerWindow::OnRedo() {
+    replay(log_.redo());
+}
+
+void CDisputeTrackerWindow::replay(std::optional<KeptLog<DisputeFile>::Replayed> made) {
+    // The log keeps no order of its own: one replayed by its records
+    // appends what it puts back, as an Add would.
+    if (made) {
+        madeChange(std::move(made->change));
+    }
+}
+
+void CDisputeTrackerWindow::showUndoState() {
+    button(QStringLiteral("Undo"))->setEnabled(log_.canUndo());
+    button(QStringLiteral("Redo"))->setEnabled(log_.canRedo());
 }
 
 void CDisputeTrackerWindow::Save() {
     Fill();
-    unsaved_ = !ShowSaveResult(this, file_.Save(log_), MessageBoxes::applicationName());
+    log_.Save(this);
     emit changed();
 }
 
 std::u16string CDisputeTrackerWindow::unsavedFile() const {
-    return unsaved_ ? Utf8ToUtf16(kDisputeFileName) : std::u16string();
+    return log_.unsavedFile();
 }
 
 bool CDisputeTrackerWindow::SaveAgain() {
     Save();
-    return !unsaved_;
+    return log_.unsavedFile().empty();
 }
 
 void CDisputeTrackerWindow::done(int result) {
@@ -392,7 +451,7 @@ void CDisputeTrackerWindow::OnPrint() {
     RunPrintJob(
         this, DisputeTable().printName,
         [this](PrintDevice& device) {
-            return DisputePrintout(log_.disputes, rows_, shownStatus(), today_,
+            return DisputePrintout(log_.records(), rows_, shownStatus(), today_,
                                    device.PrintableWidth().value_or(kPaperAcross.width()),
                                    device.PrintableDepth().value_or(kPaperAcross.height()),
                                    MeasureOnDevice(device));
@@ -401,18 +460,28 @@ void CDisputeTrackerWindow::OnPrint() {
 }
 
 void CDisputeTrackerWindow::OnExport() {
-    ExportLog(this, DisputeTable(), DisputeCsv(log_.disputes, rows_));
+    log_.Export(this, DisputeCsv(log_.records(), rows_));
 }
 
 void CDisputeTrackerWindow::OnImport() {
-    ImportIntoLog<DisputeFile>(this, DisputeLogDescription(), log_.disputes, [this] { Save(); });
+    const std::size_t before = log_.records().size();
+    log_.Import(this, [this, before] {
+        DisputeCollection& disputes = log_.records();
+        Change described;
+        described.kind = Change::Kind::Import;
+        described.position = before;
+        described.after.assign(disputes.begin() + static_cast<std::ptrdiff_t>(before),
+                               disputes.end());
+        described.splices.push_back({before, {}, described.after});
+        madeChange(std::move(described));
+    });
 }
 
 void CDisputeTrackerWindow::OnExportCalendar() {
-    ExportFile(
-        this, ExportRequest{u"Export Calendar", u"Disputes.ics",
-                            DueDateCalendar(log_.disputes).text(QDateTime::currentSecsSinceEpoch()),
-                            u"Calendar files (*.ics)"});
+    ExportFile(this, ExportRequest{
+                         u"Export Calendar", u"Disputes.ics",
+                         DueDateCalendar(log_.records()).text(QDateTime::currentSecsSinceEpoch()),
+                         u"Calendar files (*.ics)"});
 }
 
 bool CDisputeTrackerWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/KeptLog.h"
 #include "core/Namespaces.h"
 #include "disputes/logic/DisputeFile.h"
 #include "disputes/logic/DisputeRecord.h"
@@ -24,8 +25,9 @@ namespace tallivant::disputes {
 // The dispute log in a window of its own: the disputes in a table that sorts
 // by any column and filters by status, how many wait past their due date, the
 // reporting rule of the selected item, and the buttons that change, print and
-// export the log. The log is read from disputes.json in the working folder
-// when the window opens and written whole after every change. The user's
+// export the log. The log is kept as every log is (KeptLog): read from
+// disputes.json in the working folder when the window opens, written whole
+// after every change, and each change can be undone and redone. The user's
 // details for letters are kept in settings.json and the creditors come from
 // the creditor log, both asked of the host when needed.
 class CDisputeTrackerWindow : public QDialog {
@@ -35,7 +37,7 @@ public:
     explicit CDisputeTrackerWindow(CDialogObserver& host, QWidget* parent = nullptr,
                                    FileSystem& fs = PosixFileSystem::Instance());
 
-    const DisputeLog& log() const { return log_; }
+    const DisputeLog& log() const { return log_.document(); }
     // The day deadlines are counted to; today unless a test fixes it.
     void setToday(const CalendarDate& today);
 
@@ -55,6 +57,9 @@ public:
     void OnExport();
     // Disputes from a CSV table, after a preview of what is taken and refused.
     void OnImport();
+    // Takes back the latest change not undone, and makes again the latest undone.
+    void OnUndo();
+    void OnRedo();
     void OnExportCalendar();
     // A letter for the disputes selected, or why none can be written.
     void OnLetter();
@@ -87,14 +92,21 @@ private:
     void ShowWhyNoLetter();
     void OnHeaderClicked(int column);
     void Save();
+    using Change = LogChange<DisputeRecord>;
+    // Saves a change made, and keeps it for undo.
+    void madeChange(Change described);
+    // Adds disputes after the log's last, as one change of kind.
+    void append(std::vector<DisputeRecord> added, Change::Kind kind);
+    void replay(std::optional<KeptLog<DisputeFile>::Replayed> made);
+    // Undo and Redo can be pressed while there is something to replay.
+    void showUndoState();
     // The log's indices of the rows selected, top to bottom.
     std::vector<std::size_t> selectedDisputes() const;
     // The creditor log's names as it is now, for the entry window.
     std::vector<std::u16string> creditorNames() const;
 
     CDialogObserver& host_;
-    DisputeFile file_;
-    DisputeLog log_;
+    KeptLog<DisputeFile> log_;
     CalendarDate today_;
     std::size_t sortColumn_ = 0;
     bool ascending_ = true;
@@ -105,8 +117,6 @@ private:
     QLabel* overdue_;
     QLabel* rule_;
     std::vector<QPushButton*> buttons_;
-    // The latest save of the log failed.
-    bool unsaved_ = false;
 };
 
 } // namespace tallivant::disputes

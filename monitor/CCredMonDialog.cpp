@@ -23,7 +23,8 @@ namespace tallivant::monitor {
 CCredMonDialog::CCredMonDialog(QWidget* parent, std::string directory, FileSystem& fs)
     : RecordLogPage(CredMonTemplate(),
                     {CredMonId::Back, CredMonId::Add, CredMonId::Edit, CredMonId::Delete,
-                     CredMonId::Print, CredMonId::Export, CredMonId::Import, CredMonId::ScoreList},
+                     CredMonId::Print, CredMonId::Export, CredMonId::Import, CredMonId::ScoreList,
+                     CredMonId::Undo, CredMonId::Redo},
                     ScoreLogDescription(), ScoreFile(std::move(directory), fs), parent) {}
 
 void CCredMonDialog::OnInitLog() {
@@ -66,6 +67,14 @@ void CCredMonDialog::arrange() {
         SortScores(scores, sortColumn_, sortDescending_, timeValues_);
     }
     placed_ = true;
+}
+
+void CCredMonDialog::replayed() {
+    const ScoreCollection& scores = log().records();
+    zoneStamp_ = TimeZoneStamp();
+    timeValues_ = ScoreTimeValues(scores);
+    // A log read part-way and never changed since stands in no order.
+    placed_ = ScoresInOrder(scores, timeValues_, sortColumn_, sortDescending_);
 }
 
 bool CCredMonDialog::canPlace() const {
@@ -121,7 +130,9 @@ void CCredMonDialog::OnItemclickHeader(int column) {
         sortColumn_ = column;
         sortDescending_ = false;
     }
-    // Only the order changes; it reaches the file with the next save.
+    // Only the order changes; it reaches the file with the next save. The
+    // changes made before are undone by their records from now on.
+    log().reordered();
     ScoreCollection& scores = log().records();
     if (placed_) {
         if (zoneStamp_ != TimeZoneStamp()) {

@@ -43,6 +43,9 @@ protected:
                      const ScoreStepSink& sink) override;
     // The line under the list saying when each bureau was last checked.
     void showBesideList() override;
+    // The time values of the log an undo or redo left, and whether changes
+    // can be placed in it.
+    void replayed() override;
     PrintLayout printLayout(std::size_t rows, const RuledCellText& cell,
                             PrintDevice& device) override;
 

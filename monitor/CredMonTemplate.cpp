@@ -28,6 +28,9 @@ const DialogTemplate& CredMonTemplate() {
             Rows::Button(CredMonId::Import, u"Import...", {175, 221, 60, 18}),
             // In the gap between the list and its buttons.
             Rows::Text(CredMonId::LastChecked, u"", {15, 177, 300, 11}),
+            // Right of the filter above the list, last in tab order.
+            Rows::Button(CredMonId::Undo, u"Undo", {200, 5, 55, 15}),
+            Rows::Button(CredMonId::Redo, u"Redo", {260, 5, 55, 15}),
         },
         u"MS Shell Dlg");
     return dialog;

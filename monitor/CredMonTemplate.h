@@ -19,6 +19,8 @@ enum : int {
     Import = 1052,
     // Under the list: when each bureau was last checked.
     LastChecked = 1053,
+    Undo = 1054,
+    Redo = 1055,
 };
 } // namespace CredMonId
 

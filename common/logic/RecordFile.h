@@ -73,6 +73,9 @@ public:
 
     static Record ReadRecord(ArchiveReader& reader);
     static void WriteRecord(ArchiveWriter& writer, const Record& record);
+    // The record's bytes in the file, which tell records apart as exactly as
+    // the file does.
+    static std::string Key(const Record& record);
 
 private:
     // Past one record, as its reading would go; the memory the record will take.
@@ -152,6 +155,13 @@ template <class Format>
 void RecordFile<Format>::WriteRecord(ArchiveWriter& writer, const Record& record) {
     std::apply([&](auto... field) { (RecordField::Write(writer, record.*field), ...); },
                Format::kFields);
+}
+
+template <class Format> std::string RecordFile<Format>::Key(const Record& record) {
+    ArchiveWriter writer;
+    WriteRecord(writer, record);
+    const std::vector<std::uint8_t>& bytes = writer.Bytes();
+    return std::string(bytes.begin(), bytes.end());
 }
 
 template <class Format> std::size_t RecordFile<Format>::SkipRecord(ArchiveReader& reader) {

@@ -51,6 +51,10 @@ std::string DisputeFile::Bytes(const Collection& log, const Collection& added) {
     return DisputeLogJson(whole);
 }
 
+std::string DisputeFile::Key(const DisputeRecord& dispute) {
+    return DisputeLogJson(DisputeLog{{dispute}, {}});
+}
+
 bool DisputeFile::WithinBounds(const std::string& bytes) {
     return JsonTextShape(bytes, kDisputeFileBounds) == JsonTextProblem::None;
 }

@@ -22,6 +22,10 @@ class DisputeFile {
 public:
     using Record = DisputeRecord;
     using Collection = DisputeCollection;
+    // What the file keeps besides the disputes goes with them.
+    using Document = DisputeLog;
+    static Collection& RecordsOf(DisputeLog& log) { return log.disputes; }
+    static const Collection& RecordsOf(const DisputeLog& log) { return log.disputes; }
     // The most disputes the file may hold.
     static constexpr std::size_t kMaxEntries = kMaxDisputes;
 
@@ -42,6 +46,9 @@ public:
     // whether a file of that text could be read again (as Save checks).
     static std::string Bytes(const Collection& log, const Collection& added = {});
     static bool WithinBounds(const std::string& bytes);
+    // A dispute as the file writes it, which tells disputes apart as exactly
+    // as the file does.
+    static std::string Key(const DisputeRecord& dispute);
 
 private:
     JsonFile file_;

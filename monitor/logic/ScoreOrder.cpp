@@ -181,4 +181,16 @@ int CompareScoreKeys(const ScoreRecord& a, std::int64_t aTime, const ScoreRecord
     }
 }
 
+bool ScoresInOrder(const ScoreCollection& scores, const std::vector<std::int64_t>& timeValues,
+                   int sortColumn, bool sortDescending) {
+    for (std::size_t i = 1; i < scores.size(); ++i) {
+        const int order = CompareScoreKeys(scores[i - 1], timeValues[i - 1], scores[i],
+                                           timeValues[i], sortColumn);
+        if (sortDescending ? order < 0 : order > 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace tallivant::monitor

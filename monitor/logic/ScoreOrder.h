@@ -45,4 +45,9 @@ void SortScores(ScoreCollection& scores, int sortColumn, bool sortDescending,
 int CompareScoreKeys(const ScoreRecord& a, std::int64_t aTime, const ScoreRecord& b,
                      std::int64_t bTime, int sortColumn);
 
+// Whether the records stand in the order of a sort by one column, given their
+// time values.
+bool ScoresInOrder(const ScoreCollection& scores, const std::vector<std::int64_t>& timeValues,
+                   int sortColumn, bool sortDescending);
+
 } // namespace tallivant::monitor

@@ -63,9 +63,13 @@ void Settle(PlacedScores log, bool appended, const ScoreStepSink& sink) {
     // full, as the sort of the whole log would.
     UpdateProgress(scores, timeValues);
     std::vector<std::size_t> changed;
+    // A record whose progress changed shows its old one until its own step.
+    std::vector<std::int32_t> worked;
     for (std::size_t i = 0; i < stood; ++i) {
         if (scores[i].progress != before[i]) {
             changed.push_back(i);
+            worked.push_back(scores[i].progress);
+            scores[i].progress = before[i];
         }
     }
     const bool byProgress = log.sortColumn == kScoreProgressColumn;
@@ -89,6 +93,8 @@ void Settle(PlacedScores log, bool appended, const ScoreStepSink& sink) {
             takeOut(); // never shown
         } else {
             sink({ScoreStep::Kind::Remove, position, &scores[position]}, takeOut);
+            // Only records whose progress changed move besides the appended one.
+            m.record.progress = worked[k];
         }
     }
     for (std::size_t k = 0; k < moving.size(); ++k) {
@@ -117,12 +123,14 @@ void Settle(PlacedScores log, bool appended, const ScoreStepSink& sink) {
     if (byProgress) {
         return; // every record whose progress changed was moved
     }
-    for (const std::size_t position : changed) {
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+        const std::size_t position = changed[k];
         std::size_t now = position;
         for (const Moving& m : moving) {
             now += m.gap <= position ? 1 : 0;
         }
-        sink({ScoreStep::Kind::Change, now, &scores[now]}, [] {});
+        sink({ScoreStep::Kind::Change, now, &scores[now]},
+             [&scores, now, &worked, k] { scores[now].progress = worked[k]; });
     }
 }
 

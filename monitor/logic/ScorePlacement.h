@@ -25,7 +25,8 @@ struct PlacedScores {
 };
 
 // The steps of a change as the list hears them: the record an Insert puts
-// in, otherwise the one standing there (whose progress may have changed).
+// in, otherwise the one standing there before the step; a Change step gives
+// a record its new progress.
 using ScoreStep = LogStep<ScoreRecord>;
 using ScoreStepSink = LogStepSink<ScoreRecord>;
 

@@ -93,6 +93,11 @@ TEST_F(ScorePlacementTest, AChangeLeavesWhatAWholeSortLeavesAndItsStepsLeadThere
                                                const std::function<void()>& apply) {
                     const auto position = static_cast<std::ptrdiff_t>(step.position);
                     const ScoreRecord record = *step.record;
+                    // What a step takes out or changes is named as it stood,
+                    // so the steps can be taken back.
+                    if (step.kind != ScoreStep::Kind::Insert) {
+                        EXPECT_EQ(record, followed[step.position]);
+                    }
                     apply();
                     switch (step.kind) {
                     case ScoreStep::Kind::Remove:

@@ -2,6 +2,9 @@
 #include "ModelMirror.h"
 #include "tests/ui/ScoreBureaus.h"
 
+#include "common/ImportPreviewTemplate.h"
+#include "platform/FileChooser.h"
+
 #include "monitor/AddItemTemplate.h"
 #include "monitor/CredMonTemplate.h"
 #include "monitor/logic/ScoreFileFormat.h"
@@ -23,6 +26,8 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -917,6 +922,111 @@ TEST_F(CreditMonitorPageTest, RowsToldOfAChangeEqualTheRowsOfAWholeRebuild) {
         EXPECT_EQ(fileBytes(), ScoreFile::Bytes(expected)) << c.what;
         EXPECT_EQ(list().selectionMark(), -1) << c.what;
     }
+}
+
+// Each change is undone whole, the file back to the byte, and redone; the
+// keys work wherever the focus is on the page.
+TEST_F(CreditMonitorPageTest, UndoAndRedoTakeEachChangeBackToTheByteAndMakeItAgain) {
+    // Two readings of one day: the first taken out comes back first.
+    const ScoreCollection log = {
+        Score(kEquifax, At(2008, 3, 1), u"Spring", 600, 0),
+        Score(kFico, At(2008, 3, 1), u"Spring too", 710, 0),
+        Score(kEquifax, At(2008, 6, 1), u"June", 640, 40),
+        Score(kFico, At(2008, 7, 1), u"Summer", 700, -10),
+        Score(kEquifax, At(2008, 9, 1), u"Autumn", 620, -20, u"goal\r\n700"),
+    };
+    start(log);
+    const auto keys = [this](Qt::KeyboardModifiers modifiers, Qt::Key key) {
+        QApplication::setActiveWindow(&host());
+        list().setFocus();
+        QTest::keyClick(&list(), key, modifiers);
+        QApplication::processEvents();
+    };
+    const auto undo = [&] { keys(Qt::ControlModifier, Qt::Key_Z); };
+    const auto redoes = std::vector<std::function<void()>>{
+        [&] { keys(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z); },
+        [&] { keys(Qt::ControlModifier, Qt::Key_Y); }};
+    const auto importRows = [this](const std::string& csv) {
+        std::ofstream(path("in.csv"), std::ios::binary) << csv;
+        const std::u16string file = QString::fromStdString(path("in.csv")).toStdU16String();
+        FileChooser::setScript([file](const FileChooser::Request&) { return std::optional(file); });
+        Dialog::setModalScript([](Dialog& preview) {
+            preview.sendCommand(ImportPreviewId::Ok, Notification::Clicked);
+        });
+        click(CredMonId::Import);
+        FileChooser::clearScript();
+    };
+    EXPECT_FALSE(page().item(CredMonId::Undo)->isEnabled());
+    EXPECT_FALSE(page().item(CredMonId::Redo)->isEnabled());
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        // On the day of another reading: among equal dates it goes last, and
+        // the next reading of its bureau gets a new progress.
+        {"Add",
+         [&] {
+             answerEntryDialog(entry(kEquifax, At(2008, 6, 1), u"Same day", 650));
+             click(CredMonId::Add);
+         }},
+        {"Edit",
+         [&] {
+             clickRow(1);
+             answerEntryDialog({kEquifax, At(2008, 3, 1), u"June, moved", u"610", u""});
+             click(CredMonId::Edit);
+         }},
+        // The first of the log: the progress of its bureau's next reading changes.
+        {"Delete",
+         [&] {
+             clickRow(0);
+             click(CredMonId::Delete);
+         }},
+        {"Import",
+         [&] {
+             importRows("Date,Name,Bureau,Score\n2008-06-01,Imported,Equifax,605\n"
+                        "2007-01-01,Oldest,FICO,500\n");
+         }},
+    };
+    int each = 0;
+    for (const Case& c : cases) {
+        const std::vector<std::uint8_t> before = fileBytes();
+        const Rows shownBefore = rows();
+        c.change();
+        const std::vector<std::uint8_t> changed = fileBytes();
+        ASSERT_NE(changed, before) << c.what;
+        EXPECT_TRUE(page().item(CredMonId::Undo)->isEnabled()) << c.what;
+        undo();
+        EXPECT_EQ(fileBytes(), before) << c.what;
+        EXPECT_EQ(rows(), shownBefore) << c.what;
+        EXPECT_TRUE(page().item(CredMonId::Redo)->isEnabled()) << c.what;
+        redoes[each++ % 2]();
+        EXPECT_EQ(fileBytes(), changed) << c.what;
+        undo();
+        EXPECT_EQ(fileBytes(), before) << c.what;
+    }
+
+    // A new change after an undo leaves nothing to redo.
+    answerEntryDialog(entry(kFico, At(2009, 1, 1), u"New", 720));
+    click(CredMonId::Add);
+    EXPECT_FALSE(page().item(CredMonId::Redo)->isEnabled());
+    const std::vector<std::uint8_t> added = fileBytes();
+    redoes[0]();
+    EXPECT_EQ(fileBytes(), added);
+
+    // Sorted by score since: the undo takes out what the Add put in and the
+    // log keeps the order of the sort.
+    clickHeader(kScoreScoreColumn);
+    undo();
+    ScoreCollection byScore = log;
+    SortScores(byScore, kScoreScoreColumn, false);
+    EXPECT_EQ(fileBytes(), ScoreFile::Bytes(byScore));
+    EXPECT_EQ(page().scores(), byScore);
+    redoes[1]();
+    ASSERT_EQ(page().scores().size(), byScore.size() + 1);
+    EXPECT_EQ(page().scores().back().name, u"New");
+    EXPECT_TRUE(messages.empty());
 }
 
 } // namespace tallivant::ui

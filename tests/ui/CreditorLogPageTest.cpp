@@ -1,7 +1,9 @@
 #include "app/CTallivantDlg.h"
+#include "common/ImportPreviewTemplate.h"
 #include "common/logic/PrintFonts.h"
 #include "creditors/AddCreditorTemplate.h"
 #include "creditors/CreditorLogTemplate.h"
+#include "platform/FileChooser.h"
 #include "platform/InputNotice.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PrintDialog.h"
@@ -39,7 +41,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +93,10 @@ class CreditorLogPageTest : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
+        answerEntries();
+    }
+    // Entry dialogs are answered from the queue.
+    void answerEntries() {
         Dialog::setModalScript([this](Dialog& dialog) {
             opened.push_back(shown(dialog));
             if (entries.empty()) {
@@ -385,6 +394,92 @@ TEST_F(CreditorLogPageTest, AddEditAndDeleteAreRecordedInTheHistoryOfAmountsOwed
                                   {today, u"Shop", u"", 3000, false, {}}}));
     EXPECT_EQ(file(), fileOf({creditor(u"Card", 15, u"12"), creditor(u"Shop", 30)}));
     EXPECT_TRUE(messages.empty());
+}
+
+// Each change is undone whole, the file back to the byte, and redone; an
+// undo is recorded in the history of amounts owed and saved as any change.
+TEST_F(CreditorLogPageTest, UndoAndRedoTakeEachChangeBackToTheByteAndMakeItAgain) {
+    start(
+        fileOf({creditor(u"Bank", 10), creditor(u"Card", 20, u"12"), creditor(u"Card", 5, u"12")}));
+    const auto importRows = [this](const std::string& csv) {
+        const std::string in = folder.filePath(QStringLiteral("in.csv")).toStdString();
+        std::ofstream(in, std::ios::binary) << csv;
+        FileChooser::setScript([in](const FileChooser::Request&) {
+            return std::optional(std::u16string(in.begin(), in.end()));
+        });
+        Dialog::setModalScript([](Dialog& preview) {
+            preview.sendCommand(ImportPreviewId::Ok, Notification::Clicked);
+        });
+        click(CreditorLogId::Import);
+        FileChooser::clearScript();
+        answerEntries();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"Add",
+         [&] {
+             entries = {{u"Shop", u"", u"", u"30"}};
+             click(CreditorLogId::Add);
+         }},
+        // The second of two creditors alike in name and account.
+        {"Edit",
+         [&] {
+             clickRow(2);
+             entries = {{u"Card", u"12", u"", u"7"}};
+             click(CreditorLogId::Edit);
+         }},
+        {"Delete",
+         [&] {
+             clickRow(1);
+             click(CreditorLogId::Delete);
+         }},
+        {"Import", [&] { importRows("Creditor Name,Amount Owed\nAuto Loan,900\nBank,10\n"); }},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Bytes> before = file();
+        const Rows shownBefore = rows();
+        c.change();
+        const std::optional<Bytes> changed = file();
+        ASSERT_NE(changed, before) << c.what;
+        click(CreditorLogId::Undo);
+        EXPECT_EQ(file(), before) << c.what;
+        EXPECT_EQ(rows(), shownBefore) << c.what;
+        click(CreditorLogId::Redo);
+        EXPECT_EQ(file(), changed) << c.what;
+        click(CreditorLogId::Undo);
+        EXPECT_EQ(file(), before) << c.what;
+    }
+    // The amount an undo brought back is the day's amount in the history.
+    BalanceHistoryFile history(folder.path().toStdString());
+    EXPECT_EQ(history.Load().error, u"");
+    const std::vector<BalanceEntry>& recorded = history.history().entries;
+    const auto card = std::find_if(recorded.rbegin(), recorded.rend(), [](const BalanceEntry& e) {
+        return e.name == u"Card" && e.accountNumber == u"12";
+    });
+    ASSERT_NE(card, recorded.rend());
+    EXPECT_EQ(card->owedCents, 2500);
+    EXPECT_FALSE(card->gone);
+    EXPECT_TRUE(messages.empty());
+
+    // A failed save during an undo is told, and asked about before closing, as any.
+    entries = {{u"Shop", u"", u"", u"30"}};
+    click(CreditorLogId::Add);
+    setFileWritable(false);
+    click(CreditorLogId::Undo);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(page().unsavedFile(), u"creditor.sav");
+    setFileWritable(true);
+    // A new change after an undo leaves nothing to redo.
+    entries = {{u"Store", u"", u"", u"1"}};
+    click(CreditorLogId::Add);
+    EXPECT_FALSE(page().item(CreditorLogId::Redo)->isEnabled());
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"Bank", u"Card", u"Card", u"Store"}));
+    EXPECT_EQ(file(), fileOf({creditor(u"Bank", 10), creditor(u"Card", 20, u"12"),
+                              creditor(u"Card", 5, u"12"), creditor(u"Store", 1)}));
 }
 
 TEST_F(CreditorLogPageTest, TheDeleteKeyOnTheListDoesWhatTheDeleteButtonDoes) {

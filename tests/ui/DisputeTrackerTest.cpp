@@ -320,6 +320,107 @@ TEST_F(DisputeTracker, AddEditAndDeleteSaveTheLogAfterEachChange) {
     EXPECT_TRUE(messages.empty());
 }
 
+// Each change is undone whole, the file back to the byte, and redone, by the
+// buttons and by the keys.
+TEST_F(DisputeTracker, UndoAndRedoTakeEachChangeBackToTheByteAndMakeItAgain) {
+    startWith({
+        Dispute(u"Experian", u"A-1", DisputeStatus::Sent, CalendarDate{2020, 1, 10}),
+        Dispute(u"Equifax", u"B-2", DisputeStatus::Draft, std::nullopt),
+        Dispute(u"Trans Union", u"C-3", DisputeStatus::NoAnswer, CalendarDate{2021, 2, 1}),
+    });
+    CDisputeTrackerWindow& window = openTracker();
+    QPushButton* undoButton = window.button(u"Undo"_qs);
+    QPushButton* redoButton = window.button(u"Redo"_qs);
+    ASSERT_NE(undoButton, nullptr);
+    ASSERT_NE(redoButton, nullptr);
+    EXPECT_FALSE(undoButton->isEnabled());
+    EXPECT_FALSE(redoButton->isEnabled());
+    const auto bytes = [] {
+        QFile file(u"disputes.json"_qs);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const auto keys = [&window](Qt::KeyboardModifiers modifiers, Qt::Key key) {
+        QApplication::setActiveWindow(&window);
+        window.table()->setFocus();
+        QTest::keyClick(window.table(), key, modifiers);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        // One dispute for each bureau, in one change.
+        {"Add",
+         [&] {
+             withEntry(window.button(u"Add..."_qs), [](CDisputeEntryDialog& entry) {
+                 entry.recipientBox()->setEditText(u"Equifax"_qs);
+                 entry.accountBox()->setText(u"9876"_qs);
+                 entry.reasonBox()->setPlainText(u"Not mine"_qs);
+                 entry.allBureausBox()->setChecked(true);
+                 entry.accept();
+             });
+         }},
+        {"Edit",
+         [&] {
+             selectRows(window, {1});
+             withEntry(window.button(u"Edit..."_qs), [](CDisputeEntryDialog& entry) {
+                 entry.accountBox()->setText(u"B-22"_qs);
+                 entry.accept();
+             });
+         }},
+        // Two rows apart in the log.
+        {"Delete",
+         [&] {
+             selectRows(window, {0, 2});
+             window.button(u"Delete"_qs)->click();
+         }},
+        {"Import",
+         [&] {
+             QFile table(folder.filePath(u"in.csv"_qs));
+             ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+             table.write("Recipient,Account Number,Item,Status\n"
+                         "Trans Union,D-4,Collection,Draft\nEquifax,E-5,Collection,Draft\n");
+             table.close();
+             const std::u16string path = table.fileName().toStdU16String();
+             FileChooser::setScript(
+                 [path](const FileChooser::Request&) { return std::optional(path); });
+             Dialog::setModalScript([](Dialog& preview) {
+                 preview.sendCommand(ImportPreviewId::Ok, Notification::Clicked);
+             });
+             window.button(u"Import..."_qs)->click();
+             Dialog::clearModalScript();
+         }},
+    };
+    for (const Case& c : cases) {
+        const QByteArray before = bytes();
+        const QStringList accountsBefore = column(window, DisputeColumn::Account);
+        c.change();
+        const QByteArray changed = bytes();
+        ASSERT_NE(changed, before) << c.what;
+        EXPECT_TRUE(undoButton->isEnabled()) << c.what;
+        keys(Qt::ControlModifier, Qt::Key_Z);
+        EXPECT_EQ(bytes(), before) << c.what;
+        EXPECT_EQ(column(window, DisputeColumn::Account), accountsBefore) << c.what;
+        keys(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+        EXPECT_EQ(bytes(), changed) << c.what;
+        undoButton->click();
+        EXPECT_EQ(bytes(), before) << c.what;
+        redoButton->click();
+        keys(Qt::ControlModifier, Qt::Key_Z);
+        EXPECT_EQ(bytes(), before) << c.what;
+    }
+    // A new change after an undo leaves nothing to redo.
+    selectRows(window, {0});
+    window.button(u"Delete"_qs)->click();
+    EXPECT_FALSE(redoButton->isEnabled());
+    const QByteArray deleted = bytes();
+    keys(Qt::ControlModifier, Qt::Key_Y);
+    EXPECT_EQ(bytes(), deleted);
+    EXPECT_EQ(onDisk(), window.log());
+    EXPECT_TRUE(messages.empty());
+}
+
 // The entry window names the item's date for its kind, says how the due date
 // is counted as the dates, the recipient and the kind are typed, and asks when
 // more information was sent; the tracker's lines name each dispute's own time
