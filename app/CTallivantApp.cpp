@@ -1,11 +1,5 @@
 #include "app/CTallivantApp.h"
 
-// Ahead of the toolkit's headers, which define a macro named like a member of
-// the log collections.
-#include "creditors/logic/CreditorFileFormat.h"
-#include "monitor/logic/ScoreFileFormat.h"
-#include "plan/logic/PlanSettings.h"
-
 #include "app/CTallivantDlg.h"
 #include "app/logic/FolderFiles.h"
 #include "core/AtomicSave.h"
